@@ -1,0 +1,25 @@
+#include "model/reporter.h"
+
+namespace skalorin {
+
+QString Reporter::errorLine(int tag, const QString &text) {
+  return QStringLiteral("'%1: %2").arg(tag).arg(text);
+}
+
+void Reporter::logError(int tag, const QString &text) {
+  status(5, text);
+  log(errorLine(tag, text));
+}
+
+void RecordingReporter::status(int panel, const QString &text) { statusCalls.emplace_back(panel, text); }
+
+void RecordingReporter::log(const QString &line) { lines << line; }
+
+QString RecordingReporter::panel(int index) const {
+  for (auto it = statusCalls.rbegin(); it != statusCalls.rend(); ++it)
+    if (it->first == index)
+      return it->second;
+  return {};
+}
+
+} // namespace skalorin
