@@ -1,0 +1,180 @@
+// The details table of a Breeze log and of an H501 recorder file.
+#include "details/details_load.h"
+#include "details/details_strings.h"
+#include "details/load_common.h"
+#include "model/reporter.h"
+
+namespace skalorin::details {
+
+using namespace common;
+
+namespace {
+
+QString fieldText(QByteArrayView f) {
+  return QString::fromUtf8(f);
+}
+
+// Whether the Breeze log is in the larger unit scale: a field of its second record (line 10) above
+// its limit. A field that cannot be read sets the mark back, as the test goes on.
+bool largerUnitScale(const LineSource &lines) {
+  struct Limit {
+    int field;
+    double limit;
+  };
+  static constexpr Limit limits[] = {{3, 200}, {4, 20}, {6, 300}, {7, 800}, {8, 1000}, {9, 500}};
+  std::vector<QByteArrayView> fields;
+  if (lines.size() > 10)
+    dep::splitFields(lines.line(10), ',', fields);
+  bool mark = false;
+  for (const Limit &l : limits) {
+    if (l.field >= int(fields.size()))
+      mark = false;
+    else if (dep::StrToFloatN(fields[size_t(l.field)]) > l.limit)
+      mark = true;
+  }
+  return mark;
+}
+
+struct FamilyRules {
+  TableKind kind;
+  char separator;
+  int vehicleType;
+  int headerLine; // line of the column names; records follow it
+  int minFields;  // a shorter record is invalid
+  int errorTag;   // log tag of an invalid record
+  int latField, lonField;
+};
+
+constexpr FamilyRules breezeRules{TableKind::Breeze, ',', 90, 8, 21, 9229, 12, 13};
+constexpr FamilyRules h501Rules{TableKind::H501, ';', 91, 0, 15, 9391, 2, 3};
+
+LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Reporter &reporter) {
+  const bool breeze = rules.kind == TableKind::Breeze;
+  LoadResult result;
+  result.table = DetailsTable::blank(0, 1);
+  result.table.context.kind = TableKind::Empty;
+  result.table.context.androidUtc = request.androidUtc;
+  result.table.context.flightKey = request.flightKey;
+
+  const QString name = fileNameOnly(request.fileName);
+  auto lines = readLines(request.fileName, reporter);
+  const int n = int(lines->size());
+  // A Breeze log needs its nine header lines and one record, an H501 file a header and a record.
+  if (n < rules.headerLine + 2) {
+    tell(reporter, name + " " + QString::fromUtf8(text::RSEMPTY));
+    return result;
+  }
+
+  TableContext context;
+  context.kind = rules.kind;
+  context.source = 0;
+  context.vehicleType = rules.vehicleType;
+  context.fModeColumn = request.fModeColumn;
+  context.flightKey = request.flightKey;
+  context.androidUtc = request.androidUtc;
+  QString caption = dep::VTypeToStr(rules.vehicleType);
+  if (breeze) {
+    context.androidUtc = lines->line(2).contains("ndroid");
+    const QByteArrayView serial = lines->line(5);
+    if (serial.startsWith("DroneSN")) {
+      QString text = fieldText(serial);
+      text.replace(text.indexOf(QLatin1String("DroneSN"), 0, Qt::CaseInsensitive), 7, caption);
+      caption = text;
+    }
+    result.copterText = caption;
+  }
+  result.vehicleCaption = caption;
+  result.vehicleType = rules.vehicleType;
+
+  const int records = n - rules.headerLine - 1;
+  result.firstErrorRow = 0;
+  result.dataPointMax = breeze ? records : n;
+  result.numPointsMax = n - 10;
+  reporter.status(1, QString::number(records));
+  reporter.log(QString::number(records) + " " + QString::fromUtf8(text::RSDS));
+  reporter.status(5, request.fileName);
+  if (breeze)
+    reporter.log(request.fileName);
+
+  DetailsTable &table = result.table;
+  table = DetailsTable();
+  std::vector<QByteArrayView> fields;
+  dep::splitFields(lines->line(rules.headerLine), rules.separator, fields);
+  for (auto f : fields)
+    table.header << fieldText(f);
+  table.setLines(lines, rules.separator, false);
+  if (breeze)
+    context.largerUnits = largerUnitScale(*lines);
+  table.context = context;
+
+  std::vector<int> &rows = table.rows();
+  rows.reserve(size_t(request.mode == 0 ? records : 16));
+  Position begin, end;
+  for (int k = rules.headerLine + 1; k < n; ++k) {
+    dep::splitFields(lines->line(k), rules.separator, fields);
+    if (int(fields.size()) < rules.minFields) {
+      reporter.logError(rules.errorTag,
+                        QString::fromUtf8(text::RSINVALID) + " " + QString::fromUtf8(text::RSDS));
+      if (request.mode == 0)
+        rows.push_back(-1);
+      continue;
+    }
+    if (request.mode == 1) {
+      const QString cell = request.searchColumn >= 0 && request.searchColumn < int(fields.size())
+                               ? fieldText(fields[size_t(request.searchColumn)]).trimmed().toUpper()
+                               : fieldText(fields[0]);
+      if (FilterMatches(cell, request.searchText))
+        rows.push_back(k);
+      continue;
+    }
+    rows.push_back(k);
+    const int row = int(rows.size());
+    const QByteArrayView lat = fields[size_t(rules.latField)];
+    const QByteArrayView lon = fields[size_t(rules.lonField)];
+    if (breeze) {
+      const int flags = dep::StrToIntDef(fields[19], 0);
+      if (flags != 0 && flags != 1) {
+        result.errorSearch = true;
+        if (result.firstErrorRow == 0)
+          result.firstErrorRow = row;
+      }
+    }
+    if (!begin && (!breeze || dep::BrGPSFix(fields[20])) && bothNonZero(lat, lon))
+      begin = std::pair(fieldText(lat), fieldText(lon));
+    end = std::pair(fieldText(lat), fieldText(lon));
+  }
+
+  if (request.mode == 1) {
+    finishFilter(result, request, reporter);
+    return result;
+  }
+  reporter.status(2, request.outFormatText);
+  result.topRow = clampRow(table, request.savedTopRow);
+  if (request.timePosition > 0) {
+    const int row = rowAfterTime(table, request.timePosition, rules.vehicleType, context.androidUtc);
+    result.topRow = clampRow(table, row - request.visibleRows - 1);
+  }
+  if (breeze) {
+    auto coords = [](const Position &p) -> Position {
+      if (!p)
+        return p;
+      return std::pair(dep::BrCoordFormat(p->first), dep::BrCoordFormat(p->second));
+    };
+    logPositions(reporter, coords(begin), coords(end));
+  } else {
+    logPositions(reporter, begin, end);
+  }
+  return result;
+}
+
+} // namespace
+
+LoadResult BrAnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
+  return loadFamily(breezeRules, request, reporter);
+}
+
+LoadResult H501AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
+  return loadFamily(h501Rules, request, reporter);
+}
+
+} // namespace skalorin::details
