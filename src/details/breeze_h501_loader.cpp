@@ -22,14 +22,14 @@ bool largerUnitScale(const LineSource &lines) {
     double limit;
   };
   static constexpr Limit limits[] = {{3, 200}, {4, 20}, {6, 300}, {7, 800}, {8, 1000}, {9, 500}};
-  std::vector<QByteArrayView> fields;
+  model::Fields fields;
   if (lines.size() > 10)
-    dep::splitFields(lines.line(10), ',', fields);
+    fields.split(lines.line(10), ',');
   bool mark = false;
   for (const Limit &l : limits) {
     if (l.field >= int(fields.size()))
       mark = false;
-    else if (dep::StrToFloatN(fields[size_t(l.field)]) > l.limit)
+    else if (dep::StrToFloatN(fields.at(l.field)) > l.limit)
       mark = true;
   }
   return mark;
@@ -98,8 +98,8 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
 
   DetailsTable &table = result.table;
   table = DetailsTable();
-  std::vector<QByteArrayView> fields;
-  dep::splitFields(lines->line(rules.headerLine), rules.separator, fields);
+  model::Fields fields;
+  fields.split(lines->line(rules.headerLine), rules.separator);
   for (auto f : fields)
     table.header << fieldText(f);
   table.setLines(lines, rules.separator, false);
@@ -110,8 +110,9 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
   std::vector<int> &rows = table.rows();
   rows.reserve(size_t(request.mode == 0 ? records : 16));
   Position begin, end;
+  int endLine = -1; // last record read
   for (int k = rules.headerLine + 1; k < n; ++k) {
-    dep::splitFields(lines->line(k), rules.separator, fields);
+    fields.split(lines->line(k), rules.separator);
     if (int(fields.size()) < rules.minFields) {
       reporter.logError(rules.errorTag,
                         QString::fromUtf8(text::RSINVALID) + " " + QString::fromUtf8(text::RSDS));
@@ -120,38 +121,39 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
       continue;
     }
     if (request.mode == 1) {
-      const QString cell = request.searchColumn >= 0 && request.searchColumn < int(fields.size())
-                               ? fieldText(fields[size_t(request.searchColumn)]).trimmed().toUpper()
-                               : fieldText(fields[0]);
-      if (FilterMatches(cell, request.searchText))
+      if (FilterMatches(filterCell(fields, request.searchColumn), request.searchText))
         rows.push_back(k);
       continue;
     }
     rows.push_back(k);
     const int row = int(rows.size());
-    const QByteArrayView lat = fields[size_t(rules.latField)];
-    const QByteArrayView lon = fields[size_t(rules.lonField)];
+    const QByteArrayView lat = fields.at(rules.latField);
+    const QByteArrayView lon = fields.at(rules.lonField);
     if (breeze) {
-      const int flags = dep::StrToIntDef(fields[19], 0);
+      const int flags = dep::StrToIntDef(fields.at(19), 0);
       if (flags != 0 && flags != 1) {
         result.errorSearch = true;
         if (result.firstErrorRow == 0)
           result.firstErrorRow = row;
       }
     }
-    if (!begin && (!breeze || dep::BrGPSFix(fields[20])) && bothNonZero(lat, lon))
+    if (!begin && (!breeze || dep::BrGPSFix(fields.at(20))) && bothNonZero(lat, lon))
       begin = std::pair(fieldText(lat), fieldText(lon));
-    end = std::pair(fieldText(lat), fieldText(lon));
+    endLine = k;
   }
 
   if (request.mode == 1) {
     finishFilter(result, request, reporter);
     return result;
   }
+  if (endLine >= 0) {
+    fields.split(lines->line(endLine), rules.separator);
+    end = std::pair(fieldText(fields.at(rules.latField)), fieldText(fields.at(rules.lonField)));
+  }
   reporter.status(2, request.outFormatText);
   result.topRow = clampRow(table, request.savedTopRow);
   if (request.timePosition > 0) {
-    const int row = rowAfterTime(table, request.timePosition, rules.vehicleType, context.androidUtc);
+    const int row = rowAfterTime(table, request.timePosition);
     result.topRow = clampRow(table, row - request.visibleRows - 1);
   }
   if (breeze) {

@@ -70,8 +70,10 @@ const std::vector<QByteArrayView> &DetailsTable::fieldsOf(int line) const {
     cachedLine_ = line;
     if (quoted_)
       splitQuoted(lines_->line(line), separator_, cachedFields_);
-    else
-      dep::splitFields(lines_->line(line), separator_, cachedFields_);
+    else {
+      plainFields_.split(lines_->line(line), separator_);
+      cachedFields_.assign(plainFields_.begin(), plainFields_.end());
+    }
   }
   return cachedFields_;
 }
@@ -84,6 +86,12 @@ QByteArrayView DetailsTable::field(int row, int column) const {
   if (column >= int(fields.size()))
     return {};
   return fields[size_t(column)];
+}
+
+double DetailsTable::rowTime(int row) const {
+  if (context.kind == TableKind::Empty || context.kind == TableKind::PX4CSV)
+    return 0;
+  return dep::ZeitToDT(field(row, 0), context.vehicleType, context.androidUtc);
 }
 
 QString DetailsTable::cell(int row, int column) const {

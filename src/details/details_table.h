@@ -37,6 +37,8 @@ public:
   QString cell(int row, int column) const;
   // The same as raw bytes; valid while the table lives.
   QByteArrayView field(int row, int column) const;
+  // Date-time of a row's time cell by the time rule of the table's family (0: none).
+  double rowTime(int row) const;
 
   // Set-up, used by the loaders.
   void setLines(std::shared_ptr<const LineSource> lines, char separator, bool quoted);
@@ -54,6 +56,7 @@ private:
   // The last line split, so that a row's cells are split once per screenful, not once per cell.
   mutable int cachedLine_ = -1;
   mutable std::vector<QByteArrayView> cachedFields_;
+  mutable model::Fields plainFields_;
 };
 
 } // namespace skalorin::details

@@ -15,7 +15,7 @@ QString fieldText(QByteArrayView f) {
   return QString::fromUtf8(f);
 }
 
-QStringList toStrings(const std::vector<QByteArrayView> &fields) {
+QStringList toStrings(const model::Fields &fields) {
   QStringList out;
   out.reserve(qsizetype(fields.size()));
   for (auto f : fields)
@@ -80,8 +80,8 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   tell(reporter, request.fileName);
 
   const bool telemetry = request.source == 0;
-  std::vector<QByteArrayView> fields;
-  dep::splitFields(lines->line(0), ',', fields);
+  model::Fields fields;
+  fields.split(lines->line(0), ',');
   QStringList headerFields = toStrings(fields);
   bool headerless = false;
   int vtype = request.vehicleType;
@@ -107,10 +107,10 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
         reporter.log(QString::fromUtf8(text::CAPCHECKBOX9));
       headerFields[3] = QString::fromUtf8(text::RSREST);
     } else {
-      std::vector<QByteArrayView> second;
+      model::Fields second;
       if (n > 2)
-        dep::splitFields(lines->line(2), ',', second);
-      vtype = dep::StrToIntDef(fieldAt(second, tag + 2), 5);
+        second.split(lines->line(2), ',');
+      vtype = dep::StrToIntDef(second.at(tag + 2), 5);
       if (request.thunderbird && vtype == 5) {
         vtype = 14;
         result.copterText = dep::VTypeToStr(14);
@@ -141,12 +141,13 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   std::vector<int> &rows = table.rows();
   rows.reserve(size_t(request.mode == 0 ? records : 16));
   const bool skipE7 = telemetry && vtype == 10 && request.cleanHPlus;
-  Position begin, end;
+  Position begin;
+  int endLine = -1; // last record read; its position is the end position
   for (int k = headerless ? 0 : 1; k < n; ++k) {
     const QByteArrayView line = lines->line(k);
     if (skipE7 && line.contains("E7"))
       continue;
-    dep::splitFields(line, ',', fields);
+    fields.split(line, ',');
     if (fields.size() < 7) {
       reporter.logError(9011, name + ": " + QString::fromUtf8(text::RSEMPTY) + " " +
                                   QString::fromUtf8(text::CAPLABEL6) + QString::asprintf("%6d", k));
@@ -155,32 +156,28 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
       continue;
     }
     if (request.mode == 1) {
-      const QByteArrayView f = fieldAt(fields, request.searchColumn);
-      const QString cell = request.searchColumn >= 0 && request.searchColumn < int(fields.size())
-                               ? fieldText(f).trimmed().toUpper()
-                               : fieldText(fields[0]);
-      if (FilterMatches(cell, request.searchText))
+      if (FilterMatches(filterCell(fields, request.searchColumn), request.searchText))
         rows.push_back(k);
       continue;
     }
     rows.push_back(k);
     const int row = int(rows.size());
     if (telemetry) {
-      if (realSenseAllowed && fieldAt(fields, tag - 1) == "245")
+      if (realSenseAllowed && fields.at(tag - 1) == "245")
         table.context.realSense = true;
-      const int flags = dep::StrToIntDef(fieldAt(fields, tag + 3), 0);
+      const int flags = dep::StrToIntDef(fields.at(tag + 3), 0);
       if (flags != 0 && flags != 1) {
         result.errorSearch = true;
         if (result.firstErrorRow == 0)
           result.firstErrorRow = row;
       }
-      if (!begin && bothNonZero(fields[5], fields[6]) && dep::IsFlyingMode(fieldAt(fields, tag), vtype, true))
-        begin = std::pair(fieldText(fields[5]), fieldText(fields[6]));
-      end = std::pair(fieldText(fields[5]), fieldText(fields[6]));
+      if (!begin && bothNonZero(fields.at(5), fields.at(6)) && dep::IsFlyingMode(fields.at(tag), vtype, true))
+        begin = std::pair(fieldText(fields.at(5)), fieldText(fields.at(6)));
+      endLine = k;
     } else if (request.source == 1) {
-      if (!begin && k > 6 && bothNonZero(fields[1], fields[2]))
-        begin = std::pair(fieldText(fields[2]), fieldText(fields[1]));
-      end = std::pair(fieldText(fields[2]), fieldText(fields[1]));
+      if (!begin && k > 6 && bothNonZero(fields.at(1), fields.at(2)))
+        begin = std::pair(fieldText(fields.at(2)), fieldText(fields.at(1)));
+      endLine = k;
     }
   }
 
@@ -195,13 +192,20 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   reporter.status(2, request.outFormatText);
   result.topRow = clampRow(table, request.savedTopRow);
   if (request.timePosition > 0) {
-    const int row = rowAfterTime(table, request.timePosition, vtype, false);
+    const int row = rowAfterTime(table, request.timePosition);
     result.topRow = clampRow(table, row - request.visibleRows - 1);
     result.current = CellPos{result.current->col, row};
     result.cellFocus = result.current;
   }
-  if (request.source != 2)
+  if (request.source != 2) {
+    Position end;
+    if (endLine >= 0) {
+      fields.split(lines->line(endLine), ',');
+      end = telemetry ? std::pair(fieldText(fields.at(5)), fieldText(fields.at(6)))
+                      : std::pair(fieldText(fields.at(2)), fieldText(fields.at(1)));
+    }
     logPositions(reporter, begin, end);
+  }
   return result;
 }
 

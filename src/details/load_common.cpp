@@ -25,6 +25,12 @@ void tell(Reporter &reporter, const QString &text) {
   reporter.log(text);
 }
 
+QString filterCell(const model::Fields &fields, int column) {
+  if (fields.has(column))
+    return QString::fromUtf8(fields.at(column)).trimmed().toUpper();
+  return QString::fromUtf8(fields.at(0));
+}
+
 bool bothNonZero(QByteArrayView lat, QByteArrayView lon) {
   return dep::StrToFloatN(lat.trimmed()) != 0 && dep::StrToFloatN(lon.trimmed()) != 0;
 }
@@ -37,10 +43,10 @@ int clampColumn(const DetailsTable &table, int column) {
   return qBound(0, column, qMax(0, table.columnCount() - 1));
 }
 
-int rowAfterTime(const DetailsTable &table, double timePosition, int selector, bool androidUtc) {
+int rowAfterTime(const DetailsTable &table, double timePosition) {
   const int last = table.rowCount() - 1;
   for (int r = 1; r <= last; ++r)
-    if (dep::ZeitToDT(table.field(r, 0), selector, androidUtc) > timePosition)
+    if (table.rowTime(r) > timePosition)
       return r;
   return qMax(1, last);
 }

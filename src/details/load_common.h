@@ -18,10 +18,9 @@ QString fileNameOnly(const QString &fileName);
 // Status panel 5 and the application log get the same text.
 void tell(Reporter &reporter, const QString &text);
 
-// Bounds-checked field of a split line.
-inline QByteArrayView fieldAt(const std::vector<QByteArrayView> &fields, int i) {
-  return i >= 0 && i < int(fields.size()) ? fields[size_t(i)] : QByteArrayView();
-}
+// The cell the filter compares: the field of the search column, trimmed and upper-cased; field 0
+// as it stands when the record has no such field.
+QString filterCell(const model::Fields &fields, int column);
 
 // Whether both coordinate fields read as numbers other than 0.
 bool bothNonZero(QByteArrayView lat, QByteArrayView lon);
@@ -31,7 +30,7 @@ int clampRow(const DetailsTable &table, int row);
 int clampColumn(const DetailsTable &table, int column);
 
 // First record row whose time is later than the time position; the last row when none is.
-int rowAfterTime(const DetailsTable &table, double timePosition, int selector, bool androidUtc);
+int rowAfterTime(const DetailsTable &table, double timePosition);
 
 // Closing steps of the filter view: counts, panel texts, the header row and four empty rows
 // when nothing matched.
