@@ -220,3 +220,23 @@ TEST(ListFilesInDir, MatchesSeveralMasksNotInSubfolders) {
   ListFilesInDir(folder.path(), "*.csv;*.tlog", list);
   EXPECT_EQ(list, (QStringList{"kept", folder.path() + "/a.csv", folder.path() + "/b.tlog"}));
 }
+
+TEST(Probe, DemoSetsOpenAsTheirFamily) {
+  const QString samples = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/");
+  const struct {
+    const char *folder;
+    Layout layout;
+    int vehicleType;
+    QStringList keys;
+  } cases[] = {{"FlightLog", Layout::TelemetrySubfolder, 5, {"00001", "00002", "00003"}},
+               {"Breeze", Layout::Breeze, 90, {"17"}},
+               {"H501", Layout::H501, 91, {"2017-05-01_10-11-12"}},
+               {"H520", Layout::H520, 12, {"2019-10-02_12-01-30"}}};
+  for (const auto &c : cases) {
+    RecordingReporter reporter;
+    const FolderProbe probe = CheckNumTurns(samples + c.folder, 5, reporter);
+    EXPECT_EQ(probe.layout, c.layout) << c.folder;
+    EXPECT_EQ(probe.vehicleType, c.vehicleType) << c.folder;
+    EXPECT_EQ(probe.keys, c.keys) << c.folder;
+  }
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "model/sk_common.h"
+
+using namespace skalorin::sk_common;
+
+TEST(StrToFloatN, ToleratesLogText) {
+  const struct {
+    const char *text;
+    double expected;
+  } cases[] = {
+      {"", 0},
+      {"abc", 0},
+      {"12.5", 12.5},
+      {" 12.5 ", 12.5},
+      {"-3", -3},
+      {"+3", 3},
+      {"12,5", 0}, // the point is the decimal separator, always
+      {"4.81234567E8", 48.1234567},
+      {"5.1234567E7", 5.1234567},
+      {"1.2345678901E9", 123.45678901},
+      {"4.8e8", 4.8e8},
+      {"1.5E3", 1500},
+      {"1.5E", 0},
+      {"inf", 0},
+      {"-inf", 0},
+      {"nan", 0},
+      {"1e999", 0},
+      {"true", 0},
+  };
+  for (const auto &c : cases) {
+    EXPECT_NEAR(StrToFloatN(QByteArrayView(c.text)), c.expected, 1e-9 * std::max(1.0, std::abs(c.expected)))
+        << c.text;
+    EXPECT_EQ(StrToFloatN(QString::fromLatin1(c.text)), StrToFloatN(QByteArrayView(c.text))) << c.text;
+  }
+}
+
+TEST(DeltaKoord, MetresInExtendedPrecision) {
+  const struct {
+    double lat1, lon1, lat2, lon2;
+    double expected, tolerance;
+  } cases[] = {
+      {48, 11, 48, 11, 0, 0},
+      {48, 11, 48.0001, 11, 11.11, 0.005},
+      {48, 11, 48.000001, 11, 0.111, 0.0005},
+      {48, 11, 48.00000001, 11, 0, 0}, // below 0.005 m
+      {0, 0, 48, 11, 0, 0},            // beyond 30000 m
+      {48, 11, 48.1, 11, 11110.0, 1.0},
+  };
+  for (const auto &c : cases)
+    EXPECT_NEAR(DeltaKoord(c.lat1, c.lon1, c.lat2, c.lon2), c.expected, c.tolerance)
+        << c.lat2 << " " << c.lon2;
+}
