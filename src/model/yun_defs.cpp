@@ -1,6 +1,11 @@
 #include "model/yun_defs.h"
 
+#include "model/format.h"
+#include "model/log_context.h"
+#include "model/sk_common.h"
+
 #include <QStringBuilder>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -11,39 +16,19 @@ namespace skalorin::yun_defs {
 
 namespace {
 
-// ---- stand-ins until the shared number helpers are on main --------------------------------------
-double strToFloatN(QStringView text) {
-  bool ok = false;
-  QString t = text.toString();
-  double factor = 1;
-  if (t.contains(u'E')) {
-    static constexpr std::pair<const char16_t *, double> tokens[] = {{u"E7", 1}, {u"E8", 10}, {u"E9", 100}};
-    for (const auto &[token, f] : tokens) {
-      if (t.contains(QStringView(token))) {
-        factor = f;
-        t.remove(QString::fromUtf16(token), Qt::CaseInsensitive);
-        break;
-      }
-    }
-  }
-  const double v = t.toDouble(&ok);
-  return ok && std::isfinite(v) ? v * factor : 0;
-}
+// The text read as a signed 32-bit integer, of which the low eight bits count; 0 when it is no
+// integer.
 std::uint8_t statusToByte(QStringView text) {
   bool ok = false;
   const int v = text.toInt(&ok);
   return ok ? static_cast<std::uint8_t>(v & 0xFF) : 0;
 }
-// --------------------------------------------------------------------------------------------------
 
-// Nearest integer, clamped to the 32-bit range; NaN gives 0.
-std::int32_t roundToInt(long double value) {
-  if (std::isnan(value)) {
-    return 0;
-  }
-  constexpr long double lo = std::numeric_limits<std::int32_t>::min();
-  constexpr long double hi = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::nearbyint(std::clamp(value, lo, hi)));
+// Nearest integer (a tie to the even one), clamped to the 32-bit range; NaN gives 0.
+std::int32_t roundToInt(double value) {
+  constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(model::Round(value), lo, hi));
 }
 
 // The value truncated towards zero, kept inside the range a double holds exactly.
@@ -104,17 +89,17 @@ QString undefined(int status) {
 }
 
 // Battery cells of the vehicle type's pack.
-int cellCount(std::uint8_t vehicleType) {
+int cellCount(int vehicleType) {
   switch (vehicleType) {
-  case 1:
-  case 6:
+  case model::kVtH920:
+  case model::kVtH920Plus:
     return 6;
-  case 5:
-  case 10:
-  case 12:
-  case 14:
+  case model::kVtTyphoonH:
+  case model::kVtTyphoonHPlus:
+  case model::kVtH520:
+  case model::kVtThunderbird:
     return 4;
-  case 91:
+  case model::kVtH501:
     return 2;
   default:
     return 3;
@@ -125,7 +110,7 @@ int cellCount(std::uint8_t vehicleType) {
 
 // Vehicle type ------------------------------------------------------------------------------------
 
-QString VTypeToStr(std::uint8_t vehicleType) {
+QString VTypeToStr(int vehicleType) {
   static constexpr Named names[] = {
       {1, u"Yuneec H920"},
       {2, u"Yuneec Q500"},
@@ -140,10 +125,10 @@ QString VTypeToStr(std::uint8_t vehicleType) {
       {90, u"Yuneec Breeze"},
       {91, u"Kesmo's flight data recorder for Hubsan"},
   };
-  if (vehicleType == 0) {
+  if (vehicleType == model::kVtInvalid) {
     return RSINVALID.toString();
   }
-  if (vehicleType == 14) {
+  if (vehicleType == model::kVtThunderbird) {
     return CAPTHUNDER.toString();
   }
   if (vehicleType >= 20 && vehicleType <= 29) {
@@ -155,15 +140,15 @@ QString VTypeToStr(std::uint8_t vehicleType) {
   return lookup(names, vehicleType);
 }
 
-std::uint8_t GetPropNum(std::uint8_t vehicleType) {
+int GetPropNum(int vehicleType) {
   switch (vehicleType) {
-  case 2:
-  case 3:
-  case 4:
-  case 11:
-  case 13:
-  case 90:
-  case 91:
+  case model::kVtQ500:
+  case model::kVtBlade350:
+  case model::kVtChroma:
+  case model::kVtMantisQ:
+  case model::kVtType13:
+  case model::kVtBreeze:
+  case model::kVtH501:
     return 4;
   default:
     return 6;
@@ -172,13 +157,13 @@ std::uint8_t GetPropNum(std::uint8_t vehicleType) {
 
 // Flight modes ------------------------------------------------------------------------------------
 
-QString FModeToStr(int mode, std::uint8_t vehicleType) {
+QString FModeToStr(int mode, int vehicleType) {
   switch (vehicleType) {
-  case 3:
+  case model::kVtBlade350:
     return Mode350(mode);
-  case 10:
+  case model::kVtTyphoonHPlus:
     return ModeYTHP(mode);
-  case 14:
+  case model::kVtThunderbird:
     return ModeThB(mode);
   default:
     return ModeLegacy(mode);
@@ -305,7 +290,7 @@ QString IMUStatusToStr(int status) {
   return find(names, status).value_or(bitWords(status, failures, false));
 }
 
-QString PCGStatusToStr(int status, std::uint8_t vehicleType) {
+QString PCGStatusToStr(int status, int vehicleType) {
   static constexpr Named names[] = {
       {21, u"Baro+Compass+GPS"},       {63, u"Baro+Compass+GPS+RealSense"},        {81, u"Baro+GPS+Sonar"},
       {85, u"Baro+Compass+GPS+Sonar"}, {117, u"Baro+Compass+GPS+Sonar+RealSense"}, {245, u"All Set"},
@@ -316,7 +301,7 @@ QString PCGStatusToStr(int status, std::uint8_t vehicleType) {
   // Bits 1 and 3 carry no failure word.
   static constexpr std::array<const char16_t *, 7> failures = {
       u"Baro fail ", u"", u"Mag fail ", u"", u"GPS fail ", u"RealSense error", u"Sonar error"};
-  const bool hasRealSense = vehicleType == 5 || vehicleType == 10;
+  const bool hasRealSense = vehicleType == model::kVtTyphoonH || vehicleType == model::kVtTyphoonHPlus;
   QString text = bitWords(status, std::span(failures).first(hasRealSense ? 7 : 5), false);
   return text.isEmpty() ? undefined(status) : text;
 }
@@ -342,7 +327,7 @@ QString AutoTakeOffToStr(int state) {
   return find(names, state).value_or(QString::number(state));
 }
 
-QString MotStatusToStr(int status, std::uint8_t vehicleType) {
+QString MotStatusToStr(int status, int vehicleType) {
   const int motors = GetPropNum(vehicleType);
   if (status == 63 || status == 255) {
     return RSALLOK.toString();
@@ -407,11 +392,11 @@ QString ChToStr(QStringView name, int channel) {
   return text;
 }
 
-QString SwitchToStr(int channel, std::uint8_t vehicleType, QStringView value) {
-  const std::int64_t v = truncated(strToFloatN(value));
+QString SwitchToStr(int channel, int vehicleType, QStringView value) {
+  const std::int64_t v = truncated(sk_common::StrToFloatN(value));
   switch (channel) {
   case 5:
-    if (vehicleType == 14) {
+    if (vehicleType == model::kVtThunderbird) {
       if (v >= 0 && v <= 683) {
         return FMRTH.toString();
       }
@@ -431,7 +416,7 @@ QString SwitchToStr(int channel, std::uint8_t vehicleType, QStringView value) {
       return FMANGLE.toString();
     }
     if (v == 3412) {
-      return vehicleType == 10 ? FMSPORTSMARTMODE.toString() : FMSMART.toString();
+      return vehicleType == model::kVtTyphoonHPlus ? FMSPORTSMARTMODE.toString() : FMSMART.toString();
     }
     return {};
   case 6:
@@ -441,13 +426,13 @@ QString SwitchToStr(int channel, std::uint8_t vehicleType, QStringView value) {
     if (v == 4095) {
       return FMRTH.toString();
     }
-    if (vehicleType == 1 && v == 2730) {
+    if (vehicleType == model::kVtH920 && v == 2730) {
       return RSNOGPS.toString();
     }
-    if (vehicleType == 1 && v == 3412) {
+    if (vehicleType == model::kVtH920 && v == 3412) {
       return RSNEUTRAL.toString();
     }
-    if (vehicleType == 2 && v == 3412) {
+    if (vehicleType == model::kVtQ500 && v == 3412) {
       return FMRTH.toString();
     }
     return {};
@@ -485,7 +470,7 @@ QString SwitchToStr(int channel, std::uint8_t vehicleType, QStringView value) {
 }
 
 QString LandGearToStr(QStringView value) {
-  const std::int64_t v = truncated(strToFloatN(value));
+  const std::int64_t v = truncated(sk_common::StrToFloatN(value));
   if (v == 0) {
     return RSLANDGEAR % u' ' % RSUP;
   }
@@ -496,11 +481,11 @@ QString LandGearToStr(QStringView value) {
 }
 
 std::int32_t StkToProz(double value) {
-  return roundToInt(static_cast<long double>(value) / 4095 * 300) - 150;
+  return roundToInt(value / 4095 * 300) - 150;
 }
 
 std::int32_t ProzToStk(double percent) {
-  return roundToInt(static_cast<long double>(percent) * 4095 / 300) + 2048;
+  return roundToInt(percent * 4095 / 300) + 2048;
 }
 
 QString StickPos(double value) {
@@ -540,7 +525,7 @@ QString RadToStr(QStringView value) {
   if (!v) {
     return {};
   }
-  const std::int32_t degrees = roundToInt((static_cast<long double>(*v) - 683) * -90 / 2729);
+  const std::int32_t degrees = roundToInt((*v - 683) * -90 / 2729);
   return u"K1 (Camera tilt): " % QString::number(degrees) % u'°';
 }
 
@@ -565,7 +550,7 @@ QString BrCoordFormat(QStringView text) {
 }
 
 double BrCoordToFloat(QStringView text) {
-  return strToFloatN(BrCoordFormat(text));
+  return sk_common::StrToFloatN(BrCoordFormat(text));
 }
 
 bool BrGPSFix(QStringView text) {
@@ -573,12 +558,14 @@ bool BrGPSFix(QStringView text) {
 }
 
 QString BrTeilen(QStringView text, int decimals) {
-  const double value = strToFloatN(text.trimmed()) / 100;
-  // Eight significant digits at most: fewer decimals are rounded when the whole part is long.
+  const double value = sk_common::StrToFloatN(text.trimmed()) / 100;
+  // Eight significant digits at most: a long whole part rounds to fewer decimals, padded with zeros.
   const int wholeDigits =
       value == 0 ? 1 : std::max(1, static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1);
+  decimals = std::max(decimals, 0);
   const int rounded = std::clamp(8 - wholeDigits, 0, decimals);
-  QString out = QString::number(value, 'f', rounded);
+  const QString pattern = rounded == 0 ? QStringLiteral("0") : u"0." % QString(rounded, u'0');
+  QString out = model::FormatFloat(QStringView(pattern), value);
   if (rounded < decimals) {
     out += (rounded == 0 ? u"." : u"") % QString(decimals - rounded, u'0');
   }
@@ -586,11 +573,11 @@ QString BrTeilen(QStringView text, int decimals) {
 }
 
 QString BrKorrV(QStringView text) {
-  const long double percent = std::round(static_cast<long double>(strToFloatN(text.trimmed())) / 2.55L);
-  if (!(std::fabs(percent) <= std::numeric_limits<std::int32_t>::max())) {
+  const double percent = sk_common::StrToFloatN(text.trimmed()) / 2.55;
+  if (!(std::fabs(percent) < std::numeric_limits<std::int32_t>::max())) {
     return text.toString();
   }
-  return QString::number(static_cast<std::int32_t>(percent));
+  return QString::number(model::Round(percent));
 }
 
 double BrTransformW(int column, double value) {
@@ -616,7 +603,7 @@ double BrTransformW(int column, double value) {
 
 // Battery -----------------------------------------------------------------------------------------
 
-std::int32_t VtoProzY(std::uint8_t vehicleType, double volts) {
+std::int32_t VtoProzY(int vehicleType, double volts) {
   // The maker's steps, compared in extended precision. Each segment reaches up to the lower bound of
   // the one above, so a voltage on a boundary belongs to the lower segment and no voltage falls
   // between two segments.
@@ -675,7 +662,7 @@ std::int32_t VtoProzY(std::uint8_t vehicleType, double volts) {
   return roundToInt(percent);
 }
 
-std::int32_t VtoProzRC(std::uint8_t vehicleType, double volts) {
+std::int32_t VtoProzRC(int vehicleType, double volts) {
   static constexpr std::array<double, 21> cellVolts = {4.2,  4.15, 4.11, 4.08, 4.02, 3.98, 3.95,
                                                        3.91, 3.87, 3.85, 3.84, 3.82, 3.8,  3.79,
                                                        3.77, 3.75, 3.73, 3.71, 3.69, 3.61, 3.27};

@@ -53,14 +53,14 @@ inline constexpr QStringView FMSTABILITY = u"Stability Mode (Blue solid)";
 // Vehicle type ------------------------------------------------------------------------------------
 
 // Display name of a vehicle-type code; empty for an unknown code.
-QString VTypeToStr(std::uint8_t vehicleType);
+QString VTypeToStr(int vehicleType);
 // Number of motors of the vehicle type (4 or 6).
-std::uint8_t GetPropNum(std::uint8_t vehicleType);
+int GetPropNum(int vehicleType);
 
 // Flight modes ------------------------------------------------------------------------------------
 
 // Flight-mode name by the family of the vehicle type.
-QString FModeToStr(int mode, std::uint8_t vehicleType);
+QString FModeToStr(int mode, int vehicleType);
 QString ModeLegacy(int mode); // every type without a table of its own
 QString Mode350(int mode);    // Blade 350QX (3)
 QString ModeYTHP(int mode);   // Typhoon H Plus (10)
@@ -72,14 +72,14 @@ QString BrFModeToStr(int mode);
 
 QString IMUStatusToStr(int status);
 // press_compass_status; types 5 and 10 also report RealSense and sonar.
-QString PCGStatusToStr(int status, std::uint8_t vehicleType);
+QString PCGStatusToStr(int status, int vehicleType);
 QString CGPSToStr(int value);
 QString BrIMUStatusToStr(int status);
 // Eight binary digits with a blank in the middle ("1010 0101").
 QString ByteToBin(std::uint8_t value);
 // Breeze take-off state.
 QString AutoTakeOffToStr(int state);
-QString MotStatusToStr(int status, std::uint8_t vehicleType);
+QString MotStatusToStr(int status, int vehicleType);
 // error_flags text.
 QString EFlagToStr(QStringView flags);
 // A signed status byte as its unsigned value (ANDed with mask unless 0); the text unchanged when
@@ -91,7 +91,7 @@ QString KorrSigned(QStringView text, std::uint8_t mask);
 QString ChNoToStr(int channel);
 // Column caption of a channel: the name (or "Ch<n>") and the channel's function.
 QString ChToStr(QStringView name, int channel);
-QString SwitchToStr(int channel, std::uint8_t vehicleType, QStringView value);
+QString SwitchToStr(int channel, int vehicleType, QStringView value);
 QString LandGearToStr(QStringView value);
 // Stick value to -150..150 % and back.
 std::int32_t StkToProz(double value);
@@ -118,8 +118,8 @@ double BrTransformW(int column, double value);
 // Battery -----------------------------------------------------------------------------------------
 
 // Remaining capacity in percent by the maker's voltage steps.
-std::int32_t VtoProzY(std::uint8_t vehicleType, double volts);
+std::int32_t VtoProzY(int vehicleType, double volts);
 // Remaining capacity in percent from the per-cell voltage by a LiPo table.
-std::int32_t VtoProzRC(std::uint8_t vehicleType, double volts);
+std::int32_t VtoProzRC(int vehicleType, double volts);
 
 } // namespace skalorin::yun_defs

@@ -101,15 +101,15 @@ TEST(YunDefs, BreezeFlightModes) {
 
 TEST(YunDefs, StatusWords) {
   struct Case {
-    QString (*decode)(int, std::uint8_t);
+    QString (*decode)(int, int);
     int status;
     int vehicleType;
     const char16_t *text;
   };
-  auto imu = [](int v, std::uint8_t) { return IMUStatusToStr(v); };
-  auto cgps = [](int v, std::uint8_t) { return CGPSToStr(v); };
-  auto brImu = [](int v, std::uint8_t) { return BrIMUStatusToStr(v); };
-  auto takeOff = [](int v, std::uint8_t) { return AutoTakeOffToStr(v); };
+  auto imu = [](int v, int) { return IMUStatusToStr(v); };
+  auto cgps = [](int v, int) { return CGPSToStr(v); };
+  auto brImu = [](int v, int) { return BrIMUStatusToStr(v); };
+  auto takeOff = [](int v, int) { return AutoTakeOffToStr(v); };
   const Case cases[] = {
       {imu, 229, 0, u"Alles OK"},
       {imu, 245, 0, u"Alles OK+Sonar"},
@@ -326,6 +326,8 @@ TEST(YunDefs, BreezeScaling) {
       {u"x", 2, u"0.00"},
       {u"123456789", 2, u"1234567.90"},
       {u"5", 0, u"0"},
+      {u"1235", 1, u"12.4"},
+      {u"-1235", 1, u"-12.4"}, // decimal ties away from zero
   };
   for (const auto &c : parts) {
     EXPECT_EQ(BrTeilen(QStringView(c.text), c.decimals), s(c.expected)) << s(c.text).toStdString();
