@@ -11,9 +11,13 @@ void Reporter::logError(int tag, const QString &text) {
   log(errorLine(tag, text));
 }
 
-void RecordingReporter::status(int panel, const QString &text) { statusCalls.emplace_back(panel, text); }
+void RecordingReporter::status(int panel, const QString &text) {
+  statusCalls.emplace_back(panel, text);
+}
 
-void RecordingReporter::log(const QString &line) { lines << line; }
+void RecordingReporter::log(const QString &line) {
+  lines << line;
+}
 
 QString RecordingReporter::panel(int index) const {
   for (auto it = statusCalls.rbegin(); it != statusCalls.rend(); ++it)

@@ -1,0 +1,91 @@
+#pragma once
+
+// A text log as the readers see it: the whole file as byte lines, and the strict field splitter.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace skalorin::model {
+
+// The whole file as byte lines. LF, CRLF and CR each end a line; a final line end adds no empty
+// line. The bytes are kept as read: lineWithEnd() gives a line with its own line end, so a file
+// rewritten from some of its lines keeps every byte of them, and eol() is the file's line-ending
+// style for lines that are added.
+class LineList {
+public:
+  LineList() = default;
+  explicit LineList(QByteArray bytes);
+
+  // Reads the whole file; false (and an empty list) when it cannot be read.
+  bool load(const QString &path);
+
+  qsizetype size() const { return qsizetype(lines_.size()); }
+  bool isEmpty() const { return lines_.empty(); }
+  // Line i without its line end; empty when i is out of range.
+  QByteArrayView line(qsizetype i) const;
+  QByteArrayView operator[](qsizetype i) const { return line(i); }
+  // Line i with its line end as in the file (the last line may have none).
+  QByteArrayView lineWithEnd(qsizetype i) const;
+  // Line i as text (UTF-8).
+  QString text(qsizetype i) const { return QString::fromUtf8(line(i)); }
+
+  // Line end of the first line that has one ("\n" for a file without any line end).
+  QByteArrayView eol() const;
+  // Whether the last line ends with a line end.
+  bool endsWithEol() const;
+
+  const QByteArray &bytes() const { return bytes_; }
+
+  // The given lines joined as a file in this file's style: each kept line with its own line end;
+  // the last one written gets one when the file's last line had one.
+  QByteArray joined(const std::vector<qsizetype> &rows) const;
+
+private:
+  struct Span {
+    qsizetype begin, end, endWithEol;
+  };
+  void index();
+
+  QByteArray bytes_;
+  std::vector<Span> lines_;
+};
+
+// Splits a line at one separator character: blanks do not split, empty fields count, no quoting.
+// An empty line has no fields. The fields are views into the line, which must outlive them; one
+// Fields can be reused line after line without allocating again.
+class Fields {
+public:
+  Fields() = default;
+  explicit Fields(QByteArrayView line, char separator = ',') { split(line, separator); }
+
+  Fields &split(QByteArrayView line, char separator = ',');
+
+  qsizetype size() const { return qsizetype(fields_.size()); }
+  bool has(qsizetype i) const { return i >= 0 && i < size(); }
+  // Field i; an empty view when i is out of range.
+  QByteArrayView at(qsizetype i) const { return has(i) ? fields_[std::size_t(i)] : QByteArrayView(); }
+  QByteArrayView operator[](qsizetype i) const { return at(i); }
+  // Field i as text (UTF-8); empty when out of range.
+  QString text(qsizetype i) const { return QString::fromUtf8(at(i)); }
+  // Whether field i is exactly `value`.
+  bool is(qsizetype i, QByteArrayView value) const { return has(i) && at(i) == value; }
+
+  QStringList toStringList() const;
+
+  auto begin() const { return fields_.begin(); }
+  auto end() const { return fields_.end(); }
+
+private:
+  std::vector<QByteArrayView> fields_;
+};
+
+// Field texts of a text line split by the same rule (for headers and table cells).
+QStringList SplitFields(QStringView line, QChar separator = u',');
+
+// A field as trimmed bytes (blanks, tabs and line-end characters removed at both ends).
+QByteArrayView Trimmed(QByteArrayView field);
+
+} // namespace skalorin::model

@@ -1,0 +1,188 @@
+#include "model/sk_common.h"
+
+#include "model/format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace skalorin::sk_common {
+
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// A whole text as a finite number with "." as the decimal point; false when it is none.
+bool readDouble(const char *b, const char *e, double &out) {
+  while (b < e && isBlank(*b))
+    ++b;
+  while (e > b && isBlank(e[-1]))
+    --e;
+  if (b < e && *b == '+' && !(e - b > 1 && b[1] == '-'))
+    ++b;
+  if (b == e)
+    return false;
+  double v = 0;
+  const auto res = std::from_chars(b, e, v, std::chars_format::general);
+  if (res.ec != std::errc() || res.ptr != e || !std::isfinite(v))
+    return false;
+  out = v;
+  return true;
+}
+
+} // namespace
+
+double StrToFloatN(QByteArrayView text) {
+  const char *d = text.data();
+  const std::size_t n = std::size_t(text.size());
+  if (n == 0)
+    return 0;
+  double v = 0;
+  if (!std::memchr(d, 'E', n))
+    return readDouble(d, d + n, v) ? v : 0;
+
+  static constexpr char kDigits[] = {'7', '8', '9'};
+  static constexpr double kFactor[] = {1, 10, 100};
+  const std::string_view s(d, n);
+  for (int t = 0; t < 3; ++t) {
+    const char token[] = {'E', kDigits[t], 0};
+    if (s.find(token) == std::string_view::npos)
+      continue;
+    std::string rest;
+    rest.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      if ((d[i] == 'E' || d[i] == 'e') && i + 1 < n && d[i + 1] == kDigits[t]) {
+        ++i;
+        continue;
+      }
+      rest.push_back(d[i]);
+    }
+    return readDouble(rest.data(), rest.data() + rest.size(), v) ? v * kFactor[t] : 0;
+  }
+  return readDouble(d, d + n, v) ? v : 0;
+}
+
+double StrToFloatN(QStringView text) {
+  char buf[128];
+  if (text.size() > qsizetype(sizeof buf))
+    return StrToFloatN(QByteArrayView(text.toLatin1()));
+  for (qsizetype i = 0; i < text.size(); ++i)
+    buf[i] = text[i].unicode() < 128 ? char(text[i].unicode()) : '\x7f';
+  return StrToFloatN(QByteArrayView(buf, text.size()));
+}
+
+int StrToIntDef(QByteArrayView text, int fallback) {
+  const char *b = text.data();
+  const char *e = b + text.size();
+  while (b < e && isBlank(*b))
+    ++b;
+  if (b < e && *b == '+' && !(e - b > 1 && b[1] == '-'))
+    ++b;
+  if (b == e)
+    return fallback;
+  int v = 0;
+  const auto res = std::from_chars(b, e, v, 10);
+  return res.ec == std::errc() && res.ptr == e ? v : fallback;
+}
+
+int StrToIntDef(QStringView text, int fallback) {
+  char buf[32];
+  if (text.size() > qsizetype(sizeof buf))
+    return fallback;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    buf[i] = text[i].unicode() < 128 ? char(text[i].unicode()) : '\x7f';
+  return StrToIntDef(QByteArrayView(buf, text.size()), fallback);
+}
+
+double BoolToDouble(QStringView text) {
+  const QString t = text.trimmed().toString().toLower();
+  if (t == u"false")
+    return -1;
+  return t == u"true" ? 1 : 0;
+}
+
+double BoolToDouble(QByteArrayView text) {
+  return BoolToDouble(QStringView(QString::fromUtf8(text)));
+}
+
+QString KorrBool(QStringView text) {
+  return text.trimmed().compare(u"true", Qt::CaseInsensitive) == 0 ? QStringLiteral("1")
+                                                                   : QStringLiteral("0");
+}
+
+quint8 StatusToByte(QByteArrayView text) {
+  return quint8(StrToIntDef(text, 0) & 0xFF);
+}
+
+quint8 StatusToByte(QStringView text) {
+  return quint8(StrToIntDef(text, 0) & 0xFF);
+}
+
+QString GetFNr(QStringView text) {
+  QString out;
+  for (QChar c : text.trimmed())
+    if ((c >= u'0' && c <= u'9') || c == u'-' || c == u'.')
+      out += c;
+  return out.isEmpty() ? QStringLiteral("0") : out;
+}
+
+double GetFVal(QStringView text) {
+  const QByteArray n = GetFNr(text).toLatin1();
+  double v = 0;
+  return readDouble(n.constData(), n.constData() + n.size(), v) ? v : 0;
+}
+
+QString CleanNum(QStringView text) {
+  QString out;
+  for (QChar c : text)
+    if (c >= u'0' && c <= u'9')
+      out += c;
+  return out;
+}
+
+QString CleanDN(QStringView text) {
+  const QStringView invalid(INVALIDCHARS);
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    if (c == u' ')
+      out += u'_';
+    else if (!invalid.contains(c))
+      out += c;
+  }
+  return out;
+}
+
+QString FormSR(QStringView text, int width) {
+  const qsizetype n = model::CharCount(text);
+  return n >= width ? text.toString() : QString(width - n, u' ') + text.toString();
+}
+
+QString IntToStrFL(qint32 number, int width) {
+  return FormSR(QString::number(number), width);
+}
+
+QString Tabs(QStringView text, QStringView suffix, int width) {
+  const qsizetype n = model::CharCount(text);
+  return text.toString() + QString(std::max<qsizetype>(0, width - n), u' ') + suffix.toString();
+}
+
+double DeltaKoord(double lat1, double lon1, double lat2, double lon2) {
+  if (lat1 == lat2 && lon1 == lon2)
+    return 0;
+  const long double k = 3.141592653589793238462643383279502884L / 180.0L;
+  const long double la1 = (long double)lat1 * k, la2 = (long double)lat2 * k;
+  const long double dlon = ((long double)lon1 - (long double)lon2) * k;
+  const long double c = cosl(la1) * cosl(la2) * cosl(dlon) + sinl(la1) * sinl(la2);
+  if (!(c >= -1.0L && c <= 1.0L)) // no arccos: the neutral result
+    return 0;
+  const long double d = acosl(c) * (long double)kEarthRadius;
+  if (std::isnan(double(d)) || d > 30000.0L || d < 0.005L)
+    return 0;
+  return double(d);
+}
+
+} // namespace skalorin::sk_common

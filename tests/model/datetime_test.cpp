@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "model/datetime.h"
+
+#include <QByteArray>
+#include <ctime>
+
+using namespace skalorin::model;
+
+// Sets TZ for one test and restores it afterwards.
+class ZoneGuard {
+public:
+  explicit ZoneGuard(const char *zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~ZoneGuard() {
+    if (had_)
+      qputenv("TZ", old_);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+
+private:
+  bool had_;
+  QByteArray old_;
+};
+
+TEST(DateTime, EncodeDecodeRoundTrip) {
+  EXPECT_EQ(EncodeDate(1899, 12, 30), 0);
+  EXPECT_EQ(EncodeDate(1970, 1, 1), kUnixEpoch);
+  EXPECT_EQ(EncodeDate(2019, 5, 12), 43597);
+  EXPECT_EQ(EncodeDate(2019, 2, 29), 0);
+  EXPECT_EQ(EncodeDate(2020, 2, 29), 43890);
+  const DateTimeParts p = DecodeDateTime(EncodeDate(2019, 5, 12) + EncodeTime(14, 3, 7, 250));
+  EXPECT_EQ(p.year, 2019);
+  EXPECT_EQ(p.month, 5);
+  EXPECT_EQ(p.day, 12);
+  EXPECT_EQ(p.hour, 14);
+  EXPECT_EQ(p.minute, 3);
+  EXPECT_EQ(p.second, 7);
+  EXPECT_EQ(p.msec, 250);
+  // 23:59:59.9996 rounds into the next day.
+  EXPECT_EQ(DecodeDateTime(43597.9999999999).day, 13);
+  EXPECT_DOUBLE_EQ(FromUnixTime(86400), kUnixEpoch + 1);
+}
+
+TEST(ZeitToDT, SelectorsAndPatterns) {
+  const double t = EncodeDate(2019, 5, 12) + EncodeTime(14, 3, 7, 250);
+  const struct {
+    const char *text;
+    int selector;
+    double expected;
+  } cases[] = {
+      {"20190512 14:03:07:250", 5, 43597.5855005787},
+      {"20190512 14:03:07:250", 1, t},
+      {"20190512 14:03:07:250", 13, 0},
+      {"2019-05-12 14:03:07.250", 13, t},
+      {"2019-05-12 14:03:07.250", 5, 0},
+      {"2019-05-12 14:03:07", 90, EncodeDate(2019, 5, 12) + EncodeTime(14, 3, 7, 0)},
+      {"14:03:07", 91, EncodeTime(14, 3, 7, 0)},
+      {"20190512 14:03:07:250,85", 5, t}, // text after the pattern is not read
+      {"20191332 14:03:07:250", 5, 0},    // no such date
+      {"20190512 25:03:07:250", 5, 0},
+      {"", 5, 0},
+      {"Datum", 5, 0},
+      {"2019051", 5, 0},
+  };
+  for (const auto &c : cases)
+    EXPECT_NEAR(ZeitToDT(c.text, c.selector), c.expected, 1e-9) << c.text << " " << c.selector;
+  EXPECT_DOUBLE_EQ(ZeitToDT(QStringLiteral("20190512 14:03:07:250"), 5), t);
+  EXPECT_DOUBLE_EQ(ZeitToDT(QByteArrayView("20190512 14:03:07:250"), 5), t);
+  EXPECT_LT(ZeitToDT("14:03:07", 91), 1.0); // date part 0
+}
+
+TEST(ZeitToDT, BreezeAndroidTimesAreUtcMovedByTheRulesOfTheirDate) {
+  ZoneGuard zone("Europe/Berlin");
+  const double summer = EncodeDate(2019, 7, 1) + EncodeTime(12, 0, 0, 0);
+  const double winter = EncodeDate(2019, 1, 1) + EncodeTime(12, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(ZeitToDT("2019-07-01 12:00:00", 90, false), summer);
+  EXPECT_NEAR(ZeitToDT("2019-07-01 12:00:00", 90, true), summer + 2.0 / 24, 1e-9);
+  EXPECT_NEAR(ZeitToDT("2019-01-01 12:00:00", 90, true), winter + 1.0 / 24, 1e-9);
+  // The Android mark moves Breeze times only.
+  EXPECT_DOUBLE_EQ(ZeitToDT("2019-07-01 12:00:00.000", 13, true), summer);
+}
+
+TEST(ZeitToDT, FixedOffsetZone) {
+  ZoneGuard zone("UTC-2"); // POSIX: two hours ahead of UTC
+  EXPECT_NEAR(ZeitToDT("2019-05-12 14:03:07", 90, true), EncodeDate(2019, 5, 12) + EncodeTime(16, 3, 7, 0),
+              1e-9);
+  EXPECT_NEAR(LocalToUTC(EncodeDate(2019, 5, 12) + EncodeTime(16, 3, 7, 0)),
+              EncodeDate(2019, 5, 12) + EncodeTime(14, 3, 7, 0), 1e-9);
+}
+
+TEST(DateFromPrefix, KeyDateOrToday) {
+  const double now = EncodeDate(2021, 3, 4) + EncodeTime(15, 30, 0, 0);
+  EXPECT_EQ(DateFromPrefix(u"2019-05-12_10-20-30", now), EncodeDate(2019, 5, 12));
+  EXPECT_EQ(DateFromPrefix(u"Flug_2019-05-12", now), EncodeDate(2021, 3, 4));
+  EXPECT_EQ(DateFromPrefix(u"2019-05", now), EncodeDate(2021, 3, 4));
+  EXPECT_EQ(DateFromPrefix(u"2019-13-12xxxxxx", now), EncodeDate(2021, 3, 4));
+}
+
+TEST(FormatDateTime, NnIsMinutesMmIsMonth) {
+  const double t = EncodeDate(2019, 5, 2) + EncodeTime(4, 3, 7, 25);
+  const struct {
+    const char16_t *pattern;
+    const char16_t *expected;
+  } cases[] = {
+      {u"yyyy-mm-dd hh:nn:ss", u"2019-05-02 04:03:07"},
+      {u"hh:mm", u"04:05"}, // mm stays the month
+      {u"yyyymmdd hh:nn:ss:zzz", u"20190502 04:03:07:025"},
+      {u"yyyy-mm-dd\"T\"hh:nn:ss.zzz\"Z\"", u"2019-05-02T04:03:07.025Z"},
+      {u"d.m.yy h:n:s", u"2.5.19 4:3:7"},
+      {u"'Flug' dd", u"Flug 02"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(FormatDateTime(QStringView(c.pattern), t), QString::fromUtf16(c.expected));
+}
+
+TEST(ScanDateTime, RoundTripsTheFormatter) {
+  const double t = EncodeDate(2018, 12, 31) + EncodeTime(23, 59, 58, 999);
+  EXPECT_NEAR(
+      ScanDateTime("yyyymmdd hh:nn:ss:zzz", FormatDateTime(u"yyyymmdd hh:nn:ss:zzz", t).toStdString()), t,
+      1e-9);
+  EXPECT_EQ(ScanDateTime("yyyy-mm-dd", "2018/12/31"), 0);
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "model/line_list.h"
+
+#include <QTemporaryDir>
+
+using namespace skalorin::model;
+
+TEST(LineList, EveryLineEndStyleEndsALine) {
+  const struct {
+    QByteArray bytes;
+    QList<QByteArray> lines;
+    QByteArray eol;
+    bool endsWithEol;
+  } cases[] = {
+      {"a\nb\n", {"a", "b"}, "\n", true},
+      {"a\r\nb\r\n", {"a", "b"}, "\r\n", true},
+      {"a\rb\r", {"a", "b"}, "\r", true},
+      {"a\nb", {"a", "b"}, "\n", false},
+      {"a\r\n\r\nb", {"a", "", "b"}, "\r\n", false},
+      {"a\n\rb", {"a", "", "b"}, "\n", false},
+      {"", {}, "\n", false},
+      {"\n", {""}, "\n", true},
+      {"x", {"x"}, "\n", false},
+  };
+  for (const auto &c : cases) {
+    const LineList list(c.bytes);
+    ASSERT_EQ(list.size(), c.lines.size()) << c.bytes.toStdString();
+    for (qsizetype i = 0; i < list.size(); ++i)
+      EXPECT_EQ(list.line(i), c.lines[i]);
+    EXPECT_EQ(list.eol(), c.eol);
+    EXPECT_EQ(list.endsWithEol(), c.endsWithEol);
+  }
+}
+
+TEST(LineList, OutOfRangeIsEmptyAndRewriteKeepsBytes) {
+  const LineList list(QByteArray("h1,h2\r\nr1\nr2\r\nr3"));
+  EXPECT_TRUE(list.line(-1).isEmpty());
+  EXPECT_TRUE(list.line(4).isEmpty());
+  EXPECT_EQ(list.lineWithEnd(1), QByteArrayView("r1\n"));
+  EXPECT_EQ(list.joined({0, 1, 2, 3}), list.bytes());
+  EXPECT_EQ(list.joined({0, 2}), QByteArray("h1,h2\r\nr2"));
+  EXPECT_EQ(list.joined({0, 3}), QByteArray("h1,h2\r\nr3"));
+  EXPECT_EQ(list.joined({3, 0}), QByteArray("r3\r\nh1,h2"));
+  const LineList ended(QByteArray("a\r\nb\r\n"));
+  EXPECT_EQ(ended.joined({1}), QByteArray("b\r\n"));
+}
+
+TEST(LineList, LoadsAFileWhole) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Telemetry_00001.csv"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("time,fsk_rssi\r\n20190512 14:03:07:250,85\r\n");
+  f.close();
+  LineList list;
+  ASSERT_TRUE(list.load(path));
+  EXPECT_EQ(list.size(), 2);
+  EXPECT_EQ(list.text(1), QStringLiteral("20190512 14:03:07:250,85"));
+  EXPECT_FALSE(list.load(dir.filePath(QStringLiteral("missing.csv"))));
+  EXPECT_TRUE(list.isEmpty());
+}
+
+TEST(Fields, StrictSplitting) {
+  const struct {
+    QByteArray line;
+    char sep;
+    QList<QByteArray> fields;
+  } cases[] = {
+      {"a,b,c", ',', {"a", "b", "c"}},
+      {"a b, c d", ',', {"a b", " c d"}},
+      {"a,,c,", ',', {"a", "", "c", ""}},
+      {",", ',', {"", ""}},
+      {"", ',', {}},
+      {"x;y,z", ';', {"x", "y,z"}},
+      {"\"a,b\",c", ',', {"\"a", "b\"", "c"}},
+  };
+  Fields f;
+  for (const auto &c : cases) {
+    f.split(c.line, c.sep);
+    ASSERT_EQ(f.size(), c.fields.size()) << c.line.toStdString();
+    for (qsizetype i = 0; i < f.size(); ++i)
+      EXPECT_EQ(f[i], c.fields[i]);
+    EXPECT_TRUE(f.at(f.size()).isEmpty());
+    EXPECT_TRUE(f.at(-1).isEmpty());
+    EXPECT_EQ(SplitFields(QString::fromUtf8(c.line), QLatin1Char(c.sep)), f.toStringList());
+  }
+  f.split("a,b");
+  EXPECT_TRUE(f.is(1, "b"));
+  EXPECT_FALSE(f.is(2, ""));
+  EXPECT_EQ(Trimmed(" 5\t"), QByteArrayView("5"));
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "model/sk_common.h"
+
+using namespace skalorin::sk_common;
+
+TEST(StrToFloatN, ToleratesLogText) {
+  const struct {
+    const char *text;
+    double expected;
+  } cases[] = {
+      {"", 0},
+      {"abc", 0},
+      {"12.5", 12.5},
+      {" 12.5 ", 12.5},
+      {"-3", -3},
+      {"+3", 3},
+      {"12,5", 0}, // the point is the decimal separator, always
+      {"4.81234567E8", 48.1234567},
+      {"5.1234567E7", 5.1234567},
+      {"1.2345678901E9", 123.45678901},
+      {"4.8e8", 4.8e8},
+      {"1.5E3", 1500},
+      {"1.5E", 0},
+      {"inf", 0},
+      {"-inf", 0},
+      {"nan", 0},
+      {"1e999", 0},
+      {"true", 0},
+  };
+  for (const auto &c : cases) {
+    EXPECT_NEAR(StrToFloatN(QByteArrayView(c.text)), c.expected, 1e-9 * std::max(1.0, std::abs(c.expected)))
+        << c.text;
+    EXPECT_EQ(StrToFloatN(QString::fromLatin1(c.text)), StrToFloatN(QByteArrayView(c.text))) << c.text;
+  }
+}
+
+TEST(DeltaKoord, MetresInExtendedPrecision) {
+  const struct {
+    double lat1, lon1, lat2, lon2;
+    double expected, tolerance;
+  } cases[] = {
+      {48, 11, 48, 11, 0, 0},
+      {48, 11, 48.0001, 11, 11.11, 0.005},
+      {48, 11, 48.000001, 11, 0.111, 0.0005},
+      {48, 11, 48.00000001, 11, 0, 0}, // below 0.005 m
+      {0, 0, 48, 11, 0, 0},            // beyond 30000 m
+      {48, 11, 48.1, 11, 11110.0, 1.0},
+  };
+  for (const auto &c : cases)
+    EXPECT_NEAR(DeltaKoord(c.lat1, c.lon1, c.lat2, c.lon2), c.expected, c.tolerance)
+        << c.lat2 << " " << c.lon2;
+}
+
+TEST(SkCommon, IntegerAndBooleanTexts) {
+  EXPECT_EQ(BoolToDouble(u" TRUE "), 1);
+  EXPECT_EQ(BoolToDouble(u"False"), -1);
+  EXPECT_EQ(BoolToDouble(u"yes"), 0);
+  EXPECT_EQ(BoolToDouble(QByteArrayView("true")), 1);
+  EXPECT_EQ(KorrBool(u"True"), u"1");
+  EXPECT_EQ(KorrBool(u"1"), u"0");
+  const struct {
+    const char *text;
+    int byte;
+  } bytes[] = {{"-1", 255}, {"300", 44}, {"", 0}, {"abc", 0}, {"7", 7}, {"4294967296", 0}, {"3.5", 0}};
+  for (const auto &c : bytes) {
+    EXPECT_EQ(StatusToByte(QByteArrayView(c.text)), c.byte) << c.text;
+    EXPECT_EQ(StatusToByte(QString::fromLatin1(c.text)), c.byte) << c.text;
+  }
+  EXPECT_EQ(StrToIntDef(QByteArrayView(" 12"), 5), 12);
+  EXPECT_EQ(StrToIntDef(QByteArrayView("12 "), 5), 5);
+  EXPECT_EQ(StrToIntDef(QByteArrayView("+-3"), 5), 5);
+  EXPECT_EQ(StrToIntDef(QByteArrayView("-3"), 5), -3);
+}
+
+TEST(SkCommon, NumberTexts) {
+  EXPECT_EQ(GetFNr(u"  -12.5 m "), u"-12.5");
+  EXPECT_EQ(GetFNr(u"abc"), u"0");
+  EXPECT_EQ(GetFVal(u" -12.5m"), -12.5);
+  EXPECT_EQ(GetFVal(u"1.2.3"), 0);
+  EXPECT_EQ(GetFVal(u"Ø 12.5km/h"), 12.5);
+  EXPECT_EQ(CleanNum(u"Telemetry_00012.csv"), u"00012");
+  EXPECT_EQ(CleanNum(u"abc"), u"");
+}
+
+TEST(SkCommon, FileNamesAndPadding) {
+  EXPECT_EQ(CleanDN(u"Flug 1: gut?"), u"Flug_1_gut");
+  EXPECT_EQ(CleanDN(u"a\"&*/:<>?\\|b"), u"ab");
+  EXPECT_EQ(CleanDN(u"Höhe"), u"Höhe");
+  EXPECT_EQ(FormSR(u"7", 3), u"  7");
+  EXPECT_EQ(FormSR(u"12345", 3), u"12345");
+  EXPECT_EQ(FormSR(u"Ø", 3), u"  Ø");
+  EXPECT_EQ(IntToStrFL(-42, 5), u"  -42");
+  EXPECT_EQ(Tabs(u"ab", u";", 4), u"ab  ;");
+  EXPECT_EQ(Tabs(u"Ø", u";", 3), u"Ø  ;");
+  EXPECT_EQ(Tabs(u"abcdef", u";", 3), u"abcdef;");
+}
