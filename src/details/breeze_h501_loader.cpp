@@ -2,7 +2,11 @@
 #include "details/details_load.h"
 #include "details/details_strings.h"
 #include "details/load_common.h"
+#include "model/log_context.h"
+#include "model/log_formats.h"
 #include "model/reporter.h"
+#include "model/sk_common.h"
+#include "model/yun_defs.h"
 
 namespace skalorin::details {
 
@@ -14,25 +18,11 @@ QString fieldText(QByteArrayView f) {
   return QString::fromUtf8(f);
 }
 
-// Whether the Breeze log is in the larger unit scale: a field of its second record (line 10) above
-// its limit. A field that cannot be read sets the mark back, as the test goes on.
-bool largerUnitScale(const LineSource &lines) {
-  struct Limit {
-    int field;
-    double limit;
-  };
-  static constexpr Limit limits[] = {{3, 200}, {4, 20}, {6, 300}, {7, 800}, {8, 1000}, {9, 500}};
-  model::Fields fields;
-  if (lines.size() > 10)
-    fields.split(lines.line(10), ',');
-  bool mark = false;
-  for (const Limit &l : limits) {
-    if (l.field >= int(fields.size()))
-      mark = false;
-    else if (dep::StrToFloatN(fields.at(l.field)) > l.limit)
-      mark = true;
-  }
-  return mark;
+// The unit test reads fields 3 to 9 of the second record, one after the other; a field it cannot
+// read sets the mark back. Field 9 is read last, so a record without it never has the mark.
+bool largerUnits(const LineSource &lines) {
+  const model::Fields second(lines.line(model::breeze::kUnitTestLine), model::kBreezeSeparator);
+  return second.has(model::breeze::kSpeedCm) && model::breeze::UsesLargerUnits(second);
 }
 
 struct FamilyRules {
@@ -45,8 +35,12 @@ struct FamilyRules {
   int latField, lonField;
 };
 
-constexpr FamilyRules breezeRules{TableKind::Breeze, ',', 90, 8, 21, 9229, 12, 13};
-constexpr FamilyRules h501Rules{TableKind::H501, ';', 91, 0, 15, 9391, 2, 3};
+constexpr FamilyRules breezeRules{TableKind::Breeze,         model::kBreezeSeparator,
+                                  model::kVtBreeze,          model::breeze::kColumnNamesLine,
+                                  model::breeze::kMinFields, 9229,
+                                  model::breeze::kLatitude,  model::breeze::kLongitude};
+constexpr FamilyRules h501Rules{TableKind::H501,        model::kH501Separator,  model::kVtH501, 0, 15, 9391,
+                                model::h501::kLatitude, model::h501::kLongitude};
 
 LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Reporter &reporter) {
   const bool breeze = rules.kind == TableKind::Breeze;
@@ -72,10 +66,10 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
   context.fModeColumn = request.fModeColumn;
   context.flightKey = request.flightKey;
   context.androidUtc = request.androidUtc;
-  QString caption = dep::VTypeToStr(rules.vehicleType);
+  QString caption = yun_defs::VTypeToStr(rules.vehicleType);
   if (breeze) {
-    context.androidUtc = lines->line(2).contains("ndroid");
-    const QByteArrayView serial = lines->line(5);
+    context.androidUtc = model::breeze::IsAndroidLog(*lines);
+    const QByteArrayView serial = lines->line(model::breeze::kSerialLine);
     if (serial.startsWith("DroneSN")) {
       QString text = fieldText(serial);
       text.replace(text.indexOf(QLatin1String("DroneSN"), 0, Qt::CaseInsensitive), 7, caption);
@@ -104,7 +98,7 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
     table.header << fieldText(f);
   table.setLines(lines, rules.separator, false);
   if (breeze)
-    context.largerUnits = largerUnitScale(*lines);
+    context.largerUnits = largerUnits(*lines);
   table.context = context;
 
   std::vector<int> &rows = table.rows();
@@ -114,8 +108,7 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
   for (int k = rules.headerLine + 1; k < n; ++k) {
     fields.split(lines->line(k), rules.separator);
     if (int(fields.size()) < rules.minFields) {
-      reporter.logError(rules.errorTag,
-                        QString::fromUtf8(text::RSINVALID) + " " + QString::fromUtf8(text::RSDS));
+      reporter.logError(rules.errorTag, yun_defs::RSINVALID.toString() + " " + QString::fromUtf8(text::RSDS));
       if (request.mode == 0)
         rows.push_back(-1);
       continue;
@@ -130,14 +123,15 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
     const QByteArrayView lat = fields.at(rules.latField);
     const QByteArrayView lon = fields.at(rules.lonField);
     if (breeze) {
-      const int flags = dep::StrToIntDef(fields.at(19), 0);
+      const int flags = sk_common::StrToIntDef(fields.at(model::breeze::kErrorFlags), 0);
       if (flags != 0 && flags != 1) {
         result.errorSearch = true;
         if (result.firstErrorRow == 0)
           result.firstErrorRow = row;
       }
     }
-    if (!begin && (!breeze || dep::BrGPSFix(fields.at(20))) && bothNonZero(lat, lon))
+    if (!begin && (!breeze || yun_defs::BrGPSFix(QString::fromUtf8(fields.at(model::breeze::kGps)))) &&
+        bothNonZero(lat, lon))
       begin = std::pair(fieldText(lat), fieldText(lon));
     endLine = k;
   }
@@ -160,7 +154,7 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
     auto coords = [](const Position &p) -> Position {
       if (!p)
         return p;
-      return std::pair(dep::BrCoordFormat(p->first), dep::BrCoordFormat(p->second));
+      return std::pair(yun_defs::BrCoordFormat(p->first), yun_defs::BrCoordFormat(p->second));
     };
     logPositions(reporter, coords(begin), coords(end));
   } else {

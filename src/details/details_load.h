@@ -55,9 +55,6 @@ struct LoadResult {
   bool filtered = false;                 // the filter view is shown
 };
 
-// The header of a telemetry file written without one: an empty time field and the 21 column names.
-QString FakeHeader();
-
 // The filter rule: a cell of up to 4 characters without "." must equal the text, a longer one or
 // one with "." need only contain it.
 bool FilterMatches(const QString &cell, const QString &searchText);

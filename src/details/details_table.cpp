@@ -1,5 +1,7 @@
 #include "details/details_table.h"
 
+#include "model/datetime.h"
+
 namespace skalorin::details {
 
 namespace {
@@ -91,7 +93,7 @@ QByteArrayView DetailsTable::field(int row, int column) const {
 double DetailsTable::rowTime(int row) const {
   if (context.kind == TableKind::Empty || context.kind == TableKind::PX4CSV)
     return 0;
-  return dep::ZeitToDT(field(row, 0), context.vehicleType, context.androidUtc);
+  return model::ZeitToDT(field(row, 0), context.vehicleType, context.androidUtc);
 }
 
 QString DetailsTable::cell(int row, int column) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "details/deps.h"
 #include "details/table_context.h"
+#include "model/line_list.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -12,7 +12,7 @@
 namespace skalorin::details {
 
 // The file's lines, shared between a table and its model.
-using LineSource = dep::LineList;
+using LineSource = model::LineList;
 
 // One table of the details page: the file's lines, the header, and which line each row shows.
 // Rows are counted as in the table: row 0 is the header, row r >= 1 a record row. Cells are split

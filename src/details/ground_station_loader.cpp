@@ -3,7 +3,14 @@
 #include "details/details_load.h"
 #include "details/details_strings.h"
 #include "details/load_common.h"
+#include "model/format.h"
+#include "model/log_context.h"
+#include "model/log_formats.h"
+#include "model/model_strings.h"
 #include "model/reporter.h"
+#include "model/sk_common.h"
+#include "model/vehicle_type.h"
+#include "model/yun_defs.h"
 
 namespace skalorin::details {
 
@@ -24,17 +31,15 @@ QStringList toStrings(const model::Fields &fields) {
 }
 
 // Column titles of the table: "Datum/Zeit", then the header fields up to the first that contains
-// "gps_accH" (shown as exactly that; the columns behind it are not shown).
-QStringList tableHeader(const QStringList &fields) {
-  QStringList header{QString::fromUtf8(text::RSHDCELL0)};
-  for (qsizetype i = 1; i < fields.size(); ++i) {
-    if (fields[i].contains(QLatin1String("gps_accH"))) {
-      header << QStringLiteral("gps_accH");
-      break;
-    }
-    header << fields[i];
-  }
-  return header;
+// "gps_accH", shown as exactly that; the columns behind it are not shown.
+QStringList tableHeader(QStringList fields) {
+  fields = fields.mid(0, model::telemetry::ShownColumnCount(fields));
+  if (fields.isEmpty())
+    fields << QString();
+  fields[0] = QString::fromUtf8(model::strings::RSHDCELL0);
+  if (fields.size() > 1 && fields.last().contains(QLatin1String(model::telemetry::kGpsAccName)))
+    fields.last() = QString::fromUtf8(model::telemetry::kGpsAccName);
+  return fields;
 }
 
 TableKind kindOfSource(int source) {
@@ -49,13 +54,6 @@ TableKind kindOfSource(int source) {
 }
 
 } // namespace
-
-QString FakeHeader() {
-  QString header;
-  for (int i = 1; i <= 21; ++i)
-    header += QLatin1Char(',') + QString::fromUtf8(text::RSHDCELL[i]);
-  return header;
-}
 
 bool FilterMatches(const QString &cell, const QString &searchText) {
   if (cell == searchText)
@@ -84,41 +82,37 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   fields.split(lines->line(0), ',');
   QStringList headerFields = toStrings(fields);
   bool headerless = false;
-  int vtype = request.vehicleType;
-  int tag = request.fModeColumn;
-  bool realSenseAllowed = false;
+  model::LogContext ctx;
+  ctx.settings.thunderbird = request.thunderbird;
+  ctx.settings.cleanHPlus = request.cleanHPlus;
+  ctx.vehicleType = request.vehicleType;
+  ctx.fModeColumn = request.fModeColumn;
   if (telemetry) {
-    // A flight-mode column is looked for in the first 20 fields at least; a shorter first line is
-    // no telemetry header and no record.
-    if (headerFields.size() < 20) {
-      reporter.logError(9053, name + ": " + QString::fromUtf8(text::RSINVALID) + " " +
-                                  QString::fromUtf8(text::CAPLABEL6) + QString::asprintf("%6d", 0));
+    // A shorter first line is neither a telemetry header nor a record.
+    if (fields.size() <= model::telemetry::kVehicleType) {
+      reporter.logError(9053, name + ": " + yun_defs::RSINVALID.toString() + " " +
+                                  QString::fromUtf8(text::CAPLABEL6) + model::Format("%6d", {0}));
       return result;
     }
-    if (headerFields[19] == QLatin1String("1")) {
+    if (model::telemetry::IsHeaderlessH920(fields)) {
       // Old H920 files have no header: line 0 is already a record.
       headerless = true;
-      headerFields = FakeHeader().split(QLatin1Char(','));
+      headerFields = model::telemetry::FakeHeader().split(QLatin1Char(','));
     }
     result.firstErrorRow = 0;
-    dep::FModeFinden(headerFields, tag, vtype);
-    if (vtype == 10) {
+    model::ReadTelemetryVehicleType(*lines, ctx);
+    if (ctx.vehicleType == model::kVtTyphoonHPlus) {
       if (request.cleanHPlus)
         reporter.log(QString::fromUtf8(text::CAPCHECKBOX9));
-      headerFields[3] = QString::fromUtf8(text::RSREST);
-    } else {
-      model::Fields second;
-      if (n > 2)
-        second.split(lines->line(2), ',');
-      vtype = dep::StrToIntDef(second.at(tag + 2), 5);
-      if (request.thunderbird && vtype == 5) {
-        vtype = 14;
-        result.copterText = dep::VTypeToStr(14);
-      }
+      headerFields[model::telemetry::kCurrent] = QString::fromUtf8(model::strings::RSREST);
     }
-    result.vehicleCaption = dep::VTypeToStr(vtype);
-    realSenseAllowed = vtype == 5;
+    if (request.thunderbird && ctx.vehicleType == model::kVtThunderbird)
+      result.copterText = QString::fromUtf8(model::strings::CAPTHUNDER);
+    result.vehicleCaption = yun_defs::VTypeToStr(ctx.vehicleType);
   }
+  const int vtype = ctx.vehicleType;
+  const int tag = ctx.fModeColumn;
+  const bool realSenseAllowed = telemetry && vtype == model::kVtTyphoonH;
   result.vehicleType = vtype;
   result.fModeColumn = tag;
 
@@ -140,17 +134,16 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
 
   std::vector<int> &rows = table.rows();
   rows.reserve(size_t(request.mode == 0 ? records : 16));
-  const bool skipE7 = telemetry && vtype == 10 && request.cleanHPlus;
   Position begin;
   int endLine = -1; // last record read; its position is the end position
   for (int k = headerless ? 0 : 1; k < n; ++k) {
     const QByteArrayView line = lines->line(k);
-    if (skipE7 && line.contains("E7"))
+    if (telemetry && ctx.skipsE7Record(line))
       continue;
     fields.split(line, ',');
-    if (fields.size() < 7) {
+    if (fields.size() < model::telemetry::kMinFields) {
       reporter.logError(9011, name + ": " + QString::fromUtf8(text::RSEMPTY) + " " +
-                                  QString::fromUtf8(text::CAPLABEL6) + QString::asprintf("%6d", k));
+                                  QString::fromUtf8(text::CAPLABEL6) + model::Format("%6d", {k}));
       if (request.mode == 0)
         rows.push_back(-1);
       continue;
@@ -163,15 +156,16 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
     rows.push_back(k);
     const int row = int(rows.size());
     if (telemetry) {
-      if (realSenseAllowed && fields.at(tag - 1) == "245")
+      if (realSenseAllowed && fields.at(ctx.compassStatusColumn()) == "245")
         table.context.realSense = true;
-      const int flags = dep::StrToIntDef(fields.at(tag + 3), 0);
+      const int flags = sk_common::StrToIntDef(fields.at(ctx.errorFlagsColumn()), 0);
       if (flags != 0 && flags != 1) {
         result.errorSearch = true;
         if (result.firstErrorRow == 0)
           result.firstErrorRow = row;
       }
-      if (!begin && bothNonZero(fields.at(5), fields.at(6)) && dep::IsFlyingMode(fields.at(tag), vtype, true))
+      if (!begin && bothNonZero(fields.at(5), fields.at(6)) &&
+          model::IsFlyingMode(fields.at(tag), vtype, true))
         begin = std::pair(fieldText(fields.at(5)), fieldText(fields.at(6)));
       endLine = k;
     } else if (request.source == 1) {

@@ -1,7 +1,10 @@
 #include "details/load_common.h"
+#include "details/deps.h"
 
 #include "details/details_strings.h"
+#include "model/format.h"
 #include "model/reporter.h"
+#include "model/sk_common.h"
 
 #include <QFileInfo>
 
@@ -32,7 +35,7 @@ QString filterCell(const model::Fields &fields, int column) {
 }
 
 bool bothNonZero(QByteArrayView lat, QByteArrayView lon) {
-  return dep::StrToFloatN(lat.trimmed()) != 0 && dep::StrToFloatN(lon.trimmed()) != 0;
+  return sk_common::StrToFloatN(model::Trimmed(lat)) != 0 && sk_common::StrToFloatN(model::Trimmed(lon)) != 0;
 }
 
 int clampRow(const DetailsTable &table, int row) {
@@ -67,7 +70,8 @@ void finishFilter(LoadResult &result, const LoadRequest &request, Reporter &repo
 
 void logPositions(Reporter &reporter, const Position &begin, const Position &end) {
   auto line = [](const char *label, const std::pair<QString, QString> &pos) {
-    return (QString::fromUtf8(label) + ": ").leftJustified(10) + dep::GoogleMapsLink(pos.first, pos.second);
+    return model::Format("%-10s", {QString::fromUtf8(label) + ": "}) +
+           dep::GoogleMapsLink(pos.first, pos.second);
   };
   if (begin)
     reporter.log(line(text::CAPLABEL13, *begin));

@@ -107,9 +107,6 @@ TEST_F(LoaderTest, HPlusHeaderFindsFModeAndShowsRestBatt) {
 TEST_F(LoaderTest, HeaderlessH920ShowsItsFirstRecordUnderTheGeneratedHeader) {
   const QString path = write("Telemetry_7.csv", {record(1, 3, 1), record(2, 3, 1), record(3, 3, 1)});
   const LoadResult r = AnzeigeCSV(request(path), rep);
-  EXPECT_EQ(FakeHeader().split(',').size(), 22);
-  EXPECT_TRUE(FakeHeader().startsWith(",fsk_rssi,voltage,"));
-  EXPECT_TRUE(FakeHeader().endsWith(",error_flags,gps_accH"));
   EXPECT_EQ(r.table.header[17], "f_mode");
   EXPECT_EQ(r.table.header[0], "Datum/Zeit");
   EXPECT_EQ(r.table.rowCount(), 4);
