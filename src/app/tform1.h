@@ -250,6 +250,7 @@ private:
   void showDetails(details::LoadResult result, int fitSample);
   bool loadingDetails_ = false;
   int pageChosenByUser_ = -1;
+  bool flightKeyDown_ = false;
 
   QStringList arguments_;
   std::unique_ptr<SettingsBinding> settings_;

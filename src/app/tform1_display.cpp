@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -30,6 +31,26 @@
 #include <QTimer>
 
 namespace skalorin::app {
+
+namespace {
+
+// Tells whether a key is down in a widget, so that a change made by a key counts as the user's.
+class KeyWatcher : public QObject {
+public:
+  KeyWatcher(QObject *parent, bool *down) : QObject(parent), down_(down) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::KeyPress)
+      *down_ = true;
+    else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut)
+      *down_ = false;
+    return false;
+  }
+
+private:
+  bool *down_;
+};
+
+} // namespace
 
 void TForm1::lbFlightsClick() {
   if (lbFlights->count() == 0)
@@ -233,8 +254,9 @@ void TForm1::rgQuelleClick() {
 void TForm1::connectDisplay() {
   setUpDetailsTable();
   connect(lbFlights, &QAbstractItemView::clicked, this, [this] { lbFlightsClick(); });
+  lbFlights->installEventFilter(new KeyWatcher(lbFlights, &flightKeyDown_));
   connect(lbFlights, &QListWidget::currentRowChanged, this, [this] {
-    if (lbFlights->hasFocus()) // moved with the keyboard
+    if (flightKeyDown_) // moved with the keyboard
       lbFlightsClick();
   });
   connect(rgQuelle, &RadioGroup::clicked, this, [this] { rgQuelleClick(); });
