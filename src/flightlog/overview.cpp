@@ -244,13 +244,13 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
         if (!ValidHeight(height))
           continue;
         const double speed = StrToFloatN(fields[7]);
-        if (StrToFloatN(fields[3]) > 0 && fields.is(15, "231"))
+        if (fields.is(15, "231") && StrToFloatN(fields[3]) > 0)
           stats.simulator = true;
         const double volts = StrToFloatN(fields[2]);
         scan.voltage(volts);
-        const double time = model::ZeitToDT(fields[0], context.vehicleType);
         const bool valid = stopgap::HPlusRecordValid(height, previousSpeed, speed, context);
         if (stopgap::IsFlyingMode(fields.at(tag), context.vehicleType, valid)) {
+          const double time = model::ZeitToDT(fields[0], context.vehicleType);
           const double lat = StrToFloatN(model::Trimmed(fields[5]));
           const double lon = StrToFloatN(model::Trimmed(fields[6]));
           const bool used = model::Trimmed(fields[8]).compare("true", Qt::CaseInsensitive) == 0;
