@@ -1,5 +1,6 @@
 #include "model/mav_defs.h"
 
+#include "model/format.h"
 #include "model/mav_names_table.h"
 
 #include <algorithm>
@@ -11,8 +12,7 @@ namespace {
 
 QString unknownMessage(std::int32_t msgId) {
   // The hex digits show the id's 32 bits, so -1 reads $FFFFFFFF.
-  const QString hex = QString::number(static_cast<std::uint32_t>(msgId), 16).toUpper();
-  return RSUNKNOWN.toString() + QStringLiteral(" MAV_CMD $") + hex.rightJustified(2, u'0') +
+  return RSUNKNOWN.toString() + QStringLiteral(" MAV_CMD $") + model::IntToHex(msgId, 2) +
          QStringLiteral(" (") + QString::number(msgId) + u')';
 }
 

@@ -1,0 +1,485 @@
+#include "flightlog/overview.h"
+
+#include "flightlog/log_files.h"
+#include "model/datetime.h"
+#include "model/format.h"
+#include "model/line_list.h"
+#include "model/sk_common.h"
+#include "model/vehicle_type.h"
+#include "model/yun_defs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skalorin::flightlog {
+
+using model::Fields;
+using model::LineList;
+using model::LogContext;
+using sk_common::StrToFloatN;
+
+namespace {
+
+const QString kBadRecords = QStringLiteral("ungültige Daten Datensätze");
+
+// A field read as a 32-bit integer, `fallback` when it is none.
+int IntField(QByteArrayView field, int fallback) {
+  return sk_common::StrToIntDef(model::Trimmed(field), fallback);
+}
+
+double BrCoord(QByteArrayView field) {
+  return yun_defs::BrCoordToFloat(QString::fromLatin1(field));
+}
+
+bool LoadLog(LineList &lines, const QString &file, Reporter &reporter) {
+  if (lines.load(file))
+    return true;
+  reporter.status(5, file + QStringLiteral(" nicht vorhanden"));
+  reporter.log(file + QStringLiteral(" nicht vorhanden"));
+  return false;
+}
+
+// Limits of the battery values a family accepts: maxima below `maxBelow`, minima above `minAbove`.
+struct VoltLimits {
+  double maxBelow, minAbove;
+};
+
+// The part of the scan every family shares: counts, times, segments, maxima and the GPS values.
+class Scan {
+public:
+  Scan(FlightStats &stats, VoltLimits limits) : s_(stats), limits_(limits) {}
+
+  void voltage(double volts) {
+    if (volts > s_.umax && volts < limits_.maxBelow)
+      s_.umax = volts;
+  }
+
+  // A flying record. `homeAllowed` says whether its coordinates may become the start point.
+  void flying(double time, double height, double speed, double volts, double lat, double lon,
+              bool homeAllowed) {
+    if (!s_.inFlight) { // a new segment begins
+      if (s_.segmentStart < 999999)
+        s_.duration += s_.last - s_.segmentStart;
+      s_.segmentStart = 999999;
+    }
+    ++s_.flying;
+    s_.inFlight = true;
+    if (time != 0) {
+      s_.last = time;
+      s_.start = std::min(s_.start, time);
+      s_.segmentStart = std::min(s_.segmentStart, time);
+    }
+    s_.peak = std::max(s_.peak, height);
+    s_.topSpeed = std::max(s_.topSpeed, speed);
+    if (volts < s_.umin && volts > limits_.minAbove)
+      s_.umin = volts;
+    if (lat == 0 || lon == 0)
+      return;
+    ++s_.gps;
+    if (!s_.hasHome && homeAllowed) {
+      s_.hasHome = true;
+      s_.homeLat = s_.prevLat = lat;
+      s_.homeLon = s_.prevLon = lon;
+    }
+    s_.peakGps = std::max(s_.peakGps, height);
+    s_.topSpeedGps = std::max(s_.topSpeedGps, speed);
+    if (volts > s_.umaxGps && volts < limits_.maxBelow)
+      s_.umaxGps = volts;
+    if (volts < s_.uminGps && volts > limits_.minAbove)
+      s_.uminGps = volts;
+    if (s_.hasHome) {
+      s_.maxDistance = std::max(s_.maxDistance, sk_common::DeltaKoord(s_.homeLat, s_.homeLon, lat, lon));
+      s_.route += sk_common::DeltaKoord(s_.prevLat, s_.prevLon, lat, lon);
+      s_.prevLat = lat;
+      s_.prevLon = lon;
+    }
+  }
+
+  void ground() { s_.inFlight = false; }
+
+  void errorFlags(int flags) {
+    s_.warnBits |= quint32(flags) & 0xFFFF;
+    if (flags & 1)
+      s_.warn1 = true;
+    if (flags & 2)
+      s_.warn2 = true;
+  }
+
+  void finish() {
+    if (s_.segmentStart < 999999)
+      s_.duration += s_.last - s_.segmentStart;
+  }
+
+private:
+  FlightStats &s_;
+  VoltLimits limits_;
+};
+
+bool ValidHeight(double h) {
+  return h >= -1000 && h <= 7999;
+}
+
+// Field 0 of a line.
+QByteArrayView FirstField(QByteArrayView line, char separator) {
+  const qsizetype end = line.indexOf(separator);
+  return end < 0 ? line : line.first(end);
+}
+
+// Times of the first and the last record (from line `first` on) whose time can be read.
+template <typename TimeOf>
+void EdgeTimes(const LineList &lines, qsizetype first, char separator, FlightStats &stats, TimeOf timeOf) {
+  for (qsizetype i = first; i < lines.size() && stats.firstTime == 0; ++i)
+    stats.firstTime = timeOf(FirstField(lines[i], separator));
+  for (qsizetype i = lines.size() - 1; i >= first && stats.tend == 0; --i)
+    stats.tend = timeOf(FirstField(lines[i], separator));
+}
+
+} // namespace
+
+FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &reporter) {
+  FlightStats stats;
+  LineList lines;
+  LoadLog(lines, file, reporter);
+  if (lines.size() > 2) {
+    reporter.status(1, QString::number(lines.size() - 1));
+    Fields fields(lines[0]);
+    if (fields.size() < 21) {
+      reporter.logError(8505, kBadRecords);
+    } else {
+      stats.dataOk = model::ReadTelemetryVehicleType(lines, context);
+      const int tag = context.fModeColumn;
+      const bool hplus = context.vehicleType == model::kVtTyphoonHPlus;
+      const QByteArrayView emergency = context.vehicleType == model::kVtBlade350 ? "8" : "12";
+      Scan scan(stats, {200, 1});
+      double previousSpeed = 0;
+      for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArrayView line = lines[i];
+        if (context.skipsE7Record(line))
+          continue;
+        fields.split(line);
+        if (fields.size() < 21 || !model::CheckVT(context, fields.at(tag + 2), fields.at(tag)))
+          continue;
+        const double height = StrToFloatN(fields[4]);
+        if (!ValidHeight(height))
+          continue;
+        const double speed = StrToFloatN(fields[7]);
+        if (fields.is(15, "231") && StrToFloatN(fields[3]) > 0)
+          stats.simulator = true;
+        const double volts = StrToFloatN(fields[2]);
+        scan.voltage(volts);
+        const bool valid = model::HPlusRecordValid(context.settings, height, previousSpeed, speed);
+        if (model::IsFlyingMode(fields.at(tag), context.vehicleType, valid)) {
+          const double time = model::ZeitToDT(fields[0], context.vehicleType);
+          const double lat = StrToFloatN(model::Trimmed(fields[5]));
+          const double lon = StrToFloatN(model::Trimmed(fields[6]));
+          const bool used = model::Trimmed(fields[8]).compare("true", Qt::CaseInsensitive) == 0;
+          if (!hplus) {
+            scan.errorFlags(IntField(fields.at(tag + 3), 0));
+            if (fields.at(tag) == emergency)
+              stats.warnBits |= kEmergencyBit;
+          }
+          scan.flying(time, height, speed, volts, lat, lon, used);
+        } else {
+          scan.ground();
+        }
+        previousSpeed = speed;
+      }
+      scan.finish();
+      EdgeTimes(lines, 1, ',', stats,
+                [&](QByteArrayView t) { return model::ZeitToDT(t, context.vehicleType); });
+    }
+  }
+  stats.vehicleType = context.vehicleType;
+  return stats;
+}
+
+FlightStats H501Werte(const QString &file, const QString &key, LogContext &context, Reporter &reporter) {
+  FlightStats stats;
+  LineList lines;
+  LoadLog(lines, file, reporter);
+  if (lines.size() > 1)
+    reporter.status(1, QString::number(lines.size() - 1));
+  const double date = model::DateFromPrefix(key);
+  auto timeOf = [date](QByteArrayView text) {
+    const double timeOfDay = model::ZeitToDT(text, model::kZeitH501);
+    return timeOfDay == 0 ? 0 : date + timeOfDay;
+  };
+  Scan scan(stats, {110, 0});
+  Fields fields;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    fields.split(lines[i], ';');
+    if (fields.size() < 18) {
+      reporter.logError(8370, kBadRecords);
+      continue;
+    }
+    if (IntField(fields[1], 0) > 0)
+      stats.dataOk = true;
+    const double height = StrToFloatN(fields[4]) * 10; // field 4 is in tens of metres
+    if (!ValidHeight(height))
+      continue;
+    const double speed = fields.size() > 19 ? StrToFloatN(fields[19]) / 10 : 0;
+    const double volts = StrToFloatN(fields[9]);
+    const double time = timeOf(fields[0]);
+    scan.voltage(volts);
+    scan.flying(time, height, speed, volts, StrToFloatN(fields[2]), StrToFloatN(fields[3]), true);
+  }
+  scan.finish();
+  EdgeTimes(lines, 1, ';', stats, timeOf);
+  stats.vehicleType = context.vehicleType;
+  return stats;
+}
+
+FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter) {
+  FlightStats stats;
+  LineList lines;
+  LoadLog(lines, file, reporter);
+  if (lines.size() > 9) {
+    stats.dataOk = lines[5].contains("DroneSN") && lines[8].contains("flightMode");
+    context.androidUtc = lines[2].contains("ndroid");
+    reporter.status(1, QString::number(lines.size() - 1));
+    Scan scan(stats, {110, 0});
+    Fields fields;
+    for (qsizetype i = 9; i < lines.size(); ++i) {
+      fields.split(lines[i]);
+      if (fields.size() <= 20) {
+        reporter.logError(8287, kBadRecords);
+        continue;
+      }
+      const double height = StrToFloatN(fields[10]) / 100; // centimetres
+      if (!ValidHeight(height))
+        continue;
+      const double battery = StrToFloatN(fields[21]) / 2.55; // 0..255 to percent
+      const int flags = IntField(fields[19], 0);
+      scan.errorFlags(flags);
+      if (flags & 4)
+        stats.warnBits |= kEmergencyBit;
+      const double time = model::ZeitToDT(fields[0], model::kZeitBreeze, context.androidUtc);
+      scan.voltage(battery);
+      if (model::IsFlyingMode(fields[14], model::kVtBreeze, true))
+        scan.flying(time, height, 0, battery, BrCoord(fields[12]), BrCoord(fields[13]), true);
+      else
+        scan.ground();
+    }
+    scan.finish();
+    EdgeTimes(lines, 9, ',', stats,
+              [&](QByteArrayView t) { return model::ZeitToDT(t, model::kZeitBreeze, context.androidUtc); });
+  }
+  stats.vehicleType = context.vehicleType;
+  return stats;
+}
+
+const OverviewCells &OverviewHeader() {
+  static const OverviewCells header{QString(),
+                                    QStringLiteral("Datum"),
+                                    QStringLiteral("von"),
+                                    QStringLiteral("bis"),
+                                    QStringLiteral("Dauer"),
+                                    QStringLiteral("Gipfelhöhe"),
+                                    QStringLiteral("Entfernung"),
+                                    QStringLiteral("Strecke"),
+                                    QStringLiteral("Höchstgeschw."),
+                                    QStringLiteral("Umax"),
+                                    QStringLiteral("Umin")};
+  return header;
+}
+
+namespace {
+
+double RoundToSeconds(double days) {
+  return double(model::Round(days * model::kSecsPerDay)) / model::kSecsPerDay;
+}
+
+bool Imperial(const LogContext &context) {
+  return context.settings.speedUnit == 2;
+}
+
+QString Length(double metres, const LogContext &context) {
+  if (Imperial(context))
+    return model::FormatFloat(u"0.0", metres / 0.3048) + QStringLiteral("ft");
+  return model::FormatFloat(u"0.0", metres) + QStringLiteral("m");
+}
+
+QString Speed(double ms, const LogContext &context) {
+  if (ms == 0)
+    return {};
+  if (Imperial(context))
+    return model::FormatFloat(u"0.0", ms * 2.2369362920544) + QStringLiteral("mph");
+  return model::FormatFloat(u"0.0", ms * 3.6) + QStringLiteral("km/h");
+}
+
+QString Battery(double value, const LogContext &context) {
+  if (context.vehicleType == model::kVtBreeze)
+    return QString::number(model::Round(value)) + QStringLiteral("%");
+  return model::FormatFloat(u"0.0", value) + QStringLiteral("V");
+}
+
+QString Date(double t) {
+  return model::FormatDateTime(u"yyyy-mm-dd", t);
+}
+QString Clock(double t) {
+  return model::FormatDateTime(u"hh:nn:ss", t);
+}
+
+} // namespace
+
+QString FormatDuration(double days) {
+  const qint64 seconds = model::Round(days * model::kSecsPerDay);
+  if (seconds < 0)
+    return {};
+  const QString minSec = QStringLiteral("%1:%2")
+                             .arg((seconds / 60) % 60, 2, 10, QChar('0'))
+                             .arg(seconds % 60, 2, 10, QChar('0'));
+  if (seconds < 3600)
+    return minSec;
+  return QString::number(seconds / 3600) + ':' + minSec;
+}
+
+OverviewRow MakeOverviewRow(const QString &key, const FlightStats &stats, const LogContext &context,
+                            int &realFlights) {
+  OverviewRow row;
+  row.cells[0] = key;
+  row.warnBits = stats.warnBits;
+  if (!stats.dataOk)
+    return row;
+  auto &c = row.cells;
+  const double duration = RoundToSeconds(stats.duration);
+  const bool shortFlight = context.vehicleType == model::kVtTyphoonHPlus && context.settings.cleanHPlus &&
+                           duration <= 10.0 / model::kSecsPerDay;
+  if (!shortFlight && (stats.gps >= 4 || stats.flying >= 4)) {
+    const bool withGps = stats.gps >= 4;
+    row.form = withGps ? RowForm::C : RowForm::B;
+    ++realFlights;
+    row.durationDays = duration;
+    c[1] = Date(stats.start);
+    c[2] = Clock(stats.start);
+    c[3] = Clock(stats.last);
+    c[4] = FormatDuration(duration);
+    c[5] = Length(withGps ? stats.peakGps : stats.peak, context);
+    if (withGps) {
+      c[6] = Length(stats.maxDistance, context);
+      c[7] = Length(stats.route, context);
+      row.routeMetres = stats.route;
+    }
+    c[8] = Speed(withGps ? stats.topSpeedGps : stats.topSpeed, context);
+    c[9] = Battery(withGps ? stats.umaxGps : stats.umax, context);
+    c[10] = Battery(withGps ? stats.uminGps : stats.umin, context);
+  } else {
+    row.form = RowForm::A;
+    if (stats.firstTime != 0) {
+      c[1] = Date(stats.firstTime);
+      c[2] = Clock(stats.firstTime);
+      c[3] = Clock(stats.tend);
+      c[4] = FormatDuration(RoundToSeconds(stats.tend - stats.firstTime));
+    }
+    c[9] = Battery(stats.umax, context);
+  }
+  if (stats.simulator)
+    c[6] = QStringLiteral("Simulatorflug");
+  if (stats.warn1)
+    c[10] += QStringLiteral(" !");
+  if (stats.warn2)
+    c[10] += QStringLiteral("!");
+  return row;
+}
+
+std::vector<OverviewCells> Overview::table() const {
+  std::vector<OverviewCells> all;
+  all.reserve(rows.size() + 2);
+  all.push_back(header);
+  for (const OverviewRow &row : rows)
+    all.push_back(row.cells);
+  if (hasTotals)
+    all.push_back(totals);
+  return all;
+}
+
+namespace {
+
+OverviewCells Totals(const Overview &overview, const model::LogSettings &settings) {
+  double duration = 0, route = 0;
+  for (const OverviewRow &row : overview.rows) {
+    duration += row.durationDays;
+    route += row.routeMetres;
+  }
+  OverviewCells t;
+  t[0] = QStringLiteral("Summen");
+  t[1] = QStringLiteral(" Flüge: ") + QString::number(overview.realFlights);
+  const qint64 seconds = model::Round(duration * model::kSecsPerDay);
+  const QString clock = QStringLiteral("%1:%2:%3")
+                            .arg((seconds / 3600) % 24, 2, 10, QChar('0'))
+                            .arg((seconds / 60) % 60, 2, 10, QChar('0'))
+                            .arg(seconds % 60, 2, 10, QChar('0'));
+  const qint64 days = seconds / 86400;
+  t[4] = days < 1 ? clock : QString::number(days) + QStringLiteral("d ") + clock;
+  const double hours = duration * 24;
+  if (settings.speedUnit == 2) {
+    const double miles = route / 1609.344;
+    t[7] = model::FormatFloat(u"0.00", miles) + QStringLiteral("mi");
+    if (hours > 0)
+      t[8] = QStringLiteral("Ø ") + model::FormatFloat(u"0.00", miles / hours) + QStringLiteral("mph");
+  } else {
+    const double km = route / 1000;
+    t[7] = model::FormatFloat(u"0.00", km) + QStringLiteral("km");
+    if (hours > 0)
+      t[8] = QStringLiteral("Ø ") + model::FormatFloat(u"0.00", km / hours) + QStringLiteral("km/h");
+  }
+  return t;
+}
+
+} // namespace
+
+Overview BuildOverview(const QString &folder, const FolderProbe &probe, const model::LogSettings &settings,
+                       Reporter &reporter) {
+  Overview overview;
+  overview.header = OverviewHeader();
+  overview.files = probe.count();
+  overview.rows.reserve(std::size_t(probe.count()));
+  overview.hasTotals = !probe.isMavlink();
+  for (const QString &key : probe.keys) {
+    if (probe.isMavlink()) {
+      OverviewRow row;
+      row.cells[0] = key;
+      overview.rows.push_back(row);
+      continue;
+    }
+    // Each file in a context of its own: what one file tells about the vehicle stays with it.
+    LogContext context;
+    context.settings = settings;
+    context.vehicleType = probe.vehicleType;
+    model::OverwriteVT(context);
+    FlightStats stats;
+    switch (probe.layout) {
+    case Layout::Breeze:
+      stats = BrWerte(BreezeFile(folder, key), context, reporter);
+      break;
+    case Layout::H501:
+      stats = H501Werte(H501File(folder, key), key, context, reporter);
+      break;
+    default:
+      stats = WerteTelemetry(TelemetryFile(folder, probe.kpath, key), context, reporter);
+      break;
+    }
+    overview.rows.push_back(MakeOverviewRow(key, stats, context, overview.realFlights));
+  }
+  const QString files = QStringLiteral("Dateien: ") + QString::number(overview.files);
+  if (overview.hasTotals) {
+    overview.totals = Totals(overview, settings);
+    overview.header[0] = files;
+    reporter.status(0, files);
+  }
+  return overview;
+}
+
+QStringList OverviewDump(const Overview &overview) {
+  QStringList lines{QStringLiteral("{")};
+  for (const OverviewCells &row : overview.table()) {
+    QString line;
+    for (const QString &cell : row)
+      line += model::Format(u"%14.13s", {cell});
+    lines << line;
+  }
+  lines << QStringLiteral("}");
+  return lines;
+}
+
+} // namespace skalorin::flightlog
