@@ -536,8 +536,8 @@ QString BrCoordFormat(QStringView text) {
   // when it is under one degree (so "-123456" reads -0.0123456, not "-123456" or ".-123456").
   const bool negative = text.startsWith(u'-');
   const QStringView digits = negative ? text.mid(1) : text;
-  const bool isInteger =
-      !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+  const bool isInteger = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                                          [](QChar c) { return c >= u'0' && c <= u'9'; });
   if (isInteger) {
     const QString padded = digits.toString().rightJustified(7, u'0');
     const QStringView whole = QStringView(padded).chopped(7);
