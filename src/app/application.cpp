@@ -1,16 +1,29 @@
 #include "app/application.h"
 
+#include "app/strings.h"
+#include "app/tform1.h"
+#include "app/tform2.h"
+#include "app/tform4.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 namespace skalorin::app {
 
 int runApplication(int argc, char **argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Skalorin"));
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Skalorin"));
-  window.show();
+  QApplication::setApplicationName(APPNAME);
+  QApplication::setApplicationDisplayName(APPNAME);
+
+  TForm4 splash;
+  splash.show();
+  splash.repaint();
+  QApplication::processEvents();
+
+  TForm1 form1(QApplication::arguments().mid(1));
+  TForm2 form2(&form1);
+  form1.FORM2 = &form2;
+  QObject::connect(&form1, &TForm1::firstShown, &splash, &QWidget::close);
+  form1.show();
   return QApplication::exec();
 }
 

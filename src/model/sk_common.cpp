@@ -1,5 +1,7 @@
 #include "model/sk_common.h"
 
+#include "model/format.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -58,7 +60,11 @@ double StrToFloatN(QByteArrayView text) {
       }
       rest.push_back(d[i]);
     }
-    return readDouble(rest.data(), rest.data() + rest.size(), v) ? v * kFactor[t] : 0;
+    if (!readDouble(rest.data(), rest.data() + rest.size(), v))
+      return 0;
+    // The factor can carry a number near the limit beyond it: then it is no finite number either.
+    const double scaled = v * kFactor[t];
+    return std::isfinite(scaled) ? scaled : 0;
   }
   return readDouble(d, d + n, v) ? v : 0;
 }
@@ -70,6 +76,102 @@ double StrToFloatN(QStringView text) {
   for (qsizetype i = 0; i < text.size(); ++i)
     buf[i] = text[i].unicode() < 128 ? char(text[i].unicode()) : '\x7f';
   return StrToFloatN(QByteArrayView(buf, text.size()));
+}
+
+int StrToIntDef(QByteArrayView text, int fallback) {
+  const char *b = text.data();
+  const char *e = b + text.size();
+  while (b < e && isBlank(*b))
+    ++b;
+  if (b < e && *b == '+' && !(e - b > 1 && b[1] == '-'))
+    ++b;
+  if (b == e)
+    return fallback;
+  int v = 0;
+  const auto res = std::from_chars(b, e, v, 10);
+  return res.ec == std::errc() && res.ptr == e ? v : fallback;
+}
+
+int StrToIntDef(QStringView text, int fallback) {
+  char buf[32];
+  if (text.size() > qsizetype(sizeof buf))
+    return fallback;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    buf[i] = text[i].unicode() < 128 ? char(text[i].unicode()) : '\x7f';
+  return StrToIntDef(QByteArrayView(buf, text.size()), fallback);
+}
+
+double BoolToDouble(QStringView text) {
+  const QString t = text.trimmed().toString().toLower();
+  if (t == u"false")
+    return -1;
+  return t == u"true" ? 1 : 0;
+}
+
+double BoolToDouble(QByteArrayView text) {
+  return BoolToDouble(QStringView(QString::fromUtf8(text)));
+}
+
+QString KorrBool(QStringView text) {
+  return text.trimmed().compare(u"true", Qt::CaseInsensitive) == 0 ? QStringLiteral("1")
+                                                                   : QStringLiteral("0");
+}
+
+quint8 StatusToByte(QByteArrayView text) {
+  return quint8(StrToIntDef(text, 0) & 0xFF);
+}
+
+quint8 StatusToByte(QStringView text) {
+  return quint8(StrToIntDef(text, 0) & 0xFF);
+}
+
+QString GetFNr(QStringView text) {
+  QString out;
+  for (QChar c : text.trimmed())
+    if ((c >= u'0' && c <= u'9') || c == u'-' || c == u'.')
+      out += c;
+  return out.isEmpty() ? QStringLiteral("0") : out;
+}
+
+double GetFVal(QStringView text) {
+  const QByteArray n = GetFNr(text).toLatin1();
+  double v = 0;
+  return readDouble(n.constData(), n.constData() + n.size(), v) ? v : 0;
+}
+
+QString CleanNum(QStringView text) {
+  QString out;
+  for (QChar c : text)
+    if (c >= u'0' && c <= u'9')
+      out += c;
+  return out;
+}
+
+QString CleanDN(QStringView text) {
+  const QStringView invalid(INVALIDCHARS);
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    if (c == u' ')
+      out += u'_';
+    else if (!invalid.contains(c))
+      out += c;
+  }
+  return out;
+}
+
+QString FormSR(QStringView text, int width) {
+  const qsizetype n = model::CharCount(text);
+  return n >= width ? text.toString() : QString(width - n, u' ') + text.toString();
+}
+
+QString IntToStrFL(qint32 number, int width) {
+  return FormSR(QString::number(number), width);
+}
+
+QString Tabs(QStringView text, QStringView suffix, int width) {
+  const qsizetype n = model::CharCount(text);
+  return text.toString() + QString(std::max<qsizetype>(0, width - n), u' ') + suffix.toString();
 }
 
 double DeltaKoord(double lat1, double lon1, double lat2, double lon2) {

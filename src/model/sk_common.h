@@ -27,6 +27,38 @@ inline double StrToFloatN(const char *text) {
   return StrToFloatN(QByteArrayView(text));
 }
 
+// A text as a signed 32-bit decimal integer the way the platform reads it: blanks before it and a
+// sign are allowed, nothing after it; `fallback` when it is none or out of range.
+int StrToIntDef(QByteArrayView text, int fallback);
+int StrToIntDef(QStringView text, int fallback);
+
+// "false" gives -1, "true" 1, anything else 0 (trimmed, any letter case).
+double BoolToDouble(QStringView text);
+double BoolToDouble(QByteArrayView text);
+// "1" when the text is "true" (trimmed, any letter case), else "0".
+QString KorrBool(QStringView text);
+// The low eight bits of the text read as a signed 32-bit integer (the caller trims it); 0 when it
+// is none: "-1" gives 255, "300" gives 44.
+quint8 StatusToByte(QStringView text);
+quint8 StatusToByte(QByteArrayView text);
+// Of the trimmed text only the digits, "-" and the decimal point, in order; "0" when none is left.
+QString GetFNr(QStringView text);
+// GetFNr of the text as a number; 0 when it is none.
+double GetFVal(QStringView text);
+// Only the digits of the text, in order (may be empty).
+QString CleanNum(QStringView text);
+
+// Characters that may not stand in a file name.
+inline constexpr char16_t INVALIDCHARS[] = u"\"&*/:<>?\\|";
+// A file-name-safe text: blanks become "_", INVALIDCHARS are dropped, all else is kept.
+QString CleanDN(QStringView text);
+// Right-aligned: blanks in front until the text is at least `width` characters long.
+QString FormSR(QStringView text, int width);
+// A signed 32-bit number right-aligned by FormSR.
+QString IntToStrFL(qint32 number, int width);
+// Blanks appended until the text is at least `width` characters long, then the suffix.
+QString Tabs(QStringView text, QStringView suffix, int width);
+
 // Earth radius in metres used for every distance.
 inline constexpr double kEarthRadius = 6365692.0;
 

@@ -26,6 +26,7 @@ TEST(StrToFloatN, ToleratesLogText) {
       {"-inf", 0},
       {"nan", 0},
       {"1e999", 0},
+      {"1e308E8", 0}, // 1e308 times 10 is no finite number
       {"true", 0},
   };
   for (const auto &c : cases) {
@@ -50,4 +51,48 @@ TEST(DeltaKoord, MetresInExtendedPrecision) {
   for (const auto &c : cases)
     EXPECT_NEAR(DeltaKoord(c.lat1, c.lon1, c.lat2, c.lon2), c.expected, c.tolerance)
         << c.lat2 << " " << c.lon2;
+}
+
+TEST(SkCommon, IntegerAndBooleanTexts) {
+  EXPECT_EQ(BoolToDouble(u" TRUE "), 1);
+  EXPECT_EQ(BoolToDouble(u"False"), -1);
+  EXPECT_EQ(BoolToDouble(u"yes"), 0);
+  EXPECT_EQ(BoolToDouble(QByteArrayView("true")), 1);
+  EXPECT_EQ(KorrBool(u"True"), u"1");
+  EXPECT_EQ(KorrBool(u"1"), u"0");
+  const struct {
+    const char *text;
+    int byte;
+  } bytes[] = {{"-1", 255}, {"300", 44}, {"", 0}, {"abc", 0}, {"7", 7}, {"4294967296", 0}, {"3.5", 0}};
+  for (const auto &c : bytes) {
+    EXPECT_EQ(StatusToByte(QByteArrayView(c.text)), c.byte) << c.text;
+    EXPECT_EQ(StatusToByte(QString::fromLatin1(c.text)), c.byte) << c.text;
+  }
+  EXPECT_EQ(StrToIntDef(QByteArrayView(" 12"), 5), 12);
+  EXPECT_EQ(StrToIntDef(QByteArrayView("12 "), 5), 5);
+  EXPECT_EQ(StrToIntDef(QByteArrayView("+-3"), 5), 5);
+  EXPECT_EQ(StrToIntDef(QByteArrayView("-3"), 5), -3);
+}
+
+TEST(SkCommon, NumberTexts) {
+  EXPECT_EQ(GetFNr(u"  -12.5 m "), u"-12.5");
+  EXPECT_EQ(GetFNr(u"abc"), u"0");
+  EXPECT_EQ(GetFVal(u" -12.5m"), -12.5);
+  EXPECT_EQ(GetFVal(u"1.2.3"), 0);
+  EXPECT_EQ(GetFVal(u"Ø 12.5km/h"), 12.5);
+  EXPECT_EQ(CleanNum(u"Telemetry_00012.csv"), u"00012");
+  EXPECT_EQ(CleanNum(u"abc"), u"");
+}
+
+TEST(SkCommon, FileNamesAndPadding) {
+  EXPECT_EQ(CleanDN(u"Flug 1: gut?"), u"Flug_1_gut");
+  EXPECT_EQ(CleanDN(u"a\"&*/:<>?\\|b"), u"ab");
+  EXPECT_EQ(CleanDN(u"Höhe"), u"Höhe");
+  EXPECT_EQ(FormSR(u"7", 3), u"  7");
+  EXPECT_EQ(FormSR(u"12345", 3), u"12345");
+  EXPECT_EQ(FormSR(u"Ø", 3), u"  Ø");
+  EXPECT_EQ(IntToStrFL(-42, 5), u"  -42");
+  EXPECT_EQ(Tabs(u"ab", u";", 4), u"ab  ;");
+  EXPECT_EQ(Tabs(u"Ø", u";", 3), u"Ø  ;");
+  EXPECT_EQ(Tabs(u"abcdef", u";", 3), u"abcdef;");
 }

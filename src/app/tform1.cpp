@@ -1,0 +1,398 @@
+#include "app/tform1.h"
+
+#include "app/app_log.h"
+#include "app/app_log_highlighter.h"
+#include "app/header_model.h"
+#include "app/pages/applog_page.h"
+#include "app/pages/scan_page.h"
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/settings_binding.h"
+#include "app/strings.h"
+#include "app/tform2.h"
+#include "app/widgets/check_group.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/link_label.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/status_bar.h"
+#include "app/widgets/track_bar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+namespace skalorin::app {
+
+TForm1::TForm1(QStringList arguments, QWidget *parent)
+    : QMainWindow(parent), clock(std::make_unique<model::SystemClock>()),
+      random(std::make_unique<model::SystemRandom>()), arguments_(std::move(arguments)) {
+  saveFileDialog = [this](const QString &title, const QString &proposed, const QString &filter) {
+    return QFileDialog::getSaveFileName(this, title, proposed, filter);
+  };
+  buildShell();
+  FormCreate();
+  bindSettings();
+  restoreSettings();
+  updateFromRestoredSettings();
+  connectFrame();
+  connectSettingsHandlers();
+}
+
+TForm1::~TForm1() {
+  // A window destroyed without being closed still keeps its settings.
+  if (!settingsSaved_)
+    saveSettings();
+}
+
+void TForm1::buildShell() {
+  setObjectName(QStringLiteral("Form1"));
+  resize(1001, 678);
+  setMinimumSize(640, 480);
+  setAcceptDrops(true);
+
+  TimerDblClick = new QTimer(this);
+  TimerDblClick->setObjectName(QStringLiteral("TimerDblClick"));
+  TimerDblClick->setInterval(100);
+  TimerDiashow = new QTimer(this);
+  TimerDiashow->setObjectName(QStringLiteral("TimerDiashow"));
+  TimerDiashow->setInterval(3000);
+
+  pcMain = new QTabWidget;
+  pcMain->setObjectName(QStringLiteral("pcMain"));
+  pcMain->setDocumentMode(false);
+  tabOverview = new OverviewPage;
+  tabDetails = new DetailsPage;
+  tabHdia = new HdiaPage;
+  tabAnalyze3 = new Analyze3Page;
+  tabScan = new ScanPage;
+  tabSettings = new QWidget;
+  tabSettings->setObjectName(QStringLiteral("tabSettings"));
+  tabAppLog = new AppLogPage;
+  AppLog = tabAppLog->AppLog;
+  for (QWidget *page : std::initializer_list<QWidget *>{tabOverview, tabDetails, tabHdia, tabAnalyze3,
+                                                        tabScan, tabSettings, tabAppLog})
+    pcMain->addTab(page, QString());
+
+  pcSettings3 = new QTabWidget(tabSettings);
+  pcSettings3->setObjectName(QStringLiteral("pcSettings3"));
+  tabConvert = new ConvertPage;
+  tabData = new DataPage;
+  tabCommon = new CommonPage;
+  for (QWidget *page : std::initializer_list<QWidget *>{tabConvert, tabData, tabCommon})
+    pcSettings3->addTab(page, QString());
+  auto *settingsLayout = new QVBoxLayout(tabSettings);
+  settingsLayout->setContentsMargins(2, 2, 2, 2);
+  settingsLayout->addWidget(pcSettings3);
+
+  Panel1 = new QWidget;
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto *panelLayout = new QVBoxLayout(Panel1);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  panelLayout->addWidget(pcMain);
+
+  StatusBar1 = new StatusBar(QStringLiteral("StatusBar1"), this);
+  setStatusBar(StatusBar1);
+
+  buildTopArea();
+  buildMenus();
+}
+
+void TForm1::buildTopArea() {
+  auto *central = new QWidget;
+  central->setObjectName(QStringLiteral("centralWidget"));
+  setCentralWidget(central);
+
+  Label2 = new QLabel;
+  Label2->setObjectName(QStringLiteral("Label2"));
+  cbxLogDir = new HistoryCombo(QStringLiteral("cbxLogDir"));
+  cbxLogDir->setMinimumContentsLength(40);
+  sbtnLogDir = new QToolButton;
+  sbtnLogDir->setObjectName(QStringLiteral("sbtnLogDir"));
+  sbtnLogDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  StaticText1 = new QLabel;
+  StaticText1->setObjectName(QStringLiteral("StaticText1"));
+  StaticText1->setMinimumWidth(140);
+  QFont bold = StaticText1->font();
+  bold.setBold(true);
+  StaticText1->setFont(bold);
+  Label3 = new QLabel;
+  Label3->setObjectName(QStringLiteral("Label3"));
+  cbxText = new HistoryCombo(QStringLiteral("cbxText"));
+  cbxText->setMinimumContentsLength(16);
+
+  rgQuelle = new RadioGroup(QStringLiteral("rgQuelle"));
+  rgQuelle->setEnabled(false);
+  lbFlights = new QListWidget;
+  lbFlights->setObjectName(QStringLiteral("lbFlights"));
+  lbFlights->setSortingEnabled(true);
+  lbFlights->setContextMenuPolicy(Qt::CustomContextMenu);
+  lbFlights->setMinimumWidth(150);
+  GroupBox11 = new QGroupBox;
+  GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
+  cbxSearch = new HistoryCombo(QStringLiteral("cbxSearch"), nullptr, true);
+  (new QVBoxLayout(GroupBox11))->addWidget(cbxSearch);
+
+  const auto button = [](const char *name) {
+    auto *b = new QPushButton;
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+  };
+  btnConv = button("btnConv");
+  btnConv->setEnabled(false);
+  btnArchive = button("btnArchive");
+  btnArchive->setEnabled(false);
+  btnScreenshot = button("btnScreenshot");
+  btnClose = button("btnClose");
+  btnConv->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  btnArchive->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+  btnScreenshot->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+  btnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Label6 = new QLabel;
+  Label6->setObjectName(QStringLiteral("Label6"));
+  speDataPoint = new SpinEdit(QStringLiteral("speDataPoint"), 1, 10000000, 1);
+  Label6->setBuddy(speDataPoint);
+  lblManual = new LinkLabel(QStringLiteral("lblManual"), QString());
+  lblUpdate = new LinkLabel(QStringLiteral("lblUpdate"), QString());
+
+  auto *top = new QHBoxLayout;
+  top->addWidget(Label2);
+  top->addWidget(cbxLogDir, 3);
+  top->addWidget(sbtnLogDir);
+  top->addSpacing(12);
+  top->addWidget(StaticText1);
+  top->addSpacing(12);
+  top->addWidget(Label3);
+  top->addWidget(cbxText, 1);
+
+  auto *dataPoint = new QHBoxLayout;
+  dataPoint->addWidget(Label6);
+  dataPoint->addWidget(speDataPoint, 1);
+  auto *links = new QHBoxLayout;
+  links->addWidget(lblManual);
+  links->addStretch();
+  links->addWidget(lblUpdate);
+
+  auto *left = new QVBoxLayout;
+  left->addWidget(rgQuelle);
+  left->addWidget(lbFlights, 1);
+  left->addWidget(GroupBox11);
+  left->addWidget(btnConv);
+  left->addWidget(btnArchive);
+  left->addWidget(btnScreenshot);
+  left->addLayout(dataPoint);
+  left->addWidget(btnClose);
+  left->addLayout(links);
+
+  auto *body = new QHBoxLayout;
+  body->addLayout(left);
+  body->addWidget(Panel1, 1);
+
+  auto *layout = new QVBoxLayout(central);
+  layout->setContentsMargins(6, 6, 6, 2);
+  layout->addLayout(top);
+  layout->addLayout(body, 1);
+}
+
+void TForm1::PlaceSpeedButton(QWidget *button, QWidget *combo) {
+  // Square, as high as the box, 4 pixels to its right. The layouts keep it beside the box; only its
+  // size is fixed here.
+  const int side = combo->sizeHint().height();
+  button->setFixedSize(side, side);
+}
+
+void TForm1::FormCreate() {
+  // 1. Shared state.
+  V_TYPE = 5;
+  ResetCutMarks();
+  TOPP.assign(4, {});
+  KPATH = QStringLiteral("Telemetry/");
+
+  // 2. The log starts with the program's block header; its colours are those of its surroundings.
+  AppLog->clear();
+  AppLogTimeStamp(APPNAMELOWER + QStringLiteral("    ") + APPVERSION);
+  {
+    QPalette p = AppLog->palette();
+    const QColor back = tabAppLog->palette().color(QPalette::Window);
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Text, QColor(255 - back.red(), 255 - back.green(), 255 - back.blue()));
+    AppLog->setPalette(p);
+  }
+
+  // 3. Caption.
+  setWindowTitle(APPNAME + QStringLiteral("  ") + APPVERSION);
+  setToolTip(APPNAME);
+
+  // 4. Captions and hints.
+  setCaptions();
+  PlaceSpeedButton(sbtnLogDir, cbxLogDir);
+  PlaceSpeedButton(tabScan->sbtnScanDir, tabScan->cbxScanDir);
+
+  // 5. The prompt for a folder.
+  StatusBar1->setPanelText(5, DEFAULTSTATUS);
+  cbxLogDir->lineEdit()->setPlaceholderText(DEFAULTSTATUS);
+  cbxLogDir->setText(DEFAULTSTATUS);
+  cbxLogDir->setToolTip(DEFAULTSTATUS);
+  sbtnLogDir->setToolTip(DEFAULTSTATUS);
+
+  // 6. Data sources.
+  rgQuelle->setItems(ITEMSQUELLE);
+
+  // 7. Link targets.
+  const QString localManual = QCoreApplication::applicationDirPath() + QLatin1Char('/') + MANUAL;
+  lblManual->setToolTip(QFileInfo::exists(localManual) ? MANUAL : WEBSERVER + MANUALPATH + MANUAL);
+  lblUpdate->setToolTip(WEBSERVER + DOWNURL);
+  tabCommon->lblMAVcommon->setToolTip(MAVCOMMONURL);
+  tabCommon->lblGitHub->setToolTip(GITHUBURL);
+  StaticText1->clear();
+
+  // 8. Selection ends of the track bars.
+  tabConvert->tbrSaturation->selEnd = tabConvert->tbrSaturation->position();
+  tabConvert->tbrDistWP->selEnd = tabConvert->tbrDistWP->position();
+
+  // 9. Numbers are read and written without the process locale: nothing process-wide is changed.
+  TEND = 0;
+  rgQuelle->setItemIndex(0);
+
+  // 10. Tables.
+  gridDetailsTag = 19;
+  tabDetails->gridDetails->setModel(new HeaderModel(QStringList(5, QString()), tabDetails->gridDetails));
+  tabDetails->gridDetails->setColumnWidth(0, 130);
+  tabOverview->gridOverview->setModel(
+      new HeaderModel({QString(), RSGRIDCELL1, RSGRIDCELL2, RSGRIDCELL3, RSDAUER, RSGRIDCELL5, RSGRIDCELL6,
+                       RSGRIDCELL7, RSGRIDCELL8, RSGRIDCELL9, RSGRIDCELL10},
+                      tabOverview->gridOverview));
+  tabOverview->gridOverview->setColumnWidth(0, 80);
+  gridOverviewTag = 1;
+
+  // 11. Pages shown first.
+  pcMain->setCurrentWidget(tabOverview);
+  pcSettings3->setCurrentWidget(tabConvert);
+
+  // 12. Quick charts.
+  for (QCustomPlot *chart : {tabAnalyze3->Chart3, tabAnalyze3->Chart4, tabAnalyze3->Chart5}) {
+    chart->yAxis->setPadding(0);
+    chart->yAxis->setTickLabelPadding(4);
+    chart->axisRect()->setMinimumMargins(QMargins(35, 0, 0, 0));
+    chart->setToolTip(QString());
+  }
+
+  // 13. Scan result header.
+  tabScan->gridScanResult->setModel(new HeaderModel({RSNUM, RSRESULT}, tabScan->gridScanResult));
+
+  // 14. Stick calculator: 2048 is the middle position, 0 percent.
+  tabCommon->speStk->setMaximum(4095);
+  tabCommon->speStk->setValue(2048);
+  tabCommon->speProz->setValue(0);
+
+  // 15. Bar colours of the height chart, one series per flight-mode class.
+  {
+    QCustomPlot *chart = tabHdia->Chart1;
+    static constexpr QRgb barColours[6] = {0xFF00FF, 0x008000, 0xF3005D, 0x800000, 0xFF8000, 0x0000FF};
+    for (int i = 0; i < 6; ++i) {
+      auto *bars = new QCPBars(chart->xAxis, chart->yAxis);
+      bars->setName(QStringLiteral("Chart1BarSeries%1").arg(i + 1));
+      bars->setPen(Qt::NoPen);
+      bars->setBrush(QColor(barColours[i]));
+    }
+    for (int i = 0; i < 2; ++i)
+      chart->addGraph()->setName(QStringLiteral("Chart1LineSeries%1").arg(i + 1));
+  }
+
+  // 16. Colour scales of the stick deflection, focus cells, time position.
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 64; ++i)
+      FARBSKALA[row][i] = QColor::fromHsl(qRound((row == 0 ? 160 : 80) * 360.0 / 255.0) % 360, qRound(230.0),
+                                          255 - qRound(i / 63.0 * 150));
+  CELLFOCUS.fill(QPoint(0, 1));
+  TPOS = 0;
+
+  // 17. and 18. Values taken from other controls (computed again after the settings are restored).
+  updateFromRestoredSettings();
+
+  // 19. Message filter and cut controls.
+  MAVmsgDefault();
+  tabData->MAVmsg->setToolTip(HNTMAVMSG);
+  FreigabeCut(false);
+}
+
+void TForm1::updateFromRestoredSettings() {
+  const QString format = tabConvert->rgOutFormat->itemText();
+  StatusBar1->setPanelText(2, format);
+  btnConv->setToolTip(HNTBITBTN2 + QStringLiteral(" (+ ") + format + QLatin1Char(')'));
+  btnArchive->setToolTip(HNTBITBTN3 + QStringLiteral(" (+ ") + tabCommon->rgTimeType->itemText() +
+                         QLatin1Char(')'));
+  tabScan->rgVehicleType->setEnabled(tabScan->cbVehicleType->isChecked());
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (!INITDONE) {
+    FormShow();
+    emit firstShown();
+  }
+}
+
+void TForm1::FormShow() {
+  if (INITDONE)
+    return;
+  // The flag is set first: whatever happens while the folder opens, the first show runs once.
+  INITDONE = true;
+  tabConvert->lblSaturation->setText(CAPLABEL4 + QStringLiteral("  ") +
+                                     QString::number(tabConvert->tbrSaturation->position()));
+  setHighlighterAttached(tabAppLog->cbHighLight->isChecked());
+  restoreMAVmsg(MAVmsgTag);
+  EnableMultiSelect();
+  openFirstFolder();
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+  saveSettings();
+  if (FORM2)
+    FORM2->close();
+  event->accept();
+}
+
+void TForm1::EnableMultiSelect() {
+  const bool multi = pcMain->currentWidget() == tabSettings && pcSettings3->currentWidget() == tabData;
+  lbFlights->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection
+                                    : QAbstractItemView::SingleSelection);
+}
+
+void TForm1::DoForm2Show(int width) {
+  if (!FORM2)
+    return;
+  FORM2->show();
+  FORM2->resize(width > 0 ? width : pcMain->width(), FORM2->height());
+  const int left = frameGeometry().left() + pcMain->mapTo(this, QPoint(0, 0)).x();
+  int top = frameGeometry().top() - FORM2->frameGeometry().height() - 20;
+  if (const QScreen *s = screen())
+    top = std::max(top, s->availableGeometry().top());
+  FORM2->move(left, top);
+  TimerDblClick->start();
+}
+
+void TForm1::status(int panel, const QString &text) {
+  StatusBar1->setPanelText(panel, text);
+}
+
+void TForm1::log(const QString &line) {
+  AppLog->appendLine(line);
+}
+
+} // namespace skalorin::app

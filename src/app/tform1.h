@@ -1,0 +1,214 @@
+#pragma once
+
+#include "model/clock.h"
+#include "model/reporter.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPoint>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace skalorin::app {
+
+class LogHighlighter;
+class AppLogPage;
+class AppLogView;
+class Analyze3Page;
+class CommonPage;
+class ConvertPage;
+class DataPage;
+class DetailsPage;
+class HdiaPage;
+class HistoryCombo;
+class LinkLabel;
+class OverviewPage;
+class RadioGroup;
+class ScanPage;
+class SettingsBinding;
+class SpinEdit;
+class StatusBar;
+class TForm2;
+
+// The main window: menus, the flight list and choosers on the left, the page control pcMain with its
+// seven pages, the status bar. Pages own their controls (tabConvert->rgOutFormat); the window owns the
+// shared state and reports to the user as the program's Reporter.
+class TForm1 : public QMainWindow, public Reporter {
+  Q_OBJECT
+public:
+  // arguments: the command line without the program name (the first one is a folder to open).
+  explicit TForm1(QStringList arguments = {}, QWidget *parent = nullptr);
+  ~TForm1() override;
+
+  // Reporter: status panels and the application log.
+  void status(int panel, const QString &text) override;
+  void log(const QString &line) override;
+
+  // --- State of the window (start values given at creation) ---
+  quint8 V_TYPE = 5;                               // vehicle-type code of the open folder
+  QString KPATH;                                   // telemetry subfolder with trailing "/"
+  std::vector<std::array<qint32, 7>> TOPP;         // per-flight table positions and warning bits
+  double CUTB = 0, CUTE = 0;                       // marked span (day-based times), 0 = not set
+  int CUTBIDX = -1;                                // flight of the marked span
+  double TEND = 0;                                 // end time of the last flight summarised
+  double TPOS = 0;                                 // time of the time cell painted last
+  std::array<QPoint, 4> CELLFOCUS;                 // last focused cell (column, row) per data source
+  std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
+  bool INITDONE = false;                           // the first show has run
+  int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
+  int gridOverviewTag = 1;                         // page opened by a double click on the overview
+  int cbThunderTag = 1;                            // altitude mode kept while Thunderbird is on
+  bool chartCursorOn = false;                      // crosshair cursor of the height chart
+  TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
+  struct DirDialogState {
+    QString FileName, InitialDir;
+  } SelectDirectoryDialog1; // last choice of the folder dialog
+
+  // --- Top area ---
+  QLabel *Label2;
+  HistoryCombo *cbxLogDir;
+  QToolButton *sbtnLogDir;
+  QLabel *StaticText1;
+  QLabel *Label3;
+  HistoryCombo *cbxText;
+  RadioGroup *rgQuelle;
+  QListWidget *lbFlights;
+  QGroupBox *GroupBox11;
+  HistoryCombo *cbxSearch;
+  QPushButton *btnConv;
+  QPushButton *btnArchive;
+  QPushButton *btnScreenshot;
+  QPushButton *btnClose;
+  QLabel *Label6;
+  SpinEdit *speDataPoint;
+  LinkLabel *lblManual;
+  LinkLabel *lblUpdate;
+  QWidget *Panel1;
+  QTabWidget *pcMain;
+  StatusBar *StatusBar1;
+
+  // --- Pages of pcMain, in order, and the sub-pages of the settings page ---
+  OverviewPage *tabOverview;
+  DetailsPage *tabDetails;
+  HdiaPage *tabHdia;
+  Analyze3Page *tabAnalyze3;
+  ScanPage *tabScan;
+  QWidget *tabSettings;
+  QTabWidget *pcSettings3;
+  ConvertPage *tabConvert;
+  DataPage *tabData;
+  CommonPage *tabCommon;
+  AppLogPage *tabAppLog;
+  AppLogView *AppLog;
+  LogHighlighter *AppLogHighlighter = nullptr; // attached while cbHighLight is checked
+
+  // --- Timers ---
+  QTimer *TimerDblClick;
+  QTimer *TimerDiashow;
+
+  // --- Menus (MainMenu1 is the window's menu bar) ---
+  QMenu *mnMainFile, *mnMainTools, *mnMainHelp;
+  QAction *mnSelDirLog, *mnExploreLog, *mnSelDirRec, *mnExploreRec, *mnSensorPX4, *mnConvert, *mnArchive,
+      *mnClose;
+  QAction *mnMainScreenshot, *mnMainScanRec, *mnMainDel, *mnMainStart, *mnMainStop, *mnCut, *mnCleanCSV,
+      *mnSplit, *mnMAVlist, *mnHexdump;
+  QAction *mnManual, *mnHomepage, *mnDownload, *mnInfo;
+  QMenu *PopupMenuTab, *PopupMenuHist, *PopupMenuProfile, *PopUpMenuFlights;
+  QAction *mnGoogleMap, *mnOSM, *mnCopyTab, *mnAnalyseTab, *mnGoToTab, *mnGoToErr, *mnDelTab, *mnStartTab,
+      *mnStopTab, *mnCutTab;
+  QAction *mnCopyHist, *mnSaveAsHist, *mnCursorEin, *mnGoTable, *mnDelHist;
+  QAction *mnSaveAsQuick, *mnResetProfile, *mnSlideshow;
+  QMenu *mnProfiles;
+  QAction *mnReload, *mnFlDel;
+
+  // --- Frame commands ---
+  void AppLogTimeStamp(const QString &text);
+  void StatusToClipboard();
+  // PNG of the window as drawn, written atomically; false (and reported) when it failed.
+  bool ScreenToBild(const QString &fileName);
+  bool saveAppLog(const QString &fileName);
+  void btnSaveApplogClick();
+  void btnDelAppLogClick();
+  void btnScreenshotClick();
+  void mnInfoClick();
+  void mnCopyHistClick();
+  void mnSaveAsHistClick();
+  void mnCopyTabClick();
+  QString proposedLogName() const;
+  QString proposedScreenshotName() const;
+  void setHighlighterAttached(bool on);
+  void EnableMultiSelect();
+  void DoForm2Show(int width);
+  static void PlaceSpeedButton(QWidget *button, QWidget *combo);
+
+  // --- Settings handlers ---
+  void EnSave();
+  void MAVmsgDefault();
+  void MAVmsgItemClick(int index);
+  void MAVmsgDblClick(bool ctrlHeld);
+  void restoreMAVmsg(quint32 mask);
+  quint32 MAVmsgTag = 0xFFFF;
+
+  // --- Seams that other parts of the program fill ---
+  QString GetFlightLogDir(const QString &path);
+  void SelDirAct(const QString &flightName);
+  void ResetCutMarks();
+  void FreigabeCut(bool log);
+  void btnCutClick();
+  void KursorAus();
+
+  // The settings file of this program in the home folder.
+  static QString settingsFileName();
+  void saveSettings();
+  void restoreSettings();
+
+  // Injectable for tests: the clock, the random source and the file dialog of the save commands
+  // (title, proposed name, filter) -> chosen name or empty when cancelled.
+  std::unique_ptr<model::Clock> clock;
+  std::unique_ptr<model::RandomSource> random;
+  std::function<QString(const QString &, const QString &, const QString &)> saveFileDialog;
+
+signals:
+  // Sent once, when the window is shown for the first time (the splash window closes then).
+  void firstShown();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+  void buildShell();
+  void buildTopArea();
+  void buildMenus();
+  void connectFrame();
+  void connectSettingsHandlers();
+  void FormCreate();
+  void setCaptions();
+  void updateFromRestoredSettings();
+  void FormShow();
+  void openFirstFolder();
+  void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void bindSettings();
+
+  QStringList arguments_;
+  std::unique_ptr<SettingsBinding> settings_;
+  bool settingsSaved_ = false;
+};
+
+} // namespace skalorin::app

@@ -1,0 +1,263 @@
+#include "app/app_log.h"
+#include "app/app_log_highlighter.h"
+#include "app/file_names.h"
+#include "app/pages/applog_page.h"
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/strings.h"
+#include "app/tform1.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/status_bar.h"
+#include "maintenance/compl_fn.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableView>
+#include <qcustomplot.h>
+
+// The application log, the status bar and the window-level commands.
+namespace skalorin::app {
+
+namespace {
+
+// Writes bytes as a whole file, atomically. error gets the reason of a failure.
+bool writeWhole(const QString &fileName, const QByteArray &bytes, QString *error) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+QByteArray pngBytes(const QPixmap &pixmap) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  pixmap.save(&buffer, "PNG");
+  return bytes;
+}
+
+} // namespace
+
+void TForm1::AppLogTimeStamp(const QString &text) {
+  const QString dashes(20, QLatin1Char('-'));
+  log(text);
+  log(dashes + QLatin1Char(' ') +
+      QLocale::c().toString(clock->now(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char(' ') +
+      dashes);
+  log(QStringLiteral("\n"));
+}
+
+void TForm1::StatusToClipboard() {
+  const QString text = StatusBar1->Tag <= 0
+                           ? StatusBar1->panelText(5)
+                           : StatusBar1->panelText(3) + QStringLiteral(" - ") + StatusBar1->panelText(4) +
+                                 QStringLiteral("  ") + StatusBar1->panelText(5);
+  QApplication::clipboard()->setText(text);
+}
+
+QString TForm1::proposedLogName() const {
+  const QString caption = pcMain->tabText(pcMain->indexOf(tabAppLog));
+  return maintenance::ComplFN(caption, clock->now(), tabCommon->rgTimeType->itemIndex(), *random) +
+         QStringLiteral(".txt");
+}
+
+bool TForm1::saveAppLog(const QString &fileName) {
+  QString text = AppLog->toPlainText();
+  if (!AppLog->document()->isEmpty())
+    text += QLatin1Char('\n');
+  QString error;
+  if (!writeWhole(fileName, text.toUtf8(), &error)) {
+    logError(1041, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
+    return false;
+  }
+  // Cleared only once the file is written.
+  AppLog->clear();
+  status(5, pcMain->tabText(pcMain->indexOf(tabAppLog)) + QLatin1Char(' ') + RSSAVED + QStringLiteral(": ") +
+                fileName);
+  return true;
+}
+
+void TForm1::btnSaveApplogClick() {
+  const QString fileName = saveFileDialog(RSFILESAVE, proposedLogName(), QStringLiteral("Text (*.txt)"));
+  if (!fileName.isEmpty())
+    saveAppLog(fileName);
+}
+
+void TForm1::btnDelAppLogClick() {
+  AppLog->clear();
+}
+
+void TForm1::setHighlighterAttached(bool on) {
+  if (on && !AppLogHighlighter)
+    AppLogHighlighter = new LogHighlighter(AppLog->document());
+  else if (!on && AppLogHighlighter) {
+    delete AppLogHighlighter;
+    AppLogHighlighter = nullptr;
+  }
+  AppLog->viewport()->update();
+}
+
+QString TForm1::proposedScreenshotName() const {
+  QString pageCaption = APPNAME;
+  if (pcMain->currentIndex() >= 0)
+    pageCaption = pcMain->currentWidget() == tabSettings ? pcSettings3->tabText(pcSettings3->currentIndex())
+                                                         : pcMain->tabText(pcMain->currentIndex());
+  return cleanFileName(RSSCREENSHOT + pageCaption + QStringLiteral("_1.png"));
+}
+
+bool TForm1::ScreenToBild(const QString &fileName) {
+  QString error;
+  if (!writeWhole(fileName, pngBytes(grab()), &error)) {
+    logError(1042, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
+    return false;
+  }
+  return true;
+}
+
+void TForm1::btnScreenshotClick() {
+  const QString fileName =
+      saveFileDialog(RSSCREENSHOT, proposedScreenshotName(), QStringLiteral("PNG (*.png)"));
+  if (!fileName.isEmpty())
+    ScreenToBild(fileName);
+}
+
+void TForm1::mnCopyHistClick() {
+  QApplication::clipboard()->setPixmap(tabHdia->Chart1->toPixmap());
+}
+
+void TForm1::mnSaveAsHistClick() {
+  const QString proposed = cleanFileName(pcMain->tabText(2) + QStringLiteral("_1.png"));
+  const QString fileName = saveFileDialog(RSHDIASAVE, proposed, QStringLiteral("PNG (*.png)"));
+  QString error;
+  if (!fileName.isEmpty() && !writeWhole(fileName, pngBytes(tabHdia->Chart1->toPixmap()), &error))
+    logError(1043, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
+}
+
+void TForm1::mnCopyTabClick() {
+  // The selected cells, or the whole table for the sensor file; tab between cells, line end between rows.
+  QTableView *grid = tabDetails->gridDetails;
+  const QAbstractItemModel *model = grid->model();
+  if (!model)
+    return;
+  const bool whole = rgQuelle->itemIndex() == 3 || !grid->selectionModel();
+  int top = 0, bottom = model->rowCount() - 1, left = 0, right = model->columnCount() - 1;
+  if (!whole) {
+    const QModelIndexList cells = grid->selectionModel()->selectedIndexes();
+    if (cells.isEmpty())
+      return;
+    top = left = INT_MAX;
+    bottom = right = -1;
+    for (const QModelIndex &i : cells) {
+      top = std::min(top, i.row());
+      bottom = std::max(bottom, i.row());
+      left = std::min(left, i.column());
+      right = std::max(right, i.column());
+    }
+  }
+  QStringList rows;
+  for (int r = top; r <= bottom; ++r) {
+    QStringList cells;
+    for (int c = left; c <= right; ++c)
+      cells << (whole || grid->selectionModel()->isSelected(model->index(r, c))
+                    ? model->index(r, c).data().toString()
+                    : QString());
+    rows << cells.join(QLatin1Char('\t'));
+  }
+  QApplication::clipboard()->setText(rows.join(QLatin1Char('\n')));
+}
+
+void TForm1::mnInfoClick() {
+  QMessageBox box(QMessageBox::Information, APPNAME,
+                  APPNAME + QLatin1Char('\n') + APPNAMELOWER + QStringLiteral("  ") + APPVERSION +
+                      QStringLiteral("\n\n") + ABOUTMAKER + QLatin1Char('\n') + ABOUTWEB + QLatin1Char('\n') +
+                      ABOUTMAIL,
+                  QMessageBox::Ok | QMessageBox::Help, this);
+  box.setObjectName(QStringLiteral("AboutBox"));
+  if (box.exec() == QMessageBox::Help)
+    mnManual->trigger();
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent *event) {
+  QMainWindow::mouseDoubleClickEvent(event);
+  mnInfoClick();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+  // Key preview: every key release inside this window reaches FormKeyUp first.
+  if (event->type() == QEvent::KeyRelease) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (widget && widget->window() == this && !key->isAutoRepeat()) {
+      FormKeyUp(key->key(), key->modifiers());
+      return false;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
+  const bool ctrl = modifiers & Qt::ControlModifier;
+  if (pcMain->currentWidget() == tabHdia) {
+    if (ctrl && chartCursorOn) {
+      if (key == Qt::Key_Plus || key == Qt::Key_Equal)
+        tabData->speNumPoints->stepUp();
+      if (key == Qt::Key_Minus)
+        tabData->speNumPoints->stepDown();
+      if (key == Qt::Key_N)
+        btnCutClick();
+    }
+    if (ctrl && key == Qt::Key_C)
+      mnCopyHistClick();
+    if (key == Qt::Key_Escape)
+      KursorAus();
+  }
+  if (pcMain->currentWidget() == tabAnalyze3) {
+    if (key == Qt::Key_Escape)
+      TimerDiashow->stop();
+    if (key == Qt::Key_F5 && V_TYPE != 90)
+      TimerDiashow->start();
+  }
+  if (key == Qt::Key_Escape)
+    close();
+}
+
+void TForm1::connectFrame() {
+  qApp->installEventFilter(this);
+  connect(tabAppLog->btnSaveApplog, &QPushButton::clicked, this, &TForm1::btnSaveApplogClick);
+  connect(tabAppLog->btnDelAppLog, &QPushButton::clicked, this, &TForm1::btnDelAppLogClick);
+  connect(tabAppLog->cbHighLight, &QCheckBox::toggled, this, &TForm1::setHighlighterAttached);
+  connect(StatusBar1, &StatusBar::doubleClicked, this, &TForm1::StatusToClipboard);
+  connect(btnClose, &QPushButton::clicked, this, &TForm1::close);
+  connect(mnClose, &QAction::triggered, this, &TForm1::close);
+  connect(btnScreenshot, &QPushButton::clicked, this, &TForm1::btnScreenshotClick);
+  connect(mnMainScreenshot, &QAction::triggered, this, &TForm1::btnScreenshotClick);
+  connect(mnCopyHist, &QAction::triggered, this, &TForm1::mnCopyHistClick);
+  connect(mnSaveAsHist, &QAction::triggered, this, &TForm1::mnSaveAsHistClick);
+  connect(mnCopyTab, &QAction::triggered, this, &TForm1::mnCopyTabClick);
+  connect(mnInfo, &QAction::triggered, this, &TForm1::mnInfoClick);
+  connect(tabHdia->Chart1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &pos) { PopupMenuHist->popup(tabHdia->Chart1->mapToGlobal(pos)); });
+  for (QCustomPlot *chart : {tabAnalyze3->Chart3, tabAnalyze3->Chart4, tabAnalyze3->Chart5})
+    connect(chart, &QWidget::customContextMenuRequested, this,
+            [this, chart](const QPoint &pos) { PopupMenuProfile->popup(chart->mapToGlobal(pos)); });
+  connect(lbFlights, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &pos) { PopUpMenuFlights->popup(lbFlights->mapToGlobal(pos)); });
+  connect(pcSettings3, &QTabWidget::currentChanged, this, &TForm1::EnableMultiSelect);
+  connect(pcMain, &QTabWidget::currentChanged, this, &TForm1::EnableMultiSelect);
+}
+
+} // namespace skalorin::app

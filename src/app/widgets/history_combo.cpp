@@ -1,0 +1,39 @@
+#include "app/widgets/history_combo.h"
+
+#include <QLineEdit>
+
+namespace skalorin::app {
+
+HistoryCombo::HistoryCombo(const QString &name, QWidget *parent, bool lowerCase) : QComboBox(parent) {
+  setObjectName(name);
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  setMinimumContentsLength(8);
+  if (lowerCase) {
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) {
+      const QString lower = typed.toLower();
+      if (lower != typed) {
+        const int pos = lineEdit()->cursorPosition();
+        lineEdit()->setText(lower);
+        lineEdit()->setCursorPosition(pos);
+      }
+    });
+  }
+}
+
+QStringList HistoryCombo::items() const {
+  QStringList list;
+  for (int i = 0; i < count(); ++i)
+    list << itemText(i);
+  return list;
+}
+
+void HistoryCombo::setItems(const QStringList &items) {
+  const QString keep = currentText();
+  clear();
+  addItems(items);
+  setEditText(keep);
+}
+
+} // namespace skalorin::app
