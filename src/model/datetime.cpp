@@ -89,11 +89,13 @@ DateTimeParts DecodeDateTime(DateTime value) {
   DateTimeParts p;
   if (!std::isfinite(value))
     return p;
-  double day = std::floor(value);
+  // Before 1899-12-30 the day counts backwards while the fraction is still the time of that day
+  // (-1.25 is 1899-12-29 06:00), as the platform's date-times have it.
+  double day = std::trunc(value);
   std::int64_t ms = std::int64_t(std::llround(std::fabs(value - day) * kMSecsPerDay));
   if (ms >= std::int64_t(kMSecsPerDay)) {
     ms -= std::int64_t(kMSecsPerDay);
-    day += 1;
+    day += value < 0 ? -1 : 1;
   }
   civilFromDays(std::int64_t(day) - kEpochDay, p.year, p.month, p.day);
   p.hour = int(ms / 3600000);

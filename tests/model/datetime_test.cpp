@@ -44,6 +44,10 @@ TEST(DateTime, EncodeDecodeRoundTrip) {
   // 23:59:59.9996 rounds into the next day.
   EXPECT_EQ(DecodeDateTime(43597.9999999999).day, 13);
   EXPECT_DOUBLE_EQ(FromUnixTime(86400), kUnixEpoch + 1);
+  const DateTimeParts before = DecodeDateTime(-1.25);
+  EXPECT_EQ(before.day, 29);
+  EXPECT_EQ(before.hour, 6);
+  EXPECT_EQ(FormatDateTime(u"hh:nn:ss", -0.5), QStringLiteral("12:00:00")); // a negative span of 12 h
 }
 
 TEST(ZeitToDT, SelectorsAndPatterns) {
@@ -87,6 +91,8 @@ TEST(ZeitToDT, BreezeAndroidTimesAreUtcMovedByTheRulesOfTheirDate) {
 
 TEST(ZeitToDT, FixedOffsetZone) {
   ZoneGuard zone("UTC-2"); // POSIX: two hours ahead of UTC
+  EXPECT_NEAR(ZeitToDT("2019-05-12 14:03:07", 90, false), EncodeDate(2019, 5, 12) + EncodeTime(14, 3, 7, 0),
+              1e-9);
   EXPECT_NEAR(ZeitToDT("2019-05-12 14:03:07", 90, true), EncodeDate(2019, 5, 12) + EncodeTime(16, 3, 7, 0),
               1e-9);
   EXPECT_NEAR(LocalToUTC(EncodeDate(2019, 5, 12) + EncodeTime(16, 3, 7, 0)),
