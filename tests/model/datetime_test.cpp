@@ -91,6 +91,8 @@ TEST(ZeitToDT, BreezeAndroidTimesAreUtcMovedByTheRulesOfTheirDate) {
 
 TEST(ZeitToDT, FixedOffsetZone) {
   ZoneGuard zone("UTC-2"); // POSIX: two hours ahead of UTC
+  EXPECT_NEAR(ZeitToDT("2019-05-12 14:03:07", 90, false), EncodeDate(2019, 5, 12) + EncodeTime(14, 3, 7, 0),
+              1e-9);
   EXPECT_NEAR(ZeitToDT("2019-05-12 14:03:07", 90, true), EncodeDate(2019, 5, 12) + EncodeTime(16, 3, 7, 0),
               1e-9);
   EXPECT_NEAR(LocalToUTC(EncodeDate(2019, 5, 12) + EncodeTime(16, 3, 7, 0)),
