@@ -5,9 +5,10 @@
 #include "model/format.h"
 #include "model/line_list.h"
 #include "model/sk_common.h"
+#include "model/vehicle_type.h"
+#include "model/yun_defs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace skalorin::flightlog {
@@ -19,93 +20,15 @@ using sk_common::StrToFloatN;
 
 namespace {
 
-int IntField(QByteArrayView field, int fallback);
-
 const QString kBadRecords = QStringLiteral("ungültige Daten Datensätze");
-
-// Stand-ins for the vehicle-type rules until the log model has them.
-namespace stopgap {
-
-bool FModeFinden(const Fields &header, LogContext &context) {
-  if (header.is(19, "1")) {
-    context.fModeColumn = 17;
-    context.vehicleType = model::kVtH920;
-    return true;
-  }
-  for (qsizetype i = 0; i < header.size(); ++i) {
-    if (header.at(i) == QByteArrayView("f_mode")) {
-      context.fModeColumn = int(i);
-      return true;
-    }
-    if (header.at(i) == QByteArrayView("fMode")) {
-      context.fModeColumn = int(i);
-      context.vehicleType = model::kVtTyphoonHPlus;
-      return true;
-    }
-  }
-  return false;
-}
-
-void OverwriteVT(LogContext &context) {
-  if (context.settings.thunderbird && context.vehicleType == model::kVtTyphoonH)
-    context.vehicleType = model::kVtThunderbird;
-}
-
-bool CheckVT(QByteArrayView vehicleType, QByteArrayView mode, const LogContext &context) {
-  if (context.vehicleType != model::kVtTyphoonHPlus || !context.settings.cleanHPlus)
-    return true;
-  const int m = IntField(mode, 0);
-  return IntField(model::Trimmed(vehicleType), 0) == 5 && m != 0 && m <= 19;
-}
-
-bool HPlusRecordValid(double altitude, double reference, double speed, const LogContext &context) {
-  if (!context.settings.cleanHPlus)
-    return true;
-  return (std::fabs(altitude) > 2 && altitude > 1) ||
-         (std::fabs(speed) > 0.5 && std::fabs(speed - reference) < 2.4);
-}
-
-bool IsFlyingMode(QByteArrayView modeText, int vehicleType, bool valid) {
-  if (vehicleType == model::kVtBreeze)
-    return model::Trimmed(modeText) != QByteArrayView("0");
-  if (vehicleType == model::kVtH501)
-    return true;
-  const int m = IntField(modeText, 999);
-  auto in = [m](std::initializer_list<int> set) { return std::find(set.begin(), set.end(), m) != set.end(); };
-  switch (vehicleType) {
-  case 1:
-  case 2:
-  case 4:
-  case 5:
-  case 6:
-    return (m >= 0 && m <= 7) || (m >= 9 && m <= 14) || m == 18 || (m >= 20 && m <= 24) ||
-           (m >= 26 && m <= 29) || (m >= 31 && m <= 33);
-  case 3:
-    return (m >= 8 && m <= 14) || m == 25;
-  case 10:
-    return valid && in({4, 5, 6, 7, 10, 12, 13, 17});
-  case 14:
-    return in({0, 1, 3, 12, 13, 20, 33});
-  default:
-    return false;
-  }
-}
-
-double BrCoordToFloat(QByteArrayView field) {
-  QByteArray text = field.toByteArray();
-  if (text.size() > 6)
-    text.insert(text.size() - 7, '.');
-  return StrToFloatN(text);
-}
-
-} // namespace stopgap
 
 // A field read as a 32-bit integer, `fallback` when it is none.
 int IntField(QByteArrayView field, int fallback) {
-  const QByteArrayView text = model::Trimmed(field);
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && !text.isEmpty() ? value : fallback;
+  return sk_common::StrToIntDef(model::Trimmed(field), fallback);
+}
+
+double BrCoord(QByteArrayView field) {
+  return yun_defs::BrCoordToFloat(QString::fromLatin1(field));
 }
 
 bool LoadLog(LineList &lines, const QString &file, Reporter &reporter) {
@@ -223,11 +146,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
     if (fields.size() < 21) {
       reporter.logError(8505, kBadRecords);
     } else {
-      stats.dataOk = stopgap::FModeFinden(fields, context);
-      if (context.vehicleType != model::kVtTyphoonHPlus) {
-        context.vehicleType = IntField(Fields(lines[2]).at(context.vehicleTypeColumn()), model::kVtTyphoonH);
-        stopgap::OverwriteVT(context);
-      }
+      stats.dataOk = model::ReadTelemetryVehicleType(lines, context);
       const int tag = context.fModeColumn;
       const bool hplus = context.vehicleType == model::kVtTyphoonHPlus;
       const QByteArrayView emergency = context.vehicleType == model::kVtBlade350 ? "8" : "12";
@@ -238,19 +157,19 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
         if (context.skipsE7Record(line))
           continue;
         fields.split(line);
-        if (fields.size() < 21 || !stopgap::CheckVT(fields.at(tag + 2), fields.at(tag), context))
+        if (fields.size() < 21 || !model::CheckVT(context, fields.at(tag + 2), fields.at(tag)))
           continue;
         const double height = StrToFloatN(fields[4]);
         if (!ValidHeight(height))
           continue;
         const double speed = StrToFloatN(fields[7]);
-        if (StrToFloatN(fields[3]) > 0 && fields.is(15, "231"))
+        if (fields.is(15, "231") && StrToFloatN(fields[3]) > 0)
           stats.simulator = true;
         const double volts = StrToFloatN(fields[2]);
         scan.voltage(volts);
-        const double time = model::ZeitToDT(fields[0], context.vehicleType);
-        const bool valid = stopgap::HPlusRecordValid(height, previousSpeed, speed, context);
-        if (stopgap::IsFlyingMode(fields.at(tag), context.vehicleType, valid)) {
+        const bool valid = model::HPlusRecordValid(context.settings, height, previousSpeed, speed);
+        if (model::IsFlyingMode(fields.at(tag), context.vehicleType, valid)) {
+          const double time = model::ZeitToDT(fields[0], context.vehicleType);
           const double lat = StrToFloatN(model::Trimmed(fields[5]));
           const double lon = StrToFloatN(model::Trimmed(fields[6]));
           const bool used = model::Trimmed(fields[8]).compare("true", Qt::CaseInsensitive) == 0;
@@ -336,9 +255,8 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
         stats.warnBits |= kEmergencyBit;
       const double time = model::ZeitToDT(fields[0], model::kZeitBreeze, context.androidUtc);
       scan.voltage(battery);
-      if (stopgap::IsFlyingMode(fields[14], model::kVtBreeze, true))
-        scan.flying(time, height, 0, battery, stopgap::BrCoordToFloat(fields[12]),
-                    stopgap::BrCoordToFloat(fields[13]), true);
+      if (model::IsFlyingMode(fields[14], model::kVtBreeze, true))
+        scan.flying(time, height, 0, battery, BrCoord(fields[12]), BrCoord(fields[13]), true);
       else
         scan.ground();
     }
@@ -528,7 +446,7 @@ Overview BuildOverview(const QString &folder, const FolderProbe &probe, const mo
     LogContext context;
     context.settings = settings;
     context.vehicleType = probe.vehicleType;
-    stopgap::OverwriteVT(context);
+    model::OverwriteVT(context);
     FlightStats stats;
     switch (probe.layout) {
     case Layout::Breeze:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flightlog/folder_probe.h"
+#include "support/log_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,21 +29,7 @@ QByteArray Heartbeat(quint8 component, quint8 type, quint8 autopilot) {
   return r;
 }
 
-class Folder {
-public:
-  Folder() { EXPECT_TRUE(dir_.isValid()); }
-  QString path() const { return dir_.path(); }
-  void write(const QString &name, const QByteArray &data) {
-    const QString full = dir_.filePath(name);
-    QDir().mkpath(QFileInfo(full).path());
-    QFile f(full);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-  }
-
-private:
-  QTemporaryDir dir_;
-};
+using Folder = LogFolder;
 
 const QByteArray kBreezeHead = "YC\r\nHeader line padded to thirty two bytes and more\r\n";
 

@@ -2,6 +2,7 @@
 
 #include "flightlog/folder_probe.h"
 #include "flightlog/overview.h"
+#include "support/log_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,22 +79,11 @@ std::vector<Rec> operator+(std::vector<Rec> a, const std::vector<Rec> &b) {
   return a;
 }
 
-class Folder {
+class Folder : public LogFolder {
 public:
-  QString path() const { return dir_.path(); }
-  void write(const QString &name, const QByteArray &data) {
-    const QString full = dir_.filePath(name);
-    QDir().mkpath(QFileInfo(full).path());
-    QFile f(full);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-  }
   Overview open(Reporter &reporter, const model::LogSettings &settings = {}) {
     return BuildOverview(path(), CheckNumTurns(path(), 5, reporter), settings, reporter);
   }
-
-private:
-  QTemporaryDir dir_;
 };
 
 using Cells = std::vector<QString>;

@@ -69,3 +69,15 @@ TEST(Battery, CellsAndPerCellText) {
     EXPECT_EQ(CellCount(c.vehicleType), c.cells) << c.vehicleType;
   EXPECT_EQ(CellVoltageText(5, 15.4), QStringLiteral("3.85V pro Zelle"));
 }
+
+TEST(Battery, RemainingCapacityByTheChosenRule) {
+  LogSettings yuneec, rc, none;
+  rc.voltRule = 1;
+  none.voltRule = -1;
+  EXPECT_EQ(VtoProz(yuneec, 5, 14.1), 15);
+  EXPECT_EQ(VtoProz(rc, 5, 16.4), 88);
+  EXPECT_EQ(VtoProz(none, 5, 16.4), 0);
+  EXPECT_EQ(ShowVoltageF(rc, 16.4, 5), QStringLiteral("Rest Batt ~88%, 4.10V pro Zelle"));
+  EXPECT_EQ(ShowVoltage(rc, u"16.4", 5), QStringLiteral("Rest Batt ~88%, 4.10V pro Zelle"));
+  EXPECT_EQ(ShowVoltage(rc, u"x", 5), QStringLiteral("Rest Batt ~0%, 0.00V pro Zelle"));
+}
