@@ -16,9 +16,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>

@@ -3,6 +3,7 @@
 
 namespace skalorin::details::text {
 
+inline constexpr char RSHDCELL0[] = "Datum/Zeit";
 inline constexpr char NIXDA[] = " nicht vorhanden";
 inline constexpr char RSEMPTY[] = "ist leer";
 inline constexpr char CAPLABEL6[] = "Datenpunkt";

@@ -36,7 +36,7 @@ QStringList tableHeader(QStringList fields) {
   fields = fields.mid(0, model::telemetry::ShownColumnCount(fields));
   if (fields.isEmpty())
     fields << QString();
-  fields[0] = QString::fromUtf8(model::strings::RSHDCELL0);
+  fields[0] = QString::fromUtf8(text::RSHDCELL0);
   if (fields.size() > 1 && fields.last().contains(QLatin1String(model::telemetry::kGpsAccName)))
     fields.last() = QString::fromUtf8(model::telemetry::kGpsAccName);
   return fields;
@@ -107,7 +107,7 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
       headerFields[model::telemetry::kCurrent] = QString::fromUtf8(model::strings::RSREST);
     }
     if (request.thunderbird && ctx.vehicleType == model::kVtThunderbird)
-      result.copterText = QString::fromUtf8(model::strings::CAPTHUNDER);
+      result.copterText = yun_defs::CAPTHUNDER.toString();
     result.vehicleCaption = yun_defs::VTypeToStr(ctx.vehicleType);
   }
   const int vtype = ctx.vehicleType;

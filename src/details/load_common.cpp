@@ -1,8 +1,8 @@
 #include "details/load_common.h"
-#include "details/deps.h"
 
 #include "details/details_strings.h"
 #include "model/format.h"
+#include "model/map_links.h"
 #include "model/reporter.h"
 #include "model/sk_common.h"
 
@@ -71,7 +71,7 @@ void finishFilter(LoadResult &result, const LoadRequest &request, Reporter &repo
 void logPositions(Reporter &reporter, const Position &begin, const Position &end) {
   auto line = [](const char *label, const std::pair<QString, QString> &pos) {
     return model::Format("%-10s", {QString::fromUtf8(label) + ": "}) +
-           dep::GoogleMapsLink(pos.first, pos.second);
+           model::GoogleMapsLink(pos.first, pos.second);
   };
   if (begin)
     reporter.log(line(text::CAPLABEL13, *begin));

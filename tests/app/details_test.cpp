@@ -12,11 +12,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QRegularExpression>
-#include <QTabBar>
 #include <QTest>
 
 using namespace skalorin;
@@ -151,7 +151,8 @@ TEST_F(DetailsTest, H501FlightOpensWithTheSourceChooserFree) {
 TEST_F(DetailsTest, MissingFileLeavesItsNameInPanel5) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00009"}, 5);
   clickFlight(f, 0);
-  EXPECT_TRUE(f.AppLog->lines().contains(kSamples + "FlightLog/Telemetry/Telemetry_00009.csv nicht vorhanden"));
+  EXPECT_TRUE(
+      f.AppLog->lines().contains(kSamples + "FlightLog/Telemetry/Telemetry_00009.csv nicht vorhanden"));
   EXPECT_EQ(f.detailsModel->rowCount(), 13);
 }
 
