@@ -60,7 +60,11 @@ double StrToFloatN(QByteArrayView text) {
       }
       rest.push_back(d[i]);
     }
-    return readDouble(rest.data(), rest.data() + rest.size(), v) ? v * kFactor[t] : 0;
+    if (!readDouble(rest.data(), rest.data() + rest.size(), v))
+      return 0;
+    // The factor can carry a number near the limit beyond it: then it is no finite number either.
+    const double scaled = v * kFactor[t];
+    return std::isfinite(scaled) ? scaled : 0;
   }
   return readDouble(d, d + n, v) ? v : 0;
 }

@@ -26,6 +26,7 @@ TEST(StrToFloatN, ToleratesLogText) {
       {"-inf", 0},
       {"nan", 0},
       {"1e999", 0},
+      {"1e308E8", 0}, // 1e308 times 10 is no finite number
       {"true", 0},
   };
   for (const auto &c : cases) {

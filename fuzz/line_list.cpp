@@ -1,0 +1,85 @@
+// The line list and the field splitter over any file's bytes.
+#include "support.h"
+
+#include "model/line_list.h"
+
+#include <algorithm>
+#include <numeric>
+
+using namespace skalorin;
+using skalorin::model::Fields;
+using skalorin::model::LineList;
+
+namespace {
+
+void checkSplit(QByteArrayView line, char separator) {
+  const Fields fields(line, separator);
+  const auto separators = std::count(line.begin(), line.end(), separator);
+  // A split never yields more fields than separators + 1, and an empty line none.
+  FUZZ_CHECK(line.isEmpty() ? fields.size() == 0 : fields.size() == separators + 1);
+  // The fields joined with the separator are the line again.
+  QByteArray rejoined;
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    if (i > 0)
+      rejoined += separator;
+    rejoined += fields[i];
+  }
+  FUZZ_CHECK(rejoined == line);
+  FUZZ_CHECK(fields[fields.size()].isEmpty() && fields[-1].isEmpty());
+
+  // The text splitter gives as many fields for the same line as text.
+  const QString text = QString::fromUtf8(line);
+  const QStringList texts = model::SplitFields(text, QChar::fromLatin1(separator));
+  FUZZ_CHECK(texts.size() == (text.isEmpty() ? 0 : text.count(QChar::fromLatin1(separator)) + 1));
+
+  for (QByteArrayView f : fields) {
+    const QByteArrayView t = model::Trimmed(f);
+    FUZZ_CHECK(t.size() <= f.size());
+    FUZZ_CHECK(t.isEmpty() || (t.data() >= f.data() && t.data() + t.size() <= f.data() + f.size()));
+    FUZZ_CHECK(t.isEmpty() || (t.front() != ' ' && t.back() != ' '));
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+  const LineList list(bytes);
+
+  const auto ends =
+      std::count(bytes.begin(), bytes.end(), '\n') + std::count(bytes.begin(), bytes.end(), '\r');
+  FUZZ_CHECK(list.size() <= ends + 1);
+  FUZZ_CHECK(bytes.isEmpty() == list.isEmpty());
+
+  qsizetype total = 0;
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    const QByteArrayView line = list[i], withEnd = list.lineWithEnd(i);
+    FUZZ_CHECK(!line.contains('\n') && !line.contains('\r'));
+    FUZZ_CHECK(withEnd.startsWith(line) && withEnd.size() - line.size() <= 2);
+    total += withEnd.size();
+  }
+  // Every byte belongs to exactly one line; nothing is read outside the file.
+  FUZZ_CHECK(total == bytes.size());
+  FUZZ_CHECK(list[-1].isEmpty() && list[list.size()].isEmpty() && list.lineWithEnd(list.size()).isEmpty());
+
+  // Rewriting the whole file from its lines keeps every byte.
+  std::vector<qsizetype> all(std::size_t(list.size()));
+  std::iota(all.begin(), all.end(), qsizetype(0));
+  FUZZ_CHECK(list.joined(all) == bytes);
+  // Some lines only, and rows that do not exist, are handled too.
+  std::vector<qsizetype> some;
+  for (qsizetype i = 0; i < list.size(); i += 2)
+    some.push_back(i);
+  some.push_back(-1);
+  some.push_back(list.size());
+  const QByteArray part = list.joined(some);
+  FUZZ_CHECK(part.size() <= bytes.size() + 2 * qsizetype(some.size()));
+  (void)list.eol();
+
+  // The first lines split as the readers split them (comma and semicolon families).
+  for (qsizetype i = 0; i < std::min<qsizetype>(list.size(), 16); ++i) {
+    checkSplit(list[i], ',');
+    checkSplit(list[i], ';');
+  }
+  return 0;
+}
