@@ -52,6 +52,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   updateFromRestoredSettings();
   connectFrame();
   connectSettingsHandlers();
+  connectFolder();
 }
 
 TForm1::~TForm1() {

@@ -23,6 +23,10 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
+namespace skalorin::views {
+class OverviewModel;
+}
+
 namespace skalorin::app {
 
 class LogHighlighter;
@@ -166,6 +170,26 @@ public:
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
   void SelDirAct(const QString &flightName);
+
+  // --- The open log folder and its flights (tform1_folder.cpp) ---
+  int CheckNumTurns(const QString &folder);
+  void SelDirSet();
+  void SelDirProt();
+  // Files or folders dropped on the window: the first one is opened like the command-line argument.
+  void FormDropFiles(const QStringList &paths);
+  // Shows the selected flight: the display of the flight's family (set by the flight display).
+  void showSelectedFlight();
+  std::function<void()> onShowFlight;
+  int lbFlightsTag = 0;          // flight on display; -1 after a Mantis Q, H520 or H501 folder was listed
+  int btnFlugBuchTag = 0;        // real flights of the open folder
+  QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
+  views::OverviewModel *overviewModel = nullptr;
+  // Injectable for tests: the folder dialog (title, start folder) -> chosen folder or empty, and the
+  // desktop's file browser.
+  std::function<QString(const QString &, const QString &)> selectDirectoryDialog;
+  std::function<void(const QString &)> openInFileBrowser;
+  Qt::SortOrder overviewSortOrder_ =
+      Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
   void ResetCutMarks();
   void FreigabeCut(bool log);
   void btnCutClick();
@@ -198,6 +222,7 @@ private:
   void buildMenus();
   void connectFrame();
   void connectSettingsHandlers();
+  void connectFolder();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
