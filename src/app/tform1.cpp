@@ -17,6 +17,7 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "app/widgets/track_bar.h"
+#include "model/yun_defs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectFrame();
   connectSettingsHandlers();
   connectFolder();
+  connectDisplay();
 }
 
 TForm1::~TForm1() {
@@ -189,7 +191,11 @@ void TForm1::buildTopArea() {
   links->addStretch();
   links->addWidget(lblUpdate);
 
-  auto *left = new QVBoxLayout;
+  auto *leftPanel = new QWidget;
+  leftPanel->setObjectName(QStringLiteral("leftPanel"));
+  leftPanel->setFixedWidth(190);
+  auto *left = new QVBoxLayout(leftPanel);
+  left->setContentsMargins(0, 0, 0, 0);
   left->addWidget(rgQuelle);
   left->addWidget(lbFlights, 1);
   left->addWidget(GroupBox11);
@@ -201,7 +207,7 @@ void TForm1::buildTopArea() {
   left->addLayout(links);
 
   auto *body = new QHBoxLayout;
-  body->addLayout(left);
+  body->addWidget(leftPanel);
   body->addWidget(Panel1, 1);
 
   auto *layout = new QVBoxLayout(central);
@@ -299,7 +305,7 @@ void TForm1::FormCreate() {
   // 14. Stick calculator: 2048 is the middle position, 0 percent.
   tabCommon->speStk->setMaximum(4095);
   tabCommon->speStk->setValue(2048);
-  tabCommon->speProz->setValue(0);
+  tabCommon->speProz->setValue(yun_defs::StkToProz(2048));
 
   // 15. Bar colours of the height chart, one series per flight-mode class.
   {

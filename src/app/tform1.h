@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/display_seams.h"
 #include "model/clock.h"
 #include "model/reporter.h"
 
@@ -23,9 +24,14 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
+namespace skalorin::details {
+struct LoadRequest;
+struct LoadResult;
+} // namespace skalorin::details
 namespace skalorin::views {
+class DetailsModel;
 class OverviewModel;
-}
+} // namespace skalorin::views
 
 namespace skalorin::app {
 
@@ -167,6 +173,29 @@ public:
   void restoreMAVmsg(quint32 mask);
   quint32 MAVmsgTag = 0xFFFF;
 
+  // --- Flight display and the details table (tform1_display.cpp, tform1_details.cpp) ---
+  int lbFlightsTag = -1; // flight on display; -1 when none
+  int Label3Tag = 0;     // column of search and filter
+  int btnArchiveTag = 0; // 1: the Breeze log loaded last comes from the Android app (UTC times)
+  int btnCloseTag = 0;   // 1: the Breeze log loaded last is in the larger unit scale
+  int pcMainTag = 0;     // 1 while the value window shows a value chart
+  int GroupBox11Tag = 0; // search hits
+  int StatusBar1Tag = 0; // 1 while panels 3 and 4 hold a time range
+  views::DetailsModel *detailsModel = nullptr; // gridDetails's model
+  DisplaySeams seams;                          // the displays of other parts
+  void lbFlightsClick();
+  void rgQuelleClick();
+  void pcMainChange();
+  void Anzeige();
+  void ShowMQ();
+  void ShowH520();
+  void SetSensorEnv();
+  void ResetSensorEnv();
+  void AnzeigeCSV(int mode);
+  void AnzeigePX4CSV(const QString &fileName);
+  void BrAnzeigeCSV(int mode);
+  void H501AnzeigeCSV(int mode);
+
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
   void SelDirAct(const QString &flightName);
@@ -177,10 +206,8 @@ public:
   void SelDirProt();
   // Files or folders dropped on the window: the first one is opened like the command-line argument.
   void FormDropFiles(const QStringList &paths);
-  // Shows the selected flight: the display of the flight's family (set by the flight display).
+  // Shows the selected flight: the MAVLink displays for types 11 and 12, else Anzeige.
   void showSelectedFlight();
-  std::function<void()> onShowFlight;
-  int lbFlightsTag = 0;          // flight on display; -1 after a Mantis Q, H520 or H501 folder was listed
   int btnFlugBuchTag = 0;        // real flights of the open folder
   QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
   views::OverviewModel *overviewModel = nullptr;
@@ -230,6 +257,20 @@ private:
   void openFirstFolder();
   void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
   void bindSettings();
+
+  // Flight display helpers.
+  enum class Family { Yuneec, Breeze, H501 };
+  void connectDisplay();
+  void setUpDetailsTable();
+  void AnzeigeFamily(Family family);
+  void showMavlinkFlight(bool mantisQ);
+  QString currentFlightKey() const;
+  void pushCopterText();
+  details::LoadRequest detailsRequest(int mode, int source) const;
+  void showDetails(details::LoadResult result, int fitSample);
+  bool loadingDetails_ = false;
+  int pageChosenByUser_ = -1;
+  bool flightKeyDown_ = false;
 
   QStringList arguments_;
   std::unique_ptr<SettingsBinding> settings_;

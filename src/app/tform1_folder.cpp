@@ -342,8 +342,12 @@ int TForm1::CheckNumTurns(const QString &folder) {
 }
 
 void TForm1::showSelectedFlight() {
-  if (onShowFlight)
-    onShowFlight();
+  if (V_TYPE == model::kVtMantisQ)
+    ShowMQ();
+  else if (V_TYPE == model::kVtH520)
+    ShowH520();
+  else
+    Anzeige();
 }
 
 void TForm1::SelDirSet() {

@@ -14,94 +14,51 @@ Rgb FontColorFor(Rgb c) {
   return luma > 90.0f ? kBlack : kWhite;
 }
 
+namespace {
+
+struct ModeColour {
+  int mode;
+  Rgb colour;
+};
+
+template <std::size_t N> CellColor lookUp(const ModeColour (&table)[N], int mode) {
+  for (const ModeColour &e : table)
+    if (e.mode == mode)
+      return e.colour;
+  return std::nullopt;
+}
+
+// clang-format off
+constexpr ModeColour kLegacy[] = {
+    {0, kBlue}, {1, kBlue},
+    {2, kOrange}, {5, kOrange}, {7, kOrange}, {22, kOrange}, {24, kOrange}, {32, kOrange},
+    {3, kFuchsia}, {4, kFuchsia},
+    {6, kGreen}, {21, kGreen}, {23, kGreen},
+    {8, kSilver},
+    {9, kMaroon}, {10, kMaroon}, {11, kMaroon}, {12, kMaroon}, {17, kMaroon}, {18, kMaroon},
+    {13, kRose}, {14, kRose},
+    {20, kRed},
+    {26, kMoneyGreen}, {27, kMoneyGreen}, {28, kMoneyGreen}, {29, kMoneyGreen}, {33, kMoneyGreen}};
+constexpr ModeColour k350[] = {
+    {5, kSilver}, {8, kMaroon}, {9, kRose}, {14, kRose}, {10, kRed}, {13, kRed}, {11, kBlue}, {12, kGreen},
+    {25, kFuchsia}};
+constexpr ModeColour kThunderbird[] = {
+    {0, kBlue}, {1, kOrange}, {3, kFuchsia}, {12, kMaroon}, {13, kRose}, {16, kSilver}, {20, kRed},
+    {33, kGreen}};
+// clang-format on
+
+} // namespace
+
 CellColor FMColorLegacy(int mode) {
-  switch (mode) {
-  case 0:
-  case 1:
-    return kBlue;
-  case 2:
-  case 5:
-  case 7:
-  case 22:
-  case 24:
-  case 32:
-    return kOrange;
-  case 3:
-  case 4:
-    return kFuchsia;
-  case 6:
-  case 21:
-  case 23:
-    return kGreen;
-  case 8:
-    return kSilver;
-  case 9:
-  case 10:
-  case 11:
-  case 12:
-  case 17:
-  case 18:
-    return kMaroon;
-  case 13:
-  case 14:
-    return kRose;
-  case 20:
-    return kRed;
-  case 26:
-  case 27:
-  case 28:
-  case 29:
-  case 33:
-    return kMoneyGreen;
-  default:
-    return std::nullopt;
-  }
+  return lookUp(kLegacy, mode);
 }
 
 CellColor FMColor350(int mode) {
-  switch (mode) {
-  case 5:
-    return kSilver;
-  case 8:
-    return kMaroon;
-  case 9:
-  case 14:
-    return kRose;
-  case 10:
-  case 13:
-    return kRed;
-  case 11:
-    return kBlue;
-  case 12:
-    return kGreen;
-  case 25:
-    return kFuchsia;
-  default:
-    return std::nullopt;
-  }
+  return lookUp(k350, mode);
 }
 
 CellColor FMColorThB(int mode) {
-  switch (mode) {
-  case 0:
-    return kBlue;
-  case 1:
-    return kOrange;
-  case 3:
-    return kFuchsia;
-  case 12:
-    return kMaroon;
-  case 13:
-    return kRose;
-  case 16:
-    return kSilver;
-  case 20:
-    return kRed;
-  case 33:
-    return kGreen;
-  default:
-    return std::nullopt;
-  }
+  return lookUp(kThunderbird, mode);
 }
 
 CellColor FMColor(int mode, int vehicleType) {

@@ -45,33 +45,16 @@ inline constexpr int kColumns = 22;
 inline constexpr int kMinFields = 7; // a shorter record is skipped
 
 // Header names of columns 0..21 (column 0 has no name), and the H Plus spelling.
-inline constexpr std::array<const char *, kColumns> kHeaderNames = {"",
-                                                                    "fsk_rssi",
-                                                                    "voltage",
-                                                                    "current",
-                                                                    "altitude",
-                                                                    "latitude",
-                                                                    "longitude",
-                                                                    "tas",
-                                                                    "gps_used",
-                                                                    "fix_type",
-                                                                    "satellites_num",
-                                                                    "roll",
-                                                                    "yaw",
-                                                                    "pitch",
-                                                                    "motor_status",
-                                                                    "imu_status",
-                                                                    "press_compass_status",
-                                                                    "f_mode",
-                                                                    "gps_status",
-                                                                    "vehicle_type",
-                                                                    "error_flags",
-                                                                    "gps_accH"};
+// clang-format off
+inline constexpr std::array<const char *, kColumns> kHeaderNames = {
+    "", "fsk_rssi", "voltage", "current", "altitude", "latitude", "longitude", "tas", "gps_used",
+    "fix_type", "satellites_num", "roll", "yaw", "pitch", "motor_status", "imu_status",
+    "press_compass_status", "f_mode", "gps_status", "vehicle_type", "error_flags", "gps_accH"};
 inline constexpr std::array<const char *, kColumns> kHPlusHeaderNames = {
-    "",           "fskRssi",      "voltage",     "current",   "altitude",           "latitude",
-    "longitude",  "tas",          "gpsUsed",     "fix_type",  "satellites_num",     "roll",
-    "yaw",        "pitch",        "motorStatus", "imuStatus", "pressCompassStatus", "fMode",
-    "gps_status", "vehicle_type", "errorFlags1", "gpsAccH"};
+    "", "fskRssi", "voltage", "current", "altitude", "latitude", "longitude", "tas", "gpsUsed",
+    "fix_type", "satellites_num", "roll", "yaw", "pitch", "motorStatus", "imuStatus",
+    "pressCompassStatus", "fMode", "gps_status", "vehicle_type", "errorFlags1", "gpsAccH"};
+// clang-format on
 
 // The names the readers compare with the header (exact, case-sensitive).
 inline constexpr char kFModeName[] = "f_mode";

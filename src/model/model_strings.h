@@ -6,7 +6,5 @@ namespace skalorin::model::strings {
 
 inline constexpr char RSPERCELL[] = "V pro Zelle";
 inline constexpr char RSREST[] = "Rest Batt";
-inline constexpr char CAPTHUNDER[] = "H480 Thunderbird";
-inline constexpr char RSHDCELL0[] = "Datum/Zeit";
 
 } // namespace skalorin::model::strings

@@ -66,7 +66,10 @@ bool ReadTelemetryVehicleType(const LineList &lines, LogContext &ctx) {
   const bool found = FModeFinden(header, ctx);
   if (found && telemetry::IsHeaderlessH920(header))
     return true;
-  if (ctx.vehicleType == kVtTyphoonHPlus)
+  // A header spelled the H Plus way makes an H Plus file; a found "f_mode" never does, whatever
+  // the context held before.
+  const bool hPlusHeader = found && header.is(ctx.fModeColumn, telemetry::kFModeNameHPlus);
+  if (hPlusHeader || (!found && ctx.vehicleType == kVtTyphoonHPlus))
     return found;
   const Fields second(lines.line(2), kGroundStationSeparator);
   ctx.vehicleType = StrToIntDef(second[ctx.vehicleTypeColumn()], kVtTyphoonH);

@@ -68,17 +68,13 @@ protected:
 
 TEST_F(FolderTest, CommandLineOpensTheFolderAndSelectsTheLastFlight) {
   FlightLogFolder logs;
-  int shown = 0;
-  form = std::make_unique<TForm1>(QStringList{logs.folder() + "/Telemetry/Telemetry_00001.csv"});
-  form->onShowFlight = [&shown] { ++shown; };
-  form->show();
-  TForm1 &f = *form;
+  TForm1 &f = open({logs.folder() + "/Telemetry/Telemetry_00001.csv"});
 
   EXPECT_EQ(f.cbxLogDir->text(), logs.folder());
   EXPECT_EQ(f.cbxLogDir->items(), QStringList{logs.folder()});
   EXPECT_EQ(f.lbFlights->count(), 3);
   EXPECT_EQ(f.lbFlights->currentRow(), 2);
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(f.lbFlightsTag, 2); // the flight on display
   EXPECT_TRUE(find<RadioGroup>("rgQuelle")->isEnabled());
   EXPECT_TRUE(find<QPushButton>("btnConv")->isEnabled());
   EXPECT_TRUE(find<QPushButton>("btnArchive")->isEnabled());
@@ -215,7 +211,6 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
 TEST_F(FolderTest, MavlinkFolderListsKeysOnlyAndSortsAllRows) {
   TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520")});
   EXPECT_EQ(f.V_TYPE, 12);
-  EXPECT_EQ(f.lbFlightsTag, -1);
   QAbstractItemModel *m = table();
   ASSERT_EQ(m->rowCount(), 1);
   EXPECT_EQ(RowTexts(m, 0), (QStringList{"2019-10-02_12-01-30", "", "", "", "", "", "", "", "", "", ""}));

@@ -44,6 +44,10 @@ TEST(DateTime, EncodeDecodeRoundTrip) {
   // 23:59:59.9996 rounds into the next day.
   EXPECT_EQ(DecodeDateTime(43597.9999999999).day, 13);
   EXPECT_DOUBLE_EQ(FromUnixTime(86400), kUnixEpoch + 1);
+  const DateTimeParts before = DecodeDateTime(-1.25);
+  EXPECT_EQ(before.day, 29);
+  EXPECT_EQ(before.hour, 6);
+  EXPECT_EQ(FormatDateTime(u"hh:nn:ss", -0.5), QStringLiteral("12:00:00")); // a negative span of 12 h
 }
 
 TEST(ZeitToDT, SelectorsAndPatterns) {
@@ -87,6 +91,8 @@ TEST(ZeitToDT, BreezeAndroidTimesAreUtcMovedByTheRulesOfTheirDate) {
 
 TEST(ZeitToDT, FixedOffsetZone) {
   ZoneGuard zone("UTC-2"); // POSIX: two hours ahead of UTC
+  EXPECT_NEAR(ZeitToDT("2019-05-12 14:03:07", 90, false), EncodeDate(2019, 5, 12) + EncodeTime(14, 3, 7, 0),
+              1e-9);
   EXPECT_NEAR(ZeitToDT("2019-05-12 14:03:07", 90, true), EncodeDate(2019, 5, 12) + EncodeTime(16, 3, 7, 0),
               1e-9);
   EXPECT_NEAR(LocalToUTC(EncodeDate(2019, 5, 12) + EncodeTime(16, 3, 7, 0)),
@@ -124,4 +130,10 @@ TEST(ScanDateTime, RoundTripsTheFormatter) {
       ScanDateTime("yyyymmdd hh:nn:ss:zzz", FormatDateTime(u"yyyymmdd hh:nn:ss:zzz", t).toStdString()), t,
       1e-9);
   EXPECT_EQ(ScanDateTime("yyyy-mm-dd", "2018/12/31"), 0);
+  // Before 1899-12-30 the time of day still belongs to the day that was read.
+  const char *before = "18000101 12:00:00:000";
+  EXPECT_EQ(FormatDateTime(u"yyyymmdd hh:nn:ss:zzz", ScanDateTime("yyyymmdd hh:nn:ss:zzz", before)),
+            QString::fromLatin1(before));
+  EXPECT_EQ(FormatDateTime(u"yyyy-mm-dd hh:nn", FromQDateTime(QDateTime(QDate(1800, 1, 1), QTime(12, 0)))),
+            QStringLiteral("1800-01-01 12:00"));
 }

@@ -72,10 +72,13 @@ TEST(VehicleType, OfATelemetryFile) {
       {kHeader + "\n" + record(2), false, 5}, // no second record
   };
   for (const auto &c : cases) {
-    LogContext ctx;
-    ctx.settings.thunderbird = c.thunderbird;
-    ReadTelemetryVehicleType(LineList(c.file), ctx);
-    EXPECT_EQ(ctx.vehicleType, c.vehicleType) << c.file.left(40).toStdString();
+    for (int before : {5, 10}) { // a context that held an H Plus file before changes nothing
+      LogContext ctx;
+      ctx.vehicleType = before;
+      ctx.settings.thunderbird = c.thunderbird;
+      ReadTelemetryVehicleType(LineList(c.file), ctx);
+      EXPECT_EQ(ctx.vehicleType, c.vehicleType) << c.file.left(40).toStdString();
+    }
   }
 }
 
