@@ -11,7 +11,6 @@
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
 #include "flightlog/overview.h"
-#include "model/model_strings.h"
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
 #include "views/overview_model.h"
@@ -269,7 +268,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   model::LogContext context;
   context.settings = settings;
   if (model::GetDefVT(context))
-    StaticText1->setText(QString::fromUtf8(model::strings::CAPTHUNDER));
+    StaticText1->setText(CAPTHUNDER);
   V_TYPE = quint8(context.vehicleType);
   {
     const QSignalBlocker block(lbFlights);
