@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -188,6 +189,7 @@ signals:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -207,6 +209,8 @@ private:
   void bindSettings();
 
   QStringList arguments_;
+  const QEvent *lastKeyRelease_ = nullptr;
+  QPointer<QWidget> lastKeyReceiver_;
   std::unique_ptr<SettingsBinding> settings_;
   bool settingsSaved_ = false;
 };
