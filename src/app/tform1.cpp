@@ -10,6 +10,7 @@
 #include "app/settings_binding.h"
 #include "app/strings.h"
 #include "app/tform2.h"
+#include "app/tform4.h"
 #include "app/widgets/check_group.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/link_label.h"
@@ -17,6 +18,7 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "app/widgets/track_bar.h"
+#include "model/yun_defs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +54,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   updateFromRestoredSettings();
   connectFrame();
   connectSettingsHandlers();
+  connectDisplay();
 }
 
 TForm1::~TForm1() {
@@ -65,6 +68,7 @@ void TForm1::buildShell() {
   resize(1001, 678);
   setMinimumSize(640, 480);
   setAcceptDrops(true);
+  setWindowIcon(TForm4::icon());
 
   TimerDblClick = new QTimer(this);
   TimerDblClick->setObjectName(QStringLiteral("TimerDblClick"));
@@ -188,7 +192,11 @@ void TForm1::buildTopArea() {
   links->addStretch();
   links->addWidget(lblUpdate);
 
-  auto *left = new QVBoxLayout;
+  auto *leftPanel = new QWidget;
+  leftPanel->setObjectName(QStringLiteral("leftPanel"));
+  leftPanel->setFixedWidth(190);
+  auto *left = new QVBoxLayout(leftPanel);
+  left->setContentsMargins(0, 0, 0, 0);
   left->addWidget(rgQuelle);
   left->addWidget(lbFlights, 1);
   left->addWidget(GroupBox11);
@@ -200,7 +208,7 @@ void TForm1::buildTopArea() {
   left->addLayout(links);
 
   auto *body = new QHBoxLayout;
-  body->addLayout(left);
+  body->addWidget(leftPanel);
   body->addWidget(Panel1, 1);
 
   auto *layout = new QVBoxLayout(central);
@@ -236,7 +244,8 @@ void TForm1::FormCreate() {
 
   // 3. Caption.
   setWindowTitle(APPNAME + QStringLiteral("  ") + APPVERSION);
-  setToolTip(APPNAME);
+  // The window's own hint: as a tool tip it would show over every control without one.
+  setWindowIconText(APPNAME);
 
   // 4. Captions and hints.
   setCaptions();
@@ -298,7 +307,7 @@ void TForm1::FormCreate() {
   // 14. Stick calculator: 2048 is the middle position, 0 percent.
   tabCommon->speStk->setMaximum(4095);
   tabCommon->speStk->setValue(2048);
-  tabCommon->speProz->setValue(0);
+  tabCommon->speProz->setValue(yun_defs::StkToProz(2048));
 
   // 15. Bar colours of the height chart, one series per flight-mode class.
   {
@@ -338,6 +347,12 @@ void TForm1::updateFromRestoredSettings() {
   btnArchive->setToolTip(HNTBITBTN3 + QStringLiteral(" (+ ") + tabCommon->rgTimeType->itemText() +
                          QLatin1Char(')'));
   tabScan->rgVehicleType->setEnabled(tabScan->cbVehicleType->isChecked());
+}
+
+void TForm1::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    EnableMultiSelect();
 }
 
 void TForm1::showEvent(QShowEvent *event) {

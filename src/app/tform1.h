@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/display_seams.h"
 #include "model/clock.h"
 #include "model/reporter.h"
 
 #include <QColor>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -22,6 +24,14 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+
+namespace skalorin::details {
+struct LoadRequest;
+struct LoadResult;
+} // namespace skalorin::details
+namespace skalorin::views {
+class DetailsModel;
+}
 
 namespace skalorin::app {
 
@@ -163,6 +173,29 @@ public:
   void restoreMAVmsg(quint32 mask);
   quint32 MAVmsgTag = 0xFFFF;
 
+  // --- Flight display and the details table (tform1_display.cpp, tform1_details.cpp) ---
+  int lbFlightsTag = -1; // flight on display; -1 when none
+  int Label3Tag = 0;     // column of search and filter
+  int btnArchiveTag = 0; // 1: the Breeze log loaded last comes from the Android app (UTC times)
+  int btnCloseTag = 0;   // 1: the Breeze log loaded last is in the larger unit scale
+  int pcMainTag = 0;     // 1 while the value window shows a value chart
+  int GroupBox11Tag = 0; // search hits
+  int StatusBar1Tag = 0; // 1 while panels 3 and 4 hold a time range
+  views::DetailsModel *detailsModel = nullptr; // gridDetails's model
+  DisplaySeams seams;                          // the displays of other parts
+  void lbFlightsClick();
+  void rgQuelleClick();
+  void pcMainChange();
+  void Anzeige();
+  void ShowMQ();
+  void ShowH520();
+  void SetSensorEnv();
+  void ResetSensorEnv();
+  void AnzeigeCSV(int mode);
+  void AnzeigePX4CSV(const QString &fileName);
+  void BrAnzeigeCSV(int mode);
+  void H501AnzeigeCSV(int mode);
+
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
   void SelDirAct(const QString &flightName);
@@ -188,6 +221,7 @@ signals:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -206,7 +240,23 @@ private:
   void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
   void bindSettings();
 
+  // Flight display helpers.
+  enum class Family { Yuneec, Breeze, H501 };
+  void connectDisplay();
+  void setUpDetailsTable();
+  void AnzeigeFamily(Family family);
+  void showMavlinkFlight(bool mantisQ);
+  QString currentFlightKey() const;
+  void pushCopterText();
+  details::LoadRequest detailsRequest(int mode, int source) const;
+  void showDetails(details::LoadResult result, int fitSample);
+  bool loadingDetails_ = false;
+  int pageChosenByUser_ = -1;
+  bool flightKeyDown_ = false;
+
   QStringList arguments_;
+  const QEvent *lastKeyRelease_ = nullptr;
+  QPointer<QWidget> lastKeyReceiver_;
   std::unique_ptr<SettingsBinding> settings_;
   bool settingsSaved_ = false;
 };

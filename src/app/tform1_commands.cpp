@@ -1,6 +1,5 @@
 #include "app/app_log.h"
 #include "app/app_log_highlighter.h"
-#include "app/file_names.h"
 #include "app/pages/applog_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -10,6 +9,7 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "maintenance/compl_fn.h"
+#include "model/sk_common.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,7 +116,7 @@ QString TForm1::proposedScreenshotName() const {
   if (pcMain->currentIndex() >= 0)
     pageCaption = pcMain->currentWidget() == tabSettings ? pcSettings3->tabText(pcSettings3->currentIndex())
                                                          : pcMain->tabText(pcMain->currentIndex());
-  return cleanFileName(RSSCREENSHOT + pageCaption + QStringLiteral("_1.png"));
+  return sk_common::CleanDN(RSSCREENSHOT + pageCaption + QStringLiteral("_1.png"));
 }
 
 bool TForm1::ScreenToBild(const QString &fileName) {
@@ -140,7 +140,7 @@ void TForm1::mnCopyHistClick() {
 }
 
 void TForm1::mnSaveAsHistClick() {
-  const QString proposed = cleanFileName(pcMain->tabText(2) + QStringLiteral("_1.png"));
+  const QString proposed = sk_common::CleanDN(pcMain->tabText(2) + QStringLiteral("_1.png"));
   const QString fileName = saveFileDialog(RSHDIASAVE, proposed, QStringLiteral("PNG (*.png)"));
   QString error;
   if (!fileName.isEmpty() && !writeWhole(fileName, pngBytes(tabHdia->Chart1->toPixmap()), &error))
@@ -202,7 +202,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     auto *widget = qobject_cast<QWidget *>(watched);
     auto *key = static_cast<QKeyEvent *>(event);
     if (widget && widget->window() == this && !key->isAutoRepeat()) {
-      FormKeyUp(key->key(), key->modifiers());
+      // An event that nobody accepts travels up to the parents; it counts once, at its first receiver.
+      const bool travelling = key == lastKeyRelease_ && widget != lastKeyReceiver_ && lastKeyReceiver_ &&
+                              widget->isAncestorOf(lastKeyReceiver_);
+      if (!travelling) {
+        lastKeyRelease_ = key;
+        lastKeyReceiver_ = widget;
+        FormKeyUp(key->key(), key->modifiers());
+      }
       return false;
     }
   }

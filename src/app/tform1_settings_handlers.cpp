@@ -8,6 +8,7 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "app/widgets/track_bar.h"
+#include "model/yun_defs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 // What the settings controls do when the user changes them.
@@ -97,6 +99,15 @@ void TForm1::connectSettingsHandlers() {
   connect(mnSaveAsQuick, &QAction::triggered, this, [this] {
     pcMain->setCurrentWidget(tabSettings);
     pcSettings3->setCurrentWidget(tabData);
+  });
+  // Stick calculator: percent to stick value as it changes, stick value to percent when editing ends.
+  connect(m->speProz, &QSpinBox::valueChanged, this,
+          [m](int percent) { m->speStk->setValue(yun_defs::ProzToStk(percent)); });
+  connect(m->speProz, &QSpinBox::editingFinished, this,
+          [m] { m->speStk->setValue(yun_defs::ProzToStk(m->speProz->value())); });
+  connect(m->speStk, &QSpinBox::editingFinished, this, [m] {
+    const QSignalBlocker blocker(m->speProz);
+    m->speProz->setValue(yun_defs::StkToProz(m->speStk->value()));
   });
   connect(tabData->MAVmsg, &CheckGroup::itemClicked, this, &TForm1::MAVmsgItemClick);
   connect(tabData->MAVmsg, &CheckGroup::doubleClicked, this, &TForm1::MAVmsgDblClick);

@@ -61,6 +61,12 @@ char lower(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+// A date and a time of day as one date-time. Before 1899-12-30 the day counts backwards while the
+// fraction stays the time of that day, so the time is taken away there.
+DateTime combine(DateTime date, DateTime time) {
+  return date < 0 ? date - time : date + time;
+}
+
 } // namespace
 
 bool IsValidDate(int year, int month, int day) {
@@ -165,7 +171,7 @@ DateTime ScanDateTime(std::string_view pattern, std::string_view text) {
   }
   if (hour > 23 || minute > 59 || second > 59 || msec > 999)
     return 0;
-  return date + EncodeTime(hour, minute, second, msec);
+  return combine(date, EncodeTime(hour, minute, second, msec));
 }
 
 QString FormatDateTime(QStringView pattern, DateTime value) {
@@ -225,7 +231,8 @@ DateTime FromQDateTime(const QDateTime &value) {
     return 0;
   const QDate d = value.date();
   const QTime t = value.time();
-  return EncodeDate(d.year(), d.month(), d.day()) + EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
+  return combine(EncodeDate(d.year(), d.month(), d.day()),
+                 EncodeTime(t.hour(), t.minute(), t.second(), t.msec()));
 }
 
 QDateTime ToQDateTime(DateTime value, Qt::TimeSpec spec) {

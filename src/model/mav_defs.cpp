@@ -2,6 +2,7 @@
 
 #include "model/format.h"
 #include "model/mav_names_table.h"
+#include "model/sk_common.h"
 
 #include <algorithm>
 #include <array>
@@ -168,11 +169,7 @@ QString GPSFixType(QStringView value) {
       u"Static fixed, typically used for base stations",
       u"PPP, 3D position",
   };
-  bool ok = false;
-  int fixType = value.trimmed().toInt(&ok);
-  if (!ok) {
-    fixType = 0;
-  }
+  const int fixType = sk_common::StrToIntDef(value.trimmed(), 0);
   if (fixType < 0 || fixType >= static_cast<int>(names.size())) {
     return RSUNKNOWN.toString();
   }

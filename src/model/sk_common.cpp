@@ -133,8 +133,9 @@ int StrToIntDef(QByteArrayView text, int fallback) {
 
 int StrToIntDef(QStringView text, int fallback) {
   char buf[32];
+  // A long text can still be a number (leading zeros): read it without the buffer.
   if (text.size() > qsizetype(sizeof buf))
-    return fallback;
+    return StrToIntDef(QByteArrayView(text.toLatin1()), fallback);
   for (qsizetype i = 0; i < text.size(); ++i)
     buf[i] = text[i].unicode() < 128 ? char(text[i].unicode()) : '\x7f';
   return StrToIntDef(QByteArrayView(buf, text.size()), fallback);

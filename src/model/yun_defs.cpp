@@ -1,5 +1,6 @@
 #include "model/yun_defs.h"
 
+#include "model/battery.h"
 #include "model/format.h"
 #include "model/log_context.h"
 #include "model/sk_common.h"
@@ -15,14 +16,6 @@
 namespace skalorin::yun_defs {
 
 namespace {
-
-// The text read as a signed 32-bit integer, of which the low eight bits count; 0 when it is no
-// integer.
-std::uint8_t statusToByte(QStringView text) {
-  bool ok = false;
-  const int v = text.toInt(&ok);
-  return ok ? static_cast<std::uint8_t>(v & 0xFF) : 0;
-}
 
 // Nearest integer (a tie to the even one), clamped to the 32-bit range; NaN gives 0.
 std::int32_t roundToInt(double value) {
@@ -45,12 +38,6 @@ std::optional<double> readNumber(QStringView text) {
     return std::nullopt;
   }
   return v;
-}
-
-int readInt(QStringView text, int fallback) {
-  bool ok = false;
-  const int v = text.toInt(&ok);
-  return ok ? v : fallback;
 }
 
 struct Named {
@@ -86,24 +73,6 @@ QString bitWords(int value, std::span<const char16_t *const> words, bool wantSet
 
 QString undefined(int status) {
   return RSUNDEF % u' ' % QString::number(status) % u" = " % ByteToBin(static_cast<std::uint8_t>(status));
-}
-
-// Battery cells of the vehicle type's pack.
-int cellCount(int vehicleType) {
-  switch (vehicleType) {
-  case model::kVtH920:
-  case model::kVtH920Plus:
-    return 6;
-  case model::kVtTyphoonH:
-  case model::kVtTyphoonHPlus:
-  case model::kVtH520:
-  case model::kVtThunderbird:
-    return 4;
-  case model::kVtH501:
-    return 2;
-  default:
-    return 3;
-  }
 }
 
 } // namespace
@@ -342,7 +311,7 @@ QString MotStatusToStr(int status, int vehicleType) {
 
 QString EFlagToStr(QStringView flags) {
   // No number reads as 1024, a bit that names nothing.
-  const int value = readInt(flags, 1024);
+  const int value = sk_common::StrToIntDef(flags, 1024);
   if (value <= 0) {
     return RSALLOK.toString();
   }
@@ -354,7 +323,7 @@ QString EFlagToStr(QStringView flags) {
 }
 
 QString KorrSigned(QStringView text, std::uint8_t mask) {
-  const std::uint8_t value = statusToByte(text.trimmed());
+  const std::uint8_t value = sk_common::StatusToByte(text.trimmed());
   if (value == 0) {
     return text.toString();
   }
@@ -536,8 +505,8 @@ QString BrCoordFormat(QStringView text) {
   // when it is under one degree (so "-123456" reads -0.0123456, not "-123456" or ".-123456").
   const bool negative = text.startsWith(u'-');
   const QStringView digits = negative ? text.mid(1) : text;
-  const bool isInteger =
-      !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+  const bool isInteger = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                                          [](QChar c) { return c >= u'0' && c <= u'9'; });
   if (isInteger) {
     const QString padded = digits.toString().rightJustified(7, u'0');
     const QStringView whole = QStringView(padded).chopped(7);
@@ -554,7 +523,7 @@ double BrCoordToFloat(QStringView text) {
 }
 
 bool BrGPSFix(QStringView text) {
-  return (readInt(text, 0) & 0x80) != 0;
+  return (sk_common::StrToIntDef(text, 0) & 0x80) != 0;
 }
 
 QString BrTeilen(QStringView text, int decimals) {
@@ -609,7 +578,7 @@ std::int32_t VtoProzY(int vehicleType, double volts) {
   // between two segments.
   const long double v = volts;
   long double percent = 0;
-  switch (cellCount(vehicleType)) {
+  switch (model::CellCount(vehicleType)) {
   case 6:
     if (v >= 25.2L) {
       percent = 100;
@@ -666,7 +635,7 @@ std::int32_t VtoProzRC(int vehicleType, double volts) {
   static constexpr std::array<double, 21> cellVolts = {4.2,  4.15, 4.11, 4.08, 4.02, 3.98, 3.95,
                                                        3.91, 3.87, 3.85, 3.84, 3.82, 3.8,  3.79,
                                                        3.77, 3.75, 3.73, 3.71, 3.69, 3.61, 3.27};
-  const double u = volts / cellCount(vehicleType);
+  const double u = volts / model::CellCount(vehicleType);
   if (!(u >= 3.27)) {
     return 0;
   }

@@ -139,4 +139,10 @@ TEST(ScanDateTime, RoundTripsTheFormatter) {
       ScanDateTime("yyyymmdd hh:nn:ss:zzz", FormatDateTime(u"yyyymmdd hh:nn:ss:zzz", t).toStdString()), t,
       1e-9);
   EXPECT_EQ(ScanDateTime("yyyy-mm-dd", "2018/12/31"), 0);
+  // Before 1899-12-30 the time of day still belongs to the day that was read.
+  const char *before = "18000101 12:00:00:000";
+  EXPECT_EQ(FormatDateTime(u"yyyymmdd hh:nn:ss:zzz", ScanDateTime("yyyymmdd hh:nn:ss:zzz", before)),
+            QString::fromLatin1(before));
+  EXPECT_EQ(FormatDateTime(u"yyyy-mm-dd hh:nn", FromQDateTime(QDateTime(QDate(1800, 1, 1), QTime(12, 0)))),
+            QStringLiteral("1800-01-01 12:00"));
 }

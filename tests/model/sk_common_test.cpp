@@ -67,7 +67,10 @@ TEST(SkCommon, IntegerAndBooleanTexts) {
   const struct {
     const char *text;
     int byte;
-  } bytes[] = {{"-1", 255}, {"300", 44}, {"", 0}, {"abc", 0}, {"7", 7}, {"4294967296", 0}, {"3.5", 0}};
+  } bytes[] = {{"-1", 255}, {"300", 44},
+               {"", 0},     {"abc", 0},
+               {"7", 7},    {"4294967296", 0},
+               {"3.5", 0},  {"0000000000000000000000000000000000000012", 12}}; // longer than any number needs
   for (const auto &c : bytes) {
     EXPECT_EQ(StatusToByte(QByteArrayView(c.text)), c.byte) << c.text;
     EXPECT_EQ(StatusToByte(QString::fromLatin1(c.text)), c.byte) << c.text;

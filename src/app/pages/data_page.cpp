@@ -66,8 +66,9 @@ DataPage::DataPage(QWidget *parent)
   btnCut->setEnabled(false);
 
   auto *height = new QGridLayout(GroupBox3);
-  height->addWidget(lblNumPoints, 0, 0);
-  height->addWidget(speNumPoints, 0, 1);
+  height->addWidget(lblNumPoints, 0, 0, 1, 2);
+  height->addWidget(speNumPoints, 1, 0);
+  height->setColumnStretch(1, 1);
 
   auto *quick = new QGridLayout(GroupBox4);
   const LabeledEdit *edits[3] = {LabeledEdit1, LabeledEdit2, LabeledEdit3};
@@ -81,8 +82,9 @@ DataPage::DataPage(QWidget *parent)
   }
   quick->addWidget(cbxProfiles, 6, 0);
   quick->addWidget(btnDefaultProfile, 6, 1, 1, 2);
-  quick->addWidget(TreeView1, 0, 3, 7, 1);
+  quick->addWidget(TreeView1, 0, 3, 8, 1);
   quick->setColumnStretch(3, 1);
+  quick->setRowStretch(7, 1);
 
   auto *cut = new QGridLayout(gbCut);
   cut->addWidget(lblBegin, 0, 0);

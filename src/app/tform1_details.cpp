@@ -1,0 +1,231 @@
+// The details table in the window: runs the core loaders with the window's state, shows their table
+// and keeps what they hand back (vehicle type, positions, marks).
+#include "app/tform1.h"
+
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/strings.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
+#include "details/details_load.h"
+#include "flightlog/history.h"
+#include "flightlog/log_files.h"
+#include "views/details_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace skalorin::app {
+
+namespace {
+
+// Records the time of the lowest row on screen whenever the table paints, so that a reload of this
+// or another source opens at the same time of day.
+class TimePositionWatcher : public QObject {
+public:
+  TimePositionWatcher(QTableView *view, views::DetailsModel *model, double *timePosition)
+      : QObject(view), view_(view), model_(model), timePosition_(timePosition) {}
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint && watched == view_->viewport() && view_->model() == model_ &&
+        model_->rowCount() > 0) {
+      int last = view_->rowAt(view_->viewport()->height() - 1);
+      if (last < 0)
+        last = model_->rowCount() - 1;
+      const int tableRow = views::DetailsModel::toTableRow(last);
+      if (tableRow >= 2) {
+        const double t = model_->rowTime(tableRow);
+        if (t > 0)
+          *timePosition_ = t;
+      }
+    }
+    return false;
+  }
+
+private:
+  QTableView *view_;
+  views::DetailsModel *model_;
+  double *timePosition_;
+};
+
+// Hour-glass cursor for the time of a load.
+struct BusyCursor {
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void TForm1::setUpDetailsTable() {
+  QTableView *grid = tabDetails->gridDetails;
+  detailsModel = new views::DetailsModel(grid);
+  detailsModel->setTable(details::DetailsTable::blank(5, 14));
+  grid->setModel(detailsModel);
+  grid->setColumnWidth(0, 130);
+  views::UseFixedRowHeight(grid);
+  grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  grid->viewport()->installEventFilter(new TimePositionWatcher(grid, detailsModel, &TPOS));
+}
+
+details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
+  details::LoadRequest r;
+  r.mode = mode;
+  r.source = source;
+  r.vehicleType = V_TYPE;
+  r.fModeColumn = gridDetailsTag;
+  r.flightKey = currentFlightKey();
+  r.thunderbird = tabCommon->cbThunder->isChecked();
+  r.cleanHPlus = tabCommon->cbCleanHplus->isChecked();
+  r.androidUtc = btnArchiveTag != 0;
+  r.timePosition = TPOS;
+  const int flight = lbFlights->currentRow();
+  if (flight >= 0 && flight < int(TOPP.size()) && source >= 0 && source < 4)
+    r.savedTopRow = TOPP[size_t(flight)][size_t(source)];
+  if (source >= 0 && source < 4)
+    r.cellFocus = {CELLFOCUS[size_t(source)].x(), CELLFOCUS[size_t(source)].y()};
+  r.searchColumn = Label3Tag;
+  r.searchText = cbxSearch->text();
+  r.outFormatText = tabConvert->rgOutFormat->itemText();
+  const int rowHeight = qMax(1, tabDetails->gridDetails->verticalHeader()->defaultSectionSize());
+  r.visibleRows = qMax(1, tabDetails->gridDetails->viewport()->height() / rowHeight);
+  return r;
+}
+
+void TForm1::showDetails(details::LoadResult result, int fitSample) {
+  QTableView *grid = tabDetails->gridDetails;
+  const int source = result.table.context.source;
+  if (result.vehicleType)
+    V_TYPE = quint8(*result.vehicleType);
+  if (result.fModeColumn)
+    gridDetailsTag = *result.fModeColumn;
+  if (result.table.context.kind == details::TableKind::Breeze ||
+      result.table.context.kind == details::TableKind::H501) {
+    btnArchiveTag = result.table.context.androidUtc ? 1 : 0;
+    btnCloseTag = result.table.context.largerUnits ? 1 : 0;
+  }
+  if (result.vehicleCaption)
+    StaticText1->setText(*result.vehicleCaption);
+  if (result.copterText) {
+    cbxText->setText(*result.copterText);
+    pushCopterText();
+  }
+  mnGoToErr->setEnabled(result.errorSearch);
+  const int flight = lbFlights->currentRow();
+  if (result.firstErrorRow && flight >= 0 && flight < int(TOPP.size()))
+    TOPP[size_t(flight)][5] = *result.firstErrorRow;
+  if (result.dataPointMax) {
+    speDataPoint->setMaximum(qMax(speDataPoint->minimum(), *result.dataPointMax));
+    speDataPoint->setToolTip(HNTSPINEDIT3 + ", max. " + QString::number(*result.dataPointMax));
+  }
+  if (result.numPointsMax)
+    tabData->speNumPoints->setMaximum(qMax(tabData->speNumPoints->minimum(), *result.numPointsMax));
+
+  detailsModel->setTable(std::move(result.table));
+  if (fitSample > 0)
+    views::FitColumns(grid, fitSample);
+  if (detailsModel->rowCount() > 0) {
+    grid->verticalScrollBar()->setValue(views::DetailsModel::toModelRow(result.topRow));
+    if (result.current) {
+      const QModelIndex cell =
+          detailsModel->index(views::DetailsModel::toModelRow(result.current->row), result.current->col);
+      const QSignalBlocker block(grid->selectionModel());
+      grid->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+      if (result.cellFocus)
+        grid->scrollTo(cell);
+    }
+  }
+  if (result.cellFocus && source >= 0 && source < 4)
+    CELLFOCUS[size_t(source)] = QPoint(result.cellFocus->col, result.cellFocus->row);
+  if (pcMain->currentWidget() == tabDetails)
+    grid->setFocus();
+}
+
+void TForm1::AnzeigeCSV(int mode) {
+  if (loadingDetails_)
+    return;
+  const int source = rgQuelle->itemIndex();
+  if (source == 3) {
+    call(seams.ReadMAV, mode);
+    return;
+  }
+  loadingDetails_ = true;
+  const BusyCursor busy;
+  QApplication::processEvents();
+  mnGoToErr->setEnabled(false);
+  const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
+  const QString key = currentFlightKey();
+  details::LoadRequest request = detailsRequest(mode, source);
+  request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, key)
+                     : source == 2 ? flightlog::RemoteFile(dir, key)
+                                   : flightlog::TelemetryFile(dir, KPATH, key);
+  showDetails(details::AnzeigeCSV(request, *this), 100);
+  loadingDetails_ = false;
+}
+
+void TForm1::BrAnzeigeCSV(int mode) {
+  if (loadingDetails_)
+    return;
+  loadingDetails_ = true;
+  const BusyCursor busy;
+  QApplication::processEvents();
+  mnGoToErr->setEnabled(false);
+  rgQuelle->setItemIndex(0);
+  details::LoadRequest request = detailsRequest(mode, 0);
+  request.fileName = flightlog::BreezeFile(flightlog::WithDelimiter(cbxLogDir->text()), request.flightKey);
+  showDetails(details::BrAnzeigeCSV(request, *this), 20);
+  loadingDetails_ = false;
+}
+
+void TForm1::H501AnzeigeCSV(int mode) {
+  if (loadingDetails_)
+    return;
+  loadingDetails_ = true;
+  const BusyCursor busy;
+  QApplication::processEvents();
+  mnGoToErr->setEnabled(false);
+  rgQuelle->setItemIndex(0);
+  details::LoadRequest request = detailsRequest(mode, 0);
+  request.fileName = flightlog::H501File(flightlog::WithDelimiter(cbxLogDir->text()), request.flightKey);
+  showDetails(details::H501AnzeigeCSV(request, *this), 20);
+  loadingDetails_ = false;
+}
+
+void TForm1::AnzeigePX4CSV(const QString &fileName) {
+  if (loadingDetails_)
+    return;
+  loadingDetails_ = true;
+  const BusyCursor busy;
+  QApplication::processEvents();
+  SetSensorEnv();
+  mnGoogleMap->setEnabled(true);
+  mnOSM->setEnabled(true);
+  mnGoToErr->setEnabled(false);
+  {
+    const QSignalBlocker block(pcMain);
+    pcMain->setCurrentWidget(tabDetails);
+  }
+  showDetails(details::AnzeigePX4CSV(fileName, *this), 10);
+  loadingDetails_ = false;
+}
+
+void TForm1::pushCopterText() {
+  QStringList items = cbxText->items();
+  flightlog::AddToHistory(items, cbxText->text(), tabCommon->speItems->value());
+  const QString text = cbxText->text();
+  const QSignalBlocker block(cbxText);
+  cbxText->setItems(items);
+  cbxText->setText(text);
+}
+
+} // namespace skalorin::app

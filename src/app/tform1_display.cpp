@@ -1,0 +1,281 @@
+// Selecting a flight and showing it on the active page: the flight list's click, the display
+// dispatcher per log family, the sensor-file command set, the page change, and the two MAVLink
+// family displays.
+#include "app/tform1.h"
+
+#include "app/pages/scan_page.h"
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/tform2.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
+#include "details/details_load.h"
+#include "flightlog/history.h"
+#include "flightlog/log_files.h"
+#include "views/details_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+namespace skalorin::app {
+
+namespace {
+
+// Tells whether a key is down in a widget, so that a change made by a key counts as the user's.
+class KeyWatcher : public QObject {
+public:
+  KeyWatcher(QObject *parent, bool *down) : QObject(parent), down_(down) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::KeyPress)
+      *down_ = true;
+    else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut)
+      *down_ = false;
+    return false;
+  }
+
+private:
+  bool *down_;
+};
+
+} // namespace
+
+void TForm1::lbFlightsClick() {
+  if (lbFlights->count() == 0)
+    return;
+  if (lbFlights->currentRow() == lbFlightsTag)
+    return; // the flight on display was chosen again
+  TimerDblClick->stop();
+  TimerDiashow->stop();
+  if (FORM2)
+    FORM2->close();
+  ResetCutMarks();
+  TPOS = 0;
+  if (V_TYPE == 11)
+    ShowMQ();
+  else if (V_TYPE == 12)
+    ShowH520();
+  else
+    Anzeige();
+}
+
+void TForm1::Anzeige() {
+  if (V_TYPE == 11 || V_TYPE == 12)
+    return;
+  pushCopterText();
+  AppLogTimeStamp(QString());
+  if (pcMainTag > 0 && pcMain->currentWidget() != tabAnalyze3)
+    call(seams.HideValueTimeLine);
+  call(seams.ClearFirmwareColumn);
+  if (lbFlights->count() == 0)
+    return;
+  lbFlightsTag = lbFlights->currentRow();
+  switch (rgQuelle->itemIndex()) {
+  case 0:
+  case 1:
+    ResetSensorEnv();
+    break;
+  case 2:
+    ResetSensorEnv();
+    mnGoogleMap->setEnabled(false); // the radio channels have no position
+    mnOSM->setEnabled(false);
+    break;
+  case 3:
+    SetSensorEnv();
+    break;
+  default:
+    break;
+  }
+  if (V_TYPE == 90)
+    AnzeigeFamily(Family::Breeze);
+  else if (V_TYPE == 91)
+    AnzeigeFamily(Family::H501);
+  else
+    AnzeigeFamily(Family::Yuneec);
+  const bool sourceFree = rgQuelle->isEnabled();
+  tabData->cbxProfiles->setEnabled(sourceFree);
+  mnMainStart->setEnabled(sourceFree);
+  mnMainStop->setEnabled(sourceFree);
+  mnProfiles->setEnabled(sourceFree);
+  StatusBar1Tag = 0;
+  call(seams.LoadTree);
+}
+
+// The family dispatchers: set the source chooser, then fill the active page.
+void TForm1::AnzeigeFamily(Family family) {
+  if (family == Family::Breeze) {
+    rgQuelle->setItemIndex(0);
+    rgQuelle->setEnabled(false);
+  } else {
+    rgQuelle->setEnabled(true);
+  }
+  const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
+  const QString key = currentFlightKey();
+  switch (pcMain->currentIndex()) {
+  case 0:
+    if (!TOPP.empty())
+      tabOverview->gridOverview->verticalScrollBar()->setValue(TOPP[0][4]);
+    break;
+  case 1:
+    if (family == Family::Breeze)
+      BrAnzeigeCSV(0);
+    else if (family == Family::H501)
+      H501AnzeigeCSV(0);
+    else
+      AnzeigeCSV(0);
+    break;
+  case 2:
+    if (family == Family::Breeze)
+      call(seams.BrHDiagramm, flightlog::BreezeFile(dir, key));
+    else if (family == Family::H501)
+      call(seams.H501HDiagramm, flightlog::H501File(dir, key));
+    else
+      call(seams.HDiagramm, flightlog::TelemetryFile(dir, KPATH, key));
+    break;
+  case 3:
+    call(seams.AnzeigeSchnell);
+    break;
+  case 5:
+    if (family == Family::Yuneec)
+      call(seams.FirmwareLesen);
+    else if (family == Family::Breeze)
+      call(seams.PlatformLesen);
+    break;
+  default:
+    break;
+  }
+}
+
+void TForm1::ShowMQ() {
+  showMavlinkFlight(true);
+}
+void TForm1::ShowH520() {
+  showMavlinkFlight(false);
+}
+
+void TForm1::showMavlinkFlight(bool mantisQ) {
+  if (lbFlights->currentRow() == lbFlightsTag)
+    return;
+  for (QAction *a : {mnGoogleMap, mnOSM, mnAnalyseTab, mnGoToTab, mnGoToErr, mnStartTab, mnStopTab})
+    a->setEnabled(false);
+  {
+    const QSignalBlocker block(pcMain);
+    pcMain->setCurrentWidget(tabDetails);
+  }
+  rgQuelle->setItemIndex(3);
+  rgQuelle->setEnabled(false);
+  lbFlightsTag = lbFlights->currentRow();
+  const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
+  const QString key = currentFlightKey();
+  const QString file = mantisQ ? flightlog::MantisQFile(dir, key) : flightlog::H520File(dir, key);
+  if (!QFileInfo::exists(file))
+    return;
+  status(5, file);
+  call(seams.ShowSensorPlus, file, lbFlights->currentRow(), tabConvert->cbSensorKML->isChecked(), true, false,
+       false);
+}
+
+void TForm1::SetSensorEnv() {
+  for (QAction *a : {mnGoogleMap, mnOSM, mnAnalyseTab, mnGoToTab, mnGoToErr, mnStartTab, mnStopTab})
+    a->setEnabled(false);
+  mnCursorEin->setEnabled(false);
+  mnProfiles->setEnabled(false);
+  mnSlideshow->setEnabled(false);
+  call(seams.ClearFlightModeBars);
+}
+
+void TForm1::ResetSensorEnv() {
+  for (QAction *a : {mnGoogleMap, mnOSM, mnAnalyseTab, mnGoToTab, mnGoToErr, mnStartTab, mnStopTab})
+    a->setEnabled(true);
+  mnCursorEin->setEnabled(true);
+  mnProfiles->setEnabled(true);
+  mnSlideshow->setEnabled(true);
+}
+
+void TForm1::pcMainChange() {
+  if (detailsModel->columnCount() >= 80)
+    return; // a sensor table stays as it is
+  TimerDiashow->stop();
+  GroupBox11Tag = 0;
+  tabScan->ProgressBarScan->setValue(0);
+  {
+    const QSignalBlocker block(tabData->cbxProfiles);
+    tabData->cbxProfiles->setCurrentIndex(0);
+  }
+  tabScan->rgVehicleType->setEnabled(tabScan->cbVehicleType->isChecked());
+  cbxSearch->setEnabled(false);
+  EnableMultiSelect();
+  const int page = pcMain->currentIndex();
+  switch (page) {
+  case 1:
+    cbxSearch->setEnabled(true);
+    gridOverviewTag = 1;
+    Anzeige();
+    break;
+  case 2:
+  case 3:
+    gridOverviewTag = page;
+    Anzeige();
+    break;
+  case 4:
+    cbxSearch->setEnabled(true);
+    break;
+  case 5:
+    Anzeige();
+    break;
+  default:
+    break;
+  }
+}
+
+void TForm1::rgQuelleClick() {
+  if (V_TYPE == 11 || V_TYPE == 12)
+    return;
+  if (V_TYPE == 10 && rgQuelle->itemIndex() == 3) {
+    call(seams.OpenSensorPlus);
+    return;
+  }
+  Anzeige();
+}
+
+// User events only: a program that changes the flight list, the source or the page never runs these.
+void TForm1::connectDisplay() {
+  setUpDetailsTable();
+  connect(lbFlights, &QAbstractItemView::clicked, this, [this] { lbFlightsClick(); });
+  lbFlights->installEventFilter(new KeyWatcher(lbFlights, &flightKeyDown_));
+  connect(lbFlights, &QListWidget::currentRowChanged, this, [this] {
+    if (flightKeyDown_) // moved with the keyboard
+      lbFlightsClick();
+  });
+  connect(rgQuelle, &RadioGroup::clicked, this, [this] { rgQuelleClick(); });
+  // A page chosen on the tab bar; the program's own page changes pass by.
+  connect(pcMain->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+    if (index >= 0 && index != pcMain->currentIndex())
+      pageChosenByUser_ = index;
+  });
+  connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index != pageChosenByUser_)
+      return;
+    pageChosenByUser_ = -1;
+    pcMainChange();
+  });
+}
+
+QString TForm1::currentFlightKey() const {
+  const QListWidgetItem *item = lbFlights->currentItem();
+  return item ? item->text() : QString();
+}
+
+} // namespace skalorin::app

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "details/details_table.h"
+
+#include <QString>
+#include <optional>
+
+namespace skalorin {
+class Reporter;
+}
+
+namespace skalorin::details {
+
+// A cell of the details table, counted as the table counts: row 0 is the header.
+struct CellPos {
+  int col = 0;
+  int row = 1;
+  friend bool operator==(const CellPos &, const CellPos &) = default;
+};
+
+// What a loader reads from the window, passed in explicitly.
+struct LoadRequest {
+  QString fileName;         // full path of the file to show
+  int mode = 0;             // 0 every record, 1 only the records that match the search text
+  int source = 0;           // data source: 0 telemetry, 1 ground-station GPS, 2 radio channels
+  int vehicleType = 5;      // vehicle-type code before the load
+  int fModeColumn = 19;     // flight-mode column before the load
+  QString flightKey;        // flight on display
+  bool thunderbird = false; // the H480 Thunderbird option
+  bool cleanHPlus = true;   // hide the bad records of a Typhoon H Plus
+  bool androidUtc = false;  // mark of the Breeze log loaded last (kept by the other loaders)
+  double timePosition = 0;  // time of day to reopen at (0: none)
+  int savedTopRow = 0;      // top row saved for this flight and source
+  CellPos cellFocus;        // cell focused last in this source
+  int searchColumn = 0;     // column that search and filter look at
+  QString searchText;       // filter text, upper-cased by the caller
+  QString outFormatText;    // the chosen output format, shown in status panel 2
+  int visibleRows = 20;     // rows the table shows at once
+};
+
+// What a load gives back for the window to show and keep.
+struct LoadResult {
+  DetailsTable table;
+  std::optional<int> vehicleType;        // new vehicle-type code
+  std::optional<int> fModeColumn;        // new flight-mode column
+  std::optional<QString> vehicleCaption; // new caption of the vehicle name
+  std::optional<QString> copterText;     // new copter name, also put into its history
+  bool errorSearch = false;              // records with error flags exist
+  std::optional<int> firstErrorRow;      // row the error search starts from, when reset
+  std::optional<int> dataPointMax;       // maximum of the analysis start
+  std::optional<int> numPointsMax;       // maximum of the analysis length
+  int topRow = 1;                        // first record row to show
+  std::optional<CellPos> current;        // cell to make current
+  std::optional<CellPos> cellFocus;      // new focused cell of the source
+  bool filtered = false;                 // the filter view is shown
+};
+
+// The filter rule: a cell of up to 4 characters without "." must equal the text, a longer one or
+// one with "." need only contain it.
+bool FilterMatches(const QString &cell, const QString &searchText);
+
+// Ground-station CSV of the chosen source (telemetry, ground-station GPS, radio channels).
+LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter);
+// A CSV of decoded MAVLink records, shown unchanged in 80 columns.
+LoadResult AnzeigePX4CSV(const QString &fileName, Reporter &reporter);
+// Breeze log: table context carries the Android and larger-unit marks.
+LoadResult BrAnzeigeCSV(const LoadRequest &request, Reporter &reporter);
+// H501 recorder file.
+LoadResult H501AnzeigeCSV(const LoadRequest &request, Reporter &reporter);
+
+} // namespace skalorin::details

@@ -1,0 +1,18 @@
+#pragma once
+// Texts the details loaders report and show.
+
+namespace skalorin::details::text {
+
+inline constexpr char RSHDCELL0[] = "Datum/Zeit";
+inline constexpr char NIXDA[] = " nicht vorhanden";
+inline constexpr char RSEMPTY[] = "ist leer";
+inline constexpr char CAPLABEL6[] = "Datenpunkt";
+inline constexpr char RSDS[] = "Datensätze";
+inline constexpr char RSSELECTION[] = "Filter";
+inline constexpr char CAPLABEL13[] = "Beginn";
+inline constexpr char CAPLABEL14[] = "Ende";
+inline constexpr char CAPCHECKBOX9[] = "H Plus bereinigt";
+inline constexpr char RSREALSENSE[] = "RealSense";
+inline constexpr char RSMAVLINK[] = "MAVlink";
+
+} // namespace skalorin::details::text

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "details/table_context.h"
+#include "model/line_list.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace skalorin::details {
+
+// The file's lines, shared between a table and its model.
+using LineSource = model::LineList;
+
+// One table of the details page: the file's lines, the header, and which line each row shows.
+// Rows are counted as in the table: row 0 is the header, row r >= 1 a record row. Cells are split
+// from their line when they are read, so a table of 100,000 records costs its lines plus one index
+// per row.
+class DetailsTable {
+public:
+  DetailsTable();
+
+  // An empty table of the given size (what a loader shows before or instead of a file).
+  static DetailsTable blank(int columns, int rows);
+
+  TableContext context;
+  QStringList header; // column titles; their number is the table's column count
+
+  int columnCount() const { return int(header.size()); }
+  // Rows including the header row.
+  int rowCount() const { return int(rowLines_.size()) + 1; }
+  // Line index shown in row r (r >= 1); -1 for a row left empty.
+  int lineOfRow(int row) const;
+  // Text of a cell of row r >= 1; empty outside the table, for an empty row and behind a short line.
+  QString cell(int row, int column) const;
+  // The same as raw bytes; valid while the table lives.
+  QByteArrayView field(int row, int column) const;
+  // Date-time of a row's time cell by the time rule of the table's family (0: none).
+  double rowTime(int row) const;
+
+  // Set-up, used by the loaders.
+  void setLines(std::shared_ptr<const LineSource> lines, char separator, bool quoted);
+  void setRows(std::vector<int> rowLines) { rowLines_ = std::move(rowLines); }
+  std::vector<int> &rows() { return rowLines_; }
+  const std::shared_ptr<const LineSource> &lines() const { return lines_; }
+
+private:
+  const std::vector<QByteArrayView> &fieldsOf(int line) const;
+
+  std::shared_ptr<const LineSource> lines_;
+  char separator_ = ',';
+  bool quoted_ = false;
+  std::vector<int> rowLines_;
+  // The last line split, so that a row's cells are split once per screenful, not once per cell.
+  mutable int cachedLine_ = -1;
+  mutable std::vector<QByteArrayView> cachedFields_;
+  mutable model::Fields plainFields_;
+};
+
+} // namespace skalorin::details

@@ -1,0 +1,82 @@
+#include "details/load_common.h"
+
+#include "details/details_strings.h"
+#include "model/format.h"
+#include "model/map_links.h"
+#include "model/reporter.h"
+#include "model/sk_common.h"
+
+#include <QFileInfo>
+
+namespace skalorin::details::common {
+
+std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter) {
+  auto lines = std::make_shared<LineSource>();
+  if (!lines->load(fileName)) {
+    tell(reporter, fileName + QString::fromUtf8(text::NIXDA));
+    return std::make_shared<LineSource>();
+  }
+  return lines;
+}
+
+QString fileNameOnly(const QString &fileName) {
+  return QFileInfo(fileName).fileName();
+}
+
+void tell(Reporter &reporter, const QString &text) {
+  reporter.status(5, text);
+  reporter.log(text);
+}
+
+QString filterCell(const model::Fields &fields, int column) {
+  if (fields.has(column))
+    return QString::fromUtf8(fields.at(column)).trimmed().toUpper();
+  return QString::fromUtf8(fields.at(0));
+}
+
+bool bothNonZero(QByteArrayView lat, QByteArrayView lon) {
+  return sk_common::StrToFloatN(model::Trimmed(lat)) != 0 && sk_common::StrToFloatN(model::Trimmed(lon)) != 0;
+}
+
+int clampRow(const DetailsTable &table, int row) {
+  return qBound(1, row, qMax(1, table.rowCount() - 1));
+}
+
+int clampColumn(const DetailsTable &table, int column) {
+  return qBound(0, column, qMax(0, table.columnCount() - 1));
+}
+
+int rowAfterTime(const DetailsTable &table, double timePosition) {
+  const int last = table.rowCount() - 1;
+  for (int r = 1; r <= last; ++r)
+    if (table.rowTime(r) > timePosition)
+      return r;
+  return qMax(1, last);
+}
+
+void finishFilter(LoadResult &result, const LoadRequest &request, Reporter &reporter) {
+  DetailsTable &table = result.table;
+  const int kept = int(table.rows().size());
+  result.filtered = true;
+  reporter.status(1, QString::number(kept));
+  reporter.status(2, QString::fromUtf8(text::RSSELECTION));
+  reporter.log(QString::number(kept) + " " + QString::fromUtf8(text::RSSELECTION));
+  if (kept == 0)
+    table.rows().assign(4, -1);
+  result.topRow = 1;
+  const QString column = table.header.value(request.searchColumn);
+  tell(reporter, column + " = \"" + request.searchText + "\"");
+}
+
+void logPositions(Reporter &reporter, const Position &begin, const Position &end) {
+  auto line = [](const char *label, const std::pair<QString, QString> &pos) {
+    return model::Format("%-10s", {QString::fromUtf8(label) + ": "}) +
+           model::GoogleMapsLink(pos.first, pos.second);
+  };
+  if (begin)
+    reporter.log(line(text::CAPLABEL13, *begin));
+  if (end)
+    reporter.log(line(text::CAPLABEL14, *end));
+}
+
+} // namespace skalorin::details::common

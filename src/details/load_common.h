@@ -1,0 +1,44 @@
+#pragma once
+// Steps the details loaders share.
+
+#include "details/details_load.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace skalorin::details::common {
+
+// Reads the file whole; reports "<file> nicht vorhanden" and gives an empty list when it cannot.
+std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter);
+
+QString fileNameOnly(const QString &fileName);
+// Status panel 5 and the application log get the same text.
+void tell(Reporter &reporter, const QString &text);
+
+// The cell the filter compares: the field of the search column, trimmed and upper-cased; field 0
+// as it stands when the record has no such field.
+QString filterCell(const model::Fields &fields, int column);
+
+// Whether both coordinate fields read as numbers other than 0.
+bool bothNonZero(QByteArrayView lat, QByteArrayView lon);
+
+// Keeps a row or column inside the table, so that a stale saved value never points outside it.
+int clampRow(const DetailsTable &table, int row);
+int clampColumn(const DetailsTable &table, int column);
+
+// First record row whose time is later than the time position; the last row when none is.
+int rowAfterTime(const DetailsTable &table, double timePosition);
+
+// Closing steps of the filter view: counts, panel texts, the header row and four empty rows
+// when nothing matched.
+void finishFilter(LoadResult &result, const LoadRequest &request, Reporter &reporter);
+
+// The begin and end lines of the log, each with its map link; the begin line only when a begin
+// position was found.
+using Position = std::optional<std::pair<QString, QString>>;
+void logPositions(Reporter &reporter, const Position &begin, const Position &end);
+
+} // namespace skalorin::details::common

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace skalorin::details {
+
+// Which loader filled the details table; decides how a line splits into cells.
+enum class TableKind {
+  Empty,     // nothing loaded (or the file was missing or empty)
+  Telemetry, // ground-station telemetry CSV
+  RemoteGPS, // ground station's own GPS CSV
+  Remote,    // ground station's radio channels CSV
+  PX4CSV,    // decoded MAVLink records, 80 columns
+  Breeze,    // Breeze .log
+  H501,      // H501 recorder CSV
+};
+
+// What the hints and colours of the table need to know about the file on display, captured when the
+// table was loaded, so that a later change of the window's state cannot change how an old table reads.
+struct TableContext {
+  TableKind kind = TableKind::Empty;
+  int source = 0;           // data source: 0 telemetry, 1 ground-station GPS, 2 radio channels, 3 sensor
+  int vehicleType = 5;      // vehicle-type code of the file
+  int fModeColumn = 19;     // flight-mode column of a telemetry header ("Tag")
+  QString flightKey;        // flight on display
+  bool androidUtc = false;  // Breeze log written by the Android app (times are UTC)
+  bool largerUnits = false; // Breeze log in the larger unit scale (ft, ft/s)
+  bool realSense = false;   // Typhoon H flight with the RealSense sensor
+};
+
+} // namespace skalorin::details

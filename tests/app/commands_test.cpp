@@ -1,0 +1,175 @@
+#include "frame_fixture.h"
+
+#include "app/pages/applog_page.h"
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/status_bar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <qcustomplot.h>
+
+using namespace skalorin::app;
+using skalorin::model::FixedClock;
+using skalorin::model::SequenceRandom;
+
+namespace {
+const QDateTime FlightTime(QDate(2019, 5, 12), QTime(14, 3, 7, 250));
+}
+
+class CommandsTest : public FrameTest {
+protected:
+  TForm1 &openWithClock() {
+    TForm1 &f = open();
+    f.clock = std::make_unique<FixedClock>(FlightTime);
+    f.random = std::make_unique<SequenceRandom>(std::vector<int>{89998, 0});
+    return f;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(CommandsTest, ProposedLogNameFollowsTheSuffixChoice) {
+  TForm1 &f = openWithClock();
+  const std::vector<std::pair<int, QString>> cases = {{0, "AppLog2019-05-12_140307.txt"},
+                                                      {1, "AppLog2019-05-12.txt"},
+                                                      {2, "AppLog1557669787.txt"},
+                                                      {3, "AppLog99998.txt"},
+                                                      {3, "AppLog10000.txt"}};
+  for (const auto &[type, name] : cases) {
+    f.tabCommon->rgTimeType->setItemIndex(type);
+    EXPECT_EQ(f.proposedLogName(), name) << type;
+  }
+}
+
+TEST_F(CommandsTest, ProposedScreenshotNameNamesTheActivePage) {
+  TForm1 &f = openWithClock();
+  EXPECT_EQ(f.proposedScreenshotName(), QStringLiteral("ScreenshotÜbersicht_1.png"));
+  f.pcMain->setCurrentWidget(f.tabSettings);
+  EXPECT_EQ(f.proposedScreenshotName(), QStringLiteral("ScreenshotKonvertierung_1.png"));
+  f.pcSettings3->setCurrentWidget(f.tabCommon);
+  EXPECT_EQ(f.proposedScreenshotName(), QStringLiteral("ScreenshotDiverse_Einstellungen_1.png"));
+}
+
+TEST_F(CommandsTest, SavingTheLogWritesItAndThenClearsIt) {
+  TForm1 &f = openWithClock();
+  f.AppLog->clear();
+  f.log(QStringLiteral("Zeile 1"));
+  f.log(QStringLiteral("Zeile ä"));
+  QString proposed;
+  const QString target = dir.filePath(QStringLiteral("log.txt"));
+  f.saveFileDialog = [&](const QString &title, const QString &name, const QString &) {
+    EXPECT_EQ(title, QStringLiteral("Als Datei speichern..."));
+    proposed = name;
+    return target;
+  };
+  f.btnSaveApplogClick();
+  EXPECT_EQ(proposed, QStringLiteral("AppLog2019-05-12.txt"));
+  QFile file(target);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("Zeile 1\nZeile \xc3\xa4\n"));
+  EXPECT_EQ(f.AppLog->lineCount(), 0);
+  EXPECT_EQ(f.StatusBar1->panelText(5), QStringLiteral("AppLog gespeichert: ") + target);
+}
+
+TEST_F(CommandsTest, AFailedLogSaveKeepsTheLogAndSaysSo) {
+  TForm1 &f = openWithClock();
+  f.AppLog->clear();
+  f.log(QStringLiteral("Zeile 1"));
+  const QString target = dir.filePath(QStringLiteral("missing/log.txt"));
+  EXPECT_FALSE(f.saveAppLog(target));
+  const QStringList lines = f.AppLog->lines();
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], QStringLiteral("Zeile 1"));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("'1041: ") + target)) << lines[1].toStdString();
+  EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith(target));
+}
+
+TEST_F(CommandsTest, CancelledDialogsDoNothing) {
+  TForm1 &f = openWithClock();
+  f.saveFileDialog = [](const QString &, const QString &, const QString &) { return QString(); };
+  const int lines = f.AppLog->lineCount();
+  f.btnSaveApplogClick();
+  f.btnScreenshotClick();
+  EXPECT_EQ(f.AppLog->lineCount(), lines);
+}
+
+TEST_F(CommandsTest, ScreenshotIsAPngOfTheWindow) {
+  TForm1 &f = openWithClock();
+  const QString target = dir.filePath(QStringLiteral("shot.png"));
+  ASSERT_TRUE(f.ScreenToBild(target));
+  const QImage image(target);
+  EXPECT_EQ(image.size(), f.size());
+  EXPECT_FALSE(f.ScreenToBild(dir.filePath(QStringLiteral("missing/shot.png"))));
+  EXPECT_TRUE(f.AppLog->lines().last().startsWith(QStringLiteral("'1042: ")));
+}
+
+TEST_F(CommandsTest, StatusDoubleClickCopiesTheMessageOrTheRange) {
+  TForm1 &f = openWithClock();
+  f.status(3, QStringLiteral("10:00:00"));
+  f.status(4, QStringLiteral("10:05:00"));
+  f.status(5, QStringLiteral("Meldung"));
+  QTest::mouseDClick(f.StatusBar1->panel(5), Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Meldung"));
+  f.StatusBar1->Tag = 1;
+  f.StatusToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("10:00:00 - 10:05:00  Meldung"));
+}
+
+TEST_F(CommandsTest, HighlighterAttachedExactlyWhileChecked) {
+  TForm1 &f = openWithClock();
+  EXPECT_EQ(f.AppLogHighlighter, nullptr);
+  f.tabAppLog->findChild<QCheckBox *>("cbHighLight")->setChecked(true);
+  EXPECT_NE(f.AppLogHighlighter, nullptr);
+  f.tabAppLog->findChild<QCheckBox *>("cbHighLight")->setChecked(false);
+  EXPECT_EQ(f.AppLogHighlighter, nullptr);
+}
+
+TEST_F(CommandsTest, CtrlWheelChangesTheLogFontWithinBounds) {
+  TForm1 &f = openWithClock();
+  const auto wheel = [&](int steps) {
+    QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                  Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.AppLog->viewport(), &e);
+  };
+  EXPECT_EQ(f.AppLog->fontPixels(), 13);
+  wheel(1);
+  EXPECT_EQ(f.AppLog->fontPixels(), 14);
+  wheel(-1);
+  wheel(-1);
+  EXPECT_EQ(f.AppLog->fontPixels(), 12);
+  for (int i = 0; i < 60; ++i)
+    wheel(1);
+  EXPECT_EQ(f.AppLog->fontPixels(), 48);
+}
+
+TEST_F(CommandsTest, F5StartsTheSlideShowExceptForBreeze) {
+  TForm1 &f = openWithClock();
+  f.pcMain->setCurrentWidget(f.tabAnalyze3);
+  QTest::keyClick(f.pcMain, Qt::Key_F5);
+  EXPECT_TRUE(f.TimerDiashow->isActive());
+  f.TimerDiashow->stop();
+  f.V_TYPE = 90;
+  QTest::keyClick(f.pcMain, Qt::Key_F5);
+  EXPECT_FALSE(f.TimerDiashow->isActive());
+}
+
+TEST_F(CommandsTest, QuickChartsShareThePageHeight) {
+  TForm1 &f = openWithClock();
+  f.pcMain->setCurrentWidget(f.tabAnalyze3);
+  QApplication::processEvents();
+  const int third = f.tabAnalyze3->height() / 3;
+  EXPECT_GT(third, 50);
+  EXPECT_EQ(f.tabAnalyze3->Chart3->height(), third);
+  EXPECT_EQ(f.tabAnalyze3->Chart4->y(), third);
+  EXPECT_EQ(f.tabAnalyze3->Chart4->width(), f.tabAnalyze3->Chart3->width());
+  EXPECT_EQ(f.tabAnalyze3->Chart5->height(), third);
+}

@@ -1,0 +1,169 @@
+#include "frame_fixture.h"
+
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/status_bar.h"
+#include "details/table_context.h"
+#include "views/details_model.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace skalorin;
+using namespace skalorin::app;
+
+namespace {
+
+const QString kSamples = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/");
+
+class DetailsTest : public FrameTest {
+protected:
+  // The flight list of a folder, as opening the folder leaves it.
+  TForm1 &openFolder(const QString &dir, const QStringList &keys, int vehicleType) {
+    TForm1 &f = open();
+    f.cbxLogDir->setText(dir);
+    f.KPATH = QStringLiteral("Telemetry/");
+    f.V_TYPE = quint8(vehicleType);
+    f.lbFlights->clear();
+    f.lbFlights->addItems(keys);
+    f.TOPP.assign(size_t(keys.size()), {});
+    f.rgQuelle->setEnabled(true);
+    f.pcMain->setCurrentWidget(f.tabDetails);
+    return f;
+  }
+
+  void clickFlight(TForm1 &f, int row) {
+    QListWidget *list = f.lbFlights;
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+
+  void clickSource(TForm1 &f, int index) {
+    auto *button = f.rgQuelle->findChild<QRadioButton *>(QStringLiteral("rgQuelle_%1").arg(index));
+    ASSERT_NE(button, nullptr);
+    button->click(); // as the user's click: the group reports it
+  }
+
+  static int blockHeaders(const TForm1 &f) {
+    return int(f.AppLog->lines().filter(QRegularExpression("^-{20} \\d{4}-")).size());
+  }
+
+  static QTableView *grid(TForm1 &f) { return f.tabDetails->gridDetails; }
+};
+
+} // namespace
+
+TEST_F(DetailsTest, SelectingAFlightShowsTheActiveSourceOnce) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
+  const int before = blockHeaders(f);
+  clickFlight(f, 1);
+  EXPECT_EQ(blockHeaders(f), before + 1);
+  EXPECT_EQ(f.lbFlightsTag, 1);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  EXPECT_EQ(f.detailsModel->context().flightKey, "00002");
+  EXPECT_EQ(f.detailsModel->rowCount(), 315);
+  EXPECT_EQ(f.detailsModel->headerData(0, Qt::Horizontal).toString(), "Datum/Zeit");
+  EXPECT_TRUE(f.AppLog->lines().contains(kSamples + "FlightLog/Telemetry/Telemetry_00002.csv"));
+  EXPECT_EQ(f.StatusBar1->panelText(1), "315");
+  EXPECT_FALSE(f.StaticText1->text().isEmpty());
+
+  clickFlight(f, 1); // the flight on display: nothing happens
+  EXPECT_EQ(blockHeaders(f), before + 1);
+
+  f.lbFlights->setCurrentRow(2); // the program's own change runs no display
+  EXPECT_EQ(blockHeaders(f), before + 1);
+  EXPECT_EQ(f.detailsModel->context().flightKey, "00002");
+
+  f.lbFlights->setFocus();
+  QTest::keyClick(f.lbFlights, Qt::Key_Up); // back to the flight on display
+  EXPECT_EQ(blockHeaders(f), before + 1);
+  QTest::keyClick(f.lbFlights, Qt::Key_Down); // the user's move with the keyboard shows the flight
+  EXPECT_EQ(blockHeaders(f), before + 2);
+  EXPECT_EQ(f.detailsModel->context().flightKey, "00003");
+}
+
+TEST_F(DetailsTest, SwitchingTheSourceReloads) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
+  clickFlight(f, 0);
+  clickSource(f, 1);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::RemoteGPS);
+  EXPECT_TRUE(f.AppLog->lines().contains(kSamples + "FlightLog/RemoteGPS/RemoteGPS_00001.csv"));
+  clickSource(f, 2);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Remote);
+  EXPECT_FALSE(f.mnGoogleMap->isEnabled()); // radio channels have no position
+  clickSource(f, 0);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  EXPECT_TRUE(f.mnGoogleMap->isEnabled());
+}
+
+TEST_F(DetailsTest, ReloadReturnsToTheSameTimeOfDay) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
+  f.resize(1000, 700);
+  clickFlight(f, 0);
+  QTableView *g = grid(f);
+  g->verticalScrollBar()->setValue(200);
+  g->viewport()->repaint(); // painting records the time of the lowest row on screen
+  ASSERT_GT(f.TPOS, 0);
+  const int lowest = g->rowAt(g->viewport()->height() - 1);
+  const QString shownTime = f.detailsModel->index(lowest, 0).data().toString();
+
+  clickSource(f, 1);
+  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::RemoteGPS);
+  const QModelIndex current = g->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  const double reopened = f.detailsModel->rowTime(views::DetailsModel::toTableRow(current.row()));
+  const double previous = f.detailsModel->rowTime(views::DetailsModel::toTableRow(current.row()) - 1);
+  EXPECT_GT(reopened, f.TPOS - 1.0 / 86400) << qPrintable(shownTime);
+  EXPECT_LE(previous, f.TPOS);
+  EXPECT_EQ(f.CELLFOCUS[1].y(), views::DetailsModel::toTableRow(current.row()));
+}
+
+TEST_F(DetailsTest, BreezeLocksTheSourceChooser) {
+  TForm1 &f = openFolder(kSamples + "Breeze", {"17"}, 90);
+  f.rgQuelle->setItemIndex(1);
+  clickFlight(f, 0);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Breeze);
+  EXPECT_EQ(f.rgQuelle->itemIndex(), 0);
+  EXPECT_FALSE(f.rgQuelle->isEnabled());
+  EXPECT_FALSE(f.tabData->cbxProfiles->isEnabled());
+  EXPECT_FALSE(f.mnMainStart->isEnabled());
+  EXPECT_GT(f.detailsModel->rowCount(), 100);
+}
+
+TEST_F(DetailsTest, H501FlightOpensWithTheSourceChooserFree) {
+  TForm1 &f = openFolder(kSamples + "H501", {"2017-05-01_10-11-12"}, 91);
+  clickFlight(f, 0);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::H501);
+  EXPECT_TRUE(f.rgQuelle->isEnabled());
+  EXPECT_EQ(f.detailsModel->rowCount(), 150);
+}
+
+TEST_F(DetailsTest, MissingFileLeavesItsNameInPanel5) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00009"}, 5);
+  clickFlight(f, 0);
+  EXPECT_TRUE(
+      f.AppLog->lines().contains(kSamples + "FlightLog/Telemetry/Telemetry_00009.csv nicht vorhanden"));
+  EXPECT_EQ(f.detailsModel->rowCount(), 13);
+}
+
+TEST_F(DetailsTest, PageChangeByTheUserShowsTheFlight) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
+  f.pcMain->setCurrentWidget(f.tabOverview);
+  clickFlight(f, 0);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
+  QTabBar *bar = f.pcMain->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(f.pcMain->currentIndex(), 1);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  EXPECT_EQ(f.gridOverviewTag, 1);
+}

@@ -1,0 +1,163 @@
+#include "frame_fixture.h"
+
+#include "app/pages/applog_page.h"
+#include "app/pages/scan_page.h"
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/widgets/check_group.h"
+#include "app/widgets/color_button.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/labeled_edit.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/status_bar.h"
+#include "app/widgets/track_bar.h"
+#include "model/settings_file.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace skalorin::app;
+
+namespace {
+void writeSettings(const skalorin::model::SettingsValues &values) {
+  ASSERT_TRUE(skalorin::model::writeSettingsFile(TForm1::settingsFileName(), values));
+}
+} // namespace
+
+TEST_F(FrameTest, StoresSixtyThreeProperties) {
+  open().close();
+  const auto values = skalorin::model::readSettingsFile(TForm1::settingsFileName());
+  EXPECT_EQ(values.size(), 63);
+  EXPECT_EQ(values.value("MAVmsg.Tag"), QStringLiteral("65535"));
+  EXPECT_EQ(values.value("cbxLogDir.Text"), QStringLiteral("Wähle das ganze FlightLog Verzeichnis aus"));
+  EXPECT_FALSE(values.contains("speNumPoints.Value"));
+}
+
+TEST_F(FrameTest, SettingsSurviveACloseAndANewWindow) {
+  TForm1 &f = open();
+  f.tabCommon->cbCap->setChecked(true);
+  f.tabCommon->cbCleanHplus->setChecked(false);
+  f.cbxLogDir->setItems({"/logs/a", "/logs/b"});
+  f.cbxLogDir->setCurrentIndex(1);
+  f.cbxLogDir->setText(QStringLiteral("/logs/b"));
+  f.tabScan->cbxScanDir->setText(QStringLiteral("/scan <&> \"tree\""));
+  f.tabData->cbxProfiles->setCurrentIndex(3);
+  f.tabConvert->ColorButton1->setButtonColor(QColor(0x12, 0x34, 0x56));
+  f.resize(900, 700);
+  f.tabData->LabeledEdit2->setText(QStringLiteral("voltage"));
+  f.tabData->LabeledEdit2->Tag = 1;
+  QTest::mouseClick(f.tabData->MAVmsg->item(0), Qt::LeftButton);
+  f.pcMain->setCurrentIndex(6);
+  f.pcSettings3->setCurrentIndex(2);
+  f.tabConvert->rgOutFormat->setItemIndex(2);
+  f.tabScan->cbVehicleType->setChecked(true);
+  f.tabScan->rgVehicleType->setItemIndex(4);
+  f.SelectDirectoryDialog1.InitialDir = QStringLiteral("/home/pilot");
+  f.tabConvert->speLinePath->setValue(7);
+  f.tabData->speNumPoints->setValue(99);
+  f.tabConvert->tbrSaturation->setValue(128);
+  f.AppLog->setFontPixels(20);
+  EXPECT_EQ(f.MAVmsgTag, 0x1FFEu);
+  f.close();
+  form.reset();
+
+  TForm1 &g = open();
+  EXPECT_TRUE(g.tabCommon->cbCap->isChecked());
+  EXPECT_FALSE(g.tabCommon->cbCleanHplus->isChecked());
+  EXPECT_EQ(g.cbxLogDir->items(), (QStringList{"/logs/a", "/logs/b"}));
+  EXPECT_EQ(g.cbxLogDir->currentIndex(), 1);
+  EXPECT_EQ(g.cbxLogDir->text(), QStringLiteral("/logs/b"));
+  EXPECT_EQ(g.tabScan->cbxScanDir->text(), QStringLiteral("/scan <&> \"tree\""));
+  EXPECT_EQ(g.tabData->cbxProfiles->currentText(), QStringLiteral("GPS"));
+  EXPECT_EQ(g.tabConvert->ColorButton1->buttonColor(), QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(g.size(), QSize(900, 700));
+  EXPECT_EQ(g.tabData->LabeledEdit2->text(), QStringLiteral("voltage"));
+  EXPECT_EQ(g.tabData->LabeledEdit2->Tag, 1);
+  EXPECT_FALSE(g.tabData->MAVmsg->checked(0));
+  EXPECT_TRUE(g.tabData->MAVmsg->checked(12));
+  EXPECT_EQ(g.pcMain->currentIndex(), 6);
+  EXPECT_EQ(g.pcSettings3->currentIndex(), 2);
+  EXPECT_EQ(g.StatusBar1->panelText(2), QStringLiteral(".gpx"));
+  EXPECT_EQ(g.btnConv->toolTip(), QStringLiteral("Daten konvertieren und diese speichern (+ .gpx)"));
+  EXPECT_TRUE(g.tabScan->rgVehicleType->isEnabled());
+  EXPECT_EQ(g.tabScan->rgVehicleType->itemIndex(), 4);
+  EXPECT_EQ(g.SelectDirectoryDialog1.InitialDir, QStringLiteral("/home/pilot"));
+  EXPECT_EQ(g.tabConvert->speLinePath->value(), 7);
+  EXPECT_EQ(g.tabData->speNumPoints->value(), 20);
+  EXPECT_EQ(g.tabConvert->tbrSaturation->value(), 128);
+  EXPECT_EQ(g.tabConvert->lblSaturation->text(), QStringLiteral("Sättigung  128"));
+  EXPECT_EQ(g.AppLog->fontPixels(), 20);
+}
+
+TEST_F(FrameTest, MalformedSettingsFileLeavesTheDefaults) {
+  QFile file(TForm1::settingsFileName());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<?xml version=\"1.0\"?><CONFIG><value name=\"speLinePath.Value\">7</value><value name=");
+  file.close();
+  TForm1 &f = open();
+  EXPECT_EQ(f.tabConvert->speLinePath->value(), 2);
+  EXPECT_EQ(f.pcMain->currentWidget(), static_cast<QWidget *>(f.tabOverview));
+  EXPECT_EQ(f.StatusBar1->panelText(5), QStringLiteral("Wähle das ganze FlightLog Verzeichnis aus"));
+}
+
+TEST_F(FrameTest, ValuesOutOfRangeLeaveTheDefault) {
+  writeSettings({{"speLinePath.Value", "99"},
+                 {"rgOutFormat.ItemIndex", "6"},
+                 {"tbrDistWP.Position", "2,5"},
+                 {"cbPilot.Checked", "maybe"},
+                 {"ColorButton2.ButtonColor", "red"},
+                 {"pcMain.TabIndex", "-1"},
+                 {"Width", "100"},
+                 {"speItems.Value", "50"}});
+  TForm1 &f = open();
+  EXPECT_EQ(f.tabConvert->speLinePath->value(), 2);
+  EXPECT_EQ(f.tabConvert->rgOutFormat->itemIndex(), 0);
+  EXPECT_EQ(f.tabConvert->tbrDistWP->value(), 30);
+  EXPECT_TRUE(f.tabConvert->cbPilot->isChecked());
+  EXPECT_EQ(f.tabData->ColorButton2->buttonColor(), QColor(0x80, 0, 0));
+  EXPECT_EQ(f.pcMain->currentIndex(), 0);
+  EXPECT_EQ(f.width(), 1001);
+  EXPECT_EQ(f.tabCommon->speItems->value(), 50);
+}
+
+TEST_F(FrameTest, RestoringRunsNoChangeHandlers) {
+  // Checking cbExtrude by hand forces "relativeToGround"; a stored check mark must not.
+  writeSettings({{"cbExtrude.Checked", "True"}, {"rgAltitudeType.ItemIndex", "2"}});
+  TForm1 &f = open();
+  EXPECT_TRUE(f.tabConvert->cbExtrude->isChecked());
+  EXPECT_EQ(f.tabConvert->rgAltitudeType->itemIndex(), 2);
+}
+
+TEST_F(FrameTest, MessageFilterFromTheStoredMask) {
+  struct Case {
+    const char *mask;
+    std::vector<int> checkedItems;
+  };
+  const std::vector<Case> cases = {
+      {"65535", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {"0", {}}, {"2", {12}}, {"8192", {0}}};
+  for (const Case &c : cases) {
+    writeSettings({{"MAVmsg.Tag", c.mask}});
+    TForm1 &f = open();
+    for (int i = 0; i < 13; ++i) {
+      const bool expected =
+          std::find(c.checkedItems.begin(), c.checkedItems.end(), i) != c.checkedItems.end();
+      EXPECT_EQ(f.tabData->MAVmsg->checked(i), expected) << "mask " << c.mask << " item " << i;
+    }
+    form.reset();
+  }
+}
+
+TEST_F(FrameTest, EscapeClosesAndSaves) {
+  TForm1 &f = open();
+  f.tabCommon->rgTimeType->setItemIndex(3);
+  QTest::keyClick(f.lbFlights, Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+  const auto values = skalorin::model::readSettingsFile(TForm1::settingsFileName());
+  EXPECT_EQ(values.value("rgTimeType.ItemIndex"), QStringLiteral("3"));
+}
