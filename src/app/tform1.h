@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -239,6 +240,7 @@ signals:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -273,6 +275,8 @@ private:
   bool flightKeyDown_ = false;
 
   QStringList arguments_;
+  const QEvent *lastKeyRelease_ = nullptr;
+  QPointer<QWidget> lastKeyReceiver_;
   std::unique_ptr<SettingsBinding> settings_;
   bool settingsSaved_ = false;
 };
