@@ -426,8 +426,9 @@ void TForm1::connectFolder() {
 }
 
 void TForm1::openFirstFolder() {
-  const QString argument = arguments_.value(0);
-  if (!argument.trimmed().isEmpty()) {
+  // Blanks and line ends around the argument (from a script or a launcher) are no part of a path.
+  const QString argument = arguments_.value(0).trimmed();
+  if (!argument.isEmpty()) {
     QApplication::setActiveWindow(this);
     raise();
     SetText(cbxLogDir, GetFlightLogDir(argument));
