@@ -10,6 +10,7 @@
 #include "app/settings_binding.h"
 #include "app/strings.h"
 #include "app/tform2.h"
+#include "app/tform4.h"
 #include "app/widgets/check_group.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/link_label.h"
@@ -53,6 +54,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   updateFromRestoredSettings();
   connectFrame();
   connectSettingsHandlers();
+  connectFolder();
   connectDisplay();
 }
 
@@ -67,6 +69,7 @@ void TForm1::buildShell() {
   resize(1001, 678);
   setMinimumSize(640, 480);
   setAcceptDrops(true);
+  setWindowIcon(TForm4::icon());
 
   TimerDblClick = new QTimer(this);
   TimerDblClick->setObjectName(QStringLiteral("TimerDblClick"));
@@ -242,7 +245,8 @@ void TForm1::FormCreate() {
 
   // 3. Caption.
   setWindowTitle(APPNAME + QStringLiteral("  ") + APPVERSION);
-  setToolTip(APPNAME);
+  // The window's own hint: as a tool tip it would show over every control without one.
+  setWindowIconText(APPNAME);
 
   // 4. Captions and hints.
   setCaptions();
@@ -344,6 +348,12 @@ void TForm1::updateFromRestoredSettings() {
   btnArchive->setToolTip(HNTBITBTN3 + QStringLiteral(" (+ ") + tabCommon->rgTimeType->itemText() +
                          QLatin1Char(')'));
   tabScan->rgVehicleType->setEnabled(tabScan->cbVehicleType->isChecked());
+}
+
+void TForm1::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    EnableMultiSelect();
 }
 
 void TForm1::showEvent(QShowEvent *event) {

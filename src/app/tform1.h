@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -30,7 +31,8 @@ struct LoadResult;
 } // namespace skalorin::details
 namespace skalorin::views {
 class DetailsModel;
-}
+class OverviewModel;
+} // namespace skalorin::views
 
 namespace skalorin::app {
 
@@ -198,6 +200,24 @@ public:
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
   void SelDirAct(const QString &flightName);
+
+  // --- The open log folder and its flights (tform1_folder.cpp) ---
+  int CheckNumTurns(const QString &folder);
+  void SelDirSet();
+  void SelDirProt();
+  // Files or folders dropped on the window: the first one is opened like the command-line argument.
+  void FormDropFiles(const QStringList &paths);
+  // Shows the selected flight: the MAVLink displays for types 11 and 12, else Anzeige.
+  void showSelectedFlight();
+  int btnFlugBuchTag = 0;        // real flights of the open folder
+  QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
+  views::OverviewModel *overviewModel = nullptr;
+  // Injectable for tests: the folder dialog (title, start folder) -> chosen folder or empty, and the
+  // desktop's file browser.
+  std::function<QString(const QString &, const QString &)> selectDirectoryDialog;
+  std::function<void(const QString &)> openInFileBrowser;
+  Qt::SortOrder overviewSortOrder_ =
+      Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
   void ResetCutMarks();
   void FreigabeCut(bool log);
   void btnCutClick();
@@ -220,6 +240,7 @@ signals:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -230,6 +251,7 @@ private:
   void buildMenus();
   void connectFrame();
   void connectSettingsHandlers();
+  void connectFolder();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
@@ -253,6 +275,8 @@ private:
   bool flightKeyDown_ = false;
 
   QStringList arguments_;
+  const QEvent *lastKeyRelease_ = nullptr;
+  QPointer<QWidget> lastKeyReceiver_;
   std::unique_ptr<SettingsBinding> settings_;
   bool settingsSaved_ = false;
 };

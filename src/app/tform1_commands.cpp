@@ -202,7 +202,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     auto *widget = qobject_cast<QWidget *>(watched);
     auto *key = static_cast<QKeyEvent *>(event);
     if (widget && widget->window() == this && !key->isAutoRepeat()) {
-      FormKeyUp(key->key(), key->modifiers());
+      // An event that nobody accepts travels up to the parents; it counts once, at its first receiver.
+      const bool travelling = key == lastKeyRelease_ && widget != lastKeyReceiver_ && lastKeyReceiver_ &&
+                              widget->isAncestorOf(lastKeyReceiver_);
+      if (!travelling) {
+        lastKeyRelease_ = key;
+        lastKeyReceiver_ = widget;
+        FormKeyUp(key->key(), key->modifiers());
+      }
       return false;
     }
   }

@@ -116,4 +116,21 @@ QImage TForm4::picture() {
   return image;
 }
 
+QIcon TForm4::icon() {
+  QIcon icon;
+  for (int side : {16, 32, 64, 128}) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 80, 140));
+    p.drawRoundedRect(QRectF(0, 0, side, side), side * 0.2, side * 0.2);
+    drawDrone(p, QPointF(side / 2.0, side / 2.0), side / 150.0);
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
 } // namespace skalorin::app

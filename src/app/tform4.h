@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 namespace skalorin::app {
@@ -13,6 +14,8 @@ public:
   TForm4();
   // The splash picture, drawn by the program itself.
   static QImage picture();
+  // The program's icon: the drone of the picture.
+  static QIcon icon();
 
 protected:
   void paintEvent(QPaintEvent *event) override;

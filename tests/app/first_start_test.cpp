@@ -6,6 +6,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
+#include "model/settings_file.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -110,4 +111,16 @@ TEST_F(FrameTest, ReporterWritesPanelsAndErrorLines) {
             QStringLiteral("Fehler! Ungültige oder fehlende Daten/Einstellungen"));
   EXPECT_EQ(f.AppLog->lines(),
             QStringList{QStringLiteral("'2758: Fehler! Ungültige oder fehlende Daten/Einstellungen")});
+}
+
+TEST_F(FrameTest, CommandLineFolderIsUsedTrimmedOverTheStoredOne) {
+  ASSERT_TRUE(skalorin::model::writeSettingsFile(
+      TForm1::settingsFileName(),
+      {{"cbxLogDir.Text", "/stored/FlightLog"}, {"cbxLogDir.Items", "/stored/FlightLog\n/older/FlightLog"}}));
+  TForm1 &f = open({QStringLiteral("  /given/FlightLog \n")});
+  EXPECT_EQ(f.cbxLogDir->text(), QStringLiteral("/given/FlightLog"));
+  EXPECT_EQ(f.cbxLogDir->items(), (QStringList{"/stored/FlightLog", "/older/FlightLog"}));
+  form.reset();
+  TForm1 &g = open({QStringLiteral("   ")});
+  EXPECT_EQ(g.cbxLogDir->text(), QStringLiteral("/given/FlightLog"));
 }

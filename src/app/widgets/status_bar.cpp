@@ -8,6 +8,7 @@ namespace skalorin::app {
 StatusBar::StatusBar(const QString &name, QWidget *parent) : QStatusBar(parent) {
   setObjectName(name);
   setSizeGripEnabled(true);
+  // Permanent panels: a passing status tip of a menu never hides them.
   static constexpr int widths[PanelCount] = {80, 80, 100, 130, 130, 120};
   for (int i = 0; i < PanelCount; ++i) {
     auto *label = new QLabel(this);
@@ -18,10 +19,10 @@ StatusBar::StatusBar(const QString &name, QWidget *parent) : QStatusBar(parent) 
     label->installEventFilter(this);
     if (i + 1 < PanelCount) {
       label->setFixedWidth(widths[i]);
-      addWidget(label);
+      addPermanentWidget(label);
     } else {
       label->setMinimumWidth(widths[i]);
-      addWidget(label, 1);
+      addPermanentWidget(label, 1);
     }
     panels_ << label;
   }

@@ -1,0 +1,155 @@
+#include "frame_fixture.h"
+
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/tform2.h"
+#include "app/widgets/check_group.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/status_bar.h"
+#include "app/widgets/track_bar.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace skalorin::app;
+
+namespace {
+void clickItem(RadioGroup *group, int index) {
+  QTest::mouseClick(group->findChild<QRadioButton *>(group->objectName() + QStringLiteral("_%1").arg(index)),
+                    Qt::LeftButton);
+}
+} // namespace
+
+TEST_F(FrameTest, OutputFormatWithoutFolderChangesTextsOnly) {
+  TForm1 &f = open();
+  clickItem(f.tabConvert->rgOutFormat, 2);
+  EXPECT_EQ(f.StatusBar1->panelText(2), QStringLiteral(".gpx"));
+  EXPECT_EQ(f.btnConv->toolTip(), QStringLiteral("Daten konvertieren und diese speichern (.gpx)"));
+  EXPECT_FALSE(f.btnConv->isEnabled());
+  EXPECT_FALSE(f.mnConvert->isEnabled());
+}
+
+TEST_F(FrameTest, ThunderbirdKeepsTheAltitudeModeAside) {
+  TForm1 &f = open();
+  f.tabConvert->rgAltitudeType->setItemIndex(2);
+  f.tabCommon->cbThunder->setChecked(true);
+  EXPECT_EQ(f.tabConvert->rgAltitudeType->itemIndex(), 0);
+  f.tabCommon->cbThunder->setChecked(false);
+  EXPECT_EQ(f.tabConvert->rgAltitudeType->itemIndex(), 2);
+}
+
+TEST_F(FrameTest, ExtrudeForcesRelativeToGroundOnlyWhenChecked) {
+  TForm1 &f = open();
+  f.tabConvert->rgAltitudeType->setItemIndex(0);
+  f.tabConvert->cbExtrude->setChecked(true);
+  EXPECT_EQ(f.tabConvert->rgAltitudeType->itemIndex(), 1);
+  f.tabConvert->rgAltitudeType->setItemIndex(2);
+  f.tabConvert->cbExtrude->setChecked(false);
+  EXPECT_EQ(f.tabConvert->rgAltitudeType->itemIndex(), 2);
+}
+
+TEST_F(FrameTest, WaypointDistanceFollowsTheUnit) {
+  TForm1 &f = open();
+  f.tabConvert->tbrDistWP->setValue(40);
+  EXPECT_EQ(f.tabConvert->lblDistWP->text(), QStringLiteral("Entfernung zwischen Waypoints  40m"));
+  f.tabData->rgSpeedUnit->setItemIndex(2);
+  f.tabConvert->tbrDistWP->setValue(30);
+  EXPECT_EQ(f.tabConvert->lblDistWP->text(), QStringLiteral("Entfernung zwischen Waypoints  98ft"));
+  EXPECT_EQ(f.tabConvert->tbrDistWP->toolTip(), QStringLiteral("98ft"));
+  EXPECT_EQ(f.tabConvert->tbrDistWP->selEnd, 30);
+}
+
+TEST_F(FrameTest, StickCalculatorConvertsBothWays) {
+  TForm1 &f = open();
+  CommonPage *c = f.tabCommon;
+  EXPECT_EQ(c->speStk->value(), 2048);
+  EXPECT_EQ(c->speProz->value(), 0);
+  c->speProz->setValue(-150);
+  EXPECT_EQ(c->speStk->value(), 0);
+  c->speProz->setValue(150);
+  EXPECT_EQ(c->speStk->value(), 4095);
+  c->speStk->setValue(2048);
+  emit c->speStk->editingFinished();
+  EXPECT_EQ(c->speProz->value(), 0);
+  EXPECT_EQ(c->speStk->value(), 2048);
+}
+
+TEST_F(FrameTest, VehicleTypeFilterFollowsItsCheckBox) {
+  TForm1 &f = open();
+  EXPECT_FALSE(f.findChild<RadioGroup *>("rgVehicleType")->isEnabled());
+  f.findChild<QCheckBox *>("cbVehicleType")->setChecked(true);
+  EXPECT_TRUE(f.findChild<RadioGroup *>("rgVehicleType")->isEnabled());
+}
+
+TEST_F(FrameTest, MessageFilterClicksAndDoubleClicks) {
+  TForm1 &f = open();
+  CheckGroup *filter = f.tabData->MAVmsg;
+  QTest::mouseClick(filter->item(0), Qt::LeftButton);
+  EXPECT_EQ(f.MAVmsgTag, 0x1FFEu);
+  QTest::mouseClick(filter->item(0), Qt::LeftButton);
+  EXPECT_EQ(f.MAVmsgTag, 0x3FFEu);
+  for (int i = 0; i < 12; ++i)
+    filter->setChecked(i, false);
+  f.MAVmsgDblClick(true);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_TRUE(filter->checked(i)) << i;
+  EXPECT_FALSE(filter->checked(12));
+  EXPECT_EQ(f.MAVmsgTag, 0x3FFCu);
+  QTest::mouseDClick(filter->item(3), Qt::LeftButton);
+  EXPECT_TRUE(filter->checked(12));
+  EXPECT_EQ(f.MAVmsgTag, 0xFFFFu);
+}
+
+TEST_F(FrameTest, SpecialCommandRevealedByCtrlS) {
+  TForm1 &f = open();
+  f.pcMain->setCurrentWidget(f.tabSettings);
+  f.pcSettings3->setCurrentWidget(f.tabCommon);
+  EXPECT_FALSE(f.tabCommon->btnSpecial->isVisible());
+  QTest::keyClick(f.tabCommon->gbDiverse, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(f.tabCommon->btnSpecial->isVisible());
+}
+
+TEST_F(FrameTest, MultiSelectOnlyOnTheDataAnalysisPage) {
+  TForm1 &f = open();
+  EXPECT_EQ(f.lbFlights->selectionMode(), QAbstractItemView::SingleSelection);
+  f.pcMain->setCurrentWidget(f.tabSettings);
+  f.pcSettings3->setCurrentWidget(f.tabData);
+  EXPECT_EQ(f.lbFlights->selectionMode(), QAbstractItemView::ExtendedSelection);
+  f.pcMain->setCurrentWidget(f.tabOverview);
+  EXPECT_EQ(f.lbFlights->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(FrameTest, ValueWindowShowsAboveTheMainWindow) {
+  TForm1 &f = open();
+  TForm2 form2(&f);
+  f.FORM2 = &form2;
+  f.DoForm2Show(0);
+  EXPECT_TRUE(form2.isVisible());
+  EXPECT_EQ(form2.width(), f.pcMain->width());
+  EXPECT_TRUE(f.TimerDblClick->isActive());
+  f.DoForm2Show(500);
+  EXPECT_EQ(form2.width(), 500);
+  f.FORM2 = nullptr;
+}
+
+TEST_F(FrameTest, EscapeOnTheHeightChartFirstSwitchesTheCursorOff) {
+  TForm1 &f = open();
+  f.pcMain->setCurrentWidget(f.tabHdia);
+  f.chartCursorOn = true;
+  QTest::keyClick(f.pcMain, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(f.tabData->speNumPoints->value(), 21);
+  QTest::keyClick(f.pcMain, Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(f.pcMain, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(f.tabData->speNumPoints->value(), 19);
+  QTest::keyClick(f.pcMain, Qt::Key_Escape);
+  EXPECT_FALSE(f.chartCursorOn);
+  EXPECT_FALSE(f.isVisible());
+}
