@@ -128,6 +128,21 @@ TEST_F(DetailsTest, ReloadReturnsToTheSameTimeOfDay) {
   EXPECT_EQ(f.CELLFOCUS[1].y(), views::DetailsModel::toTableRow(current.row()));
 }
 
+TEST_F(DetailsTest, SavedTopRowIsRestoredAndClamped) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002"}, 5);
+  f.TOPP[0][0] = 200;
+  f.TOPP[1][0] = 5000; // stale: beyond the table
+  f.CELLFOCUS[0] = QPoint(90, 9000);
+  clickFlight(f, 0);
+  QTableView *g = grid(f);
+  EXPECT_EQ(g->rowAt(0), views::DetailsModel::toModelRow(200));
+  EXPECT_EQ(g->currentIndex().column(), 21);
+  EXPECT_EQ(g->currentIndex().row(), f.detailsModel->rowCount() - 1);
+  clickFlight(f, 1);
+  ASSERT_EQ(f.detailsModel->context().flightKey, "00002");
+  EXPECT_EQ(g->indexAt(QPoint(1, g->viewport()->height() - 2)).row(), f.detailsModel->rowCount() - 1);
+}
+
 TEST_F(DetailsTest, BreezeLocksTheSourceChooser) {
   TForm1 &f = openFolder(kSamples + "Breeze", {"17"}, 90);
   f.rgQuelle->setItemIndex(1);
@@ -151,8 +166,7 @@ TEST_F(DetailsTest, H501FlightOpensWithTheSourceChooserFree) {
 TEST_F(DetailsTest, MissingFileLeavesItsNameInPanel5) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00009"}, 5);
   clickFlight(f, 0);
-  EXPECT_TRUE(
-      f.AppLog->lines().contains(kSamples + "FlightLog/Telemetry/Telemetry_00009.csv nicht vorhanden"));
+  EXPECT_EQ(f.StatusBar1->panelText(5), kSamples + "FlightLog/Telemetry/Telemetry_00009.csv nicht vorhanden");
   EXPECT_EQ(f.detailsModel->rowCount(), 13);
 }
 
