@@ -216,6 +216,7 @@ public:
   // desktop's file browser.
   std::function<QString(const QString &, const QString &)> selectDirectoryDialog;
   std::function<void(const QString &)> openInFileBrowser;
+  bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
   Qt::SortOrder overviewSortOrder_ =
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
   void ResetCutMarks();
