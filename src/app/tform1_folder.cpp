@@ -427,8 +427,12 @@ void TForm1::connectFolder() {
 
 void TForm1::openFirstFolder() {
   // Blanks and line ends around the argument (from a script or a launcher) are no part of a path.
-  const QString argument = arguments_.value(0).trimmed();
+  QString argument = arguments_.value(0).trimmed();
   if (!argument.isEmpty()) {
+    // A relative path is taken from the folder the program was started in; the history keeps it
+    // whole, so that it still names the same folder at the next start.
+    if (QFileInfo(argument).isRelative())
+      argument = QDir::current().absoluteFilePath(argument);
     QApplication::setActiveWindow(this);
     raise();
     SetText(cbxLogDir, GetFlightLogDir(argument));
