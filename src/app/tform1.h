@@ -181,7 +181,6 @@ public:
   int btnCloseTag = 0;   // 1: the Breeze log loaded last is in the larger unit scale
   int pcMainTag = 0;     // 1 while the value window shows a value chart
   int GroupBox11Tag = 0; // search hits
-  int StatusBar1Tag = 0; // 1 while panels 3 and 4 hold a time range
   views::DetailsModel *detailsModel = nullptr; // gridDetails's model
   DisplaySeams seams;                          // the displays of other parts
   void lbFlightsClick();
