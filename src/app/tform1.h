@@ -181,7 +181,6 @@ public:
   int btnCloseTag = 0;   // 1: the Breeze log loaded last is in the larger unit scale
   int pcMainTag = 0;     // 1 while the value window shows a value chart
   int GroupBox11Tag = 0; // search hits
-  int StatusBar1Tag = 0; // 1 while panels 3 and 4 hold a time range
   views::DetailsModel *detailsModel = nullptr; // gridDetails's model
   DisplaySeams seams;                          // the displays of other parts
   void lbFlightsClick();
@@ -216,6 +215,7 @@ public:
   // desktop's file browser.
   std::function<QString(const QString &, const QString &)> selectDirectoryDialog;
   std::function<void(const QString &)> openInFileBrowser;
+  bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
   Qt::SortOrder overviewSortOrder_ =
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
   void ResetCutMarks();

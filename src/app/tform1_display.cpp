@@ -9,6 +9,7 @@
 #include "app/tform2.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
+#include "app/widgets/status_bar.h"
 #include "details/details_load.h"
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
@@ -109,7 +110,7 @@ void TForm1::Anzeige() {
   mnMainStart->setEnabled(sourceFree);
   mnMainStop->setEnabled(sourceFree);
   mnProfiles->setEnabled(sourceFree);
-  StatusBar1Tag = 0;
+  StatusBar1->Tag = 0;
   call(seams.LoadTree);
 }
 

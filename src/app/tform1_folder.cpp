@@ -34,6 +34,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -205,6 +206,11 @@ QString TForm1::GetFlightLogDir(const QString &path) {
 }
 
 void TForm1::SelDirAct(const QString &flightName) {
+  // Pending events run once before the folder opens; an edit among them must not open it again.
+  if (openingFolder_)
+    return;
+  openingFolder_ = true;
+  const auto done = qScopeGuard([this] { openingFolder_ = false; });
   QCoreApplication::processEvents();
   const QString folder = cbxLogDir->text();
   if (folder.isEmpty() || !QDir(folder).exists()) {
@@ -333,6 +339,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   grid->setModel(overviewModel);
   if (old && old != overviewModel)
     old->deleteLater();
+  grid->setCurrentIndex(overviewModel->index(0, 1));
   grid->resizeColumnsToContents();
   grid->setColumnWidth(0, std::max(grid->columnWidth(0), probe.keyColumnWidth()));
   const QSignalBlocker block(lbFlights);
@@ -427,8 +434,12 @@ void TForm1::connectFolder() {
 
 void TForm1::openFirstFolder() {
   // Blanks and line ends around the argument (from a script or a launcher) are no part of a path.
-  const QString argument = arguments_.value(0).trimmed();
+  QString argument = arguments_.value(0).trimmed();
   if (!argument.isEmpty()) {
+    // A relative path is taken from the folder the program was started in; the history keeps it
+    // whole, so that it still names the same folder at the next start.
+    if (QFileInfo(argument).isRelative())
+      argument = QDir::current().absoluteFilePath(argument);
     QApplication::setActiveWindow(this);
     raise();
     SetText(cbxLogDir, GetFlightLogDir(argument));

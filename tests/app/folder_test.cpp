@@ -145,6 +145,10 @@ TEST_F(FolderTest, MouseUpSelectsTheFlightAndCtrlCCopiesTheTable) {
   QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_EQ(form->lbFlights->currentItem()->text(), "00002");
 
+  // A double click opens the flight on the page last visited (the details table at first).
+  QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(form->pcMain->currentIndex(), form->gridOverviewTag);
+
   QApplication::clipboard()->clear();
   QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
   const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
@@ -173,6 +177,7 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   LogFolder breeze;
   breeze.write("17.log", "YC\r\nHeader line padded to thirty two bytes and more\r\n");
   TForm1 &f = open();
+  f.cbxLogDir->setItems({"/gone/FlightLog"});
   QStringList asked;
   f.selectDirectoryDialog = [&](const QString &title, const QString &) {
     asked << title;
@@ -181,6 +186,7 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   f.sbtnLogDir->click();
   EXPECT_EQ(asked, QStringList{"FlightLog Ordner auswählen..."});
   EXPECT_EQ(f.lbFlights->count(), 3);
+  EXPECT_EQ(f.cbxLogDir->items(), QStringList{logs.folder()}); // the folder that is gone left the history
 
   // A Breeze log dropped on the window opens its folder.
   f.FormDropFiles({breeze.path() + "/17.log"});
@@ -206,6 +212,15 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   f.mnExploreLog->trigger();
   QTest::mouseDClick(f.tabScan->cbxScanDir->lineEdit(), Qt::LeftButton);
   EXPECT_EQ(explored, (QStringList{breeze.path(), logs.folder()}));
+}
+
+TEST_F(FolderTest, RelativeArgumentIsKeptAsAWholePath) {
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(QStringLiteral(SKALORIN_SOURCE_DIR));
+  TForm1 &f = open({"samples/Breeze"});
+  QDir::setCurrent(before);
+  EXPECT_EQ(f.cbxLogDir->text(), QStringLiteral(SKALORIN_SOURCE_DIR "/samples/Breeze"));
+  EXPECT_EQ(f.lbFlights->count(), 1);
 }
 
 TEST_F(FolderTest, MavlinkFolderListsKeysOnlyAndSortsAllRows) {

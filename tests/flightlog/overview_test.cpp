@@ -291,3 +291,24 @@ TEST(Overview, BreezeShowsPercentAndMarksTheMotorFailsafe) {
                                                     "9.0m", "44.4m", "44.4m", "", "90%", "75% !!"}));
   EXPECT_EQ(overview.rows[0].warnBits, 0x100u | 4 | 2 | 1);
 }
+
+TEST(Overview, ShortTyphoonHPlusFlightWithCleaningIsNoRealFlight) {
+  QByteArray hplus = kHeader;
+  hplus.replace("f_mode", "fMode");
+  std::vector<Rec> hop, flight;
+  for (int i = 0; i < 6; ++i)
+    hop.push_back({i, 6, 10.0 + i, 48.0 + 0.0001 * i, 11.0, 3, 16.0});
+  for (int i = 0; i < 30; ++i)
+    flight.push_back({i, 6, 10.0 + i, 48.0 + 0.0001 * i, 11.0, 3, 16.0});
+  Folder folder;
+  folder.write("Telemetry/Telemetry_00001.csv", Telemetry(hop, hplus));
+  folder.write("Telemetry/Telemetry_00002.csv", Telemetry(flight, hplus));
+  RecordingReporter reporter;
+  const Overview cleaned = folder.open(reporter);
+  EXPECT_EQ(cleaned.rows[0].form, RowForm::A);
+  EXPECT_EQ(cleaned.rows[1].form, RowForm::C);
+  EXPECT_EQ(cleaned.realFlights, 1);
+  model::LogSettings raw;
+  raw.cleanHPlus = false;
+  EXPECT_EQ(folder.open(reporter, raw).rows[0].form, RowForm::C);
+}
