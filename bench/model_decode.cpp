@@ -38,41 +38,37 @@ static const QByteArray &telemetryFile() {
   return data;
 }
 
-// Baseline: the line list and every line split into its fields.
-static void BM_SplitLines(benchmark::State &state) {
+// Runs `perRecord` over the fields of every record of the file, the line list built anew each time.
+template <typename PerRecord> static void overRecords(benchmark::State &state, PerRecord perRecord) {
   const QByteArray &data = telemetryFile();
   for (auto _ : state) {
     const LineList lines(data);
     Fields fields;
-    qsizetype total = 0;
+    double sum = 0;
     for (qsizetype i = 1; i < lines.size(); ++i)
-      total += fields.split(lines[i], kGroundStationSeparator).size();
-    benchmark::DoNotOptimize(total);
+      sum += perRecord(fields.split(lines[i], kGroundStationSeparator));
+    benchmark::DoNotOptimize(sum);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * data.size());
   state.SetItemsProcessed(int64_t(state.iterations()) * 100000);
+}
+
+// Baseline: the line list and every line split into its fields.
+static void BM_SplitLines(benchmark::State &state) {
+  overRecords(state, [](const Fields &fields) { return double(fields.size()); });
 }
 BENCHMARK(BM_SplitLines)->Unit(benchmark::kMillisecond);
 
 // Full decode: the same split, then every numeric field through StrToFloatN and the time stamp
 // through ZeitToDT.
 static void BM_DecodeRecords(benchmark::State &state) {
-  const QByteArray &data = telemetryFile();
-  for (auto _ : state) {
-    const LineList lines(data);
-    Fields fields;
-    double sum = 0;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-      fields.split(lines[i], kGroundStationSeparator);
-      sum += ZeitToDT(fields[telemetry::kTime], 5);
-      for (qsizetype f = 1; f < fields.size(); ++f)
-        if (f != telemetry::kGpsUsed)
-          sum += StrToFloatN(fields[f]);
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * data.size());
-  state.SetItemsProcessed(int64_t(state.iterations()) * 100000);
+  overRecords(state, [](const Fields &fields) {
+    double sum = ZeitToDT(fields[telemetry::kTime], 5);
+    for (qsizetype f = 1; f < fields.size(); ++f)
+      if (f != telemetry::kGpsUsed)
+        sum += StrToFloatN(fields[f]);
+    return sum;
+  });
 }
 BENCHMARK(BM_DecodeRecords)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,8 @@
 
 namespace skalorin::app {
 
-LogHighlighter::LogHighlighter(QObject *parent)
-    : QSyntaxHighlighter(parent), keywords_(QStringLiteral("\\b(CAUTION|SEVERITY)\\b")),
+LogHighlighter::LogHighlighter(QTextDocument *document)
+    : QSyntaxHighlighter(document), keywords_(QStringLiteral("\\b(CAUTION|SEVERITY)\\b")),
       strings_(QStringLiteral("'[^']*'?")), numbers_(QStringLiteral("\\b[0-9]+(\\.[0-9]+)?\\b")),
       comments_(QStringLiteral("\\{[^}]*\\}?|\\(\\*.*?(\\*\\)|$)")) {
   setObjectName(QStringLiteral("AppLogHighlighter"));

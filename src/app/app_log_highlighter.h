@@ -9,7 +9,7 @@ namespace skalorin::app {
 // numbers blue, comments in braces or between "(*" and "*)" navy bold.
 class LogHighlighter : public QSyntaxHighlighter {
 public:
-  explicit LogHighlighter(QObject *parent = nullptr);
+  explicit LogHighlighter(QTextDocument *document);
 
 protected:
   void highlightBlock(const QString &text) override;

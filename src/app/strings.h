@@ -27,6 +27,7 @@ namespace skalorin::app {
   X(RSFILESAVE, "Als Datei speichern...")                                                                    \
   X(RSSAVED, "gespeichert")                                                                                  \
   X(RSNOTSAVED, "nicht gespeichert")                                                                         \
+  X(RSFLDIR, "FlightLog Verzeichnis")                                                                        \
   /* Buttons */                                                                                              \
   X(CAPBITBTN1, "&Beenden")                                                                                  \
   X(HNTBITBTN1, "Anwendung beenden")                                                                         \

@@ -54,6 +54,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   updateFromRestoredSettings();
   connectFrame();
   connectSettingsHandlers();
+  connectFolder();
   connectDisplay();
 }
 

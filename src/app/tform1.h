@@ -31,7 +31,8 @@ struct LoadResult;
 } // namespace skalorin::details
 namespace skalorin::views {
 class DetailsModel;
-}
+class OverviewModel;
+} // namespace skalorin::views
 
 namespace skalorin::app {
 
@@ -180,7 +181,6 @@ public:
   int btnCloseTag = 0;   // 1: the Breeze log loaded last is in the larger unit scale
   int pcMainTag = 0;     // 1 while the value window shows a value chart
   int GroupBox11Tag = 0; // search hits
-  int StatusBar1Tag = 0; // 1 while panels 3 and 4 hold a time range
   views::DetailsModel *detailsModel = nullptr; // gridDetails's model
   DisplaySeams seams;                          // the displays of other parts
   void lbFlightsClick();
@@ -199,6 +199,25 @@ public:
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
   void SelDirAct(const QString &flightName);
+
+  // --- The open log folder and its flights (tform1_folder.cpp) ---
+  int CheckNumTurns(const QString &folder);
+  void SelDirSet();
+  void SelDirProt();
+  // Files or folders dropped on the window: the first one is opened like the command-line argument.
+  void FormDropFiles(const QStringList &paths);
+  // Shows the selected flight: the MAVLink displays for types 11 and 12, else Anzeige.
+  void showSelectedFlight();
+  int btnFlugBuchTag = 0;        // real flights of the open folder
+  QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
+  views::OverviewModel *overviewModel = nullptr;
+  // Injectable for tests: the folder dialog (title, start folder) -> chosen folder or empty, and the
+  // desktop's file browser.
+  std::function<QString(const QString &, const QString &)> selectDirectoryDialog;
+  std::function<void(const QString &)> openInFileBrowser;
+  bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
+  Qt::SortOrder overviewSortOrder_ =
+      Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
   void ResetCutMarks();
   void FreigabeCut(bool log);
   void btnCutClick();
@@ -232,6 +251,7 @@ private:
   void buildMenus();
   void connectFrame();
   void connectSettingsHandlers();
+  void connectFolder();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
@@ -247,12 +267,14 @@ private:
   void AnzeigeFamily(Family family);
   void showMavlinkFlight(bool mantisQ);
   QString currentFlightKey() const;
+  void clearFirmwareColumn();
   void pushCopterText();
   details::LoadRequest detailsRequest(int mode, int source) const;
   void showDetails(details::LoadResult result, int fitSample);
   bool loadingDetails_ = false;
   int pageChosenByUser_ = -1;
   bool flightKeyDown_ = false;
+  bool pageKeyDown_ = false;
 
   QStringList arguments_;
   const QEvent *lastKeyRelease_ = nullptr;

@@ -102,9 +102,10 @@ void TForm1::btnDelAppLogClick() {
 }
 
 void TForm1::setHighlighterAttached(bool on) {
-  if (on && !AppLogHighlighter)
+  if (on && !AppLogHighlighter) {
     AppLogHighlighter = new LogHighlighter(AppLog->document());
-  else if (!on && AppLogHighlighter) {
+    AppLogHighlighter->rehighlight();
+  } else if (!on && AppLogHighlighter) {
     delete AppLogHighlighter;
     AppLogHighlighter = nullptr;
   }

@@ -134,8 +134,10 @@ void TForm1::showDetails(details::LoadResult result, int fitSample) {
   detailsModel->setTable(std::move(result.table));
   if (fitSample > 0)
     views::FitColumns(grid, fitSample);
+  grid->doItemsLayout(); // the scroll range of the new table, before it is scrolled
   if (detailsModel->rowCount() > 0) {
-    grid->verticalScrollBar()->setValue(views::DetailsModel::toModelRow(result.topRow));
+    grid->scrollTo(detailsModel->index(views::DetailsModel::toModelRow(result.topRow), 0),
+                   QAbstractItemView::PositionAtTop);
     if (result.current) {
       const QModelIndex cell =
           detailsModel->index(views::DetailsModel::toModelRow(result.current->row), result.current->col);
@@ -160,12 +162,13 @@ void TForm1::AnzeigeCSV(int mode) {
     return;
   }
   loadingDetails_ = true;
+  // The time position is taken before pending events run: painting the old table moves it.
+  details::LoadRequest request = detailsRequest(mode, source);
   const BusyCursor busy;
   QApplication::processEvents();
   mnGoToErr->setEnabled(false);
   const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
   const QString key = currentFlightKey();
-  details::LoadRequest request = detailsRequest(mode, source);
   request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, key)
                      : source == 2 ? flightlog::RemoteFile(dir, key)
                                    : flightlog::TelemetryFile(dir, KPATH, key);
@@ -177,11 +180,11 @@ void TForm1::BrAnzeigeCSV(int mode) {
   if (loadingDetails_)
     return;
   loadingDetails_ = true;
+  details::LoadRequest request = detailsRequest(mode, 0);
   const BusyCursor busy;
   QApplication::processEvents();
   mnGoToErr->setEnabled(false);
   rgQuelle->setItemIndex(0);
-  details::LoadRequest request = detailsRequest(mode, 0);
   request.fileName = flightlog::BreezeFile(flightlog::WithDelimiter(cbxLogDir->text()), request.flightKey);
   showDetails(details::BrAnzeigeCSV(request, *this), 20);
   loadingDetails_ = false;
@@ -191,11 +194,11 @@ void TForm1::H501AnzeigeCSV(int mode) {
   if (loadingDetails_)
     return;
   loadingDetails_ = true;
+  details::LoadRequest request = detailsRequest(mode, 0);
   const BusyCursor busy;
   QApplication::processEvents();
   mnGoToErr->setEnabled(false);
   rgQuelle->setItemIndex(0);
-  details::LoadRequest request = detailsRequest(mode, 0);
   request.fileName = flightlog::H501File(flightlog::WithDelimiter(cbxLogDir->text()), request.flightKey);
   showDetails(details::H501AnzeigeCSV(request, *this), 20);
   loadingDetails_ = false;

@@ -1,34 +1,454 @@
+#include "app/pages/scan_page.h"
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
+#include "app/tform2.h"
 #include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
+#include "flightlog/folder_probe.h"
+#include "flightlog/history.h"
+#include "flightlog/log_files.h"
+#include "flightlog/overview.h"
+#include "model/vehicle_type.h"
+#include "model/yun_defs.h"
+#include "views/overview_model.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 
-// Opening a log folder: the first show opens the folder of the command line or the one last used.
-// The folder layouts, the flight list and the overview come in through SelDirAct.
+// Opening a log folder: the folder from a path, the probing of its layout, the flight list, the
+// overview table, the folder history and the small folder commands.
 namespace skalorin::app {
 
+namespace {
+
+constexpr int kSettingsPage = 5, kAppLogPage = 6;
+
+// The settings the readers of the overview take, as the controls show them now.
+model::LogSettings CurrentSettings(const TForm1 &f) {
+  model::LogSettings s;
+  s.speedUnit = f.tabData->rgSpeedUnit->itemIndex();
+  s.voltRule = f.tabCommon->rgVoltRule->itemIndex();
+  s.cleanHPlus = f.tabCommon->cbCleanHplus->isChecked();
+  s.thunderbird = f.tabCommon->cbThunder->isChecked();
+  s.simulator = f.tabScan->cbSimu->isChecked();
+  return s;
+}
+
+int HistoryLength(const TForm1 &f) {
+  return f.tabCommon->speItems->value();
+}
+
+// The history rule applied to the text of a combo box.
+void PushHistory(HistoryCombo *combo, int limit) {
+  QStringList items = combo->items();
+  flightlog::AddToHistory(items, combo->text(), limit);
+  const QSignalBlocker block(combo);
+  combo->setItems(items);
+}
+
+void SetText(HistoryCombo *combo, const QString &text) {
+  const QSignalBlocker block(combo);
+  combo->setText(text);
+}
+
+// Busy cursor while the overview is computed.
+class BusyCursor {
+public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor &) = delete;
+  BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+// The events of the folder controls that have no signal of their own: double clicks on the folder
+// boxes, Ctrl + mouse release on the history boxes, mouse release on the overview, Ctrl+C there, and
+// files or folders dropped on the window.
+class FolderEvents : public QObject {
+public:
+  FolderEvents(TForm1 *form, std::function<void(const QString &)> explore)
+      : QObject(form), f_(form), explore_(std::move(explore)) {}
+
+  void watchHistory(HistoryCombo *combo) {
+    combo->installEventFilter(this);
+    if (combo->lineEdit())
+      combo->lineEdit()->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+      auto *drag = static_cast<QDragEnterEvent *>(event);
+      if (watched == f_ && drag->mimeData()->hasUrls()) {
+        drag->acceptProposedAction();
+        return true;
+      }
+      break;
+    }
+    case QEvent::Drop: {
+      auto *drop = static_cast<QDropEvent *>(event);
+      if (watched == f_ && drop->mimeData()->hasUrls()) {
+        drop->acceptProposedAction();
+        QStringList paths;
+        for (const QUrl &url : drop->mimeData()->urls())
+          paths << url.toLocalFile();
+        f_->FormDropFiles(paths);
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (HistoryCombo *combo = comboOf(watched)) {
+        if (combo == f_->cbxLogDir || combo == f_->tabScan->cbxScanDir) {
+          explore_(combo->text());
+          return true;
+        }
+      }
+      break;
+    case QEvent::MouseButtonRelease: {
+      auto *mouse = static_cast<QMouseEvent *>(event);
+      if (HistoryCombo *combo = comboOf(watched)) {
+        if (mouse->modifiers() & Qt::ControlModifier) {
+          const QString text = combo->text();
+          const QSignalBlocker block(combo);
+          combo->clear();
+          combo->setText(text);
+        }
+      } else if (watched == f_->tabOverview->gridOverview->viewport() && mouse->button() == Qt::LeftButton) {
+        overviewMouseUp(mouse->position().toPoint());
+      }
+      break;
+    }
+    case QEvent::KeyRelease: {
+      auto *key = static_cast<QKeyEvent *>(event);
+      if (watched == f_->tabOverview->gridOverview && key->key() == Qt::Key_C &&
+          (key->modifiers() & Qt::ControlModifier) && f_->overviewModel)
+        QApplication::clipboard()->setText(f_->overviewModel->tableText());
+      break;
+    }
+    default:
+      break;
+    }
+    return false;
+  }
+
+private:
+  HistoryCombo *comboOf(QObject *watched) const {
+    for (HistoryCombo *combo : {f_->cbxLogDir, f_->cbxText, f_->tabScan->cbxScanDir, f_->cbxSearch})
+      if (watched == combo || watched == combo->lineEdit())
+        return combo;
+    return nullptr;
+  }
+
+  // The whole row under the mouse is selected; a flight row selects its flight in the list.
+  void overviewMouseUp(const QPoint &pos) {
+    QTableView *grid = f_->tabOverview->gridOverview;
+    if (f_->lbFlights->count() == 0 || !f_->overviewModel)
+      return;
+    const QModelIndex index = grid->indexAt(pos);
+    if (!index.isValid())
+      return;
+    grid->selectRow(index.row());
+    if (!f_->overviewModel->isFlightRow(index.row()))
+      return;
+    const QList<QListWidgetItem *> found =
+        f_->lbFlights->findItems(f_->overviewModel->key(index.row()), Qt::MatchExactly);
+    if (!found.isEmpty()) {
+      const QSignalBlocker block(f_->lbFlights);
+      f_->lbFlights->setCurrentItem(found.constFirst());
+    }
+  }
+
+  TForm1 *f_;
+  std::function<void(const QString &)> explore_;
+};
+
+} // namespace
+
 QString TForm1::GetFlightLogDir(const QString &path) {
-  // The log folder that holds the given path; for now the path itself.
-  return path;
+  const flightlog::LogDirChoice choice = flightlog::GetFlightLogDir(path);
+  if (choice.vehicleType != 0)
+    V_TYPE = quint8(choice.vehicleType);
+  if (choice.vehicleType == model::kVtTyphoonHPlus) {
+    StaticText1->setText(yun_defs::VTypeToStr(model::kVtTyphoonHPlus));
+    SetText(cbxText, StaticText1->text());
+    PushHistory(cbxText, HistoryLength(*this));
+  }
+  return choice.folder;
 }
 
 void TForm1::SelDirAct(const QString &flightName) {
-  Q_UNUSED(flightName);
-  // Without a folder (the prompt text, or a path that is gone) nothing can be archived.
+  // Pending events run once before the folder opens; an edit among them must not open it again.
+  if (openingFolder_)
+    return;
+  openingFolder_ = true;
+  const auto done = qScopeGuard([this] { openingFolder_ = false; });
+  QCoreApplication::processEvents();
   const QString folder = cbxLogDir->text();
-  if (folder.isEmpty() || !QDir(folder).exists())
+  if (folder.isEmpty() || !QDir(folder).exists()) {
     btnArchive->setEnabled(false);
+    return;
+  }
+  TimerDblClick->stop();
+  if (FORM2)
+    FORM2->close();
+  rgQuelle->setEnabled(false);
+  btnConv->setEnabled(false);
+  mnConvert->setEnabled(false);
+  btnArchive->setEnabled(true);
+  status(5, DEFAULTSTATUS);
+  rgQuelle->setItemIndex(0);
+  model::LogContext context;
+  context.settings = CurrentSettings(*this);
+  model::GetDefVT(context);
+  V_TYPE = quint8(context.vehicleType);
+  try {
+    // Folders of the history that are gone disappear.
+    QStringList history = cbxLogDir->items();
+    for (qsizetype i = history.size() - 1; i >= 0; --i)
+      if (!QDir(history[i]).exists())
+        history.removeAt(i);
+    {
+      const QSignalBlocker block(cbxLogDir);
+      cbxLogDir->setItems(history);
+    }
+    SelectDirectoryDialog1.InitialDir = folder;
+    if (CheckNumTurns(folder) > 0) {
+      OpenDialog1InitialDir = folder;
+      rgQuelle->setEnabled(true);
+      btnConv->setEnabled(true);
+      mnConvert->setEnabled(true);
+      status(5, RSFLDIR);
+      SetText(cbxLogDir, flightlog::WithoutDelimiter(folder));
+      PushHistory(cbxLogDir, HistoryLength(*this));
+      if (pcMain->currentIndex() == kSettingsPage || pcMain->currentIndex() == kAppLogPage)
+        pcMain->setCurrentIndex(0);
+      const QSignalBlocker block(lbFlights);
+      lbFlights->setCurrentRow(-1);
+      if (!flightName.isEmpty()) {
+        const QString key = flightlog::FlightKeyFromFileName(QFileInfo(flightName).fileName(), V_TYPE);
+        const QList<QListWidgetItem *> found = lbFlights->findItems(key, Qt::MatchExactly);
+        if (!key.isEmpty() && !found.isEmpty())
+          lbFlights->setCurrentItem(found.constFirst());
+      }
+      if (lbFlights->currentRow() < 0)
+        lbFlights->setCurrentRow(lbFlights->count() - 1);
+      showSelectedFlight();
+    }
+  } catch (const std::exception &) {
+    logError(2758, RSERROR);
+  }
+}
+
+int TForm1::CheckNumTurns(const QString &folder) {
+  const model::LogSettings settings = CurrentSettings(*this);
+  KPATH = flightlog::kTelemetryPath;
+  model::LogContext context;
+  context.settings = settings;
+  if (model::GetDefVT(context))
+    StaticText1->setText(CAPTHUNDER);
+  V_TYPE = quint8(context.vehicleType);
+  {
+    const QSignalBlocker block(lbFlights);
+    lbFlights->clear();
+  }
+  btnArchive->setEnabled(true);
+  tabScan->btnScanErr->setEnabled(true);
+  TEND = 0;
+  TOPP.assign(2, {});
+
+  const flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
+  const int n = probe.count();
+  if (n == 0)
+    return 0;
+  V_TYPE = quint8(probe.vehicleType);
+  KPATH = probe.kpath;
+  {
+    const QSignalBlocker block(lbFlights);
+    lbFlights->addItems(probe.keys);
+  }
+  if (probe.resetsShownFlight())
+    lbFlightsTag = -1;
+  if (!probe.allowsArchiveAndScan()) {
+    btnArchive->setEnabled(false);
+    tabScan->btnScanErr->setEnabled(false);
+  }
+  StaticText1->setText(yun_defs::VTypeToStr(V_TYPE));
+  SetText(cbxText, StaticText1->text());
+  PushHistory(cbxText, HistoryLength(*this));
+  TOPP.assign(std::size_t(n), {});
+  btnFlugBuchTag = 0;
+
+  // The list keeps its own order; the warning bits of a flight are found by its key.
+  QHash<QString, int> flightIndex;
+  for (int i = lbFlights->count() - 1; i >= 0; --i)
+    flightIndex.insert(lbFlights->item(i)->text(), i);
+  flightlog::Overview overview;
+  {
+    const BusyCursor busy;
+    overview = flightlog::BuildOverview(folder, probe, settings, *this);
+  }
+  for (const flightlog::OverviewRow &row : overview.rows)
+    if (const int i = flightIndex.value(row.cells[0], -1); i >= 0)
+      TOPP[std::size_t(i)][6] |= qint32(row.warnBits);
+  btnFlugBuchTag = overview.realFlights;
+  if (overview.hasTotals) {
+    TEND = overview.lastEnd;
+    TPOS = 0;
+    for (const QString &line : flightlog::OverviewDump(overview))
+      log(line);
+  }
+
+  QTableView *grid = tabOverview->gridOverview;
+  QAbstractItemModel *old = grid->model();
+  overviewModel = new views::OverviewModel(
+      std::move(overview), V_TYPE, settings,
+      [this, flightIndex](const QString &key) {
+        const int i = flightIndex.value(key, -1);
+        return i >= 0 && std::size_t(i) < TOPP.size() ? quint32(TOPP[std::size_t(i)][6]) : 0u;
+      },
+      grid);
+  grid->setModel(overviewModel);
+  if (old && old != overviewModel)
+    old->deleteLater();
+  grid->setCurrentIndex(overviewModel->index(0, 1));
+  grid->resizeColumnsToContents();
+  grid->setColumnWidth(0, std::max(grid->columnWidth(0), probe.keyColumnWidth()));
+  const QSignalBlocker block(lbFlights);
+  lbFlights->setCurrentRow(0);
+  return n;
+}
+
+void TForm1::showSelectedFlight() {
+  if (V_TYPE == model::kVtMantisQ)
+    ShowMQ();
+  else if (V_TYPE == model::kVtH520)
+    ShowH520();
+  else
+    Anzeige();
+}
+
+void TForm1::SelDirSet() {
+  status(5, CAPSELDIR);
+  log(CAPSELDIR);
+  const QString chosen = selectDirectoryDialog(CAPSELDIR, SelectDirectoryDialog1.InitialDir);
+  if (chosen.isEmpty())
+    return;
+  SetText(cbxLogDir, chosen);
+  SelDirAct(QString());
+}
+
+void TForm1::SelDirProt() {
+  status(5, CAPSELPROT);
+  log(CAPSELPROT);
+  const QString chosen = selectDirectoryDialog(CAPSELPROT, SelectDirectoryDialog1.InitialDir);
+  if (!chosen.isEmpty())
+    SetText(tabScan->cbxScanDir, chosen);
+}
+
+void TForm1::FormDropFiles(const QStringList &paths) {
+  if (paths.isEmpty())
+    return;
+  raise();
+  activateWindow();
+  SetText(cbxLogDir, GetFlightLogDir(paths.constFirst()));
+  SelDirAct(cbxLogDir->text());
+}
+
+void TForm1::connectFolder() {
+  selectDirectoryDialog = [this](const QString &title, const QString &start) {
+    return QFileDialog::getExistingDirectory(this, title, start);
+  };
+  openInFileBrowser = [](const QString &folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
+  };
+  auto explore = [this](const QString &folder) { openInFileBrowser(folder); };
+
+  connect(cbxLogDir->lineEdit(), &QLineEdit::textEdited, this, [this] { SelDirAct(QString()); });
+  connect(cbxLogDir, &QComboBox::activated, this, [this] { SelDirAct(QString()); });
+  connect(mnReload, &QAction::triggered, this, [this] { SelDirAct(QString()); });
+  connect(sbtnLogDir, &QToolButton::clicked, this, &TForm1::SelDirSet);
+  connect(mnSelDirLog, &QAction::triggered, this, &TForm1::SelDirSet);
+  connect(tabScan->sbtnScanDir, &QToolButton::clicked, this, &TForm1::SelDirProt);
+  connect(mnSelDirRec, &QAction::triggered, this, &TForm1::SelDirProt);
+  connect(mnExploreLog, &QAction::triggered, this, [this] { openInFileBrowser(cbxLogDir->text()); });
+  connect(mnExploreRec, &QAction::triggered, this,
+          [this] { openInFileBrowser(tabScan->cbxScanDir->text()); });
+
+  auto *events = new FolderEvents(this, explore);
+  installEventFilter(events);
+  for (HistoryCombo *combo : {cbxLogDir, cbxText, tabScan->cbxScanDir, cbxSearch})
+    events->watchHistory(combo);
+
+  QTableView *grid = tabOverview->gridOverview;
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->viewport()->installEventFilter(events);
+  grid->installEventFilter(events);
+  grid->horizontalHeader()->setSectionsClickable(true);
+  connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    if (!overviewModel)
+      return;
+    overviewSortOrder_ = overviewSortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    overviewModel->sort(column, overviewSortOrder_);
+  });
+  connect(grid, &QTableView::doubleClicked, this, [this] {
+    if (lbFlights->count() == 0)
+      return;
+    if (V_TYPE != model::kVtMantisQ && V_TYPE != model::kVtH520)
+      pcMain->setCurrentIndex(gridOverviewTag);
+    showSelectedFlight();
+  });
+  connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+    if (!TOPP.empty())
+      TOPP[0][4] = top + 1;
+  });
 }
 
 void TForm1::openFirstFolder() {
-  const QString argument = arguments_.value(0).trimmed();
+  // Blanks and line ends around the argument (from a script or a launcher) are no part of a path.
+  QString argument = arguments_.value(0).trimmed();
   if (!argument.isEmpty()) {
+    // A relative path is taken from the folder the program was started in; the history keeps it
+    // whole, so that it still names the same folder at the next start.
+    if (QFileInfo(argument).isRelative())
+      argument = QDir::current().absoluteFilePath(argument);
     QApplication::setActiveWindow(this);
     raise();
-    cbxLogDir->setText(GetFlightLogDir(argument));
+    SetText(cbxLogDir, GetFlightLogDir(argument));
+    try {
+      SelDirAct(cbxLogDir->text());
+    } catch (...) {
+      SelDirAct(QString());
+    }
+    return;
   }
   SelDirAct(QString());
 }

@@ -52,6 +52,8 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
 
   const QString name = fileNameOnly(request.fileName);
   auto lines = readLines(request.fileName, reporter);
+  if (!lines)
+    return result;
   const int n = int(lines->size());
   // A Breeze log needs its nine header lines and one record, an H501 file a header and a record.
   if (n < rules.headerLine + 2) {

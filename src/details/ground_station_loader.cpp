@@ -69,6 +69,8 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
 
   const QString name = fileNameOnly(request.fileName);
   auto lines = readLines(request.fileName, reporter);
+  if (!lines)
+    return result;
   const int n = int(lines->size());
   if (n < 2) {
     tell(reporter, request.fileName + " " + QString::fromUtf8(text::RSEMPTY));

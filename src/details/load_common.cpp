@@ -14,7 +14,7 @@ std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporte
   auto lines = std::make_shared<LineSource>();
   if (!lines->load(fileName)) {
     tell(reporter, fileName + QString::fromUtf8(text::NIXDA));
-    return std::make_shared<LineSource>();
+    return nullptr;
   }
   return lines;
 }

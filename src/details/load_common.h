@@ -11,7 +11,8 @@
 
 namespace skalorin::details::common {
 
-// Reads the file whole; reports "<file> nicht vorhanden" and gives an empty list when it cannot.
+// Reads the file whole; reports "<file> nicht vorhanden" and gives nothing when it cannot. The
+// loaders then stop, so that the message stays in the status bar.
 std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter);
 
 QString fileNameOnly(const QString &fileName);

@@ -21,6 +21,8 @@ LoadResult AnzeigePX4CSV(const QString &fileName, Reporter &reporter) {
   table.context.source = 3;
 
   auto lines = readLines(fileName, reporter);
+  if (!lines)
+    return result; // an empty table of 80 columns, never the table shown before
   const int n = int(lines->size());
   if (n > 0) {
     // The file's first line is the header; the table never keeps the columns of an older table.

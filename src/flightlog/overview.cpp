@@ -460,6 +460,7 @@ Overview BuildOverview(const QString &folder, const FolderProbe &probe, const mo
       break;
     }
     overview.rows.push_back(MakeOverviewRow(key, stats, context, overview.realFlights));
+    overview.lastEnd = stats.tend;
   }
   const QString files = QStringLiteral("Dateien: ") + QString::number(overview.files);
   if (overview.hasTotals) {

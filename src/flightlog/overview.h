@@ -72,6 +72,7 @@ struct Overview {
   OverviewCells totals;
   int realFlights = 0;
   int files = 0;
+  double lastEnd = 0; // time of the last record of the last flight read
 
   // Every row of the table as shown: header, flights, totals.
   std::vector<OverviewCells> table() const;

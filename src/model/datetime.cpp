@@ -273,8 +273,40 @@ std::string_view ZeitPattern(int selector) {
   }
 }
 
+namespace {
+
+// The ground-station form "yyyymmdd hh:nn:ss:zzz" with every digit in place, read at fixed
+// positions; false when the text is not in that exact shape (the pattern reader then decides).
+bool readGroundStationStamp(std::string_view t, DateTime &out) {
+  if (t.size() < 21 || t[8] != ' ' || t[11] != ':' || t[14] != ':' || t[17] != ':')
+    return false;
+  static constexpr int kDigitAt[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 15, 16, 18, 19, 20};
+  for (int i : kDigitAt)
+    if (!isDigit(t[std::size_t(i)]))
+      return false;
+  auto num = [&](int at, int len) {
+    int v = 0;
+    for (int i = at; i < at + len; ++i)
+      v = v * 10 + (t[std::size_t(i)] - '0');
+    return v;
+  };
+  const int hour = num(9, 2), minute = num(12, 2), second = num(15, 2);
+  const DateTime date = EncodeDate(num(0, 4), num(4, 2), num(6, 2));
+  if (date == 0 || hour > 23 || minute > 59 || second > 59)
+    out = 0;
+  else
+    out = date + EncodeTime(hour, minute, second, num(18, 3));
+  return true;
+}
+
+} // namespace
+
 DateTime ZeitToDT(std::string_view text, int selector, bool androidUtc) {
-  const DateTime value = ScanDateTime(ZeitPattern(selector), text);
+  DateTime value = 0;
+  if (selector != kZeitType13 && selector != kZeitBreeze && selector != kZeitH501 &&
+      readGroundStationStamp(text, value))
+    return value;
+  value = ScanDateTime(ZeitPattern(selector), text);
   if (selector == kZeitBreeze && androidUtc && value != 0)
     return UTCToLocal(value);
   return value;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -33,6 +34,42 @@ bool readDouble(const char *b, const char *e, double &out) {
   return true;
 }
 
+// Plain decimals such as "-12.5" or "48.1234567", the bulk of every log, without the general
+// parser: a mantissa below 2^53 divided by an exact power of ten (at most 1e22) is the correctly
+// rounded value, the same that the general parser gives. False for anything else.
+bool readPlainDecimal(const char *b, const char *e, double &out) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  while (b < e && *b == ' ')
+    ++b;
+  while (e > b && e[-1] == ' ')
+    --e;
+  bool negative = false;
+  if (b < e && (*b == '-' || *b == '+')) {
+    negative = *b == '-';
+    ++b;
+  }
+  // More than 19 digits may wrap the mantissa; such a text goes to the general parser.
+  const char *start = b;
+  std::uint64_t mantissa = 0;
+  while (b < e && unsigned(*b - '0') < 10)
+    mantissa = mantissa * 10 + unsigned(*b++ - '0');
+  int decimals = 0;
+  const bool point = b < e && *b == '.';
+  if (point) {
+    const char *fraction = ++b;
+    while (b < e && unsigned(*b - '0') < 10)
+      mantissa = mantissa * 10 + unsigned(*b++ - '0');
+    decimals = int(b - fraction);
+  }
+  const std::ptrdiff_t digits = b - start - point;
+  if (b != e || digits <= 0 || digits > 19 || mantissa > (std::uint64_t(1) << 53) || decimals > 22)
+    return false;
+  const double v = decimals == 0 ? double(mantissa) : double(mantissa) / kPow10[decimals];
+  out = negative ? -v : v;
+  return true;
+}
+
 } // namespace
 
 double StrToFloatN(QByteArrayView text) {
@@ -41,6 +78,8 @@ double StrToFloatN(QByteArrayView text) {
   if (n == 0)
     return 0;
   double v = 0;
+  if (readPlainDecimal(d, d + n, v))
+    return v;
   if (!std::memchr(d, 'E', n))
     return readDouble(d, d + n, v) ? v : 0;
 

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 #include <qcustomplot.h>
@@ -172,4 +174,28 @@ TEST_F(CommandsTest, QuickChartsShareThePageHeight) {
   EXPECT_EQ(f.tabAnalyze3->Chart4->y(), third);
   EXPECT_EQ(f.tabAnalyze3->Chart4->width(), f.tabAnalyze3->Chart3->width());
   EXPECT_EQ(f.tabAnalyze3->Chart5->height(), third);
+}
+
+TEST_F(CommandsTest, HighlighterColoursKeyWordsStringsNumbersAndComments) {
+  TForm1 &f = openWithClock();
+  f.AppLog->clear();
+  f.log(QStringLiteral("CAUTION 'text' 42 {note} (*more*) plain"));
+  f.setHighlighterAttached(true);
+  const QTextBlock block = f.AppLog->document()->firstBlock();
+  const auto formatAt = [&](int pos) {
+    for (const QTextLayout::FormatRange &r : block.layout()->formats())
+      if (pos >= r.start && pos < r.start + r.length)
+        return r.format;
+    return QTextCharFormat();
+  };
+  const QString text = block.text();
+  EXPECT_EQ(formatAt(text.indexOf("CAUTION")).foreground().color(), QColor(Qt::red));
+  EXPECT_EQ(formatAt(text.indexOf("text")).foreground().color(), QColor(Qt::red));
+  EXPECT_EQ(formatAt(text.indexOf("42")).foreground().color(), QColor(Qt::blue));
+  EXPECT_EQ(formatAt(text.indexOf("note")).foreground().color(), QColor(0, 0, 0x80));
+  EXPECT_EQ(formatAt(text.indexOf("note")).fontWeight(), QFont::Bold);
+  EXPECT_EQ(formatAt(text.indexOf("more")).foreground().color(), QColor(0, 0, 0x80));
+  EXPECT_FALSE(formatAt(text.indexOf("plain")).foreground().style() != Qt::NoBrush);
+  f.setHighlighterAttached(false);
+  EXPECT_TRUE(f.AppLog->document()->firstBlock().layout()->formats().isEmpty());
 }

@@ -158,8 +158,8 @@ TEST_F(LoaderTest, ThunderbirdOptionTurnsTheDefaultTypeInto14) {
 TEST_F(LoaderTest, MissingFileIsReportedWithItsFullName) {
   const QString path = dir.filePath("Telemetry_8.csv");
   const LoadResult r = AnzeigeCSV(request(path), rep);
-  EXPECT_THAT(rep.lines, Contains(path + " nicht vorhanden"));
-  EXPECT_EQ(rep.lines.last(), "Telemetry_8.csv ist leer");
+  EXPECT_EQ(rep.panel(5), path + " nicht vorhanden");
+  EXPECT_EQ(rep.lines, QStringList{path + " nicht vorhanden"});
   EXPECT_EQ(r.table.columnCount(), 5);
   EXPECT_EQ(r.table.rowCount(), 14);
   EXPECT_FALSE(r.vehicleType.has_value());
@@ -402,6 +402,17 @@ TEST_F(LoaderTest, PX4CsvKeepsQuotedFieldsWhole) {
   EXPECT_EQ(r.table.cell(2, 2), "x");
   EXPECT_EQ(rep.panel(1), "2");
   EXPECT_THAT(rep.lines, Contains("2 PX4 MAVlink Datensätze"));
+}
+
+TEST_F(LoaderTest, MissingFilesOfTheOtherFamiliesAreReportedAlike) {
+  const QString path = dir.filePath("none");
+  const LoadResult breeze = BrAnzeigeCSV(request(path), rep);
+  EXPECT_EQ(rep.panel(5), path + " nicht vorhanden");
+  EXPECT_EQ(breeze.table.context.kind, TableKind::Empty);
+  const LoadResult px4 = AnzeigePX4CSV(path, rep);
+  EXPECT_EQ(rep.panel(5), path + " nicht vorhanden");
+  EXPECT_EQ(px4.table.columnCount(), 80);
+  EXPECT_EQ(px4.table.rowCount(), 1);
 }
 
 TEST_F(LoaderTest, PX4CsvWithOnlyAHeaderShowsTheHeader) {

@@ -3,6 +3,7 @@
 #include "flightlog/folder_probe.h"
 #include "flightlog/overview.h"
 #include "support/log_folder.h"
+#include "support/telemetry_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 using namespace skalorin;
 using namespace skalorin::flightlog;
+using namespace telemetry_rows;
 
 // Readable cell texts in failure messages.
 void PrintTo(const QString &text, std::ostream *os) {
@@ -17,67 +19,6 @@ void PrintTo(const QString &text, std::ostream *os) {
 }
 
 namespace {
-
-const QByteArray kHeader =
-    "time,fsk_rssi,voltage,current,altitude,latitude,longitude,tas,gps_used,fix_type,"
-    "satellites_num,roll,yaw,pitch,motor_status,imu_status,press_compass_status,f_mode,"
-    "gps_status,vehicle_type,error_flags,gps_accH";
-
-// One telemetry record; times are seconds after 2019-05-12 14:00:00.
-struct Rec {
-  int sec;
-  int mode;
-  double alt = 0;
-  double lat = 0, lon = 0;
-  double speed = 0;
-  double volt = 16.0;
-  int flags = 0;
-  const char *used = "true";
-  double current = 0;
-  int imu = 229;
-  int vehicle = 5;
-};
-
-QByteArray Line(const Rec &r) {
-  const int h = 14 + r.sec / 3600, m = (r.sec / 60) % 60, s = r.sec % 60;
-  return QStringLiteral(
-             "20190512 %1:%2:%3:000,-60,%4,%5,%6,%7,%8,%9,%10,3,15,0,0,0,255,%11,245,%12,0,%13,%14,1.0")
-      .arg(h, 2, 10, QChar('0'))
-      .arg(m, 2, 10, QChar('0'))
-      .arg(s, 2, 10, QChar('0'))
-      .arg(r.volt, 0, 'f', 2)
-      .arg(r.current)
-      .arg(r.alt, 0, 'f', 1)
-      .arg(r.lat, 0, 'f', 7)
-      .arg(r.lon, 0, 'f', 7)
-      .arg(r.speed, 0, 'f', 1)
-      .arg(QLatin1String(r.used))
-      .arg(r.imu)
-      .arg(r.mode)
-      .arg(r.vehicle)
-      .arg(r.flags)
-      .toLatin1();
-}
-
-QByteArray Telemetry(const std::vector<Rec> &records, const QByteArray &header = kHeader) {
-  QByteArray out = header + "\r\n";
-  for (const Rec &r : records)
-    out += Line(r) + "\r\n";
-  return out;
-}
-
-// A flight climbing north from (48, 11) in steps of 0.0001 degree (11.11 m), one record a second.
-std::vector<Rec> GpsFlight(int first, int count, double volt = 16.0) {
-  std::vector<Rec> out;
-  for (int i = 0; i < count; ++i)
-    out.push_back({first + i, 3, 10.0 + i, 48.0 + 0.0001 * i, 11.0, 2.0 + i, volt - 0.1 * i});
-  return out;
-}
-
-std::vector<Rec> operator+(std::vector<Rec> a, const std::vector<Rec> &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class Folder : public LogFolder {
 public:
@@ -349,4 +290,25 @@ TEST(Overview, BreezeShowsPercentAndMarksTheMotorFailsafe) {
   EXPECT_EQ(ToCells(overview.rows[0].cells), (Cells{"17", "2018-07-21", "18:12:41", "18:12:45", "00:04",
                                                     "9.0m", "44.4m", "44.4m", "", "90%", "75% !!"}));
   EXPECT_EQ(overview.rows[0].warnBits, 0x100u | 4 | 2 | 1);
+}
+
+TEST(Overview, ShortTyphoonHPlusFlightWithCleaningIsNoRealFlight) {
+  QByteArray hplus = kHeader;
+  hplus.replace("f_mode", "fMode");
+  std::vector<Rec> hop, flight;
+  for (int i = 0; i < 6; ++i)
+    hop.push_back({i, 6, 10.0 + i, 48.0 + 0.0001 * i, 11.0, 3, 16.0});
+  for (int i = 0; i < 30; ++i)
+    flight.push_back({i, 6, 10.0 + i, 48.0 + 0.0001 * i, 11.0, 3, 16.0});
+  Folder folder;
+  folder.write("Telemetry/Telemetry_00001.csv", Telemetry(hop, hplus));
+  folder.write("Telemetry/Telemetry_00002.csv", Telemetry(flight, hplus));
+  RecordingReporter reporter;
+  const Overview cleaned = folder.open(reporter);
+  EXPECT_EQ(cleaned.rows[0].form, RowForm::A);
+  EXPECT_EQ(cleaned.rows[1].form, RowForm::C);
+  EXPECT_EQ(cleaned.realFlights, 1);
+  model::LogSettings raw;
+  raw.cleanHPlus = false;
+  EXPECT_EQ(folder.open(reporter, raw).rows[0].form, RowForm::C);
 }

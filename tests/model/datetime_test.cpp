@@ -78,6 +78,15 @@ TEST(ZeitToDT, SelectorsAndPatterns) {
   EXPECT_LT(ZeitToDT("14:03:07", 91), 1.0); // date part 0
 }
 
+TEST(ZeitToDT, GroundStationFormReadsAsThePatternReaderDoes) {
+  const char *texts[] = {"20190512 14:03:07:250", "20000229 00:00:00:000",  "19990228 23:59:59:999",
+                         "20190229 10:00:00:000", "20190512 24:00:00:000",  "20190512 14:60:07:250",
+                         "20190512 14:03:60:250", "20190512 14:03:07:2500", "20190512 14:03:07:25",
+                         "20190512-14:03:07:250", "2019051214:03:07:250",   "00000512 14:03:07:250"};
+  for (const char *t : texts)
+    EXPECT_EQ(ZeitToDT(t, 5), ScanDateTime("yyyymmdd hh:nn:ss:zzz", t)) << t;
+}
+
 TEST(ZeitToDT, BreezeAndroidTimesAreUtcMovedByTheRulesOfTheirDate) {
   ZoneGuard zone("Europe/Berlin");
   const double summer = EncodeDate(2019, 7, 1) + EncodeTime(12, 0, 0, 0);

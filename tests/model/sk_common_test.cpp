@@ -2,6 +2,10 @@
 
 #include "model/sk_common.h"
 
+#include <charconv>
+#include <cstdint>
+#include <string>
+
 using namespace skalorin::sk_common;
 
 TEST(StrToFloatN, ToleratesLogText) {
@@ -98,4 +102,32 @@ TEST(SkCommon, FileNamesAndPadding) {
   EXPECT_EQ(Tabs(u"ab", u";", 4), u"ab  ;");
   EXPECT_EQ(Tabs(u"Ø", u";", 3), u"Ø  ;");
   EXPECT_EQ(Tabs(u"abcdef", u";", 3), u"abcdef;");
+}
+
+TEST(StrToFloatN, PlainDecimalsReadExactlyAsTheGeneralParser) {
+  // The quick path for plain decimals must give the very same double as the general parser.
+  std::uint64_t seed = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const int intDigits = int(seed >> 60) % 12, fracDigits = int(seed >> 56 & 15) % 17;
+    std::string text = (seed >> 55 & 1) ? "-" : "";
+    std::uint64_t r = seed;
+    for (int k = 0; k < intDigits; ++k, r /= 10)
+      text += char('0' + r % 10);
+    if (fracDigits > 0) {
+      text += '.';
+      for (int k = 0; k < fracDigits; ++k, r = r * 2862933555777941757ULL + 3037000493ULL)
+        text += char('0' + (r >> 33) % 10);
+    }
+    double expected = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), expected);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size())
+      expected = 0; // "" and "-" are no numbers
+    ASSERT_EQ(StrToFloatN(QByteArrayView(text.data(), qsizetype(text.size()))), expected) << text;
+  }
+  EXPECT_EQ(StrToFloatN(QByteArrayView("12345678901234567890.5")), 12345678901234567890.5);
+  EXPECT_EQ(StrToFloatN(QByteArrayView("0.000000000000000000000000123")), 1.23e-25);
+  EXPECT_EQ(StrToFloatN(QByteArrayView("-")), 0);
+  EXPECT_EQ(StrToFloatN(QByteArrayView(".")), 0);
+  EXPECT_EQ(StrToFloatN(QByteArrayView("1.2.3")), 0);
 }

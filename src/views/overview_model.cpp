@@ -1,0 +1,123 @@
+#include "views/overview_model.h"
+
+#include "flightlog/overview_cells.h"
+#include "model/cell_colors.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <numeric>
+
+namespace skalorin::views {
+
+using flightlog::RowKind;
+
+namespace {
+
+QColor ToQColor(model::Rgb rgb) {
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+} // namespace
+
+OverviewModel::OverviewModel(flightlog::Overview overview, int vehicleType, model::LogSettings settings,
+                             std::function<quint32(const QString &)> warnBits, QObject *parent)
+    : QAbstractTableModel(parent), overview_(std::move(overview)), order_(overview_.rows.size()),
+      vehicleType_(vehicleType), settings_(settings), warnBits_(std::move(warnBits)) {
+  std::iota(order_.begin(), order_.end(), 0);
+}
+
+int OverviewModel::rowCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : int(order_.size()) + (overview_.hasTotals ? 1 : 0);
+}
+
+int OverviewModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : flightlog::kOverviewColumns;
+}
+
+bool OverviewModel::isFlightRow(int row) const {
+  return row >= 0 && row < int(order_.size());
+}
+
+const flightlog::OverviewCells &OverviewModel::cells(int row) const {
+  return isFlightRow(row) ? overview_.rows[std::size_t(order_[std::size_t(row)])].cells : overview_.totals;
+}
+
+QString OverviewModel::key(int row) const {
+  return isFlightRow(row) ? cells(row)[0] : QString();
+}
+
+QVariant OverviewModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount())
+    return {};
+  const int row = index.row(), column = index.column();
+  const RowKind kind = isFlightRow(row) ? RowKind::Flight : RowKind::Totals;
+  switch (role) {
+  case Qt::DisplayRole:
+    return cells(row)[std::size_t(column)];
+  case Qt::ToolTipRole:
+    return flightlog::OverviewHint(overview_.header, cells(row), kind, column, settings_, vehicleType_);
+  case Qt::BackgroundRole:
+  case Qt::ForegroundRole: {
+    const quint32 bits = kind == RowKind::Flight && warnBits_ ? warnBits_(key(row)) : 0;
+    const model::CellColor colour = flightlog::OverviewCellColor(kind, column, bits, vehicleType_);
+    if (!colour)
+      return {};
+    return role == Qt::BackgroundRole ? ToQColor(*colour) : ToQColor(sk_common::FontColorFor(*colour));
+  }
+  default:
+    return {};
+  }
+}
+
+QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= flightlog::kOverviewColumns)
+    return {};
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+    return overview_.header[std::size_t(section)];
+  return {};
+}
+
+void OverviewModel::sort(int column, Qt::SortOrder order) {
+  if (column < 0 || column >= flightlog::kOverviewColumns)
+    return;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  std::vector<int> oldOrder = order_;
+  std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+    const int c =
+        flightlog::CompareOverviewCells(column, overview_.rows[std::size_t(a)].cells[std::size_t(column)],
+                                        overview_.rows[std::size_t(b)].cells[std::size_t(column)]);
+    return order == Qt::AscendingOrder ? c < 0 : c > 0;
+  });
+  // Keep the persistent indexes (the selection) on their flights.
+  std::vector<int> rowOf(order_.size());
+  for (std::size_t r = 0; r < order_.size(); ++r)
+    rowOf[std::size_t(order_[r])] = int(r);
+  QModelIndexList after;
+  for (const QModelIndex &index : before) {
+    const int row =
+        isFlightRow(index.row()) ? rowOf[std::size_t(oldOrder[std::size_t(index.row())])] : index.row();
+    after << this->index(row, index.column());
+  }
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QString OverviewModel::tableText() const {
+  QString text;
+  auto addRow = [&text](const flightlog::OverviewCells &row) {
+    for (int c = 0; c < flightlog::kOverviewColumns; ++c) {
+      if (c > 0)
+        text += QLatin1Char('\t');
+      text += row[std::size_t(c)];
+    }
+    text += QLatin1Char('\n');
+  };
+  addRow(overview_.header);
+  for (int row = 0; row < rowCount(); ++row)
+    addRow(cells(row));
+  return text;
+}
+
+} // namespace skalorin::views

@@ -1,0 +1,233 @@
+#include "frame_fixture.h"
+
+#include "app/pages/scan_page.h"
+#include "app/pages/view_pages.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/status_bar.h"
+#include "support/log_folder.h"
+#include "support/telemetry_rows.h"
+#include "views/overview_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using namespace skalorin::app;
+using namespace telemetry_rows;
+
+namespace {
+
+void PrintTo(const QString &text, std::ostream *os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+// A ground station's FlightLog folder of three flights: a plain one, one with a low-voltage warning,
+// a compass warning and the emergency mode, and one too short to count.
+class FlightLogFolder : public LogFolder {
+public:
+  FlightLogFolder() {
+    write("FlightLog/Telemetry/Telemetry_00001.csv", Telemetry(GpsFlight(0, 6)));
+    std::vector<Rec> warned = GpsFlight(0, 4);
+    warned.push_back({4, 3, 13, 48.0004, 11.0, 2, 14.8, 1 + 32});
+    warned.push_back({5, 12, 12, 48.0005, 11.0, 1, 14.6, 1});
+    write("FlightLog/Telemetry/Telemetry_00002.csv", Telemetry(warned));
+    write("FlightLog/Telemetry/Telemetry_00003.csv", Telemetry({{0, 16, 0, 0, 0, 0, 16.2}, {3, 16}}));
+  }
+  QString folder() const { return path() + "/FlightLog"; }
+};
+
+QStringList RowTexts(const QAbstractItemModel *model, int row) {
+  QStringList cells;
+  for (int c = 0; c < model->columnCount(); ++c)
+    cells << model->index(row, c).data().toString();
+  return cells;
+}
+
+QString Background(const QAbstractItemModel *model, int row, int column) {
+  const QVariant v = model->index(row, column).data(Qt::BackgroundRole);
+  return v.isValid() ? v.value<QColor>().name(QColor::HexRgb).toUpper() : QString();
+}
+
+class FolderTest : public FrameTest {
+protected:
+  QTableView *grid() const { return form->tabOverview->gridOverview; }
+  QAbstractItemModel *table() const { return grid()->model(); }
+  void clickHeader(int column) { emit grid()->horizontalHeader()->sectionClicked(column); }
+};
+
+} // namespace
+
+TEST_F(FolderTest, CommandLineOpensTheFolderAndSelectsTheLastFlight) {
+  FlightLogFolder logs;
+  TForm1 &f = open({logs.folder() + "/Telemetry/Telemetry_00001.csv"});
+
+  EXPECT_EQ(f.cbxLogDir->text(), logs.folder());
+  EXPECT_EQ(f.cbxLogDir->items(), QStringList{logs.folder()});
+  EXPECT_EQ(f.lbFlights->count(), 3);
+  EXPECT_EQ(f.lbFlights->currentRow(), 2);
+  EXPECT_EQ(f.lbFlightsTag, 2); // the flight on display
+  EXPECT_TRUE(find<RadioGroup>("rgQuelle")->isEnabled());
+  EXPECT_TRUE(find<QPushButton>("btnConv")->isEnabled());
+  EXPECT_TRUE(find<QPushButton>("btnArchive")->isEnabled());
+  EXPECT_EQ(find<StatusBar>("StatusBar1")->panelText(5), "FlightLog Verzeichnis");
+  EXPECT_EQ(find<StatusBar>("StatusBar1")->panelText(0), "Dateien: 3");
+  EXPECT_EQ(find<QLabel>("StaticText1")->text(), "Yuneec Typhoon H");
+  EXPECT_EQ(f.V_TYPE, 5);
+  EXPECT_EQ(f.KPATH, "Telemetry/");
+  EXPECT_EQ(f.btnFlugBuchTag, 2);
+
+  QAbstractItemModel *m = table();
+  ASSERT_EQ(m->rowCount(), 4);
+  EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Dateien: 3");
+  EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), "Gipfelhöhe");
+  EXPECT_EQ(RowTexts(m, 0), (QStringList{"00001", "2019-05-12", "14:00:00", "14:00:05", "00:05", "15.0m",
+                                         "55.6m", "55.6m", "25.2km/h", "16.0V", "15.5V"}));
+  EXPECT_EQ(RowTexts(m, 1), (QStringList{"00002", "2019-05-12", "14:00:00", "14:00:05", "00:05", "13.0m",
+                                         "55.6m", "55.6m", "18.0km/h", "16.0V", "14.6V !"}));
+  EXPECT_EQ(RowTexts(m, 2), (QStringList{"00003", "2019-05-12", "14:00:00", "14:00:03", "00:03", "", "", "",
+                                         "", "16.2V", ""}));
+  EXPECT_EQ(RowTexts(m, 3), (QStringList{"Summen", " Flüge: 2", "", "", "00:00:10", "", "", "0.11km",
+                                         "Ø 40.00km/h", "", ""}));
+
+  // Warning colours: bit 5 the whole row, bit 0 the lowest voltage, the emergency the times.
+  EXPECT_EQ(Background(m, 1, 0), "");
+  EXPECT_EQ(Background(m, 1, 5), "#FF8000");
+  EXPECT_EQ(Background(m, 1, 10), "#A6CAF0");
+  EXPECT_EQ(Background(m, 1, 2), "#800000");
+  EXPECT_EQ(Background(m, 0, 5), "");
+  EXPECT_EQ(Background(m, 3, 4), "#C0DCC0");
+  EXPECT_EQ(m->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+  EXPECT_EQ(m->index(3, 4).data(Qt::ToolTipRole).toString(), "Summe der realen Flugzeiten");
+  EXPECT_EQ(m->index(0, 5).data(Qt::ToolTipRole).toString(), "Gipfelhöhe=15.0m");
+
+  // The table in the application log.
+  const QStringList lines = f.AppLog->lines();
+  const qsizetype open = lines.indexOf("{");
+  ASSERT_GE(open, 0);
+  ASSERT_GT(lines.size(), open + 6);
+  EXPECT_EQ(lines[open + 1].left(28), "    Dateien: 3         Datum");
+  EXPECT_EQ(lines[open + 2].left(28), "         00001    2019-05-12");
+  EXPECT_EQ(lines[open + 5].left(14), "        Summen");
+  EXPECT_EQ(lines[open + 6], "}");
+}
+
+TEST_F(FolderTest, SortingKeepsTheTotalsLastAndTheColoursWithTheFlight) {
+  FlightLogFolder logs;
+  open({logs.folder()});
+  QAbstractItemModel *m = table();
+  clickHeader(10); // descending by the lowest voltage (an empty cell counts as 0)
+  EXPECT_EQ(m->index(0, 0).data().toString(), "00001");
+  EXPECT_EQ(m->index(2, 0).data().toString(), "00003");
+  clickHeader(10); // ascending
+  EXPECT_EQ(m->index(0, 0).data().toString(), "00003");
+  EXPECT_EQ(m->index(1, 0).data().toString(), "00002");
+  EXPECT_EQ(Background(m, 1, 10), "#A6CAF0");
+  EXPECT_EQ(m->index(3, 0).data().toString(), "Summen");
+  clickHeader(0); // descending by key
+  EXPECT_EQ(m->index(0, 0).data().toString(), "00003");
+  EXPECT_EQ(m->index(3, 0).data().toString(), "Summen");
+  EXPECT_EQ(Background(m, 1, 10), "#A6CAF0");
+}
+
+TEST_F(FolderTest, MouseUpSelectsTheFlightAndCtrlCCopiesTheTable) {
+  FlightLogFolder logs;
+  open({logs.folder()});
+  const QRect cell = grid()->visualRect(table()->index(1, 3));
+  QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(form->lbFlights->currentItem()->text(), "00002");
+
+  // A double click opens the flight on the page last visited (the details table at first).
+  QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(form->pcMain->currentIndex(), form->gridOverviewTag);
+
+  QApplication::clipboard()->clear();
+  QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+  const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_TRUE(rows[0].startsWith("Dateien: 3\tDatum\tvon\tbis")) << rows[0].toStdString();
+  EXPECT_TRUE(rows[4].startsWith("Summen\t Flüge: 2")) << rows[4].toStdString();
+}
+
+TEST_F(FolderTest, TypedFolderThatDoesNotExistOnlyDisablesArchive) {
+  FlightLogFolder logs;
+  TForm1 &f = open({logs.folder()});
+  ASSERT_TRUE(f.btnArchive->isEnabled());
+  // Pasted over the folder text, as a user would.
+  QApplication::clipboard()->setText("/nowhere/at/all");
+  f.cbxLogDir->lineEdit()->selectAll();
+  QTest::keyClick(f.cbxLogDir->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(f.cbxLogDir->text(), "/nowhere/at/all");
+  EXPECT_FALSE(f.btnArchive->isEnabled());
+  EXPECT_EQ(f.lbFlights->count(), 3);
+  EXPECT_EQ(table()->rowCount(), 4);
+  EXPECT_TRUE(f.btnConv->isEnabled());
+}
+
+TEST_F(FolderTest, FolderDialogDropAndHistory) {
+  FlightLogFolder logs;
+  LogFolder breeze;
+  breeze.write("17.log", "YC\r\nHeader line padded to thirty two bytes and more\r\n");
+  TForm1 &f = open();
+  f.cbxLogDir->setItems({"/gone/FlightLog"});
+  QStringList asked;
+  f.selectDirectoryDialog = [&](const QString &title, const QString &) {
+    asked << title;
+    return logs.folder();
+  };
+  f.sbtnLogDir->click();
+  EXPECT_EQ(asked, QStringList{"FlightLog Ordner auswählen..."});
+  EXPECT_EQ(f.lbFlights->count(), 3);
+  EXPECT_EQ(f.cbxLogDir->items(), QStringList{logs.folder()}); // the folder that is gone left the history
+
+  // A Breeze log dropped on the window opens its folder.
+  f.FormDropFiles({breeze.path() + "/17.log"});
+  EXPECT_EQ(f.cbxLogDir->text(), breeze.path());
+  EXPECT_EQ(f.V_TYPE, 90);
+  EXPECT_EQ(f.lbFlights->count(), 1);
+  EXPECT_EQ(f.cbxLogDir->items(), (QStringList{breeze.path(), logs.folder()}));
+
+  // Ctrl + mouse release clears the history; the folder stays open.
+  QTest::mouseClick(f.cbxLogDir->lineEdit(), Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_TRUE(f.cbxLogDir->items().isEmpty());
+  EXPECT_EQ(f.cbxLogDir->text(), breeze.path());
+  EXPECT_EQ(f.lbFlights->count(), 1);
+
+  // The scan folder dialog only sets the scan folder.
+  f.mnSelDirRec->trigger();
+  EXPECT_EQ(asked.last(), "Verzeichnisbaum auswählen...");
+  EXPECT_EQ(f.tabScan->cbxScanDir->text(), logs.folder());
+  EXPECT_EQ(f.cbxLogDir->text(), breeze.path());
+
+  QStringList explored;
+  f.openInFileBrowser = [&](const QString &folder) { explored << folder; };
+  f.mnExploreLog->trigger();
+  QTest::mouseDClick(f.tabScan->cbxScanDir->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(explored, (QStringList{breeze.path(), logs.folder()}));
+}
+
+TEST_F(FolderTest, RelativeArgumentIsKeptAsAWholePath) {
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(QStringLiteral(SKALORIN_SOURCE_DIR));
+  TForm1 &f = open({"samples/Breeze"});
+  QDir::setCurrent(before);
+  EXPECT_EQ(f.cbxLogDir->text(), QStringLiteral(SKALORIN_SOURCE_DIR "/samples/Breeze"));
+  EXPECT_EQ(f.lbFlights->count(), 1);
+}
+
+TEST_F(FolderTest, MavlinkFolderListsKeysOnlyAndSortsAllRows) {
+  TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520")});
+  EXPECT_EQ(f.V_TYPE, 12);
+  QAbstractItemModel *m = table();
+  ASSERT_EQ(m->rowCount(), 1);
+  EXPECT_EQ(RowTexts(m, 0), (QStringList{"2019-10-02_12-01-30", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Background(m, 0, 4), "");
+}
