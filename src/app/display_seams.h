@@ -19,8 +19,6 @@ struct DisplaySeams {
   std::function<void()> AnzeigeSchnell, LoadTree;
   // Firmware table of a ground-station flight, platform lines of a Breeze log.
   std::function<void()> FirmwareLesen, PlatformLesen;
-  // Empties the firmware column of the settings page's firmware table.
-  std::function<void()> ClearFirmwareColumn;
   // Clears the flight-mode bars of the height chart.
   std::function<void()> ClearFlightModeBars;
   // Opens a PX4 sensor file chosen by the user (Typhoon H Plus, sensor source).

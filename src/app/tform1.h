@@ -267,12 +267,14 @@ private:
   void AnzeigeFamily(Family family);
   void showMavlinkFlight(bool mantisQ);
   QString currentFlightKey() const;
+  void clearFirmwareColumn();
   void pushCopterText();
   details::LoadRequest detailsRequest(int mode, int source) const;
   void showDetails(details::LoadResult result, int fitSample);
   bool loadingDetails_ = false;
   int pageChosenByUser_ = -1;
   bool flightKeyDown_ = false;
+  bool pageKeyDown_ = false;
 
   QStringList arguments_;
   const QEvent *lastKeyRelease_ = nullptr;

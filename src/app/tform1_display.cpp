@@ -79,7 +79,7 @@ void TForm1::Anzeige() {
   AppLogTimeStamp(QString());
   if (pcMainTag > 0 && pcMain->currentWidget() != tabAnalyze3)
     call(seams.HideValueTimeLine);
-  call(seams.ClearFirmwareColumn);
+  clearFirmwareColumn();
   if (lbFlights->count() == 0)
     return;
   lbFlightsTag = lbFlights->currentRow();
@@ -266,12 +266,23 @@ void TForm1::connectDisplay() {
     if (index >= 0 && index != pcMain->currentIndex())
       pageChosenByUser_ = index;
   });
+  pcMain->installEventFilter(new KeyWatcher(pcMain, &pageKeyDown_));
+  pcMain->tabBar()->installEventFilter(new KeyWatcher(pcMain->tabBar(), &pageKeyDown_));
   connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index != pageChosenByUser_)
+    if (index != pageChosenByUser_ && !pageKeyDown_)
       return;
     pageChosenByUser_ = -1;
     pcMainChange();
   });
+}
+
+// The firmware column of the settings page belongs to the flight shown before.
+void TForm1::clearFirmwareColumn() {
+  QAbstractItemModel *firmware = tabCommon->gridFirmware->model();
+  if (!firmware || firmware->columnCount() < 2)
+    return;
+  for (int r = 0; r < firmware->rowCount(); ++r)
+    firmware->setData(firmware->index(r, 1), QString());
 }
 
 QString TForm1::currentFlightKey() const {

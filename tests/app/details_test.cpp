@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace skalorin;
@@ -37,6 +38,7 @@ protected:
     f.lbFlights->clear();
     f.lbFlights->addItems(keys);
     f.TOPP.assign(size_t(keys.size()), {});
+    f.lbFlightsTag = -1;
     f.rgQuelle->setEnabled(true);
     f.pcMain->setCurrentWidget(f.tabDetails);
     return f;
@@ -180,4 +182,81 @@ TEST_F(DetailsTest, PageChangeByTheUserShowsTheFlight) {
   EXPECT_EQ(f.pcMain->currentIndex(), 1);
   EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
   EXPECT_EQ(f.gridOverviewTag, 1);
+}
+
+TEST_F(DetailsTest, MavlinkFlightsGoToTheMavlinkReaderWithTheSourceLocked) {
+  TForm1 &f = openFolder(kSamples + "H520", {"2019-10-02_12-01-30"}, 12);
+  f.pcMain->setCurrentWidget(f.tabOverview);
+  QStringList files;
+  f.seams.ShowSensorPlus = [&](const QString &file, int index, bool, bool grid, bool emergency,
+                               bool overview) {
+    files << file;
+    EXPECT_EQ(index, 0);
+    EXPECT_TRUE(grid);
+    EXPECT_FALSE(emergency || overview);
+    return true;
+  };
+  const int before = blockHeaders(f);
+  clickFlight(f, 0);
+  EXPECT_EQ(files, QStringList{kSamples + "H520/2019-10-02_12-01-30.tlog"});
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
+  EXPECT_EQ(f.rgQuelle->itemIndex(), 3);
+  EXPECT_FALSE(f.rgQuelle->isEnabled());
+  EXPECT_FALSE(f.mnGoogleMap->isEnabled());
+  EXPECT_EQ(blockHeaders(f), before); // never through the display dispatcher
+  f.ShowH520();                       // the flight on display
+  EXPECT_EQ(files.size(), 1);
+}
+
+TEST_F(DetailsTest, MantisQTakesTheLogWhenThereIsNoSensorText) {
+  QTemporaryDir dir;
+  QFile log(dir.filePath("yuneec_7.log"));
+  ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+  log.close();
+  TForm1 &f = openFolder(dir.path(), {"7"}, 11);
+  QStringList files;
+  f.seams.ShowSensorPlus = [&](const QString &file, int, bool, bool, bool, bool) {
+    files << file;
+    return true;
+  };
+  clickFlight(f, 0);
+  EXPECT_EQ(files, QStringList{dir.filePath("yuneec_7.log")});
+}
+
+TEST_F(DetailsTest, OtherPagesGetTheFamilysChartOrFirmware) {
+  struct Case {
+    const char *dir;
+    const char *key;
+    int vehicleType;
+    QStringList chartPage;
+    QStringList settingsPage;
+  } cases[] = {
+      {"FlightLog", "00001", 5, {"HDiagramm FlightLog/Telemetry/Telemetry_00001.csv"}, {"FirmwareLesen"}},
+      {"Breeze", "17", 90, {"BrHDiagramm Breeze/17.log"}, {"PlatformLesen"}},
+      {"H501", "2017-05-01_10-11-12", 91, {"H501HDiagramm H501/H501_2017-05-01_10-11-12.csv"}, {}},
+  };
+  for (const Case &c : cases) {
+    TForm1 &f = openFolder(kSamples + c.dir, {c.key}, c.vehicleType);
+    QStringList calls;
+    auto chart = [&](const char *name) {
+      return [&calls, name](const QString &file) {
+        calls << QString(name) + " " + QString(file).remove(kSamples);
+      };
+    };
+    f.seams.HDiagramm = chart("HDiagramm");
+    f.seams.BrHDiagramm = chart("BrHDiagramm");
+    f.seams.H501HDiagramm = chart("H501HDiagramm");
+    f.seams.FirmwareLesen = [&] { calls << "FirmwareLesen"; };
+    f.seams.PlatformLesen = [&] { calls << "PlatformLesen"; };
+    f.pcMain->setCurrentWidget(f.tabHdia);
+    clickFlight(f, 0);
+    EXPECT_EQ(calls, c.chartPage) << c.dir;
+    calls.clear();
+    QTabBar *bar = f.pcMain->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
+    EXPECT_EQ(calls, c.settingsPage) << c.dir;
+    EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty) << c.dir; // no table read
+    form.reset();
+    QFile::remove(TForm1::settingsFileName());
+  }
 }
