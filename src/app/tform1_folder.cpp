@@ -251,16 +251,19 @@ void TForm1::SelDirAct(const QString &flightName) {
       PushHistory(cbxLogDir, HistoryLength(*this));
       if (pcMain->currentIndex() == kSettingsPage || pcMain->currentIndex() == kAppLogPage)
         pcMain->setCurrentIndex(0);
-      const QSignalBlocker block(lbFlights);
-      lbFlights->setCurrentRow(-1);
-      if (!flightName.isEmpty()) {
-        const QString key = flightlog::FlightKeyFromFileName(QFileInfo(flightName).fileName(), V_TYPE);
-        const QList<QListWidgetItem *> found = lbFlights->findItems(key, Qt::MatchExactly);
-        if (!key.isEmpty() && !found.isEmpty())
-          lbFlights->setCurrentItem(found.constFirst());
+      {
+        // The program chooses the flight: no handler of the user's choice runs.
+        const QSignalBlocker block(lbFlights);
+        lbFlights->setCurrentRow(-1);
+        if (!flightName.isEmpty()) {
+          const QString key = flightlog::FlightKeyFromFileName(QFileInfo(flightName).fileName(), V_TYPE);
+          const QList<QListWidgetItem *> found = lbFlights->findItems(key, Qt::MatchExactly);
+          if (!key.isEmpty() && !found.isEmpty())
+            lbFlights->setCurrentItem(found.constFirst());
+        }
+        if (lbFlights->currentRow() < 0)
+          lbFlights->setCurrentRow(lbFlights->count() - 1);
       }
-      if (lbFlights->currentRow() < 0)
-        lbFlights->setCurrentRow(lbFlights->count() - 1);
       showSelectedFlight();
     }
   } catch (const std::exception &) {

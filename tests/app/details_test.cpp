@@ -260,3 +260,28 @@ TEST_F(DetailsTest, OtherPagesGetTheFamilysChartOrFirmware) {
     QFile::remove(TForm1::settingsFileName());
   }
 }
+
+TEST_F(DetailsTest, SensorCsvShowsEightyColumnsAndPinsThePage) {
+  QTemporaryDir dir;
+  QFile csv(dir.filePath("sensor.csv"));
+  ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+  csv.write("Time,a,b,c,d,lat,lon\n12:00:00.000,1,2,3,4,48.1,11.5\n12:00:01.000,1,2,3,4,48.2,11.6\n");
+  csv.close();
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
+  f.pcMain->setCurrentWidget(f.tabOverview);
+  f.AnzeigePX4CSV(csv.fileName());
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
+  EXPECT_EQ(f.detailsModel->columnCount(), 80);
+  EXPECT_EQ(f.detailsModel->rowCount(), 2);
+  EXPECT_EQ(f.detailsModel->index(1, 5).data().toString(), "48.2");
+  EXPECT_TRUE(f.mnGoogleMap->isEnabled());
+  EXPECT_FALSE(f.mnGoToTab->isEnabled()); // the sensor command set
+  EXPECT_FALSE(f.mnCursorEin->isEnabled());
+
+  int charts = 0;
+  f.seams.HDiagramm = [&](const QString &) { ++charts; };
+  QTabBar *bar = f.pcMain->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+  EXPECT_EQ(f.pcMain->currentIndex(), 2);
+  EXPECT_EQ(charts, 0); // a sensor table stays; nothing is shown again
+}

@@ -170,6 +170,12 @@ TEST_F(FolderTest, TypedFolderThatDoesNotExistOnlyDisablesArchive) {
   EXPECT_EQ(f.lbFlights->count(), 3);
   EXPECT_EQ(table()->rowCount(), 4);
   EXPECT_TRUE(f.btnConv->isEnabled());
+
+  // Opened again with a file name, the folder shows that file's flight.
+  f.cbxLogDir->setText(logs.folder());
+  f.SelDirAct(logs.folder() + "/Telemetry/Telemetry_00002.csv");
+  EXPECT_EQ(f.lbFlights->currentRow(), 1);
+  EXPECT_TRUE(f.btnArchive->isEnabled());
 }
 
 TEST_F(FolderTest, FolderDialogDropAndHistory) {
