@@ -198,6 +198,18 @@ TEST_F(CommandsTest, F5StartsTheSlideShowExceptForBreeze) {
   EXPECT_FALSE(f.TimerDiashow->isActive());
 }
 
+TEST_F(CommandsTest, AKeyPressedInAnotherWindowIsNoShortcutHere) {
+  // Escape that closes a drop-down list or a dialog is released over the main window.
+  TForm1 &f = openWithClock();
+  QWidget other;
+  other.show();
+  QTest::keyPress(&other, Qt::Key_Escape);
+  QTest::keyRelease(f.lbFlights, Qt::Key_Escape);
+  EXPECT_TRUE(f.isVisible());
+  QTest::keyClick(f.lbFlights, Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(CommandsTest, QuickChartsShareThePageHeight) {
   TForm1 &f = openWithClock();
   f.pcMain->setCurrentWidget(f.tabAnalyze3);
