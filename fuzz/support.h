@@ -27,16 +27,22 @@ inline QByteArray bytes(const uint8_t *data, size_t size) {
   return QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 }
 
-// Readers that take a path get the input through one scratch file per process, in a folder of its
-// own (TMPDIR, else /tmp), rewritten for every input.
-inline QString scratchFile(const uint8_t *data, size_t size, const QString &name = QStringLiteral("input")) {
+// Readers that take a path get the input through a scratch file, rewritten for every input, in a
+// folder of the process's own (below TMPDIR, else /tmp; scratchFolder()). `name` may hold subfolders.
+inline const QString &scratchFolder() {
   static const QString dir = [] {
     const QString d =
         QDir::tempPath() + QStringLiteral("/skalorin-fuzz-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(d);
     return d;
   }();
-  const QString path = dir + QLatin1Char('/') + name;
+  return dir;
+}
+
+inline QString scratchFile(const uint8_t *data, size_t size, const QString &name = QStringLiteral("input")) {
+  const QString path = scratchFolder() + QLatin1Char('/') + name;
+  if (name.contains(QLatin1Char('/')))
+    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       f.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size)) != static_cast<qint64>(size)) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace skalorin::app {
@@ -21,7 +22,10 @@ private:
 };
 
 AppLogView::AppLogView(const QString &name, QWidget *parent)
-    : QPlainTextEdit(parent), gutter_(new Gutter(this)) {
+    : QPlainTextEdit(parent), gutter_(new Gutter(this)), flushTimer_(new QTimer(this)) {
+  flushTimer_->setSingleShot(true);
+  flushTimer_->setInterval(0);
+  connect(flushTimer_, &QTimer::timeout, this, &AppLogView::flush);
   setObjectName(name);
   setReadOnly(true);
   setUndoRedoEnabled(false);
@@ -45,17 +49,60 @@ QFont AppLogView::defaultFont() {
 }
 
 void AppLogView::appendLine(const QString &line) {
-  appendPlainText(line);
+  pending_ << line;
+  if (!flushTimer_->isActive())
+    flushTimer_->start();
 }
 
-QStringList AppLogView::lines() const {
+void AppLogView::flush() {
+  flushTimer_->stop();
+  if (pending_.isEmpty())
+    return;
+  // Taken out first: the view's signals during the insertion may read the log again.
+  const QStringList lines = std::exchange(pending_, {});
+  QScrollBar *bar = verticalScrollBar();
+  const bool atEnd = bar->value() == bar->maximum();
+  QTextDocument *doc = QPlainTextEdit::document();
+  QTextCursor cursor(doc);
+  cursor.movePosition(QTextCursor::End);
+  cursor.beginEditBlock();
+  if (!doc->isEmpty())
+    cursor.insertBlock();
+  cursor.insertText(lines.join(QLatin1Char('\n')));
+  cursor.endEditBlock();
+  if (atEnd)
+    bar->setValue(bar->maximum());
+}
+
+void AppLogView::clear() {
+  flushTimer_->stop();
+  pending_.clear();
+  QPlainTextEdit::clear();
+}
+
+QString AppLogView::text() {
+  flush();
+  return QPlainTextEdit::toPlainText();
+}
+
+QStringList AppLogView::lines() {
   if (document()->isEmpty())
     return {};
-  return toPlainText().split(QLatin1Char('\n'));
+  return QPlainTextEdit::toPlainText().split(QLatin1Char('\n'));
 }
 
-int AppLogView::lineCount() const {
-  return document()->isEmpty() ? 0 : blockCount();
+int AppLogView::lineCount() {
+  return document()->isEmpty() ? 0 : QPlainTextEdit::blockCount();
+}
+
+QTextDocument *AppLogView::document() const {
+  // Reading never changes what the log holds, only when the collected lines reach the view.
+  const_cast<AppLogView *>(this)->flush();
+  return QPlainTextEdit::document();
+}
+
+int AppLogView::blockCount() const {
+  return document()->blockCount();
 }
 
 void AppLogView::setFontPixels(int pixels) {
@@ -80,12 +127,16 @@ void AppLogView::setLogFont(const QFont &font) {
 }
 
 int AppLogView::gutterWidth() const {
-  const int digits = std::max(3, static_cast<int>(QString::number(std::max(1, blockCount())).size()));
+  const int digits =
+      std::max(3, static_cast<int>(QString::number(std::max(1, QPlainTextEdit::blockCount())).size()));
   return std::max(57, 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits);
 }
 
 void AppLogView::updateGutterWidth() {
-  setViewportMargins(gutterWidth(), 0, 0, 0);
+  // Only a new digit or a new font changes the width; appending a line must stay cheap.
+  const int width = gutterWidth();
+  if (width != viewportMargins().left())
+    setViewportMargins(width, 0, 0, 0);
 }
 
 void AppLogView::updateGutter(const QRect &rect, int dy) {

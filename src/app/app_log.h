@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-class QSyntaxHighlighter;
+class QTimer;
 
 namespace skalorin::app {
 
@@ -20,9 +20,20 @@ public:
   // The default font: Courier New where the system has it, else the system's fixed font, 13 px.
   static QFont defaultFont();
 
+  // Lines are collected and added to the view in one piece when the GUI next runs its events, so that
+  // a long operation that logs many lines stays fast. Every way of reading or changing the log below
+  // (these hide the text editor's own) adds the collected lines first, so a reader sees them at once.
   void appendLine(const QString &line);
-  QStringList lines() const;
-  int lineCount() const;
+  void appendPlainText(const QString &text) { appendLine(text); }
+  // Adds the collected lines to the view now.
+  void flush();
+  void clear();
+  QString text();
+  QString toPlainText() { return text(); }
+  QStringList lines();
+  int lineCount();
+  int blockCount() const;
+  QTextDocument *document() const;
   // Font pixel size, held inside the bounds above.
   void setFontPixels(int pixels);
   int fontPixels() const;
@@ -41,6 +52,8 @@ private:
   void paintGutter(QPaintEvent *event);
 
   Gutter *gutter_;
+  QStringList pending_;
+  QTimer *flushTimer_;
 };
 
 } // namespace skalorin::app

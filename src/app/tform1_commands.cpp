@@ -76,8 +76,8 @@ QString TForm1::proposedLogName() const {
 }
 
 bool TForm1::saveAppLog(const QString &fileName) {
-  QString text = AppLog->toPlainText();
-  if (!AppLog->document()->isEmpty())
+  QString text = AppLog->text();
+  if (!text.isEmpty() || AppLog->lineCount() > 0)
     text += QLatin1Char('\n');
   QString error;
   if (!writeWhole(fileName, text.toUtf8(), &error)) {
@@ -121,6 +121,7 @@ QString TForm1::proposedScreenshotName() const {
 }
 
 bool TForm1::ScreenToBild(const QString &fileName) {
+  AppLog->flush(); // the picture shows the log as it is now
   QString error;
   if (!writeWhole(fileName, pngBytes(grab()), &error)) {
     logError(1042, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);

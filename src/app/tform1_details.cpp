@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace skalorin::app {
 
@@ -109,8 +110,7 @@ void TForm1::showDetails(details::LoadResult result, int fitSample) {
     V_TYPE = quint8(*result.vehicleType);
   if (result.fModeColumn)
     gridDetailsTag = *result.fModeColumn;
-  if (result.table.context.kind == details::TableKind::Breeze ||
-      result.table.context.kind == details::TableKind::H501) {
+  if (result.table.context.kind == details::TableKind::Breeze) {
     btnArchiveTag = result.table.context.androidUtc ? 1 : 0;
     btnCloseTag = result.table.context.largerUnits ? 1 : 0;
   }
@@ -167,6 +167,7 @@ void TForm1::AnzeigeCSV(int mode) {
   const BusyCursor busy;
   QApplication::processEvents();
   mnGoToErr->setEnabled(false);
+  tabData->TreeView1->clear(); // rebuilt for the new table after the display
   const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
   const QString key = currentFlightKey();
   request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, key)
@@ -180,6 +181,7 @@ void TForm1::BrAnzeigeCSV(int mode) {
   if (loadingDetails_)
     return;
   loadingDetails_ = true;
+  btnCloseTag = 0; // until a Breeze log in the larger units is shown
   details::LoadRequest request = detailsRequest(mode, 0);
   const BusyCursor busy;
   QApplication::processEvents();
@@ -194,6 +196,7 @@ void TForm1::H501AnzeigeCSV(int mode) {
   if (loadingDetails_)
     return;
   loadingDetails_ = true;
+  btnCloseTag = 0; // until a Breeze log in the larger units is shown
   details::LoadRequest request = detailsRequest(mode, 0);
   const BusyCursor busy;
   QApplication::processEvents();

@@ -290,12 +290,14 @@ bool readGroundStationStamp(std::string_view t, DateTime &out) {
       v = v * 10 + (t[std::size_t(i)] - '0');
     return v;
   };
+  const int year = num(0, 4), month = num(4, 2), day = num(6, 2);
   const int hour = num(9, 2), minute = num(12, 2), second = num(15, 2);
-  const DateTime date = EncodeDate(num(0, 4), num(4, 2), num(6, 2));
-  if (date == 0 || hour > 23 || minute > 59 || second > 59)
+  const DateTime date = EncodeDate(year, month, day);
+  const bool dayZero = year == 1899 && month == 12 && day == 30; // day 0, a valid date
+  if ((date == 0 && !dayZero) || hour > 23 || minute > 59 || second > 59)
     out = 0;
   else
-    out = date + EncodeTime(hour, minute, second, num(18, 3));
+    out = combine(date, EncodeTime(hour, minute, second, num(18, 3)));
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +134,39 @@ TEST_F(CommandsTest, HighlighterAttachedExactlyWhileChecked) {
   EXPECT_NE(f.AppLogHighlighter, nullptr);
   f.tabAppLog->findChild<QCheckBox *>("cbHighLight")->setChecked(false);
   EXPECT_EQ(f.AppLogHighlighter, nullptr);
+}
+
+TEST_F(CommandsTest, LoggedLinesAreThereForEveryReaderAtOnce) {
+  TForm1 &f = openWithClock();
+  f.AppLog->clear();
+  f.log(QStringLiteral("eins"));
+  f.log(QStringLiteral("zwei"));
+  // No event has run: the text editor's own ways of reading see the lines as well.
+  EXPECT_EQ(f.AppLog->document()->lastBlock().text(), QStringLiteral("zwei"));
+  EXPECT_EQ(f.AppLog->blockCount(), 2);
+  f.log(QStringLiteral("drei"));
+  f.AppLog->appendPlainText(QStringLiteral("vier"));
+  EXPECT_EQ(f.AppLog->toPlainText(), QStringLiteral("eins\nzwei\ndrei\nvier"));
+  // Lines logged before a clear never come back after it.
+  f.log(QStringLiteral("weg"));
+  f.AppLog->clear();
+  QApplication::processEvents();
+  EXPECT_EQ(f.AppLog->lineCount(), 0);
+}
+
+TEST_F(CommandsTest, TheLogFollowsNewLinesWhileItShowsItsEnd) {
+  TForm1 &f = openWithClock();
+  f.pcMain->setCurrentWidget(f.tabAppLog);
+  for (int i = 0; i < 500; ++i)
+    f.log(QString::number(i));
+  QApplication::processEvents();
+  QScrollBar *bar = f.AppLog->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  bar->setValue(0);
+  f.log(QStringLiteral("neu"));
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(CommandsTest, CtrlWheelChangesTheLogFontWithinBounds) {

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace skalorin;
 using namespace skalorin::app;
@@ -67,9 +68,13 @@ protected:
 
 TEST_F(DetailsTest, SelectingAFlightShowsTheActiveSourceOnce) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
+  f.tabData->TreeView1->addTopLevelItem(new QTreeWidgetItem(QStringList{"column of the old table"}));
+  int treeItemsAtRebuild = -1;
+  f.seams.LoadTree = [&] { treeItemsAtRebuild = f.tabData->TreeView1->topLevelItemCount(); };
   const int before = blockHeaders(f);
   clickFlight(f, 1);
   EXPECT_EQ(blockHeaders(f), before + 1);
+  EXPECT_EQ(treeItemsAtRebuild, 0); // the old table's column tree went with it
   EXPECT_EQ(f.lbFlightsTag, 1);
   EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
   EXPECT_EQ(f.detailsModel->context().flightKey, "00002");
@@ -159,7 +164,9 @@ TEST_F(DetailsTest, BreezeLocksTheSourceChooser) {
 
 TEST_F(DetailsTest, H501FlightOpensWithTheSourceChooserFree) {
   TForm1 &f = openFolder(kSamples + "H501", {"2017-05-01_10-11-12"}, 91);
+  f.btnCloseTag = 1; // left by a Breeze log in the larger units
   clickFlight(f, 0);
+  EXPECT_EQ(f.btnCloseTag, 0);
   EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::H501);
   EXPECT_TRUE(f.rgQuelle->isEnabled());
   EXPECT_EQ(f.detailsModel->rowCount(), 150);
@@ -259,4 +266,29 @@ TEST_F(DetailsTest, OtherPagesGetTheFamilysChartOrFirmware) {
     form.reset();
     QFile::remove(TForm1::settingsFileName());
   }
+}
+
+TEST_F(DetailsTest, SensorCsvShowsEightyColumnsAndPinsThePage) {
+  QTemporaryDir dir;
+  QFile csv(dir.filePath("sensor.csv"));
+  ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+  csv.write("Time,a,b,c,d,lat,lon\n12:00:00.000,1,2,3,4,48.1,11.5\n12:00:01.000,1,2,3,4,48.2,11.6\n");
+  csv.close();
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
+  f.pcMain->setCurrentWidget(f.tabOverview);
+  f.AnzeigePX4CSV(csv.fileName());
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
+  EXPECT_EQ(f.detailsModel->columnCount(), 80);
+  EXPECT_EQ(f.detailsModel->rowCount(), 2);
+  EXPECT_EQ(f.detailsModel->index(1, 5).data().toString(), "48.2");
+  EXPECT_TRUE(f.mnGoogleMap->isEnabled());
+  EXPECT_FALSE(f.mnGoToTab->isEnabled()); // the sensor command set
+  EXPECT_FALSE(f.mnCursorEin->isEnabled());
+
+  int charts = 0;
+  f.seams.HDiagramm = [&](const QString &) { ++charts; };
+  QTabBar *bar = f.pcMain->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+  EXPECT_EQ(f.pcMain->currentIndex(), 2);
+  EXPECT_EQ(charts, 0); // a sensor table stays; nothing is shown again
 }

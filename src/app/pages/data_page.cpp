@@ -82,8 +82,9 @@ DataPage::DataPage(QWidget *parent)
   }
   quick->addWidget(cbxProfiles, 6, 0);
   quick->addWidget(btnDefaultProfile, 6, 1, 1, 2);
-  quick->addWidget(TreeView1, 0, 3, 8, 1);
-  quick->setColumnStretch(3, 1);
+  // The column tree below the three edits, as wide as the group: its column names are long.
+  quick->addWidget(TreeView1, 7, 0, 1, 3);
+  quick->setColumnStretch(0, 1);
   quick->setRowStretch(7, 1);
 
   auto *cut = new QGridLayout(gbCut);
