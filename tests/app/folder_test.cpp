@@ -236,4 +236,16 @@ TEST_F(FolderTest, MavlinkFolderListsKeysOnlyAndSortsAllRows) {
   ASSERT_EQ(m->rowCount(), 1);
   EXPECT_EQ(RowTexts(m, 0), (QStringList{"2019-10-02_12-01-30", "", "", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(Background(m, 0, 4), "");
+
+  // Without a totals row the last flight sorts like the others.
+  LogFolder tlogs;
+  for (const char *name : {"a.tlog", "b.tlog", "c.tlog"})
+    tlogs.write(name, QByteArray());
+  f.cbxLogDir->setText(tlogs.path());
+  f.SelDirAct(QString());
+  m = table();
+  ASSERT_EQ(m->rowCount(), 3);
+  clickHeader(0); // descending
+  EXPECT_EQ(RowTexts(m, 0).first(), "c");
+  EXPECT_EQ(RowTexts(m, 2).first(), "a");
 }
