@@ -5,6 +5,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
+#include "model/settings_file.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
 #include "views/overview_model.h"
@@ -218,6 +219,16 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   f.mnExploreLog->trigger();
   QTest::mouseDClick(f.tabScan->cbxScanDir->lineEdit(), Qt::LeftButton);
   EXPECT_EQ(explored, (QStringList{breeze.path(), logs.folder()}));
+}
+
+TEST_F(FolderTest, WithoutAnArgumentTheStoredFolderOpens) {
+  FlightLogFolder logs;
+  ASSERT_TRUE(
+      skalorin::model::writeSettingsFile(TForm1::settingsFileName(), {{"cbxLogDir.Text", logs.folder()}}));
+  TForm1 &f = open();
+  EXPECT_EQ(f.lbFlights->count(), 3);
+  EXPECT_EQ(f.lbFlights->currentRow(), 2);
+  EXPECT_EQ(table()->rowCount(), 4);
 }
 
 TEST_F(FolderTest, RelativeArgumentIsKeptAsAWholePath) {
