@@ -292,3 +292,20 @@ TEST_F(DetailsTest, SensorCsvShowsEightyColumnsAndPinsThePage) {
   EXPECT_EQ(f.pcMain->currentIndex(), 2);
   EXPECT_EQ(charts, 0); // a sensor table stays; nothing is shown again
 }
+
+TEST_F(DetailsTest, AFlightChosenWhileALoadRunsIsTheOneShown) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
+  // The user's next choice is waiting when the load lets pending events run.
+  QMetaObject::invokeMethod(
+      &f,
+      [&f] {
+        f.lbFlights->setCurrentRow(2);
+        f.lbFlightsClick();
+      },
+      Qt::QueuedConnection);
+  clickFlight(f, 0);
+  EXPECT_EQ(f.lbFlightsTag, 2);
+  EXPECT_EQ(f.detailsModel->context().flightKey, "00003");
+  EXPECT_EQ(f.detailsModel->rowCount(), 130);
+  EXPECT_EQ(f.StatusBar1->panelText(5), kSamples + "FlightLog/Telemetry/Telemetry_00003.csv");
+}
