@@ -40,6 +40,7 @@ const QString &telemetryFile() {
   return path;
 }
 
+// The file read whole and its lines counted.
 void BM_PlainRead(benchmark::State &state) {
   const QString &path = telemetryFile();
   qint64 bytes = 0;
@@ -53,6 +54,26 @@ void BM_PlainRead(benchmark::State &state) {
   state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+// The file read line by line, as a program without a line index reads it.
+void BM_PlainReadByLine(benchmark::State &state) {
+  const QString &path = telemetryFile();
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    qint64 lines = 0;
+    char buffer[4096];
+    qint64 got;
+    while ((got = f.readLine(buffer, sizeof buffer)) > 0) {
+      ++lines;
+      bytes += got;
+    }
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_PlainReadByLine)->Unit(benchmark::kMillisecond);
 
 // The same file read into the line list every text reader starts from.
 void BM_LineListRead(benchmark::State &state) {

@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "flightlog/overview.h"
+#include "flightlog/overview_cells.h"
 #include "model/line_list.h"
 
 #include <cmath>
@@ -44,6 +45,22 @@ inline void checkOverview(flightlog::Layout layout, int vehicleType, const QStri
   const flightlog::Overview overview = flightlog::BuildOverview(scratchFolder(), probe, settings, quiet);
   FUZZ_CHECK(overview.rows.size() == 1 && overview.realFlights <= 1 && overview.hasTotals);
   FUZZ_CHECK(flightlog::OverviewDump(overview).size() == 5);
+
+  // Hints, colours and the sort order of the row's cells, as the window asks for them; the order is
+  // one: a cell equals itself, and swapping two cells turns the result round.
+  const flightlog::OverviewRow &row = overview.rows.front();
+  for (int c = 0; c < flightlog::kOverviewColumns; ++c) {
+    (void)flightlog::OverviewHint(overview.header, row.cells, flightlog::RowKind::Flight, c, settings,
+                                  vehicleType);
+    (void)flightlog::OverviewHint(overview.header, overview.totals, flightlog::RowKind::Totals, c, settings,
+                                  vehicleType);
+    (void)flightlog::OverviewCellColor(flightlog::RowKind::Flight, c, row.warnBits, vehicleType);
+    const QString &cell = row.cells[std::size_t(c)], &total = overview.totals[std::size_t(c)];
+    const int order = flightlog::CompareOverviewCells(c, cell, total);
+    FUZZ_CHECK(order >= -1 && order <= 1);
+    FUZZ_CHECK(flightlog::CompareOverviewCells(c, total, cell) == -order);
+    FUZZ_CHECK(flightlog::CompareOverviewCells(c, cell, cell) == 0);
+  }
 }
 
 // The input as a flight's log at `name` in the scratch folder (all but its last byte) and the

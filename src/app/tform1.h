@@ -271,7 +271,11 @@ private:
   void pushCopterText();
   details::LoadRequest detailsRequest(int mode, int source) const;
   void showDetails(details::LoadResult result, int fitSample);
+  bool startDetailsLoad(std::function<void()> again);
+  void endDetailsLoad();
+  void oneFileDetails(int mode, bool breeze);
   bool loadingDetails_ = false;
+  std::function<void()> pendingDetailsLoad_; // asked for while a load let pending events run
   int pageChosenByUser_ = -1;
   bool flightKeyDown_ = false;
   bool pageKeyDown_ = false;

@@ -1,6 +1,9 @@
 #include "model/line_list.h"
 
 #include <QFile>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace skalorin::model {
 
@@ -24,20 +27,28 @@ void LineList::index() {
   const char *d = bytes_.constData();
   const qsizetype n = bytes_.size();
   lines_.reserve(std::size_t(n / 64 + 1));
+  // memchr finds the line ends many bytes at a time, so a log of 100,000 lines is indexed about as
+  // fast as it is read. The next LF is kept until a line passes it: a file of CR line ends is not
+  // searched to its end once per line.
   qsizetype begin = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = d[i];
-    if (c != '\n' && c != '\r')
-      continue;
-    qsizetype next = i + 1;
-    if (c == '\r' && next < n && d[next] == '\n')
-      ++next;
-    lines_.push_back({begin, i, next});
+  qsizetype lf = -1;
+  while (begin < n) {
+    if (lf < begin) {
+      const void *hit = std::memchr(d + begin, '\n', std::size_t(n - begin));
+      lf = hit ? static_cast<const char *>(hit) - d : n;
+    }
+    qsizetype end = lf;
+    qsizetype next = lf + 1;
+    if (const void *cr = std::memchr(d + begin, '\r', std::size_t(lf - begin))) {
+      const qsizetype at = static_cast<const char *>(cr) - d;
+      if (at + 1 != lf || lf == n)
+        next = at + 1; // a CR of its own ends the line; CRLF ends it together
+      end = at;
+    }
+    next = qMin(next, n);
+    lines_.push_back({begin, end, next});
     begin = next;
-    i = next - 1;
   }
-  if (begin < n)
-    lines_.push_back({begin, n, n});
 }
 
 QByteArrayView LineList::line(qsizetype i) const {
@@ -93,15 +104,32 @@ Fields &Fields::split(QByteArrayView line, char separator) {
   fields_.clear();
   if (line.isEmpty())
     return *this;
-  const char *d = line.data();
+  const char *const d = line.data();
   const qsizetype n = line.size();
+  // Eight bytes at a time: a byte equal to the separator becomes a set high bit of `hits` (exactly,
+  // without carries between the bytes), so a line is scanned word by word, not byte by byte.
+  constexpr quint64 ones = 0x0101010101010101ULL;
+  constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
+  const quint64 pattern = ones * quint8(separator);
   qsizetype begin = 0;
-  for (qsizetype i = 0; i < n; ++i) {
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    quint64 word;
+    std::memcpy(&word, d + i, 8);
+    word = qFromLittleEndian(word) ^ pattern;
+    quint64 hits = ~(((word & low7) + low7) | word | low7);
+    while (hits) {
+      const qsizetype at = i + qCountTrailingZeroBits(hits) / 8;
+      fields_.emplace_back(d + begin, at - begin);
+      begin = at + 1;
+      hits &= hits - 1;
+    }
+  }
+  for (; i < n; ++i)
     if (d[i] == separator) {
       fields_.emplace_back(d + begin, i - begin);
       begin = i + 1;
     }
-  }
   fields_.emplace_back(d + begin, n - begin);
   return *this;
 }

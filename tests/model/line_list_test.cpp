@@ -22,6 +22,10 @@ TEST(LineList, EveryLineEndStyleEndsALine) {
       {"", {}, "\n", false},
       {"\n", {""}, "\n", true},
       {"x", {"x"}, "\n", false},
+      {"lone carriage return\rthen a longer CRLF line\r\nand LF\n",
+       {"lone carriage return", "then a longer CRLF line", "and LF"},
+       "\r",
+       true},
   };
   for (const auto &c : cases) {
     const LineList list(c.bytes);
@@ -74,6 +78,10 @@ TEST(Fields, StrictSplitting) {
       {"", ',', {}},
       {"x;y,z", ';', {"x", "y,z"}},
       {"\"a,b\",c", ',', {"\"a", "b\"", "c"}},
+      // longer than a machine word: separators at and across word boundaries, bytes above 0x7F
+      {"1234567,89abcdef,\xc3\xa4\xff\x80\xac,,,-+;.long tail",
+       ',',
+       {"1234567", "89abcdef", "\xc3\xa4\xff\x80\xac", "", "", "-+;.long tail"}},
   };
   Fields f;
   for (const auto &c : cases) {
