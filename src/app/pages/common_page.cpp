@@ -81,7 +81,7 @@ CommonPage::CommonPage(QWidget *parent)
   middle->addWidget(gbDiverse);
   middle->addStretch();
 
-  auto *layout = new QHBoxLayout(this);
+  auto *layout = new QHBoxLayout(makeScrollingContent(this));
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(12);
   layout->addLayout(left);

@@ -54,7 +54,7 @@ ConvertPage::ConvertPage(QWidget *parent)
   left->addWidget(tbrDistWP);
   left->addStretch();
 
-  auto *layout = new QHBoxLayout(this);
+  auto *layout = new QHBoxLayout(makeScrollingContent(this));
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(12);
   layout->addLayout(left);

@@ -111,7 +111,7 @@ DataPage::DataPage(QWidget *parent)
   right->addWidget(cbMAVasCSV);
   right->addStretch();
 
-  auto *layout = new QHBoxLayout(this);
+  auto *layout = new QHBoxLayout(makeScrollingContent(this));
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(12);
   layout->addLayout(left);

@@ -4,8 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace skalorin::app {
 
@@ -33,6 +35,20 @@ QToolButton *makeFolderButton(const QString &name, QWidget *parent) {
   auto *button = named(new QToolButton(parent), name);
   button->setIcon(parent->style()->standardIcon(QStyle::SP_DirOpenIcon));
   return button;
+}
+
+QWidget *makeScrollingContent(QWidget *page) {
+  auto *area = new QScrollArea(page);
+  area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  auto *content = new QWidget;
+  content->setObjectName(page->objectName() + QStringLiteral("Content"));
+  area->setWidget(content);
+  auto *layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area);
+  return content;
 }
 
 } // namespace skalorin::app

@@ -18,5 +18,8 @@ QGroupBox *makeGroup(const QString &name, QWidget *parent);
 QLabel *makeLabel(const QString &name, QWidget *parent);
 // The small "..." button beside a folder box.
 QToolButton *makeFolderButton(const QString &name, QWidget *parent);
+// The widget that holds a page's controls inside a scroll area filling the page: in a small window
+// the page scrolls instead of squeezing its controls over each other.
+QWidget *makeScrollingContent(QWidget *page);
 
 } // namespace skalorin::app

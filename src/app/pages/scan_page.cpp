@@ -59,13 +59,17 @@ ScanPage::ScanPage(QWidget *parent)
   left->addLayout(dirRow);
   left->addWidget(GroupBox10);
   left->addWidget(GroupBox6);
-  left->addWidget(ProgressBarScan);
   left->addStretch();
 
-  auto *layout = new QHBoxLayout(this);
+  // The progress of a scan under the list it fills.
+  auto *right = new QVBoxLayout;
+  right->addWidget(gridScanResult, 1);
+  right->addWidget(ProgressBarScan);
+
+  auto *layout = new QHBoxLayout(makeScrollingContent(this));
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addLayout(left);
-  layout->addWidget(gridScanResult, 1);
+  layout->addLayout(right, 1);
 }
 
 } // namespace skalorin::app
