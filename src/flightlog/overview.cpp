@@ -369,9 +369,11 @@ OverviewRow MakeOverviewRow(const QString &key, const FlightStats &stats, const 
     row.form = withGps ? RowForm::C : RowForm::B;
     ++realFlights;
     row.durationDays = duration;
-    c[1] = Date(stats.start);
-    c[2] = Clock(stats.start);
-    c[3] = Clock(stats.last);
+    if (stats.last != 0) { // a flying record with a readable time
+      c[1] = Date(stats.start);
+      c[2] = Clock(stats.start);
+      c[3] = Clock(stats.last);
+    }
     c[4] = FormatDuration(duration);
     c[5] = Length(withGps ? stats.peakGps : stats.peak, context);
     if (withGps) {

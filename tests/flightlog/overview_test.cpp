@@ -199,6 +199,13 @@ TEST(Overview, RecordsWithoutAReadableTimeAreLeftOutOfTheTimes) {
   EXPECT_EQ(ToCells(overview.rows[1].cells),
             (Cells{"00002", "2019-05-12", "14:00:01", "14:00:07", "00:06", "", "", "", "", "16.0V", ""}));
   EXPECT_EQ(overview.totals[4], "00:00:03");
+
+  // With no readable time at all the time cells stay empty.
+  QByteArray timeless = Telemetry(GpsFlight(0, 6));
+  timeless.replace("20190512 ", "2019-05-12 ");
+  folder.write("Telemetry/Telemetry_00001.csv", timeless);
+  EXPECT_EQ(ToCells(folder.open(reporter).rows[0].cells),
+            (Cells{"00001", "", "", "", "00:00", "15.0m", "55.6m", "55.6m", "25.2km/h", "16.0V", "15.5V"}));
 }
 
 TEST(Overview, EachFileIsReadInItsOwnContext) {
