@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPoint>
-#include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -271,14 +271,17 @@ private:
   void pushCopterText();
   details::LoadRequest detailsRequest(int mode, int source) const;
   void showDetails(details::LoadResult result, int fitSample);
+  bool startDetailsLoad(std::function<void()> again);
+  void endDetailsLoad();
+  void oneFileDetails(int mode, bool breeze);
   bool loadingDetails_ = false;
+  std::function<void()> pendingDetailsLoad_; // asked for while a load let pending events run
   int pageChosenByUser_ = -1;
   bool flightKeyDown_ = false;
   bool pageKeyDown_ = false;
 
   QStringList arguments_;
-  const QEvent *lastKeyRelease_ = nullptr;
-  QPointer<QWidget> lastKeyReceiver_;
+  QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due
   std::unique_ptr<SettingsBinding> settings_;
   bool settingsSaved_ = false;
 };

@@ -25,6 +25,9 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
+
+#include <utility>
 
 namespace skalorin::app {
 
@@ -109,8 +112,7 @@ void TForm1::showDetails(details::LoadResult result, int fitSample) {
     V_TYPE = quint8(*result.vehicleType);
   if (result.fModeColumn)
     gridDetailsTag = *result.fModeColumn;
-  if (result.table.context.kind == details::TableKind::Breeze ||
-      result.table.context.kind == details::TableKind::H501) {
+  if (result.table.context.kind == details::TableKind::Breeze) {
     btnArchiveTag = result.table.context.androidUtc ? 1 : 0;
     btnCloseTag = result.table.context.largerUnits ? 1 : 0;
   }
@@ -153,73 +155,104 @@ void TForm1::showDetails(details::LoadResult result, int fitSample) {
     grid->setFocus();
 }
 
+// One load of the details table at a time. A load asked for while one lets pending events run (the
+// user chose another flight or source meanwhile) takes its place: the running one gives up after
+// the events and the last one asked for runs when it has ended, so the table shows what was chosen
+// last and never one flight's file under another flight's positions.
+bool TForm1::startDetailsLoad(std::function<void()> again) {
+  if (loadingDetails_) {
+    pendingDetailsLoad_ = std::move(again);
+    return false;
+  }
+  loadingDetails_ = true;
+  return true;
+}
+
+void TForm1::endDetailsLoad() {
+  loadingDetails_ = false;
+  if (auto next = std::exchange(pendingDetailsLoad_, nullptr))
+    next();
+}
+
 void TForm1::AnzeigeCSV(int mode) {
-  if (loadingDetails_)
+  if (!startDetailsLoad([this, mode] { AnzeigeCSV(mode); }))
     return;
   const int source = rgQuelle->itemIndex();
   if (source == 3) {
+    endDetailsLoad();
     call(seams.ReadMAV, mode);
     return;
   }
-  loadingDetails_ = true;
-  // The time position is taken before pending events run: painting the old table moves it.
-  details::LoadRequest request = detailsRequest(mode, source);
-  const BusyCursor busy;
-  QApplication::processEvents();
-  mnGoToErr->setEnabled(false);
-  const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
-  const QString key = currentFlightKey();
-  request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, key)
-                     : source == 2 ? flightlog::RemoteFile(dir, key)
-                                   : flightlog::TelemetryFile(dir, KPATH, key);
-  showDetails(details::AnzeigeCSV(request, *this), 100);
-  loadingDetails_ = false;
+  {
+    // The time position is taken before pending events run: painting the old table moves it.
+    details::LoadRequest request = detailsRequest(mode, source);
+    const BusyCursor busy;
+    QApplication::processEvents();
+    if (!pendingDetailsLoad_) {
+      mnGoToErr->setEnabled(false);
+      tabData->TreeView1->clear(); // rebuilt for the new table after the display
+      const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
+      request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, request.flightKey)
+                         : source == 2 ? flightlog::RemoteFile(dir, request.flightKey)
+                                       : flightlog::TelemetryFile(dir, KPATH, request.flightKey);
+      showDetails(details::AnzeigeCSV(request, *this), 100);
+    }
+  }
+  endDetailsLoad();
 }
 
 void TForm1::BrAnzeigeCSV(int mode) {
-  if (loadingDetails_)
-    return;
-  loadingDetails_ = true;
-  details::LoadRequest request = detailsRequest(mode, 0);
-  const BusyCursor busy;
-  QApplication::processEvents();
-  mnGoToErr->setEnabled(false);
-  rgQuelle->setItemIndex(0);
-  request.fileName = flightlog::BreezeFile(flightlog::WithDelimiter(cbxLogDir->text()), request.flightKey);
-  showDetails(details::BrAnzeigeCSV(request, *this), 20);
-  loadingDetails_ = false;
+  oneFileDetails(mode, true);
 }
 
 void TForm1::H501AnzeigeCSV(int mode) {
-  if (loadingDetails_)
+  oneFileDetails(mode, false);
+}
+
+// The Breeze and H501 families: one log file per flight, always shown as data source 0.
+void TForm1::oneFileDetails(int mode, bool breeze) {
+  if (!startDetailsLoad([this, mode, breeze] { oneFileDetails(mode, breeze); }))
     return;
-  loadingDetails_ = true;
-  details::LoadRequest request = detailsRequest(mode, 0);
-  const BusyCursor busy;
-  QApplication::processEvents();
-  mnGoToErr->setEnabled(false);
-  rgQuelle->setItemIndex(0);
-  request.fileName = flightlog::H501File(flightlog::WithDelimiter(cbxLogDir->text()), request.flightKey);
-  showDetails(details::H501AnzeigeCSV(request, *this), 20);
-  loadingDetails_ = false;
+  {
+    btnCloseTag = 0; // until a Breeze log in the larger units is shown
+    details::LoadRequest request = detailsRequest(mode, 0);
+    const BusyCursor busy;
+    QApplication::processEvents();
+    if (!pendingDetailsLoad_) {
+      mnGoToErr->setEnabled(false);
+      rgQuelle->setItemIndex(0);
+      const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
+      if (breeze) {
+        request.fileName = flightlog::BreezeFile(dir, request.flightKey);
+        showDetails(details::BrAnzeigeCSV(request, *this), 20);
+      } else {
+        request.fileName = flightlog::H501File(dir, request.flightKey);
+        showDetails(details::H501AnzeigeCSV(request, *this), 20);
+      }
+    }
+  }
+  endDetailsLoad();
 }
 
 void TForm1::AnzeigePX4CSV(const QString &fileName) {
-  if (loadingDetails_)
+  if (!startDetailsLoad([this, fileName] { AnzeigePX4CSV(fileName); }))
     return;
-  loadingDetails_ = true;
-  const BusyCursor busy;
-  QApplication::processEvents();
-  SetSensorEnv();
-  mnGoogleMap->setEnabled(true);
-  mnOSM->setEnabled(true);
-  mnGoToErr->setEnabled(false);
   {
-    const QSignalBlocker block(pcMain);
-    pcMain->setCurrentWidget(tabDetails);
+    const BusyCursor busy;
+    QApplication::processEvents();
+    if (!pendingDetailsLoad_) {
+      SetSensorEnv();
+      mnGoogleMap->setEnabled(true);
+      mnOSM->setEnabled(true);
+      mnGoToErr->setEnabled(false);
+      {
+        const QSignalBlocker block(pcMain);
+        pcMain->setCurrentWidget(tabDetails);
+      }
+      showDetails(details::AnzeigePX4CSV(fileName, *this), 10);
+    }
   }
-  showDetails(details::AnzeigePX4CSV(fileName, *this), 10);
-  loadingDetails_ = false;
+  endDetailsLoad();
 }
 
 void TForm1::pushCopterText() {

@@ -288,7 +288,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   TEND = 0;
   TOPP.assign(2, {});
 
-  const flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
+  flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
   const int n = probe.count();
   if (n == 0)
     return 0;
@@ -298,6 +298,9 @@ int TForm1::CheckNumTurns(const QString &folder) {
     const QSignalBlocker block(lbFlights);
     lbFlights->addItems(probe.keys);
   }
+  // The overview lists the flights in the list's own order.
+  for (int i = 0; i < n; ++i)
+    probe.keys[i] = lbFlights->item(i)->text();
   if (probe.resetsShownFlight())
     lbFlightsTag = -1;
   if (!probe.allowsArchiveAndScan()) {

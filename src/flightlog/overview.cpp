@@ -78,8 +78,9 @@ public:
     ++s_.gps;
     if (!s_.hasHome && homeAllowed) {
       s_.hasHome = true;
-      s_.homeLat = s_.prevLat = lat;
-      s_.homeLon = s_.prevLon = lon;
+      s_.homeLat = lat;
+      s_.homeLon = lon;
+      home_ = previous_ = sk_common::KoordPoint(lat, lon);
     }
     s_.peakGps = std::max(s_.peakGps, height);
     s_.topSpeedGps = std::max(s_.topSpeedGps, speed);
@@ -88,14 +89,30 @@ public:
     if (volts < s_.uminGps && volts > limits_.minAbove)
       s_.uminGps = volts;
     if (s_.hasHome) {
-      s_.maxDistance = std::max(s_.maxDistance, sk_common::DeltaKoord(s_.homeLat, s_.homeLon, lat, lon));
-      s_.route += sk_common::DeltaKoord(s_.prevLat, s_.prevLon, lat, lon);
-      s_.prevLat = lat;
-      s_.prevLon = lon;
+      // The position's trigonometry once for both distances; it serves the next step as well.
+      const sk_common::KoordPoint here(lat, lon);
+      farther(here);
+      s_.route += sk_common::DeltaKoord(previous_, here);
+      previous_ = here;
     }
   }
 
   void ground() { s_.inFlight = false; }
+
+  // The greatest distance from the start point. Only a point farther away than the farthest so far
+  // (a smaller cosine) can raise it, so most records need no arccos.
+  void farther(const sk_common::KoordPoint &here) {
+    if (here.lat == home_.lat && here.lon == home_.lon)
+      return;
+    const long double cosine = sk_common::KoordCosine(home_, here);
+    if (cosine >= farthestCosine_)
+      return;
+    const double distance = sk_common::KoordDistance(cosine);
+    if (distance > s_.maxDistance) {
+      s_.maxDistance = distance;
+      farthestCosine_ = cosine;
+    }
+  }
 
   void errorFlags(int flags) {
     s_.warnBits |= quint32(flags) & 0xFFFF;
@@ -113,6 +130,8 @@ public:
 private:
   FlightStats &s_;
   VoltLimits limits_;
+  sk_common::KoordPoint home_, previous_;
+  long double farthestCosine_ = 2; // above every cosine: no farthest point yet
 };
 
 bool ValidHeight(double h) {
@@ -350,9 +369,11 @@ OverviewRow MakeOverviewRow(const QString &key, const FlightStats &stats, const 
     row.form = withGps ? RowForm::C : RowForm::B;
     ++realFlights;
     row.durationDays = duration;
-    c[1] = Date(stats.start);
-    c[2] = Clock(stats.start);
-    c[3] = Clock(stats.last);
+    if (stats.last != 0) { // a flying record with a readable time
+      c[1] = Date(stats.start);
+      c[2] = Clock(stats.start);
+      c[3] = Clock(stats.last);
+    }
     c[4] = FormatDuration(duration);
     c[5] = Length(withGps ? stats.peakGps : stats.peak, context);
     if (withGps) {

@@ -22,7 +22,7 @@ struct FlightStats {
   double peak = 0, topSpeed = 0, umax = 0, umin = 999;
   double peakGps = 0, topSpeedGps = 0, umaxGps = 0, uminGps = 999, maxDistance = 0, route = 0;
   bool hasHome = false;
-  double homeLat = 0, homeLon = 0, prevLat = 0, prevLon = 0;
+  double homeLat = 0, homeLon = 0; // the start point (the first accepted coordinate pair)
   bool dataOk = false, inFlight = true, warn1 = false, warn2 = false, simulator = false;
   // Warning bits of the flight: the OR of the 16-bit error flags of its flying records; bit 8
   // ($100) marks the emergency mode.

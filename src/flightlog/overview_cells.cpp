@@ -10,7 +10,7 @@ namespace skalorin::flightlog {
 
 namespace {
 
-constexpr int kVoltMax = 9, kVoltMin = 10;
+constexpr int kDuration = 4, kVoltMax = 9, kVoltMin = 10;
 
 std::optional<double> NumberOf(const QString &cell) {
   const QByteArray text = sk_common::GetFNr(cell).toLatin1();
@@ -19,6 +19,26 @@ std::optional<double> NumberOf(const QString &cell) {
   if (ec != std::errc() || end != text.data() + text.size())
     return std::nullopt;
   return value;
+}
+
+// Seconds of a duration cell, "nn:ss" or "h:nn:ss".
+std::optional<int> SecondsOf(const QString &cell) {
+  const QStringList parts = cell.split(':');
+  if (parts.size() < 2 || parts.size() > 3)
+    return std::nullopt;
+  int seconds = 0;
+  for (const QString &part : parts) {
+    bool ok = false;
+    const int value = part.toInt(&ok);
+    if (!ok || value < 0)
+      return std::nullopt;
+    seconds = seconds * 60 + value;
+  }
+  return seconds;
+}
+
+int Sign(double a, double b) {
+  return a < b ? -1 : a > b ? 1 : 0;
 }
 
 } // namespace
@@ -70,14 +90,18 @@ model::CellColor OverviewCellColor(RowKind kind, int column, quint32 warnBits, i
 }
 
 int CompareOverviewCells(int column, const QString &a, const QString &b) {
-  if (column <= 4) {
-    const int c = QString::compare(a, b, Qt::CaseInsensitive);
-    return c < 0 ? -1 : c > 0 ? 1 : 0;
+  if (column == kDuration) {
+    // A flight of an hour or more shows "h:nn:ss": as texts it would sort among the short ones.
+    const std::optional<int> x = SecondsOf(a), y = SecondsOf(b);
+    if (x && y)
+      return Sign(*x, *y);
   }
+  if (column <= kDuration)
+    return Sign(QString::compare(a, b, Qt::CaseInsensitive), 0);
   const std::optional<double> x = NumberOf(a), y = NumberOf(b);
   if (!x || !y)
     return 0;
-  return *x < *y ? -1 : *x > *y ? 1 : 0;
+  return Sign(*x, *y);
 }
 
 } // namespace skalorin::flightlog

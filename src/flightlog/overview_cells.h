@@ -20,8 +20,9 @@ QString OverviewHint(const OverviewCells &header, const OverviewCells &cells, Ro
 // mode the date and times. Nothing for the key column and the header.
 model::CellColor OverviewCellColor(RowKind kind, int column, quint32 warnBits, int vehicleType);
 
-// Order of two cells of a column (-1, 0, 1): the key, date, times and duration as texts ignoring
-// letter case, the values by their numbers; a cell without a number is equal to any other.
+// Order of two cells of a column (-1, 0, 1): the key, date and times as texts ignoring letter case,
+// durations by their length, the values by their numbers; a cell without a number is equal to any
+// other.
 int CompareOverviewCells(int column, const QString &a, const QString &b);
 
 } // namespace skalorin::flightlog

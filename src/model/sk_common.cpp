@@ -214,19 +214,39 @@ QString Tabs(QStringView text, QStringView suffix, int width) {
   return text.toString() + QString(std::max<qsizetype>(0, width - n), u' ') + suffix.toString();
 }
 
-double DeltaKoord(double lat1, double lon1, double lat2, double lon2) {
-  if (lat1 == lat2 && lon1 == lon2)
+namespace {
+constexpr long double kRadPerDegree = 3.141592653589793238462643383279502884L / 180.0L;
+} // namespace
+
+KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(longitude) {
+  // One argument reduction for both values (the latitudes lie beyond pi/4, where it is costly).
+  sincosl((long double)latitude * kRadPerDegree, &sinLat, &cosLat);
+}
+
+long double KoordCosine(const KoordPoint &a, const KoordPoint &b) {
+  const long double dlon = ((long double)a.lon - (long double)b.lon) * kRadPerDegree;
+  return a.cosLat * b.cosLat * cosl(dlon) + a.sinLat * b.sinLat;
+}
+
+double KoordDistance(long double cosine) {
+  if (!(cosine >= -1.0L && cosine <= 1.0L)) // no arccos: the neutral result
     return 0;
-  const long double k = 3.141592653589793238462643383279502884L / 180.0L;
-  const long double la1 = (long double)lat1 * k, la2 = (long double)lat2 * k;
-  const long double dlon = ((long double)lon1 - (long double)lon2) * k;
-  const long double c = cosl(la1) * cosl(la2) * cosl(dlon) + sinl(la1) * sinl(la2);
-  if (!(c >= -1.0L && c <= 1.0L)) // no arccos: the neutral result
-    return 0;
-  const long double d = acosl(c) * (long double)kEarthRadius;
+  const long double d = acosl(cosine) * (long double)kEarthRadius;
   if (std::isnan(double(d)) || d > 30000.0L || d < 0.005L)
     return 0;
   return double(d);
+}
+
+double DeltaKoord(const KoordPoint &a, const KoordPoint &b) {
+  if (a.lat == b.lat && a.lon == b.lon)
+    return 0;
+  return KoordDistance(KoordCosine(a, b));
+}
+
+double DeltaKoord(double lat1, double lon1, double lat2, double lon2) {
+  if (lat1 == lat2 && lon1 == lon2)
+    return 0;
+  return DeltaKoord(KoordPoint(lat1, lon1), KoordPoint(lat2, lon2));
 }
 
 } // namespace skalorin::sk_common

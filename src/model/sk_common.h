@@ -67,4 +67,20 @@ inline constexpr double kEarthRadius = 6365692.0;
 // below 0.005 m, and when the computation has no result.
 double DeltaKoord(double lat1, double lon1, double lat2, double lon2);
 
+// A position with the sine and cosine of its latitude worked out once, for code that measures many
+// distances to the same points (a flight's start point, the record before). Gives exactly the
+// distances of the form above.
+struct KoordPoint {
+  double lat = 0, lon = 0;
+  long double sinLat = 0, cosLat = 1;
+  KoordPoint() = default;
+  KoordPoint(double latitude, double longitude);
+};
+double DeltaKoord(const KoordPoint &a, const KoordPoint &b);
+// The two halves of that distance: the cosine of the angle between two positions (the smaller, the
+// farther apart), and the distance of such a cosine with the limits of DeltaKoord (equal points,
+// which DeltaKoord gives as 0 at once, are the caller's to leave out).
+long double KoordCosine(const KoordPoint &a, const KoordPoint &b);
+double KoordDistance(long double cosine);
+
 } // namespace skalorin::sk_common

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace skalorin;
 using namespace skalorin::app;
@@ -67,9 +68,13 @@ protected:
 
 TEST_F(DetailsTest, SelectingAFlightShowsTheActiveSourceOnce) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
+  f.tabData->TreeView1->addTopLevelItem(new QTreeWidgetItem(QStringList{"column of the old table"}));
+  int treeItemsAtRebuild = -1;
+  f.seams.LoadTree = [&] { treeItemsAtRebuild = f.tabData->TreeView1->topLevelItemCount(); };
   const int before = blockHeaders(f);
   clickFlight(f, 1);
   EXPECT_EQ(blockHeaders(f), before + 1);
+  EXPECT_EQ(treeItemsAtRebuild, 0); // the old table's column tree went with it
   EXPECT_EQ(f.lbFlightsTag, 1);
   EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
   EXPECT_EQ(f.detailsModel->context().flightKey, "00002");
@@ -159,7 +164,9 @@ TEST_F(DetailsTest, BreezeLocksTheSourceChooser) {
 
 TEST_F(DetailsTest, H501FlightOpensWithTheSourceChooserFree) {
   TForm1 &f = openFolder(kSamples + "H501", {"2017-05-01_10-11-12"}, 91);
+  f.btnCloseTag = 1; // left by a Breeze log in the larger units
   clickFlight(f, 0);
+  EXPECT_EQ(f.btnCloseTag, 0);
   EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::H501);
   EXPECT_TRUE(f.rgQuelle->isEnabled());
   EXPECT_EQ(f.detailsModel->rowCount(), 150);
@@ -284,4 +291,21 @@ TEST_F(DetailsTest, SensorCsvShowsEightyColumnsAndPinsThePage) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
   EXPECT_EQ(f.pcMain->currentIndex(), 2);
   EXPECT_EQ(charts, 0); // a sensor table stays; nothing is shown again
+}
+
+TEST_F(DetailsTest, AFlightChosenWhileALoadRunsIsTheOneShown) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
+  // The user's next choice is waiting when the load lets pending events run.
+  QMetaObject::invokeMethod(
+      &f,
+      [&f] {
+        f.lbFlights->setCurrentRow(2);
+        f.lbFlightsClick();
+      },
+      Qt::QueuedConnection);
+  clickFlight(f, 0);
+  EXPECT_EQ(f.lbFlightsTag, 2);
+  EXPECT_EQ(f.detailsModel->context().flightKey, "00003");
+  EXPECT_EQ(f.detailsModel->rowCount(), 130);
+  EXPECT_EQ(f.StatusBar1->panelText(5), kSamples + "FlightLog/Telemetry/Telemetry_00003.csv");
 }

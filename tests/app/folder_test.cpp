@@ -5,6 +5,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
+#include "model/settings_file.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
 #include "views/overview_model.h"
@@ -220,6 +221,16 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   EXPECT_EQ(explored, (QStringList{breeze.path(), logs.folder()}));
 }
 
+TEST_F(FolderTest, WithoutAnArgumentTheStoredFolderOpens) {
+  FlightLogFolder logs;
+  ASSERT_TRUE(
+      skalorin::model::writeSettingsFile(TForm1::settingsFileName(), {{"cbxLogDir.Text", logs.folder()}}));
+  TForm1 &f = open();
+  EXPECT_EQ(f.lbFlights->count(), 3);
+  EXPECT_EQ(f.lbFlights->currentRow(), 2);
+  EXPECT_EQ(table()->rowCount(), 4);
+}
+
 TEST_F(FolderTest, RelativeArgumentIsKeptAsAWholePath) {
   const QString before = QDir::currentPath();
   QDir::setCurrent(QStringLiteral(SKALORIN_SOURCE_DIR));
@@ -236,4 +247,16 @@ TEST_F(FolderTest, MavlinkFolderListsKeysOnlyAndSortsAllRows) {
   ASSERT_EQ(m->rowCount(), 1);
   EXPECT_EQ(RowTexts(m, 0), (QStringList{"2019-10-02_12-01-30", "", "", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(Background(m, 0, 4), "");
+
+  // Without a totals row the last flight sorts like the others.
+  LogFolder tlogs;
+  for (const char *name : {"a.tlog", "b.tlog", "c.tlog"})
+    tlogs.write(name, QByteArray());
+  f.cbxLogDir->setText(tlogs.path());
+  f.SelDirAct(QString());
+  m = table();
+  ASSERT_EQ(m->rowCount(), 3);
+  clickHeader(0); // descending
+  EXPECT_EQ(RowTexts(m, 0).first(), "c");
+  EXPECT_EQ(RowTexts(m, 2).first(), "a");
 }

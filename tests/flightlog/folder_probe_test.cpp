@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace skalorin;
 using namespace skalorin::flightlog;
 
@@ -141,28 +144,61 @@ TEST(Probe, ThunderbirdDefaultIsTheTelemetryType) {
   EXPECT_EQ(CheckNumTurns(folder.path(), 14, reporter).vehicleType, 14);
 }
 
+namespace {
+
+// A folder with a file that is listed but cannot be opened, whatever the rights of the user running
+// the test: the file's full path is longer than the system takes, while the folder's own path and the
+// short names beside it stay within it.
+class FolderWithUnopenableLog : public Folder {
+public:
+  FolderWithUnopenableLog() {
+    QString deep = path();
+    while (deep.size() < 4000)
+      deep += '/' + QString(200, 'd');
+    EXPECT_TRUE(QDir().mkpath(deep));
+    deep_ = deep;
+    dirFd_ = ::open(QFile::encodeName(deep_).constData(), O_RDONLY | O_DIRECTORY);
+    EXPECT_GE(dirFd_, 0);
+    const int fd = ::openat(dirFd_, kLongName.data(), O_CREAT | O_WRONLY, 0644);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, kBreezeHead.constData(), size_t(kBreezeHead.size())), kBreezeHead.size());
+    ::close(fd);
+    EXPECT_FALSE(QFile(unopenable()).open(QIODevice::ReadOnly));
+  }
+  ~FolderWithUnopenableLog() {
+    // The temporary folder cannot remove what it cannot name.
+    ::unlinkat(dirFd_, kLongName.data(), 0);
+    ::close(dirFd_);
+  }
+  QString deep() const { return deep_; }
+  QString unopenable() const { return deep_ + '/' + QString::fromLatin1(kLongName); }
+  void writeDeep(const QString &name, const QByteArray &data) {
+    write(deep_.mid(path().size() + 1) + '/' + name, data);
+  }
+
+private:
+  static inline const QByteArray kLongName = QByteArray(200, 'z') + ".log";
+  QString deep_;
+  int dirFd_ = -1;
+};
+
+} // namespace
+
 TEST(Probe, UnreadableBreezeLogIsSkippedAndTheOthersListed) {
-  Folder folder;
-  folder.write("1.log", kBreezeHead);
-  folder.write("2.log", kBreezeHead);
-  QFile::setPermissions(folder.path() + "/2.log", QFileDevice::Permissions());
-  if (QFile(folder.path() + "/2.log").open(QIODevice::ReadOnly))
-    GTEST_SKIP() << "running with rights that read any file";
+  FolderWithUnopenableLog folder;
+  folder.writeDeep("1.log", kBreezeHead);
   RecordingReporter reporter;
-  const FolderProbe probe = CheckNumTurns(folder.path(), 5, reporter);
+  const FolderProbe probe = CheckNumTurns(folder.deep(), 5, reporter);
   EXPECT_EQ(probe.keys, QStringList{"1"});
   EXPECT_EQ(probe.problems, 1);
+  EXPECT_TRUE(reporter.lines.contains(folder.unopenable() + " nicht vorhanden"));
   EXPECT_TRUE(reporter.lines.filter("13797").isEmpty());
 }
 
 TEST(Probe, NothingUsableAtAllEndsWithTheProbeError) {
-  Folder folder;
-  folder.write("2.log", kBreezeHead);
-  QFile::setPermissions(folder.path() + "/2.log", QFileDevice::Permissions());
-  if (QFile(folder.path() + "/2.log").open(QIODevice::ReadOnly))
-    GTEST_SKIP() << "running with rights that read any file";
+  FolderWithUnopenableLog folder;
   RecordingReporter reporter;
-  EXPECT_EQ(CheckNumTurns(folder.path(), 5, reporter).count(), 0);
+  EXPECT_EQ(CheckNumTurns(folder.deep(), 5, reporter).count(), 0);
   EXPECT_TRUE(reporter.lines.contains("'13797: Valid files missing in CheckNumTurns"));
 }
 

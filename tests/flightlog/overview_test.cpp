@@ -178,6 +178,36 @@ TEST(Overview, TotalsOfADayOrMore) {
   EXPECT_EQ(folder.open(reporter).totals[4], "1d 03:00:00");
 }
 
+TEST(Overview, RecordsWithoutAReadableTimeAreLeftOutOfTheTimes) {
+  // The first and the last flying record have a broken time stamp; the flight runs from 14:00:01
+  // to 14:00:04 (the GPS values still count them).
+  QByteArray log = Telemetry(GpsFlight(0, 6));
+  log.replace("20190512 14:00:00:000", "2019O512 14:00:00:000");
+  log.replace("20190512 14:00:05:000", "20190512 14:0");
+  Folder folder;
+  folder.write("Telemetry/Telemetry_00001.csv", log);
+  // A form A row starts at the first record whose time can be read.
+  QByteArray hop = Telemetry({{0, 16}, {1, 16}, {7, 16}});
+  hop.replace("20190512 14:00:00:000", "x");
+  folder.write("Telemetry/Telemetry_00002.csv", hop);
+  RecordingReporter reporter;
+  const Overview overview = folder.open(reporter);
+  ASSERT_EQ(overview.rows.size(), 2u);
+  EXPECT_EQ(ToCells(overview.rows[0].cells),
+            (Cells{"00001", "2019-05-12", "14:00:01", "14:00:04", "00:03", "15.0m", "55.6m", "55.6m",
+                   "25.2km/h", "16.0V", "15.5V"}));
+  EXPECT_EQ(ToCells(overview.rows[1].cells),
+            (Cells{"00002", "2019-05-12", "14:00:01", "14:00:07", "00:06", "", "", "", "", "16.0V", ""}));
+  EXPECT_EQ(overview.totals[4], "00:00:03");
+
+  // With no readable time at all the time cells stay empty.
+  QByteArray timeless = Telemetry(GpsFlight(0, 6));
+  timeless.replace("20190512 ", "2019-05-12 ");
+  folder.write("Telemetry/Telemetry_00001.csv", timeless);
+  EXPECT_EQ(ToCells(folder.open(reporter).rows[0].cells),
+            (Cells{"00001", "", "", "", "00:00", "15.0m", "55.6m", "55.6m", "25.2km/h", "16.0V", "15.5V"}));
+}
+
 TEST(Overview, EachFileIsReadInItsOwnContext) {
   Folder folder;
   // An H Plus file (fMode): mode 3 does not count as flying there ...
