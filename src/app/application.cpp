@@ -11,8 +11,8 @@ namespace skalorin::app {
 
 int runApplication(int argc, char **argv) {
   QApplication app(argc, argv);
+  // The title only: a display name would be appended to every window caption.
   QApplication::setApplicationName(APPNAME);
-  QApplication::setApplicationDisplayName(APPNAME);
 
   TForm4 splash;
   splash.show();

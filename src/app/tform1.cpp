@@ -354,6 +354,8 @@ void TForm1::changeEvent(QEvent *event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
     EnableMultiSelect();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    keysPressedHere_.clear(); // their releases go to the other window
 }
 
 void TForm1::showEvent(QShowEvent *event) {

@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPoint>
-#include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -281,8 +281,7 @@ private:
   bool pageKeyDown_ = false;
 
   QStringList arguments_;
-  const QEvent *lastKeyRelease_ = nullptr;
-  QPointer<QWidget> lastKeyReceiver_;
+  QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due
   std::unique_ptr<SettingsBinding> settings_;
   bool settingsSaved_ = false;
 };

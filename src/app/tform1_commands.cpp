@@ -199,17 +199,17 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent *event) {
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
-  // Key preview: every key release inside this window reaches FormKeyUp first.
-  if (event->type() == QEvent::KeyRelease) {
+  // Key preview: every key stroke inside this window reaches FormKeyUp on its release, before the
+  // focused control handles it.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     auto *widget = qobject_cast<QWidget *>(watched);
     auto *key = static_cast<QKeyEvent *>(event);
     if (widget && widget->window() == this && !key->isAutoRepeat()) {
-      // An event that nobody accepts travels up to the parents; it counts once, at its first receiver.
-      const bool travelling = key == lastKeyRelease_ && widget != lastKeyReceiver_ && lastKeyReceiver_ &&
-                              widget->isAncestorOf(lastKeyReceiver_);
-      if (!travelling) {
-        lastKeyRelease_ = key;
-        lastKeyReceiver_ = widget;
+      if (event->type() == QEvent::KeyPress) {
+        keysPressedHere_.insert(key->key());
+      } else if (keysPressedHere_.remove(key->key())) {
+        // Counted once: an event nobody accepts travels on to the parents, and the release of a key
+        // pressed elsewhere (Escape closing a drop-down list or a dialog) is no key stroke here.
         FormKeyUp(key->key(), key->modifiers());
       }
       return false;

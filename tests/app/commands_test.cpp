@@ -6,13 +6,20 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -37,7 +44,16 @@ protected:
     f.random = std::make_unique<SequenceRandom>(std::vector<int>{89998, 0});
     return f;
   }
+  // The save dialog answers with fileName; its title and proposed name are kept.
+  void answerSaveDialog(TForm1 &f, const QString &fileName) {
+    f.saveFileDialog = [this, fileName](const QString &title, const QString &name, const QString &) {
+      dialogTitle = title;
+      proposedName = name;
+      return fileName;
+    };
+  }
   QTemporaryDir dir;
+  QString dialogTitle, proposedName;
 };
 
 TEST_F(CommandsTest, ProposedLogNameFollowsTheSuffixChoice) {
@@ -67,15 +83,11 @@ TEST_F(CommandsTest, SavingTheLogWritesItAndThenClearsIt) {
   f.AppLog->clear();
   f.log(QStringLiteral("Zeile 1"));
   f.log(QStringLiteral("Zeile ä"));
-  QString proposed;
   const QString target = dir.filePath(QStringLiteral("log.txt"));
-  f.saveFileDialog = [&](const QString &title, const QString &name, const QString &) {
-    EXPECT_EQ(title, QStringLiteral("Als Datei speichern..."));
-    proposed = name;
-    return target;
-  };
+  answerSaveDialog(f, target);
   f.btnSaveApplogClick();
-  EXPECT_EQ(proposed, QStringLiteral("AppLog2019-05-12.txt"));
+  EXPECT_EQ(dialogTitle, QStringLiteral("Als Datei speichern..."));
+  EXPECT_EQ(proposedName, QStringLiteral("AppLog2019-05-12.txt"));
   QFile file(target);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("Zeile 1\nZeile \xc3\xa4\n"));
@@ -113,6 +125,68 @@ TEST_F(CommandsTest, ScreenshotIsAPngOfTheWindow) {
   EXPECT_EQ(image.size(), f.size());
   EXPECT_FALSE(f.ScreenToBild(dir.filePath(QStringLiteral("missing/shot.png"))));
   EXPECT_TRUE(f.AppLog->lines().last().startsWith(QStringLiteral("'1042: ")));
+}
+
+TEST_F(CommandsTest, AboutBoxNamesTheProgramAndItsHelpButtonOpensTheManual) {
+  TForm1 &f = openWithClock();
+  QSignalSpy manual(f.mnManual, &QAction::triggered);
+  QString text;
+  const auto answer = [&](QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [&text, button] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      text = box->text();
+      box->button(button)->click();
+    });
+  };
+  answer(QMessageBox::Ok);
+  f.mnInfo->trigger();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Skalorin\nskalorin  V4.9.1 - 11/2022\n\n")))
+      << text.toStdString();
+  EXPECT_EQ(text.count(QLatin1Char('\n')), 5);
+  EXPECT_EQ(manual.count(), 0);
+  answer(QMessageBox::Help);
+  f.mnInfo->trigger();
+  EXPECT_EQ(manual.count(), 1);
+}
+
+TEST_F(CommandsTest, TableCopyTakesTheSelectedCellsOrTheWholeSensorTable) {
+  TForm1 &f = openWithClock();
+  QTableView *grid = f.tabDetails->gridDetails;
+  auto *model = new QStandardItemModel(3, 3, grid);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      model->setItem(r, c, new QStandardItem(QStringLiteral("%1%2").arg(r).arg(c)));
+  grid->setModel(model);
+  grid->selectionModel()->select(model->index(0, 1), QItemSelectionModel::Select);
+  grid->selectionModel()->select(model->index(1, 2), QItemSelectionModel::Select);
+  f.mnCopyTab->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("01\t\n\t12"));
+  f.rgQuelle->setItemIndex(3);
+  f.mnCopyTab->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("00\t01\t02\n10\t11\t12\n20\t21\t22"));
+}
+
+TEST_F(CommandsTest, HeightChartIsSavedUnderThePageCaption) {
+  TForm1 &f = openWithClock();
+  const QString target = dir.filePath(QStringLiteral("chart.png"));
+  answerSaveDialog(f, target);
+  f.mnSaveAsHist->trigger();
+  EXPECT_EQ(dialogTitle, QStringLiteral("Als Bild speichern..."));
+  EXPECT_EQ(proposedName, QStringLiteral("Höhenprofil_1.png"));
+  EXPECT_FALSE(QImage(target).isNull());
+}
+
+TEST_F(CommandsTest, AFailedSettingsWriteIsReported) {
+  TForm1 &f = openWithClock();
+  // A folder where the settings file belongs: the file cannot be written.
+  ASSERT_TRUE(QDir().mkpath(TForm1::settingsFileName()));
+  f.close();
+  EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith(TForm1::settingsFileName()));
+  EXPECT_TRUE(f.AppLog->lines().last().startsWith(QStringLiteral("'1101: ")))
+      << f.AppLog->lines().last().toStdString();
+  form.reset();
+  EXPECT_TRUE(QDir(TForm1::settingsFileName()).removeRecursively());
 }
 
 TEST_F(CommandsTest, StatusDoubleClickCopiesTheMessageOrTheRange) {
@@ -185,6 +259,17 @@ TEST_F(CommandsTest, CtrlWheelChangesTheLogFontWithinBounds) {
   for (int i = 0; i < 60; ++i)
     wheel(1);
   EXPECT_EQ(f.AppLog->fontPixels(), 48);
+  // The view scrolls as well.
+  f.pcMain->setCurrentWidget(f.tabAppLog);
+  for (int i = 0; i < 300; ++i)
+    f.log(QString::number(i));
+  QApplication::processEvents();
+  QScrollBar *bar = f.AppLog->verticalScrollBar();
+  bar->setValue(bar->maximum() / 2);
+  const int before = bar->value();
+  wheel(-1);
+  EXPECT_EQ(f.AppLog->fontPixels(), 47);
+  EXPECT_GT(bar->value(), before);
 }
 
 TEST_F(CommandsTest, F5StartsTheSlideShowExceptForBreeze) {
@@ -196,6 +281,18 @@ TEST_F(CommandsTest, F5StartsTheSlideShowExceptForBreeze) {
   f.V_TYPE = 90;
   QTest::keyClick(f.pcMain, Qt::Key_F5);
   EXPECT_FALSE(f.TimerDiashow->isActive());
+}
+
+TEST_F(CommandsTest, AKeyPressedInAnotherWindowIsNoShortcutHere) {
+  // Escape that closes a drop-down list or a dialog is released over the main window.
+  TForm1 &f = openWithClock();
+  QWidget other;
+  other.show();
+  QTest::keyPress(&other, Qt::Key_Escape);
+  QTest::keyRelease(f.lbFlights, Qt::Key_Escape);
+  EXPECT_TRUE(f.isVisible());
+  QTest::keyClick(f.lbFlights, Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(CommandsTest, QuickChartsShareThePageHeight) {

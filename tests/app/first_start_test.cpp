@@ -3,12 +3,21 @@
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/check_group.h"
+#include "app/widgets/color_button.h"
 #include "app/widgets/history_combo.h"
+#include "app/widgets/labeled_edit.h"
 #include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
+#include "app/widgets/track_bar.h"
 #include "model/settings_file.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -123,4 +132,177 @@ TEST_F(FrameTest, CommandLineFolderIsUsedTrimmedOverTheStoredOne) {
   form.reset();
   TForm1 &g = open({QStringLiteral("   ")});
   EXPECT_EQ(g.cbxLogDir->text(), QStringLiteral("/given/FlightLog"));
+}
+
+TEST_F(FrameTest, SettingsControlsHaveTheirRangesItemsAndDefaults) {
+  open();
+  struct Spin {
+    const char *name;
+    int min, max, value;
+  };
+  for (const Spin &s : std::vector<Spin>{{"speDataPoint", 1, 10000000, 1},
+                                         {"speLinePath", 1, 20, 2},
+                                         {"speNumPoints", 5, 1000, 20},
+                                         {"speItems", 3, 50, 12},
+                                         {"speBaseLoad", 0, 2000, 200},
+                                         {"speStk", 0, 4095, 2048},
+                                         {"speProz", -150, 150, 0},
+                                         {"speBlockNum", 1, 100000, 1}}) {
+    auto *spin = find<SpinEdit>(s.name);
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->minimum(), s.min) << s.name;
+    EXPECT_EQ(spin->maximum(), s.max) << s.name;
+    EXPECT_EQ(spin->value(), s.value) << s.name;
+  }
+  for (const Spin &s : std::vector<Spin>{{"tbrSaturation", 0, 255, 255}, {"tbrDistWP", 5, 200, 30}}) {
+    auto *track = find<TrackBar>(s.name);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->minimum(), s.min) << s.name;
+    EXPECT_EQ(track->maximum(), s.max) << s.name;
+    EXPECT_EQ(track->position(), s.value) << s.name;
+    EXPECT_EQ(track->selEnd, s.value) << s.name;
+  }
+  struct Radio {
+    const char *name;
+    int count, index;
+    const char *chosen;
+  };
+  for (const Radio &r : std::vector<Radio>{{"rgQuelle", 4, 0, "Telemetry"},
+                                           {"rgOutFormat", 6, 0, ".kml"},
+                                           {"rgAltitudeType", 3, 1, "relativeToGround"},
+                                           {"rgSpeedUnit", 3, 0, "m/s"},
+                                           {"rgTimeType", 4, 1, "Date"},
+                                           {"rgBlockSize", 3, 0, "2k"},
+                                           {"rgVoltRule", 2, 0, "Yuneec"},
+                                           {"rgCSVtext", 2, 0, "Text"},
+                                           {"rgErrType", 12, 0, "Flight mode Emergency"},
+                                           {"rgVehicleType", 5, 1, "2 - Q500"}}) {
+    auto *group = find<RadioGroup>(r.name);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->count(), r.count) << r.name;
+    EXPECT_EQ(group->itemIndex(), r.index) << r.name;
+    EXPECT_EQ(group->itemText(), QString::fromUtf8(r.chosen)) << r.name;
+  }
+  EXPECT_EQ(find<RadioGroup>("rgOutFormat")->items(),
+            (QStringList{".kml", ".kmz", ".gpx", "dashw.csv", "_rr.csv", "CCC Waypoints"}));
+  EXPECT_EQ(find<RadioGroup>("rgErrType")->itemText(11), QStringLiteral("PX4 Textoverview"));
+  struct Check {
+    const char *name;
+    const char *caption;
+    bool checked;
+  };
+  for (const Check &c : std::vector<Check>{{"cbDashw", "Alles zu Dashw", false},
+                                           {"cbPilot", "Pilotenweg", true},
+                                           {"cbExtrude", "Extrude", false},
+                                           {"cbMarker", "Marker", false},
+                                           {"cbSensorKML", "Flugpfad aus PX4 Sensor", false},
+                                           {"cbMAVasCSV", "Sensordaten PX4 als CSV Datei", false},
+                                           {"cbThunder", "H480 Thunderbird", false},
+                                           {"cbCleanHplus", "H Plus bereinigt", true},
+                                           {"cbCap", "Kapazität statt Spannung", false},
+                                           {"cbReduced", "Reduziert", false},
+                                           {"cbHighLight", "AppLog Highlighter", false},
+                                           {"cbSimu", "Simulator", false},
+                                           {"cbVehicleType", "Vehicle type", false}}) {
+    auto *box = find<QCheckBox>(c.name);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.caption)) << c.name;
+    EXPECT_EQ(box->isChecked(), c.checked) << c.name;
+  }
+  const std::vector<std::pair<const char *, QColor>> colours = {{"ColorButton1", QColor(Qt::yellow)},
+                                                                {"ColorButton2", QColor(0x80, 0, 0)},
+                                                                {"ColorButton3", QColor(0x80, 0, 0x80)},
+                                                                {"ColorButton4", QColor(0, 0x80, 0x80)}};
+  for (const auto &[name, colour] : colours)
+    EXPECT_EQ(find<ColorButton>(name)->buttonColor(), colour) << name;
+  const QStringList columns = {"pitch", "roll", "yaw"};
+  for (int i = 0; i < 3; ++i) {
+    auto *edit = find<LabeledEdit>(qPrintable(QStringLiteral("LabeledEdit%1").arg(i + 1)));
+    EXPECT_EQ(edit->text(), columns[i]);
+    EXPECT_TRUE(edit->isReadOnly());
+  }
+  auto *profiles = find<QComboBox>("cbxProfiles");
+  EXPECT_EQ(profiles->count(), 9);
+  EXPECT_EQ(profiles->currentText(), QStringLiteral("None"));
+  EXPECT_EQ(profiles->itemText(8), QStringLiteral("3Axis"));
+  EXPECT_EQ(find<QLineEdit>("edDeleteLn")->text(), QStringLiteral("2014"));
+  auto *filter = find<CheckGroup>("MAVmsg");
+  ASSERT_EQ(filter->count(), 13);
+  EXPECT_EQ(filter->item(12)->text(), QStringLiteral("Extended_SYS_State (245)"));
+  EXPECT_EQ(
+      filter->toolTip(),
+      QStringLiteral("Wähle MAVlink Messages zur Auswertung aus. Im Zweifel, wähle alle per Doppelklick."));
+  auto *special = find<QPushButton>("btnSpecial");
+  EXPECT_FALSE(special->isVisibleTo(form.get()));
+  EXPECT_EQ(special->text(), QStringLiteral("Special"));
+}
+
+TEST_F(FrameTest, CreationSetsTheDocumentedCaptionsAndHints) {
+  open();
+  struct Text {
+    const char *name;
+    const char *caption; // nullptr: not checked
+    const char *hint;
+  };
+  const auto shown = [](QObject *o) {
+    if (auto *b = qobject_cast<QAbstractButton *>(o))
+      return b->text();
+    if (auto *l = qobject_cast<QLabel *>(o))
+      return l->text();
+    if (auto *g = qobject_cast<QGroupBox *>(o))
+      return g->title();
+    if (auto *a = qobject_cast<QAction *>(o))
+      return a->text();
+    return QString();
+  };
+  const auto hint = [](QObject *o) {
+    if (auto *w = qobject_cast<QWidget *>(o))
+      return w->toolTip();
+    if (auto *a = qobject_cast<QAction *>(o))
+      return a->toolTip();
+    return QString();
+  };
+  for (const Text &t : std::vector<Text>{
+           {"btnClose", "&Beenden", "Anwendung beenden"},
+           {"btnConv", "&Konverter", "Daten konvertieren und diese speichern (+ .kml)"},
+           {"btnArchive", "&Archiv", "FlightLog umbenennen zum Archivieren (+ Date)"},
+           {"btnScreenshot", "&Screenshot", "Abbild vom Anwendungsfenster als PNG speichern..."},
+           {"btnSaveApplog", "&Speichern", "Application log als Textdatei speichern"},
+           {"btnDelAppLog", "&Löschen", "Lösche AppLog ohne zu speichern"},
+           {"btnShowHex", "&Hexdump", "Hexadezimale Ausgabe eines Blockes aus der Datei."},
+           {"ColorButton1", "Farbe", "Farbe des Flugpfads auswählen"},
+           {"lbFlights", nullptr, "Wähle Flugnummer aus/Doppelklick zum Neuladen"},
+           {"cbxLogDir", nullptr, "Wähle das ganze FlightLog Verzeichnis aus"},
+           {"sbtnLogDir", nullptr, "Wähle das ganze FlightLog Verzeichnis aus"},
+           {"Label6", "Datenpunkt", "Datenpunkt für Start Analysebereich"},
+           {"lblDistWP", "Entfernung zwischen Waypoints", "Delta für Umwandlung Telemetrie in CCC Waypoints"},
+           {"lblManual", "Handbuch", nullptr},
+           {"lblBegin", "Beginn", "Beginn"},
+           {"rgQuelle", "Quelle", "Datenquelle wählen"},
+           {"rgOutFormat", "Format &Konverter", "Ausgabeformat beim Konvertieren"},
+           {"rgTimeType", "Pfadsuffix &Archiv", "Format Pfadsuffix für Archivierung einstellen"},
+           {"rgCSVtext", "Format Flugnachweis", "Ausgabeformat für Flugnachweis"},
+           {"cbExtrude", "Extrude", "Flugpfad mit senkrechten Höhenlinien"},
+           {"GroupBox4", "Schnellanalyse", "Wähle Spalten zur Darstellung in der Schnellanalyse"},
+           {"GroupBox6", "Problemfall suchen",
+            "Suche nach bestimmten Mustern von bekannten Problemen (nicht verfügbar für Breeze)"},
+           {"StatusBar1", nullptr, "Dekodierte Werte, Statusausgaben oder Fehlermeldungen"},
+           {"gridDetails", nullptr, "Anzeige Detailfenster bei Doppelklick auf Überschrift"},
+           {"gridOverview", nullptr, "Übersicht"},
+           {"pcSettings3", nullptr, "Einstellungen"},
+           {"mnCursorEin", "Kursor ein", "Kursor zur Datenanalyse"},
+           {"mnSaveAsQuick", "Einstellungen", nullptr},
+           {"mnFlDel", "FlightLog löschen", "Alle Dateien zum ausgewählten FlightLog-Eintrag löschen."},
+           {"mnInfo", "Über Skalorin", nullptr}}) {
+    QObject *o = form->findChild<QObject *>(QString::fromLatin1(t.name));
+    ASSERT_NE(o, nullptr) << t.name;
+    if (t.caption)
+      EXPECT_EQ(shown(o), QString::fromUtf8(t.caption)) << t.name;
+    if (t.hint)
+      EXPECT_EQ(hint(o), QString::fromUtf8(t.hint)) << t.name;
+  }
+  auto *pages = find<QTabWidget>("pcMain");
+  EXPECT_EQ(pages->tabToolTip(4),
+            QStringLiteral("Ganze Verzeichnisbäume mit mehreren FlightLogs durchsuchen"));
+  EXPECT_EQ(pages->tabToolTip(6), QStringLiteral("AppLog"));
 }
