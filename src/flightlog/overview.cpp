@@ -88,7 +88,9 @@ public:
       s_.umaxGps = volts;
     if (volts < s_.uminGps && volts > limits_.minAbove)
       s_.uminGps = volts;
-    if (s_.hasHome) {
+    // A position like the one before (a record between two GPS fixes) adds no step and no new
+    // distance from the start point.
+    if (s_.hasHome && (lat != previous_.lat || lon != previous_.lon)) {
       // The position's trigonometry once for both distances; it serves the next step as well.
       const sk_common::KoordPoint here(lat, lon);
       farther(here);

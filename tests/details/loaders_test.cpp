@@ -1,9 +1,11 @@
 #include "details/details_load.h"
+#include "model/datetime.h"
 #include "model/reporter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ctime>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -360,6 +362,30 @@ TEST_F(LoaderTest, BreezeErrorFlagsAndFilter) {
   const LoadResult f = BrAnzeigeCSV(req, rep);
   EXPECT_EQ(f.table.rowCount(), 2);
   EXPECT_EQ(f.table.cell(1, 0), "2019-05-12 14:03:03");
+}
+
+TEST_F(LoaderTest, BreezeReopensAtTheTimeOfDayByItsOwnTimeRule) {
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "Europe/Berlin"); // a zone other than UTC, so that the Android rule shows
+  tzset();
+  for (const char *app : {"Breeze Cam iOS", "Android 9"}) { // Android times are UTC
+    QList<QByteArray> lines = breezeHead(app);
+    for (int s = 0; s < 50; ++s)
+      lines << breezeRecord(s);
+    LoadRequest req = request(write("a.log", lines));
+    req.visibleRows = 10;
+    const QByteArray time30 = "2019-05-12 14:03:30";
+    req.timePosition = model::ZeitToDT(time30, 90, QByteArrayView(app).startsWith("Android"));
+    RecordingReporter quiet;
+    const LoadResult r = BrAnzeigeCSV(req, quiet);
+    EXPECT_EQ(r.table.cell(r.topRow + 10 + 1, 0), "2019-05-12 14:03:31") << app;
+
+    req.timePosition = 0;
+    req.savedTopRow = 900; // stale: from a longer log
+    EXPECT_EQ(BrAnzeigeCSV(req, quiet).topRow, 50) << app;
+  }
+  qputenv("TZ", zone);
+  tzset();
 }
 
 TEST_F(LoaderTest, H501ShortRecordIsInvalid) {
