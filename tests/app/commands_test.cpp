@@ -4,6 +4,7 @@
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 
 #include <QAction>
@@ -281,6 +282,22 @@ TEST_F(CommandsTest, F5StartsTheSlideShowExceptForBreeze) {
   f.V_TYPE = 90;
   QTest::keyClick(f.pcMain, Qt::Key_F5);
   EXPECT_FALSE(f.TimerDiashow->isActive());
+}
+
+TEST_F(CommandsTest, ChartPagesShortcuts) {
+  TForm1 &f = openWithClock();
+  f.pcMain->setCurrentWidget(f.tabHdia);
+  QApplication::clipboard()->clear();
+  QTest::keyClick(f.pcMain, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+  // Without the chart cursor, Ctrl and plus leave the number of analysis points alone.
+  QTest::keyClick(f.pcMain, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(f.tabData->speNumPoints->value(), 20);
+  f.pcMain->setCurrentWidget(f.tabAnalyze3);
+  f.TimerDiashow->start();
+  QTest::keyClick(f.pcMain, Qt::Key_Escape);
+  EXPECT_FALSE(f.TimerDiashow->isActive());
+  EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(CommandsTest, AKeyPressedInAnotherWindowIsNoShortcutHere) {

@@ -134,6 +134,13 @@ TEST_F(FrameTest, RestoringRunsNoChangeHandlers) {
   EXPECT_EQ(f.tabConvert->rgAltitudeType->itemIndex(), 2);
 }
 
+TEST_F(FrameTest, FirstShowAttachesTheHighlighterOfTheStoredSetting) {
+  writeSettings({{"cbHighLight.Checked", "True"}});
+  TForm1 &f = open();
+  EXPECT_TRUE(f.tabAppLog->cbHighLight->isChecked());
+  EXPECT_NE(f.AppLogHighlighter, nullptr);
+}
+
 TEST_F(FrameTest, MessageFilterFromTheStoredMask) {
   struct Case {
     const char *mask;
