@@ -116,9 +116,9 @@ void BM_OverviewScan(benchmark::State &state) {
 }
 
 // The smaller folder first: the peak memory of the larger one shows whether it grows with the
-// number of flights.
-BENCHMARK(BM_PlainSplit)->Arg(50)->Arg(kFlights)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OverviewScan)->Arg(50)->Arg(kFlights)->Unit(benchmark::kMillisecond);
+// number of flights. Wall-clock times: the scan reads its files on several threads.
+BENCHMARK(BM_PlainSplit)->Arg(50)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OverviewScan)->Arg(50)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

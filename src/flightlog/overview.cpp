@@ -1,6 +1,8 @@
 #include "flightlog/overview.h"
 
 #include "flightlog/log_files.h"
+#include "flightlog/overview_track.h"
+#include "flightlog/overview_workers.h"
 #include "model/datetime.h"
 #include "model/format.h"
 #include "model/line_list.h"
@@ -80,7 +82,7 @@ public:
       s_.hasHome = true;
       s_.homeLat = lat;
       s_.homeLon = lon;
-      home_ = previous_ = sk_common::KoordPoint(lat, lon);
+      track_.start(lat, lon);
     }
     s_.peakGps = std::max(s_.peakGps, height);
     s_.topSpeedGps = std::max(s_.topSpeedGps, speed);
@@ -88,33 +90,11 @@ public:
       s_.umaxGps = volts;
     if (volts < s_.uminGps && volts > limits_.minAbove)
       s_.uminGps = volts;
-    // A position like the one before (a record between two GPS fixes) adds no step and no new
-    // distance from the start point.
-    if (s_.hasHome && (lat != previous_.lat || lon != previous_.lon)) {
-      // The position's trigonometry once for both distances; it serves the next step as well.
-      const sk_common::KoordPoint here(lat, lon);
-      farther(here);
-      s_.route += sk_common::DeltaKoord(previous_, here);
-      previous_ = here;
-    }
+    if (s_.hasHome)
+      track_.add(lat, lon);
   }
 
   void ground() { s_.inFlight = false; }
-
-  // The greatest distance from the start point. Only a point farther away than the farthest so far
-  // (a smaller cosine) can raise it, so most records need no arccos.
-  void farther(const sk_common::KoordPoint &here) {
-    if (here.lat == home_.lat && here.lon == home_.lon)
-      return;
-    const long double cosine = sk_common::KoordCosine(home_, here);
-    if (cosine >= farthestCosine_)
-      return;
-    const double distance = sk_common::KoordDistance(cosine);
-    if (distance > s_.maxDistance) {
-      s_.maxDistance = distance;
-      farthestCosine_ = cosine;
-    }
-  }
 
   void errorFlags(int flags) {
     s_.warnBits |= quint32(flags) & 0xFFFF;
@@ -127,13 +107,14 @@ public:
   void finish() {
     if (s_.segmentStart < 999999)
       s_.duration += s_.last - s_.segmentStart;
+    s_.route = track_.route();
+    s_.maxDistance = track_.maxDistance();
   }
 
 private:
   FlightStats &s_;
   VoltLimits limits_;
-  sk_common::KoordPoint home_, previous_;
-  long double farthestCosine_ = 2; // above every cosine: no farthest point yet
+  OverviewTrack track_;
 };
 
 bool ValidHeight(double h) {
@@ -451,6 +432,39 @@ OverviewCells Totals(const Overview &overview, const model::LogSettings &setting
 
 } // namespace
 
+namespace {
+
+// One flight read on a worker thread: its statistics, its context and what it reported.
+struct FlightScan {
+  FlightStats stats;
+  LogContext context;
+  DeferredReporter messages;
+};
+
+FlightScan ScanFlight(const QString &folder, const FolderProbe &probe, const model::LogSettings &settings,
+                      const QString &key) {
+  FlightScan scan;
+  // Each file in a context of its own: what one file tells about the vehicle stays with it.
+  LogContext &context = scan.context;
+  context.settings = settings;
+  context.vehicleType = probe.vehicleType;
+  model::OverwriteVT(context);
+  switch (probe.layout) {
+  case Layout::Breeze:
+    scan.stats = BrWerte(BreezeFile(folder, key), context, scan.messages);
+    break;
+  case Layout::H501:
+    scan.stats = H501Werte(H501File(folder, key), key, context, scan.messages);
+    break;
+  default:
+    scan.stats = WerteTelemetry(TelemetryFile(folder, probe.kpath, key), context, scan.messages);
+    break;
+  }
+  return scan;
+}
+
+} // namespace
+
 Overview BuildOverview(const QString &folder, const FolderProbe &probe, const model::LogSettings &settings,
                        Reporter &reporter) {
   Overview overview;
@@ -458,32 +472,22 @@ Overview BuildOverview(const QString &folder, const FolderProbe &probe, const mo
   overview.files = probe.count();
   overview.rows.reserve(std::size_t(probe.count()));
   overview.hasTotals = !probe.isMavlink();
-  for (const QString &key : probe.keys) {
-    if (probe.isMavlink()) {
+  if (probe.isMavlink()) {
+    for (const QString &key : probe.keys) {
       OverviewRow row;
       row.cells[0] = key;
       overview.rows.push_back(row);
-      continue;
     }
-    // Each file in a context of its own: what one file tells about the vehicle stays with it.
-    LogContext context;
-    context.settings = settings;
-    context.vehicleType = probe.vehicleType;
-    model::OverwriteVT(context);
-    FlightStats stats;
-    switch (probe.layout) {
-    case Layout::Breeze:
-      stats = BrWerte(BreezeFile(folder, key), context, reporter);
-      break;
-    case Layout::H501:
-      stats = H501Werte(H501File(folder, key), key, context, reporter);
-      break;
-    default:
-      stats = WerteTelemetry(TelemetryFile(folder, probe.kpath, key), context, reporter);
-      break;
-    }
-    overview.rows.push_back(MakeOverviewRow(key, stats, context, overview.realFlights));
-    overview.lastEnd = stats.tend;
+  } else {
+    const int count = int(probe.keys.size());
+    RunInOrder<FlightScan>(
+        count, WorkerCount(count), [&](int i) { return ScanFlight(folder, probe, settings, probe.keys[i]); },
+        [&](int i, FlightScan &&scan) {
+          scan.messages.replayTo(reporter);
+          overview.rows.push_back(
+              MakeOverviewRow(probe.keys[i], scan.stats, scan.context, overview.realFlights));
+          overview.lastEnd = scan.stats.tend;
+        });
   }
   const QString files = QStringLiteral("Dateien: ") + QString::number(overview.files);
   if (overview.hasTotals) {

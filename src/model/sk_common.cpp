@@ -223,9 +223,16 @@ KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(l
   sincosl((long double)latitude * kRadPerDegree, &sinLat, &cosLat);
 }
 
+long double KoordLonDelta(const KoordPoint &a, const KoordPoint &b) {
+  return ((long double)a.lon - (long double)b.lon) * kRadPerDegree;
+}
+
+long double KoordCosine(const KoordPoint &a, const KoordPoint &b, long double cosLonDelta) {
+  return a.cosLat * b.cosLat * cosLonDelta + a.sinLat * b.sinLat;
+}
+
 long double KoordCosine(const KoordPoint &a, const KoordPoint &b) {
-  const long double dlon = ((long double)a.lon - (long double)b.lon) * kRadPerDegree;
-  return a.cosLat * b.cosLat * cosl(dlon) + a.sinLat * b.sinLat;
+  return KoordCosine(a, b, cosl(KoordLonDelta(a, b)));
 }
 
 double KoordDistance(long double cosine) {

@@ -82,5 +82,9 @@ double DeltaKoord(const KoordPoint &a, const KoordPoint &b);
 // which DeltaKoord gives as 0 at once, are the caller's to leave out).
 long double KoordCosine(const KoordPoint &a, const KoordPoint &b);
 double KoordDistance(long double cosine);
+// KoordCosine in two steps, for code that keeps the cosines of the longitude differences it meets:
+// the difference in radians, and the cosine of the angle from the cosine of that difference.
+long double KoordLonDelta(const KoordPoint &a, const KoordPoint &b);
+long double KoordCosine(const KoordPoint &a, const KoordPoint &b, long double cosLonDelta);
 
 } // namespace skalorin::sk_common

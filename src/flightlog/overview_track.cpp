@@ -1,0 +1,110 @@
+#include "flightlog/overview_track.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace skalorin::flightlog {
+
+using sk_common::KoordPoint;
+
+namespace {
+
+constexpr double kRadPerDegree = 3.14159265358979323846 / 180.0;
+
+std::uint64_t Bits(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+// Slot of a value in a direct-mapped memory of 2^bits slots.
+std::size_t Slot(double v, int bits) {
+  return std::size_t((Bits(v) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+}
+
+// A slightly generous square of the angle (radians) between two positions: dlat² + cos·cos·dlon².
+// For angles below 0.01 it is the true square within a relative 1e-4, which is all that the skip
+// rule in farther() relies on.
+double RoughAngle2(const KoordPoint &a, const KoordPoint &b) {
+  const double dlat = (a.lat - b.lat) * kRadPerDegree;
+  const double dlon = (a.lon - b.lon) * kRadPerDegree;
+  return dlat * dlat + double(a.cosLat) * double(b.cosLat) * dlon * dlon;
+}
+
+// Differences up to this many radians keep RoughAngle2 within its bound.
+constexpr double kRoughLimit = 0.01;
+// Farthest points closer than about 6 m leave too small a margin for the skip rule.
+constexpr double kRoughSmallest = 1e-12;
+// A position skips the exact test when its rough square is this much below the farthest one.
+constexpr double kRoughMargin = 1e-3;
+
+} // namespace
+
+OverviewTrack::OverviewTrack()
+    : lats_(std::make_unique<std::array<LatEntry, kLatSlots>>()),
+      cosines_(std::make_unique<std::array<CosEntry, kCosSlots>>()) {}
+
+KoordPoint OverviewTrack::point(double lat, double lon) {
+  LatEntry &e = (*lats_)[Slot(lat, 11)];
+  if (!e.used || !(e.lat == lat)) {
+    const KoordPoint p(lat, lon);
+    e = {lat, p.sinLat, p.cosLat, true};
+    return p;
+  }
+  KoordPoint p;
+  p.lat = lat;
+  p.lon = lon;
+  p.sinLat = e.sinLat;
+  p.cosLat = e.cosLat;
+  return p;
+}
+
+long double OverviewTrack::cosine(const KoordPoint &a, const KoordPoint &b) {
+  const long double delta = sk_common::KoordLonDelta(a, b);
+  CosEntry &e = (*cosines_)[Slot(double(delta), 10)];
+  if (!e.used || !(e.delta == delta)) // a NaN never matches and is worked out every time
+    e = {delta, cosl(delta), true};
+  return sk_common::KoordCosine(a, b, e.cosine);
+}
+
+void OverviewTrack::start(double lat, double lon) {
+  started_ = true;
+  home_ = previous_ = point(lat, lon);
+}
+
+void OverviewTrack::add(double lat, double lon) {
+  // A position like the one before (a record between two GPS fixes) adds no step and no new
+  // distance from the start point.
+  if (lat == previous_.lat && lon == previous_.lon)
+    return;
+  const KoordPoint here = point(lat, lon);
+  farther(here);
+  route_ += sk_common::KoordDistance(cosine(previous_, here));
+  previous_ = here;
+}
+
+// The greatest distance from the start point. Only a point farther away than the farthest so far
+// (a smaller cosine) can raise it, so most records need no arccos. A point well inside the
+// farthest one by the rough measure has, with a wide margin over the rounding of the exact
+// cosines, the greater cosine and needs no exact test either.
+void OverviewTrack::farther(const KoordPoint &here) {
+  if (here.lat == home_.lat && here.lon == home_.lon)
+    return;
+  const double rough = RoughAngle2(home_, here);
+  if (farthestRough_ >= 0 && rough <= farthestRough_ * (1 - kRoughMargin))
+    return;
+  const long double c = cosine(home_, here);
+  if (c >= farthestCosine_)
+    return;
+  const double distance = sk_common::KoordDistance(c);
+  if (distance > maxDistance_) {
+    maxDistance_ = distance;
+    farthestCosine_ = c;
+    const bool nearby = std::fabs(here.lat - home_.lat) * kRadPerDegree <= kRoughLimit &&
+                        std::fabs(here.lon - home_.lon) * kRadPerDegree <= kRoughLimit;
+    farthestRough_ = nearby && rough >= kRoughSmallest ? rough : -1;
+  }
+}
+
+} // namespace skalorin::flightlog

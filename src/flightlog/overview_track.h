@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/sk_common.h"
+
+#include <array>
+#include <memory>
+
+// The GPS track of one flight as the overview measures it: the route (the sum of the steps from
+// position to position) and the greatest distance from the start point, both by DeltaKoord's
+// extended-precision arithmetic. The costly long-double trigonometry is done only where a result
+// can depend on it, and a latitude or longitude difference met before reuses its values.
+namespace skalorin::flightlog {
+
+class OverviewTrack {
+public:
+  OverviewTrack();
+
+  bool started() const { return started_; }
+  // The start point; later positions are measured from it.
+  void start(double lat, double lon);
+  // The next position of the track (after start()).
+  void add(double lat, double lon);
+
+  double route() const { return route_; }
+  double maxDistance() const { return maxDistance_; }
+
+private:
+  sk_common::KoordPoint point(double lat, double lon);
+  long double cosine(const sk_common::KoordPoint &a, const sk_common::KoordPoint &b);
+  void farther(const sk_common::KoordPoint &here);
+
+  // Direct-mapped memories of the latitude sines and cosines and of the longitude-difference
+  // cosines: a hovering or returning drone meets the same values again and again.
+  struct LatEntry {
+    double lat;
+    long double sinLat, cosLat;
+    bool used = false;
+  };
+  struct CosEntry {
+    long double delta, cosine;
+    bool used = false;
+  };
+  static constexpr int kLatSlots = 2048, kCosSlots = 1024;
+  std::unique_ptr<std::array<LatEntry, kLatSlots>> lats_;
+  std::unique_ptr<std::array<CosEntry, kCosSlots>> cosines_;
+
+  bool started_ = false;
+  sk_common::KoordPoint home_, previous_;
+  double route_ = 0, maxDistance_ = 0;
+  long double farthestCosine_ = 2; // above every cosine: no farthest point yet
+  double farthestRough_ = -1;      // RoughAngle2 of the farthest point; below 0: not usable
+};
+
+} // namespace skalorin::flightlog

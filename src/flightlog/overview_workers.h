@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/reporter.h"
+
+#include <QString>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+// The overview reads its flights on several threads: each flight's log is read in a context of
+// its own, so the files are independent. What a flight reports is kept and passed on in the order
+// of the flights, so the caller sees the same messages, in the same order, as from one thread.
+namespace skalorin::flightlog {
+
+// Keeps the calls it gets, in their order, for passing them on later.
+class DeferredReporter : public Reporter {
+public:
+  void status(int panel, const QString &text) override { calls_.push_back({Kind::Status, panel, text}); }
+  void log(const QString &line) override { calls_.push_back({Kind::Log, 0, line}); }
+  void logError(int tag, const QString &text) override { calls_.push_back({Kind::Error, tag, text}); }
+
+  void replayTo(Reporter &to) const;
+
+private:
+  enum class Kind { Status, Log, Error };
+  struct Call {
+    Kind kind;
+    int number; // status panel or error tag
+    QString text;
+  };
+  std::vector<Call> calls_;
+};
+
+// Threads for `count` independent jobs.
+int WorkerCount(int count);
+
+// Runs work(i) for every i below `count` on `threads` threads and gives each result to take(i, result)
+// on the calling thread, in the order of i. An exception of a job is raised here when its turn comes.
+template <typename Result, typename Work, typename Take>
+void RunInOrder(int count, int threads, Work work, Take take) {
+  struct Slot {
+    std::optional<Result> result;
+    std::exception_ptr error;
+    bool done = false;
+  };
+  std::vector<Slot> jobs(std::size_t(std::max(count, 0)));
+  std::mutex mutex;
+  std::condition_variable doneSignal;
+  std::atomic<int> next{0};
+  std::atomic<bool> stop{false};
+  auto worker = [&] {
+    for (int i = next++; i < count && !stop; i = next++) {
+      std::optional<Result> result;
+      std::exception_ptr error;
+      try {
+        result.emplace(work(i));
+      } catch (...) {
+        error = std::current_exception();
+      }
+      const std::lock_guard lock(mutex);
+      jobs[std::size_t(i)].result = std::move(result);
+      jobs[std::size_t(i)].error = error;
+      jobs[std::size_t(i)].done = true;
+      doneSignal.notify_all();
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads && threads > 1; ++t)
+    pool.emplace_back(worker);
+  std::exception_ptr failure;
+  try {
+    if (pool.empty())
+      worker();
+    for (int i = 0; i < count; ++i) {
+      std::unique_lock lock(mutex);
+      doneSignal.wait(lock, [&] { return jobs[std::size_t(i)].done; });
+      Slot slot = std::move(jobs[std::size_t(i)]);
+      lock.unlock();
+      if (slot.error)
+        std::rethrow_exception(slot.error);
+      take(i, std::move(*slot.result));
+    }
+  } catch (...) {
+    failure = std::current_exception();
+    stop = true;
+  }
+  for (std::thread &t : pool)
+    t.join();
+  if (failure)
+    std::rethrow_exception(failure);
+}
+
+} // namespace skalorin::flightlog

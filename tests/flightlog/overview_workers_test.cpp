@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "flightlog/overview_workers.h"
+
+#include <stdexcept>
+#include <thread>
+
+using namespace skalorin;
+using namespace skalorin::flightlog;
+
+// Results and messages come in the order of the jobs, however the threads finish them.
+TEST(RunInOrder, PassesResultsAndMessagesOnInJobOrder) {
+  RecordingReporter reporter;
+  std::vector<int> results;
+  RunInOrder<std::pair<int, DeferredReporter>>(
+      40, 4,
+      [](int i) {
+        if (i % 3 == 0) // early jobs finish late
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::pair<int, DeferredReporter> out{i * i, {}};
+        out.second.status(1, QString::number(i));
+        out.second.logError(7, QStringLiteral("job %1").arg(i));
+        return out;
+      },
+      [&](int, std::pair<int, DeferredReporter> &&r) {
+        results.push_back(r.first);
+        r.second.replayTo(reporter);
+      });
+  ASSERT_EQ(results.size(), 40u);
+  ASSERT_EQ(reporter.lines.size(), 40u);
+  ASSERT_EQ(reporter.statusCalls.size(), 80u);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(results[std::size_t(i)], i * i);
+    EXPECT_EQ(reporter.statusCalls[std::size_t(2 * i)], std::make_pair(1, QString::number(i)));
+    EXPECT_EQ(reporter.lines[i], QStringLiteral("'7: job %1").arg(i));
+  }
+}
+
+// A failing job stops the run with its exception once the jobs before it are passed on.
+TEST(RunInOrder, RaisesTheExceptionOfAJobInItsTurn) {
+  std::vector<int> taken;
+  EXPECT_THROW(RunInOrder<int>(
+                   20, 3,
+                   [](int i) {
+                     if (i == 5)
+                       throw std::runtime_error("unreadable");
+                     return i;
+                   },
+                   [&](int i, int &&) { taken.push_back(i); }),
+               std::runtime_error);
+  EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4}));
+}
