@@ -14,6 +14,7 @@
 #include "app/widgets/track_bar.h"
 #include "model/settings_file.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -161,6 +162,19 @@ TEST_F(FrameTest, SettingsSurviveACloseAndANewWindow) {
   EXPECT_EQ(g.tabConvert->tbrSaturation->value(), 128);
   EXPECT_EQ(g.tabConvert->lblSaturation->text(), QStringLiteral("Sättigung  128"));
   EXPECT_EQ(g.AppLog->fontPixels(), 20);
+}
+
+TEST_F(FrameTest, AMaximizedWindowKeepsItsNormalSizeAndOpensMaximized) {
+  TForm1 &f = open();
+  f.resize(900, 700);
+  f.showMaximized();
+  QApplication::processEvents();
+  f.close();
+  const auto values = skalorin::model::readSettingsFile(TForm1::settingsFileName());
+  EXPECT_EQ(values.value("WindowState"), QStringLiteral("wsMaximized"));
+  EXPECT_EQ(values.value("Width"), QStringLiteral("900"));
+  form.reset();
+  EXPECT_TRUE(open().isMaximized());
 }
 
 TEST_F(FrameTest, MalformedSettingsFileLeavesTheDefaults) {
