@@ -21,8 +21,9 @@ public:
   static QFont defaultFont();
 
   // Lines are collected and added to the view in one piece when the GUI next runs its events, so that
-  // a long operation that logs many lines stays fast. Every way of reading or changing the log below
-  // (these hide the text editor's own) adds the collected lines first, so a reader sees them at once.
+  // a long operation that logs many lines stays fast. Every way of reading or adding to the log below
+  // (these hide the text editor's own) adds the collected lines first, so a reader sees them at once;
+  // clear() drops them with the rest.
   void appendLine(const QString &line);
   void appendPlainText(const QString &text) { appendLine(text); }
   // Adds the collected lines to the view now.

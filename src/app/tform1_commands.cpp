@@ -131,8 +131,9 @@ bool TForm1::ScreenToBild(const QString &fileName) {
 }
 
 void TForm1::btnScreenshotClick() {
-  const QString fileName =
-      saveFileDialog(RSSCREENSHOT, proposedScreenshotName(), QStringLiteral("PNG (*.png)"));
+  // The caption's accelerator mark is no part of a window title.
+  const QString title = QString(RSSCREENSHOT).remove(QLatin1Char('&'));
+  const QString fileName = saveFileDialog(title, proposedScreenshotName(), QStringLiteral("PNG (*.png)"));
   if (!fileName.isEmpty())
     ScreenToBild(fileName);
 }

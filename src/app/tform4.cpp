@@ -107,7 +107,8 @@ QImage TForm4::picture() {
   small.setPixelSize(14);
   p.setFont(small);
   p.setPen(QColor(220, 232, 245));
-  p.drawText(QPointF(26, 84), QStringLiteral("FlightLog Analyse  ") + APPVERSION);
+  p.drawText(QPointF(26, 84), QStringLiteral("FlightLog Analyse"));
+  p.drawText(QPointF(26, 104), APPVERSION);
 
   p.setPen(QPen(QColor(255, 255, 255, 90), 1));
   p.setBrush(Qt::NoBrush);

@@ -22,15 +22,17 @@ std::optional<double> NumberOf(const QString &cell) {
 }
 
 // Seconds of a duration cell, "nn:ss" or "h:nn:ss".
-std::optional<int> SecondsOf(const QString &cell) {
+// A time field of a damaged log can give an absurd duration; one beyond what fits is no duration.
+std::optional<qint64> SecondsOf(const QString &cell) {
   const QStringList parts = cell.split(':');
   if (parts.size() < 2 || parts.size() > 3)
     return std::nullopt;
-  int seconds = 0;
+  constexpr qint64 kLimit = qint64(1) << 40;
+  qint64 seconds = 0;
   for (const QString &part : parts) {
     bool ok = false;
     const int value = part.toInt(&ok);
-    if (!ok || value < 0)
+    if (!ok || value < 0 || seconds > (kLimit - value) / 60)
       return std::nullopt;
     seconds = seconds * 60 + value;
   }
@@ -92,7 +94,7 @@ model::CellColor OverviewCellColor(RowKind kind, int column, quint32 warnBits, i
 int CompareOverviewCells(int column, const QString &a, const QString &b) {
   if (column == kDuration) {
     // A flight of an hour or more shows "h:nn:ss": as texts it would sort among the short ones.
-    const std::optional<int> x = SecondsOf(a), y = SecondsOf(b);
+    const std::optional<qint64> x = SecondsOf(a), y = SecondsOf(b);
     if (x && y)
       return Sign(*x, *y);
   }

@@ -121,7 +121,10 @@ TEST_F(CommandsTest, CancelledDialogsDoNothing) {
 TEST_F(CommandsTest, ScreenshotIsAPngOfTheWindow) {
   TForm1 &f = openWithClock();
   const QString target = dir.filePath(QStringLiteral("shot.png"));
-  ASSERT_TRUE(f.ScreenToBild(target));
+  answerSaveDialog(f, target);
+  QTest::mouseClick(f.btnScreenshot, Qt::LeftButton);
+  EXPECT_EQ(dialogTitle, QStringLiteral("Screenshot"));
+  EXPECT_EQ(proposedName, QStringLiteral("ScreenshotÜbersicht_1.png"));
   const QImage image(target);
   EXPECT_EQ(image.size(), f.size());
   EXPECT_FALSE(f.ScreenToBild(dir.filePath(QStringLiteral("missing/shot.png"))));

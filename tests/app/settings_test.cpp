@@ -14,8 +14,10 @@
 #include "app/widgets/track_bar.h"
 #include "model/settings_file.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,13 +32,80 @@ void writeSettings(const skalorin::model::SettingsValues &values) {
 }
 } // namespace
 
-TEST_F(FrameTest, StoresSixtyThreeProperties) {
+TEST_F(FrameTest, StoresSixtyThreePropertiesWithTheirDefaults) {
   open().close();
-  const auto values = skalorin::model::readSettingsFile(TForm1::settingsFileName());
+  auto values = skalorin::model::readSettingsFile(TForm1::settingsFileName());
   EXPECT_EQ(values.size(), 63);
-  EXPECT_EQ(values.value("MAVmsg.Tag"), QStringLiteral("65535"));
-  EXPECT_EQ(values.value("cbxLogDir.Text"), QStringLiteral("Wähle das ganze FlightLog Verzeichnis aus"));
-  EXPECT_FALSE(values.contains("speNumPoints.Value"));
+  QFont font;
+  ASSERT_TRUE(font.fromString(values.take("AppLog.Font")));
+  EXPECT_EQ(font.pixelSize(), 13);
+  EXPECT_TRUE(font.fixedPitch());
+  const skalorin::model::SettingsValues defaults = {
+      {"ColorButton1.ButtonColor", "#FFFF00"},
+      {"ColorButton2.ButtonColor", "#800000"},
+      {"ColorButton3.ButtonColor", "#800080"},
+      {"ColorButton4.ButtonColor", "#008080"},
+      {"Height", "678"},
+      {"Width", "1001"},
+      {"WindowState", "wsNormal"},
+      {"LabeledEdit1.Tag", "0"},
+      {"LabeledEdit1.Text", "pitch"},
+      {"LabeledEdit2.Tag", "0"},
+      {"LabeledEdit2.Text", "roll"},
+      {"LabeledEdit3.Tag", "0"},
+      {"LabeledEdit3.Text", "yaw"},
+      {"MAVmsg.Tag", "65535"},
+      {"SelectDirectoryDialog1.FileName", ""},
+      {"SelectDirectoryDialog1.InitialDir", ""},
+      {"cbCap.Checked", "False"},
+      {"cbCleanHplus.Checked", "True"},
+      {"cbDashw.Checked", "False"},
+      {"cbExtrude.Checked", "False"},
+      {"cbHighLight.Checked", "False"},
+      {"cbMAVasCSV.Checked", "False"},
+      {"cbMarker.Checked", "False"},
+      {"cbPilot.Checked", "True"},
+      {"cbReduced.Checked", "False"},
+      {"cbSensorKML.Checked", "False"},
+      {"cbSimu.Checked", "False"},
+      {"cbThunder.Checked", "False"},
+      {"cbVehicleType.Checked", "False"},
+      {"cbxLogDir.ItemIndex", "-1"},
+      {"cbxLogDir.Items", ""},
+      {"cbxLogDir.Text", "Wähle das ganze FlightLog Verzeichnis aus"},
+      {"cbxProfiles.ItemIndex", "0"},
+      {"cbxProfiles.Text", "None"},
+      {"cbxScanDir.ItemIndex", "-1"},
+      {"cbxScanDir.Items", ""},
+      {"cbxScanDir.Text", ""},
+      {"cbxSearch.ItemIndex", "-1"},
+      {"cbxSearch.Items", ""},
+      {"cbxSearch.Text", ""},
+      {"cbxText.ItemIndex", "-1"},
+      {"cbxText.Items", ""},
+      {"cbxText.Text", ""},
+      {"pcMain.TabIndex", "0"},
+      {"pcSettings3.TabIndex", "0"},
+      {"rgAltitudeType.ItemIndex", "1"},
+      {"rgBlockSize.ItemIndex", "0"},
+      {"rgCSVtext.ItemIndex", "0"},
+      {"rgErrType.ItemIndex", "0"},
+      {"rgOutFormat.ItemIndex", "0"},
+      {"rgQuelle.ItemIndex", "0"},
+      {"rgSpeedUnit.ItemIndex", "0"},
+      {"rgTimeType.ItemIndex", "1"},
+      {"rgVehicleType.ItemIndex", "1"},
+      {"rgVoltRule.ItemIndex", "0"},
+      {"speBaseLoad.Value", "200"},
+      {"speBlockNum.Value", "1"},
+      {"speDataPoint.Value", "1"},
+      {"speItems.Value", "12"},
+      {"speLinePath.Value", "2"},
+      {"tbrDistWP.Position", "30"},
+      {"tbrSaturation.Position", "255"}};
+  for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
+    EXPECT_EQ(values.value(it.key(), QStringLiteral("<missing>")), it.value()) << it.key().toStdString();
+  EXPECT_EQ(values.size(), defaults.size());
 }
 
 TEST_F(FrameTest, SettingsSurviveACloseAndANewWindow) {
@@ -93,6 +162,19 @@ TEST_F(FrameTest, SettingsSurviveACloseAndANewWindow) {
   EXPECT_EQ(g.tabConvert->tbrSaturation->value(), 128);
   EXPECT_EQ(g.tabConvert->lblSaturation->text(), QStringLiteral("Sättigung  128"));
   EXPECT_EQ(g.AppLog->fontPixels(), 20);
+}
+
+TEST_F(FrameTest, AMaximizedWindowKeepsItsNormalSizeAndOpensMaximized) {
+  TForm1 &f = open();
+  f.resize(900, 700);
+  f.showMaximized();
+  QApplication::processEvents();
+  f.close();
+  const auto values = skalorin::model::readSettingsFile(TForm1::settingsFileName());
+  EXPECT_EQ(values.value("WindowState"), QStringLiteral("wsMaximized"));
+  EXPECT_EQ(values.value("Width"), QStringLiteral("900"));
+  form.reset();
+  EXPECT_TRUE(open().isMaximized());
 }
 
 TEST_F(FrameTest, MalformedSettingsFileLeavesTheDefaults) {

@@ -57,6 +57,7 @@ TEST(OverviewCells, TextColumnsCompareAsTextValuesAsNumbers) {
       {0, "abc", "ABC", 0},
       {4, "59:59", "1:00:05", -1},
       {4, "", "00:03", -1},
+      {4, "2147483647:59:59", "00:03", 1}, // beyond any duration: compared as text, no overflow
       // Numbers; a text without one is equal to any other.
       {5, "9.0m", "10.0m", -1},
       {10, "14.6V !", "14.5V", 1},

@@ -67,8 +67,12 @@ void readMessages(const QString &path, std::map<int, QString> &messages) {
 }
 
 TEST(MavDefs, GeneratedNameTableMatchesTheMessageSet) {
+  // The message set lies beside the repository in a developer's checkout, not in every clone.
+  const QString messageSet = QStringLiteral(SKALORIN_SHARED_DIR "/mavlink/common.xml");
+  if (!QFile::exists(messageSet))
+    GTEST_SKIP() << "no MAVLink message set at " << messageSet.toStdString();
   std::map<int, QString> messages;
-  readMessages(QStringLiteral(SKALORIN_SHARED_DIR "/mavlink/common.xml"), messages);
+  readMessages(messageSet, messages);
   ASSERT_GT(messages.size(), 200u);
 
   const auto table = messageNames();
