@@ -4,6 +4,8 @@
 #include "flightlog/log_files.h"
 #include "flightlog/overview.h"
 #include "model/line_list.h"
+#include "model/log_context.h"
+#include "model/vehicle_type.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,10 +117,32 @@ void BM_OverviewScan(benchmark::State &state) {
   state.counters["peak_rss_MiB"] = double(PeakRssKiB()) / 1024;
 }
 
+// The scanner alone, file after file on one thread: the cost of a flight that the worker threads
+// of the overview share.
+void BM_FlightScanOneThread(benchmark::State &state) {
+  const flightlog::FolderProbe probe = Probe(int(state.range(0)));
+  NullReporter quiet;
+  int flying = 0;
+  for (auto _ : state) {
+    for (const QString &key : probe.keys) {
+      model::LogContext context;
+      context.vehicleType = probe.vehicleType;
+      model::OverwriteVT(context);
+      flying += flightlog::WerteTelemetry(flightlog::TelemetryFile(Folder().path(), probe.kpath, key),
+                                          context, quiet)
+                    .flying;
+    }
+  }
+  benchmark::DoNotOptimize(flying);
+  state.SetBytesProcessed(state.iterations() * Folder().bytes() * probe.count() / kFlights);
+  state.SetItemsProcessed(state.iterations() * probe.count());
+}
+
 // The smaller folder first: the peak memory of the larger one shows whether it grows with the
 // number of flights. Wall-clock times: the scan reads its files on several threads.
 BENCHMARK(BM_PlainSplit)->Arg(50)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OverviewScan)->Arg(50)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlightScanOneThread)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -2,10 +2,12 @@
 
 #include "model/format.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace skalorin::sk_common {
@@ -235,13 +237,68 @@ long double KoordCosine(const KoordPoint &a, const KoordPoint &b) {
   return KoordCosine(a, b, cosl(KoordLonDelta(a, b)));
 }
 
+namespace {
+
+constexpr long double kLongestDistance = 30000.0L, kShortestDistance = 0.005L;
+
+// The distance of a cosine as it stands: the extended-precision arccos of the platform.
+double ExactKoordDistance(long double cosine) {
+  const long double d = acosl(cosine) * (long double)kEarthRadius;
+  if (std::isnan(double(d)) || d > kLongestDistance || d < kShortestDistance)
+    return 0;
+  return double(d);
+}
+
+// The arccos of a cosine near 1 (angles up to 0.006) as 2·asin(sqrt((1 - c) / 2)) by its series:
+// within 2 units in the last place of a long double, as the platform's acosl is within 1.5.
+long double NearOneArccos(long double cosine) {
+  const long double h = (1.0L - cosine) * 0.5L; // exact: the sine squared of half the angle
+  const long double p = 1.0L + h * (1.0L / 6 + h * (3.0L / 40 + h * (5.0L / 112 + h * (35.0L / 1152))));
+  return 2.0L * sqrtl(h) * p;
+}
+
+constexpr long double kNearOne = 0.999982L; // the cosine of 0.006 is about 0.999982000054
+
+// The distance of a cosine of a short step without acosl, where that gives the very double of
+// ExactKoordDistance: the two extended values lie a few units apart in their last place, so they
+// round to the same double unless they lie near the midpoint between two doubles (or near a limit);
+// there it says false and the caller takes the exact form.
+bool QuickKoordDistance(long double cosine, double &out) {
+  if constexpr (std::numeric_limits<long double>::digits != 64 ||
+                std::endian::native != std::endian::little) {
+    return false;
+  } else {
+    if (cosine < kNearOne)
+      return false;
+    const long double d = NearOneArccos(cosine) * (long double)kEarthRadius;
+    constexpr long double kNear = 1e-12L;
+    if (std::fabs(d - kLongestDistance) < kLongestDistance * kNear ||
+        std::fabs(d - kShortestDistance) < kShortestDistance * kNear)
+      return false;
+    if (d > kLongestDistance || d < kShortestDistance) {
+      out = 0;
+      return true;
+    }
+    // The 11 bits below a double's 53 (1024 is the midpoint); a margin of 64 units is far above
+    // the few units between the two arccos forms. The x87 format keeps its 64-bit mantissa in the
+    // first eight bytes.
+    std::uint64_t mantissa = 0;
+    std::memcpy(&mantissa, &d, sizeof mantissa);
+    const int below = int(mantissa & 0x7FF);
+    if (below > 1024 - 64 && below < 1024 + 64)
+      return false;
+    out = double(d);
+    return true;
+  }
+}
+
+} // namespace
+
 double KoordDistance(long double cosine) {
   if (!(cosine >= -1.0L && cosine <= 1.0L)) // no arccos: the neutral result
     return 0;
-  const long double d = acosl(cosine) * (long double)kEarthRadius;
-  if (std::isnan(double(d)) || d > 30000.0L || d < 0.005L)
-    return 0;
-  return double(d);
+  double quick = 0;
+  return QuickKoordDistance(cosine, quick) ? quick : ExactKoordDistance(cosine);
 }
 
 double DeltaKoord(const KoordPoint &a, const KoordPoint &b) {

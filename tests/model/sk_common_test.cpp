@@ -3,6 +3,7 @@
 #include "model/sk_common.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -55,6 +56,38 @@ TEST(DeltaKoord, MetresInExtendedPrecision) {
   for (const auto &c : cases)
     EXPECT_NEAR(DeltaKoord(c.lat1, c.lon1, c.lat2, c.lon2), c.expected, c.tolerance)
         << c.lat2 << " " << c.lon2;
+}
+
+// KoordDistance takes a quicker arccos for short steps where that gives the same double: over many
+// cosines, short and long steps and around both limits, it gives what acosl gives.
+TEST(DeltaKoord, DistanceOfACosineAsByAcosl) {
+  auto byAcosl = [](long double cosine) {
+    if (!(cosine >= -1.0L && cosine <= 1.0L))
+      return 0.0;
+    const long double d = acosl(cosine) * (long double)kEarthRadius;
+    return std::isnan(double(d)) || d > 30000.0L || d < 0.005L ? 0.0 : double(d);
+  };
+  std::uint64_t seed = 99;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return double(seed >> 11) / 9007199254740992.0;
+  };
+  const long double limits[] = {0.005L / kEarthRadius, 30000.0L / kEarthRadius, 0.006L};
+  int differing = 0;
+  for (int i = 0; i < 300000; ++i) {
+    // Angles from 1e-10 to 0.01 radians, a third of them within a millionth of a limit.
+    long double angle = powl(10.0L, -10.0L + 8.0L * (long double)next());
+    if (i % 3 == 0)
+      angle = limits[i % 9 / 3] * (1.0L + 1e-6L * ((long double)next() - 0.5L));
+    long double cosine = cosl(angle);
+    for (int step = i % 5; step > 0; --step) // neighbours in the last place
+      cosine = nextafterl(cosine, 0.0L);
+    differing += KoordDistance(cosine) != byAcosl(cosine);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(KoordDistance(1.0L), 0);
+  EXPECT_EQ(KoordDistance(nextafterl(1.0L, 2.0L)), 0);
+  EXPECT_EQ(KoordDistance(-1.0L), byAcosl(-1.0L));
 }
 
 TEST(SkCommon, IntegerAndBooleanTexts) {
