@@ -1,6 +1,7 @@
 #include "flightlog/overview.h"
 
 #include "flightlog/log_files.h"
+#include "flightlog/overview_fields.h"
 #include "flightlog/overview_track.h"
 #include "flightlog/overview_workers.h"
 #include "model/datetime.h"
@@ -8,7 +9,6 @@
 #include "model/line_list.h"
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
-#include "model/yun_defs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +27,6 @@ const QString kBadRecords = QStringLiteral("ungültige Daten Datensätze");
 // A field read as a 32-bit integer, `fallback` when it is none.
 int IntField(QByteArrayView field, int fallback) {
   return sk_common::StrToIntDef(model::Trimmed(field), fallback);
-}
-
-double BrCoord(QByteArrayView field) {
-  return yun_defs::BrCoordToFloat(QString::fromLatin1(field));
 }
 
 bool LoadLog(LineList &lines, const QString &file, Reporter &reporter) {
@@ -153,6 +149,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
       const bool hplus = context.vehicleType == model::kVtTyphoonHPlus;
       const QByteArrayView emergency = context.vehicleType == model::kVtBlade350 ? "8" : "12";
       Scan scan(stats, {200, 1});
+      StampReader clock(context.vehicleType);
       double previousSpeed = 0;
       for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArrayView line = lines[i];
@@ -171,10 +168,10 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
         scan.voltage(volts);
         const bool valid = model::HPlusRecordValid(context.settings, height, previousSpeed, speed);
         if (model::IsFlyingMode(fields.at(tag), context.vehicleType, valid)) {
-          const double time = model::ZeitToDT(fields[0], context.vehicleType);
+          const double time = clock.read(fields[0]);
           const double lat = StrToFloatN(model::Trimmed(fields[5]));
           const double lon = StrToFloatN(model::Trimmed(fields[6]));
-          const bool used = model::Trimmed(fields[8]).compare("true", Qt::CaseInsensitive) == 0;
+          const bool used = IsTrue(fields[8]);
           if (!hplus) {
             scan.errorFlags(IntField(fields.at(tag + 3), 0));
             if (fields.at(tag) == emergency)
@@ -202,8 +199,9 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
   if (lines.size() > 1)
     reporter.status(1, QString::number(lines.size() - 1));
   const double date = model::DateFromPrefix(key);
-  auto timeOf = [date](QByteArrayView text) {
-    const double timeOfDay = model::ZeitToDT(text, model::kZeitH501);
+  StampReader clock(model::kZeitH501);
+  auto timeOf = [date, &clock](QByteArrayView text) {
+    const double timeOfDay = clock.read(text);
     return timeOfDay == 0 ? 0 : date + timeOfDay;
   };
   Scan scan(stats, {110, 0});
@@ -240,6 +238,7 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
     context.androidUtc = lines[2].contains("ndroid");
     reporter.status(1, QString::number(lines.size() - 1));
     Scan scan(stats, {110, 0});
+    StampReader clock(model::kZeitBreeze, context.androidUtc);
     Fields fields;
     for (qsizetype i = 9; i < lines.size(); ++i) {
       fields.split(lines[i]);
@@ -255,10 +254,11 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
       scan.errorFlags(flags);
       if (flags & 4)
         stats.warnBits |= kEmergencyBit;
-      const double time = model::ZeitToDT(fields[0], model::kZeitBreeze, context.androidUtc);
+      const double time = clock.read(fields[0]);
       scan.voltage(battery);
       if (model::IsFlyingMode(fields[14], model::kVtBreeze, true))
-        scan.flying(time, height, 0, battery, BrCoord(fields[12]), BrCoord(fields[13]), true);
+        scan.flying(time, height, 0, battery, BreezeCoordinate(fields[12]), BreezeCoordinate(fields[13]),
+                    true);
       else
         scan.ground();
     }

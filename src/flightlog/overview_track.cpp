@@ -46,7 +46,7 @@ OverviewTrack::OverviewTrack()
       cosines_(std::make_unique<std::array<CosEntry, kCosSlots>>()) {}
 
 KoordPoint OverviewTrack::point(double lat, double lon) {
-  LatEntry &e = (*lats_)[Slot(lat, 11)];
+  LatEntry &e = (*lats_)[Slot(lat, kLatBits)];
   if (!e.used || !(e.lat == lat)) {
     const KoordPoint p(lat, lon);
     e = {lat, p.sinLat, p.cosLat, true};
@@ -62,7 +62,7 @@ KoordPoint OverviewTrack::point(double lat, double lon) {
 
 long double OverviewTrack::cosine(const KoordPoint &a, const KoordPoint &b) {
   const long double delta = sk_common::KoordLonDelta(a, b);
-  CosEntry &e = (*cosines_)[Slot(double(delta), 10)];
+  CosEntry &e = (*cosines_)[Slot(double(delta), kCosBits)];
   if (!e.used || !(e.delta == delta)) // a NaN never matches and is worked out every time
     e = {delta, cosl(delta), true};
   return sk_common::KoordCosine(a, b, e.cosine);

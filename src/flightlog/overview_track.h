@@ -40,7 +40,8 @@ private:
     long double delta, cosine;
     bool used = false;
   };
-  static constexpr int kLatSlots = 2048, kCosSlots = 1024;
+  static constexpr int kLatBits = 13, kCosBits = 10;
+  static constexpr std::size_t kLatSlots = std::size_t(1) << kLatBits, kCosSlots = std::size_t(1) << kCosBits;
   std::unique_ptr<std::array<LatEntry, kLatSlots>> lats_;
   std::unique_ptr<std::array<CosEntry, kCosSlots>> cosines_;
 
