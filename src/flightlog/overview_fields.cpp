@@ -10,7 +10,14 @@
 
 namespace skalorin::flightlog {
 
+StampReader::StampReader(int selector, bool androidUtc)
+    : selector_(selector), androidUtc_(androidUtc),
+      // Stamps to the second repeat for several records; those to the millisecond seldom do.
+      memo_(selector == model::kZeitBreeze || selector == model::kZeitH501) {}
+
 double StampReader::read(QByteArrayView text) {
+  if (!memo_)
+    return model::ZeitToDT(text, selector_, androidUtc_);
   if (text.size() == lastSize_ && std::memcmp(text.data(), last_.data(), std::size_t(lastSize_)) == 0)
     return value_;
   value_ = model::ZeitToDT(text, selector_, androidUtc_);

@@ -7,16 +7,16 @@
 namespace skalorin::flightlog {
 
 // Record times as ZeitToDT reads them by `selector`. A record with the stamp of the one before
-// (several records a second, as most logs have) gets that value again without a new reading.
+// (several records a second) gets that value again without a new reading.
 class StampReader {
 public:
-  explicit StampReader(int selector, bool androidUtc = false)
-      : selector_(selector), androidUtc_(androidUtc) {}
+  explicit StampReader(int selector, bool androidUtc = false);
   double read(QByteArrayView text);
 
 private:
   int selector_;
   bool androidUtc_;
+  bool memo_;
   std::array<char, 32> last_{};
   qsizetype lastSize_ = -1; // none kept
   double value_ = 0;

@@ -253,7 +253,10 @@ double ExactKoordDistance(long double cosine) {
 // within 2 units in the last place of a long double, as the platform's acosl is within 1.5.
 long double NearOneArccos(long double cosine) {
   const long double h = (1.0L - cosine) * 0.5L; // exact: the sine squared of half the angle
-  const long double p = 1.0L + h * (1.0L / 6 + h * (3.0L / 40 + h * (5.0L / 112 + h * (35.0L / 1152))));
+  // Below 1e-10 (steps up to about 120 m) the terms after h/6 stay under a hundredth of a unit.
+  const long double p = h < 1e-10L
+                            ? 1.0L + h * (1.0L / 6)
+                            : 1.0L + h * (1.0L / 6 + h * (3.0L / 40 + h * (5.0L / 112 + h * (35.0L / 1152))));
   return 2.0L * sqrtl(h) * p;
 }
 
