@@ -9,6 +9,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -70,8 +71,12 @@ void RunInOrder(int count, int threads, Work work, Take take) {
     }
   };
   std::vector<std::thread> pool;
-  for (int t = 0; t < threads && threads > 1; ++t)
-    pool.emplace_back(worker);
+  try {
+    for (int t = 0; t < threads && threads > 1; ++t)
+      pool.emplace_back(worker);
+  } catch (const std::system_error &) {
+    // No more threads to be had: those started (or this one) do all the jobs.
+  }
   std::exception_ptr failure;
   try {
     if (pool.empty())
