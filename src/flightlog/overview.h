@@ -78,7 +78,8 @@ struct Overview {
   std::vector<OverviewCells> table() const;
 };
 
-// The overview of a probed folder. MAVLink folders get rows with the key only.
+// The overview of a probed folder. MAVLink folders get rows with the key only. The flights are read
+// on several threads; `reporter` hears only on the calling thread, flight after flight.
 Overview BuildOverview(const QString &folder, const FolderProbe &probe, const model::LogSettings &settings,
                        Reporter &reporter);
 
