@@ -235,9 +235,9 @@ DateTime FromQDateTime(const QDateTime &value) {
                  EncodeTime(t.hour(), t.minute(), t.second(), t.msec()));
 }
 
-QDateTime ToQDateTime(DateTime value, Qt::TimeSpec spec) {
+QDateTime ToQDateTime(DateTime value, Qt::TimeSpec zone) {
   const DateTimeParts p = DecodeDateTime(value);
-  return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.msec), spec);
+  return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.msec), zone);
 }
 
 DateTime FromUnixTime(double seconds) {

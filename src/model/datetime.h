@@ -47,9 +47,9 @@ QString FormatDateTime(QStringView pattern, DateTime value);
 DateTime UTCToLocal(DateTime utc);
 DateTime LocalToUTC(DateTime local);
 
-// Between date-times and Qt's: the fields are taken as they stand in the given time spec.
+// Between date-times and Qt's: the fields are taken as they stand, as local time or as UTC.
 DateTime FromQDateTime(const QDateTime &value);
-QDateTime ToQDateTime(DateTime value, Qt::TimeSpec spec = Qt::LocalTime);
+QDateTime ToQDateTime(DateTime value, Qt::TimeSpec zone = Qt::LocalTime);
 // Unix seconds (UTC) as a UTC date-time.
 DateTime FromUnixTime(double seconds);
 
