@@ -9,6 +9,7 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "maintenance/compl_fn.h"
+#include "model/atomic_file.h"
 #include "model/sk_common.h"
 
 #include <QAction>
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
 #include <qcustomplot.h>
@@ -31,16 +31,6 @@
 namespace skalorin::app {
 
 namespace {
-
-// Writes bytes as a whole file, atomically. error gets the reason of a failure.
-bool writeWhole(const QString &fileName, const QByteArray &bytes, QString *error) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    *error = file.errorString();
-    return false;
-  }
-  return true;
-}
 
 QByteArray pngBytes(const QPixmap &pixmap) {
   QByteArray bytes;
@@ -80,7 +70,7 @@ bool TForm1::saveAppLog(const QString &fileName) {
   if (!text.isEmpty() || AppLog->lineCount() > 0)
     text += QLatin1Char('\n');
   QString error;
-  if (!writeWhole(fileName, text.toUtf8(), &error)) {
+  if (!model::WriteFileAtomic(fileName, text.toUtf8(), &error)) {
     logError(1041, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
     return false;
   }
@@ -123,7 +113,7 @@ QString TForm1::proposedScreenshotName() const {
 bool TForm1::ScreenToBild(const QString &fileName) {
   AppLog->flush(); // the picture shows the log as it is now
   QString error;
-  if (!writeWhole(fileName, pngBytes(grab()), &error)) {
+  if (!model::WriteFileAtomic(fileName, pngBytes(grab()), &error)) {
     logError(1042, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
     return false;
   }
@@ -146,7 +136,7 @@ void TForm1::mnSaveAsHistClick() {
   const QString proposed = sk_common::CleanDN(pcMain->tabText(2) + QStringLiteral("_1.png"));
   const QString fileName = saveFileDialog(RSHDIASAVE, proposed, QStringLiteral("PNG (*.png)"));
   QString error;
-  if (!fileName.isEmpty() && !writeWhole(fileName, pngBytes(tabHdia->Chart1->toPixmap()), &error))
+  if (!fileName.isEmpty() && !model::WriteFileAtomic(fileName, pngBytes(tabHdia->Chart1->toPixmap()), &error))
     logError(1043, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
 }
 
