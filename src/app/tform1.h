@@ -24,12 +24,15 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class QUrl;
 
 namespace skalorin::details {
 struct LoadRequest;
+struct TableContext;
 struct LoadResult;
 } // namespace skalorin::details
 namespace skalorin::views {
+class CellDecorator;
 class DetailsModel;
 class OverviewModel;
 } // namespace skalorin::views
@@ -159,6 +162,8 @@ public:
   void mnCopyHistClick();
   void mnSaveAsHistClick();
   void mnCopyTabClick();
+  // The selected cells of the details table, or all of them, to the clipboard.
+  void copyDetailsCells(bool wholeTable);
   QString proposedLogName() const;
   QString proposedScreenshotName() const;
   void setHighlighterAttached(bool on);
@@ -192,9 +197,35 @@ public:
   void SetSensorEnv();
   void ResetSensorEnv();
   void AnzeigeCSV(int mode);
-  void AnzeigePX4CSV(const QString &fileName);
+  void AnzeigePX4CSV(const QString &fileName, int mode = 0);
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);
+
+  // --- The details table's handlers, search, filter and go-to commands (tform1_table.cpp) ---
+  int cbxSearchTag = 0; // row the next search starts from
+  QString TIMESTR;      // time of day (or a text) handed over by the value window
+  // Opens a web link in the desktop's browser; tests capture the links instead.
+  std::function<void(const QUrl &)> openUrl;
+  void gridDetailsClick();
+  void gridDetailsDblClick(int column, int row);
+  void gridDetailsHeaderClick(int column);
+  void AnzeigeAddHist(int column);
+  void gridDetailsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
+  void gridDetailsSelection(int column, int row);
+  void gridDetailsKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void speDataPointEditingDone();
+  void mnGoToTabClick();
+  void mnAnalyseTabClick();
+  void mnGoTableClick();
+  void mnGoToErrClick();
+  void mnGoogleMapClick();
+  void mnOSMClick();
+  void TabSuchen();
+  void TabSelect();
+  void GoToZ(int margin);
+  void TimerDblClickTimer();
+  // Entry `index` of the flight's TOPP; nullptr outside the table.
+  qint32 *TOPPAt(int flight, int index);
 
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
@@ -274,6 +305,20 @@ private:
   bool startDetailsLoad(std::function<void()> again);
   void endDetailsLoad();
   void oneFileDetails(int mode, bool breeze);
+  // Details table interaction helpers (tform1_table.cpp).
+  void connectDetailsTable();
+  void captureTableSettings(details::TableContext &context) const;
+  void updateTimePosition();
+  void reloadDetails(int mode);
+  void selectTableRow(int row, int topRow, int column);
+  void openMapLink(bool openStreetMap);
+  void addSearchHistory();
+  int topTableRow() const;
+  int visibleTableRows() const;
+  int currentSource() const;
+  std::shared_ptr<views::CellDecorator> detailsDecorator_; // hints and colours of gridDetails
+  bool dataPointEdited_ = false;
+  QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
   bool loadingDetails_ = false;
   std::function<void()> pendingDetailsLoad_; // asked for while a load let pending events run
   int pageChosenByUser_ = -1;
