@@ -223,6 +223,10 @@ public:
   void btnCutClick();
   void KursorAus();
 
+  // --- Height chart (tform1_hdia.cpp) ---
+  void HDiaColor();
+  void HDiaInit();
+
   // The settings file of this program in the home folder.
   static QString settingsFileName();
   void saveSettings();
