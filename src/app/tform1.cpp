@@ -61,6 +61,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectFolder();
   connectDisplay();
   connectLinks();
+  connectSensorTools();
 }
 
 TForm1::~TForm1() {
