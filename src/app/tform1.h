@@ -224,6 +224,10 @@ public:
   void btnCutClick();
   void KursorAus();
 
+  // --- Height chart (tform1_hdia.cpp) ---
+  void HDiaColor();
+  void HDiaInit();
+
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
   QString OpenDownload();
