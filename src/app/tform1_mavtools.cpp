@@ -43,6 +43,22 @@ QString chooseMavlinkFile(TForm1 &form, const QString &filter) {
   return file;
 }
 
+// A message in status panel 5 that the log keeps as well.
+void tell(TForm1 &form, const QString &text) {
+  form.status(5, text);
+  form.log(text);
+}
+
+// The whole file for the frame readers; nullptr (and the reason in panel 5 and the log) when it cannot be
+// read.
+std::shared_ptr<const mavlink::FileBytes> openFrames(TForm1 &form, const QString &fileName) {
+  QString error;
+  auto bytes = mavlink::FileBytes::open(fileName, &error);
+  if (!bytes)
+    tell(form, fileName + QStringLiteral(": ") + error);
+  return bytes;
+}
+
 void closeValueWindow(TForm1 &form) {
   if (form.FORM2)
     form.FORM2->close();
@@ -66,13 +82,9 @@ void TForm1::AusgabeMessages(const QString &fileName, QStringList &list) {
   const BusyCursor busy;
   QCoreApplication::processEvents();
   list.clear();
-  QString error;
-  const auto file = mavlink::FileBytes::open(fileName, &error);
-  if (!file) {
-    StatusBar1->setPanelText(5, fileName + QStringLiteral(": ") + error);
-    log(StatusBar1->panelText(5));
+  const auto file = openFrames(*this, fileName);
+  if (!file)
     return;
-  }
   const mavlink::MessageTypes types = mavlink::ListMessageTypes(file->bytes());
   if (types.ids.empty())
     return;
@@ -105,8 +117,7 @@ void TForm1::mnMAVlistClick() {
     if (model::WriteFileAtomic(target, (list.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &error)) {
       log(target + QLatin1Char(' ') + RSSAVED);
     } else {
-      StatusBar1->setPanelText(5, target + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
-      log(StatusBar1->panelText(5));
+      tell(*this, target + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
     }
   }
   pcMain->setCurrentWidget(tabAppLog);
@@ -123,20 +134,16 @@ void TForm1::SplitSensorPlus() {
   QCoreApplication::processEvents();
   pcMain->setCurrentWidget(tabAppLog);
   log(QString());
-  QString error;
-  const auto bytes = mavlink::FileBytes::open(file, &error);
   log(file);
-  if (!bytes) {
-    StatusBar1->setPanelText(5, file + QStringLiteral(": ") + error);
-    log(StatusBar1->panelText(5));
+  const auto bytes = openFrames(*this, file);
+  if (!bytes)
     return;
-  }
+  QString error;
   const mavlink::SplitPlan plan = mavlink::PlanSplit(bytes->bytes());
   StatusBar1->setPanelText(0, QString::number(plan.frames));
   if (plan.pieces.size() <= 1) {
-    StatusBar1->setPanelText(5, QFileInfo(file).fileName() + QLatin1Char(' ') + RSCONSISTENT);
+    tell(*this, QFileInfo(file).fileName() + QLatin1Char(' ') + RSCONSISTENT);
     StatusBar1->setPanelText(1, QString());
-    log(StatusBar1->panelText(5));
     log(QString());
     return;
   }
@@ -146,24 +153,21 @@ void TForm1::SplitSensorPlus() {
     names << mavlink::SplitPieceName(file, k);
   for (const QString &name : names)
     if (QFileInfo::exists(name) || QFileInfo(name) == QFileInfo(file)) {
-      StatusBar1->setPanelText(5, QFileInfo(name).fileName() + QLatin1Char(' ') + RSEXISTS);
-      log(StatusBar1->panelText(5));
+      tell(*this, QFileInfo(name).fileName() + QLatin1Char(' ') + RSEXISTS);
       return;
     }
   for (int k = 1; k <= int(plan.pieces.size()); ++k) {
     const QString &name = names[k - 1];
     if (!model::WriteNewFileAtomic(name, mavlink::SplitPieceBytes(bytes->bytes(), plan.pieces[size_t(k - 1)]),
                                    &error)) {
-      StatusBar1->setPanelText(5, name + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
-      log(StatusBar1->panelText(5));
+      tell(*this, name + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
       return;
     }
     log(QFileInfo(name).fileName() + QLatin1Char(' ') + RESNEW);
     log(QString());
     StatusBar1->setPanelText(1, QString::number(k));
   }
-  StatusBar1->setPanelText(5, QString::number(plan.pieces.size()) + QLatin1Char(' ') + RSSPLITS);
-  log(StatusBar1->panelText(5));
+  tell(*this, QString::number(plan.pieces.size()) + QLatin1Char(' ') + RSSPLITS);
   log(QString());
 }
 
@@ -173,25 +177,21 @@ void TForm1::TLogAnalysis(const QString &fileName) {
     return;
   const BusyCursor busy;
   QCoreApplication::processEvents();
-  QString error;
-  const auto bytes = mavlink::FileBytes::open(fileName, &error);
   log(QString());
   log(fileName);
-  if (!bytes) {
-    StatusBar1->setPanelText(5, fileName + QStringLiteral(": ") + error);
-    log(StatusBar1->panelText(5));
+  const auto bytes = openFrames(*this, fileName);
+  if (!bytes)
     return;
-  }
   const mavlink::AltitudeTable table = mavlink::TLogAnalysis(bytes->bytes());
   if (table.csv.isEmpty())
     return;
   const QString target = mavlink::AltitudeTableName(fileName);
+  QString error;
   if (model::WriteFileAtomic(target, table.csv, &error)) {
-    StatusBar1->setPanelText(5, target + QLatin1Char(' ') + RSSAVED);
+    tell(*this, target + QLatin1Char(' ') + RSSAVED);
   } else {
-    StatusBar1->setPanelText(5, target + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
+    tell(*this, target + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
   }
-  log(StatusBar1->panelText(5));
 }
 
 void TForm1::btnSpecialClick() {
