@@ -45,7 +45,8 @@ QString FrameTableCell(QByteArrayView data, qint64 frameOffset, int column) {
   const int len = at(frameOffset + 1);
   if (column <= 7)
     return hex2(at(frameOffset + 2 + column));
-  const std::uint32_t id = at(frameOffset + 7) | (at(frameOffset + 8) << 8) | (std::uint32_t(at(frameOffset + 9)) << 16);
+  const std::uint32_t id =
+      at(frameOffset + 7) | (at(frameOffset + 8) << 8) | (std::uint32_t(at(frameOffset + 9)) << 16);
   if (column == 8)
     return mav_defs::MsgIdToStr(std::int32_t(id));
   if (column == 9)

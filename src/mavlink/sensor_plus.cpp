@@ -35,8 +35,19 @@ constexpr std::int32_t kMaxAltMM = 7999000;
 
 // Filter items (the order of the MAVmsg check group).
 enum FilterItem {
-  fHeartbeat, fSysStatus, fParamValue, fGpsRaw, fAttitude, fLocalPos, fGlobalPos, fRcChannels, fVfrHud,
-  fHighresImu, fAltitude, fBatteryStatus, fExtSysState
+  fHeartbeat,
+  fSysStatus,
+  fParamValue,
+  fGpsRaw,
+  fAttitude,
+  fLocalPos,
+  fGlobalPos,
+  fRcChannels,
+  fVfrHud,
+  fHighresImu,
+  fAltitude,
+  fBatteryStatus,
+  fExtSysState
 };
 
 QString u8(const char *s) {
@@ -44,18 +55,67 @@ QString u8(const char *s) {
 }
 
 QString fieldName(int j) {
-  static const char *names[] = {
-      "",           "rssi",          "voltage",       "current",      "altitude",       "lat",
-      "lon",        "tas",           "8",             "GPS fix type", "Num sats",       "roll",
-      "yaw",        "pitch",         "Drop rate",     "Sensor health", "GPS enabled",   "Custom mode",
-      "MAV state",  "MAV mode flag", "MAV landed state", "V_Acc",    "H_Acc",          "HDOP",
-      "VDOP",       "hSpeed",        "xAccl",         "yAccl",        "zAccl",          "xGyro",
-      "yGyro",      "zGyro",         "xMag",          "yMag",         "zMag",           "Abs pressure",
-      "Diff pressure", "Pressure alt", "xPosition",   "yPosition",    "zPosition",      "xSpeed",
-      "ySpeed",     "zSpeed",        "COG",           "IMU temp",     "Batt remain",    "Batt used",
-      "Climb rate", "Throttle",      "Heading",       "Altitude MSL", "SW load",        "53",
-      "54",         "55",            "56",            "Onboard paramater name", "Parameter value", "MsgID",
-      "CH used"};
+  static const char *names[] = {"",
+                                "rssi",
+                                "voltage",
+                                "current",
+                                "altitude",
+                                "lat",
+                                "lon",
+                                "tas",
+                                "8",
+                                "GPS fix type",
+                                "Num sats",
+                                "roll",
+                                "yaw",
+                                "pitch",
+                                "Drop rate",
+                                "Sensor health",
+                                "GPS enabled",
+                                "Custom mode",
+                                "MAV state",
+                                "MAV mode flag",
+                                "MAV landed state",
+                                "V_Acc",
+                                "H_Acc",
+                                "HDOP",
+                                "VDOP",
+                                "hSpeed",
+                                "xAccl",
+                                "yAccl",
+                                "zAccl",
+                                "xGyro",
+                                "yGyro",
+                                "zGyro",
+                                "xMag",
+                                "yMag",
+                                "zMag",
+                                "Abs pressure",
+                                "Diff pressure",
+                                "Pressure alt",
+                                "xPosition",
+                                "yPosition",
+                                "zPosition",
+                                "xSpeed",
+                                "ySpeed",
+                                "zSpeed",
+                                "COG",
+                                "IMU temp",
+                                "Batt remain",
+                                "Batt used",
+                                "Climb rate",
+                                "Throttle",
+                                "Heading",
+                                "Altitude MSL",
+                                "SW load",
+                                "53",
+                                "54",
+                                "55",
+                                "56",
+                                "Onboard paramater name",
+                                "Parameter value",
+                                "MsgID",
+                                "CH used"};
   if (j >= 1 && j <= 60)
     return QString::fromLatin1(names[j]);
   if (j <= 78)
@@ -70,6 +130,7 @@ public:
       : opt_(o), rep_(r), data_(data), fileName_(fileName), res_(res) {}
 
   model::DateTime fileDate = 0;
+  std::uint64_t firstStamp = 0;   // the recording's first .tlog stamp (UTC microseconds)
   bool positionFromGlobal = true; // the file has GLOBAL_POSITION_INT: the only source of positions
 
   void frame(const Frame &f);
@@ -248,8 +309,8 @@ void Decoder::sysStatus(const Payload &p) {
   batteryRemaining = remaining;
   fields[46] = QString::number(remaining);
   fields[47] = FormatFloat("0.00", usedCapacity);
-  logUnlessReduced(prefix() + u8(text::CSVVOLT) + ": " + fields[2] + "V    " + u8(text::CSVAMP) + ": " + fields[3] +
-                   "A    " + u8(text::CSVUCAP) + ": " + fields[47] + "mAh");
+  logUnlessReduced(prefix() + u8(text::CSVVOLT) + ": " + fields[2] + "V    " + u8(text::CSVAMP) + ": " +
+                   fields[3] + "A    " + u8(text::CSVUCAP) + ": " + fields[47] + "mAh");
   logUnlessReduced("                  onboard_control_sensors_present: " + mav_defs::MSenStat(present));
   fields[16] = (enabled & 0x20) ? QStringLiteral("true") : QStringLiteral("false");
   logUnlessReduced("                  onboard_control_sensors_enabled: " + mav_defs::MSenStat(enabled));
@@ -269,7 +330,8 @@ void Decoder::systemTime(const Payload &p) {
   if (opt_.reduced && !logSystemTime)
     return;
   const std::uint64_t us = p.uintLE(0, 8);
-  log(prefix() + "UTC:  " + model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", model::FromUnixTime(double(us / 1000000))));
+  log(prefix() +
+      "UTC:  " + model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", model::FromUnixTime(double(us / 1000000))));
   logSystemTime = false;
 }
 
@@ -417,9 +479,9 @@ void Decoder::positionTarget(const Payload &p) {
   const std::int32_t lat = p.int32(4), lon = p.int32(8);
   if (lat == lastTargetLat && lon == lastTargetLon)
     return;
-  log(prefix() + mav_defs::MsgIdToStr(87) + ": " + u8(text::RSGPSH) + ": " + FormatFloat("0.00", p.single(12)) + "m  " +
-      mav_defs::CoordFrameToStr(p.byte(50)) + "  Yaw setpoint: " +
-      FormatFloat("0.00", p.single(40) * 180 / std::numbers::pi) + "°");
+  log(prefix() + mav_defs::MsgIdToStr(87) + ": " + u8(text::RSGPSH) + ": " +
+      FormatFloat("0.00", p.single(12)) + "m  " + mav_defs::CoordFrameToStr(p.byte(50)) +
+      "  Yaw setpoint: " + FormatFloat("0.00", p.single(40) * 180 / std::numbers::pi) + "°");
   log(QString(18, ' ') + model::GoogleMapsLink(FloatToStr(lat / 1e7), FloatToStr(lon / 1e7)));
   lastTargetLat = lat;
   lastTargetLon = lon;
@@ -456,7 +518,8 @@ void Decoder::batteryStatus(const Payload &p) {
   }
   fields[2] = FormatFloat("0.00", mv / 1000.0);
   fields[46] = QString::number(static_cast<std::int8_t>(p.byte(35)));
-  logUnlessReduced(prefix() + u8(text::CSVVOLT) + ": " + fields[2] + "V    " + u8(text::CSVAMP) + ": " + fields[3] + "A");
+  logUnlessReduced(prefix() + u8(text::CSVVOLT) + ": " + fields[2] + "V    " + u8(text::CSVAMP) + ": " +
+                   fields[3] + "A");
   row();
 }
 
@@ -507,6 +570,8 @@ void Decoder::statusTextLine(const Payload &p, int storedLength) {
 
 void Decoder::frame(const Frame &f) {
   frame_ = &f;
+  if (firstStamp == 0 && f.hasStamp())
+    firstStamp = f.stamp;
   const Payload p(data_, f);
   const bool autopilot = f.componentId == 1;
   if (opt_.grid) {
@@ -596,6 +661,8 @@ void Decoder::frame(const Frame &f) {
       gpsRaw(p);
     else if (f.msgId == 245)
       extSysState(p);
+    else if (f.msgId == 253 && !opt_.emergencyScan)
+      res_.track.push_back({TrackItem::Comment, 0, 0, {}, {}, statusTextOf(p, f.length)});
   }
   if (opt_.textOverview) {
     if (f.msgId == 30 || f.msgId == 65)
@@ -613,8 +680,8 @@ void Decoder::finish() {
 }
 
 QString quoteCsv(const QString &field) {
-  if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')) &&
-      !field.contains(QLatin1Char('\r')))
+  if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
+      !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
     return field;
   QString q = field;
   q.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -623,7 +690,8 @@ QString quoteCsv(const QString &field) {
 
 QString withSuffix(const QString &fileName, const QString &suffix) {
   const QFileInfo fi(fileName);
-  const QString base = fi.completeSuffix().isEmpty() ? fileName : fileName.left(fileName.size() - fi.suffix().size() - 1);
+  const QString base =
+      fi.completeSuffix().isEmpty() ? fileName : fileName.left(fileName.size() - fi.suffix().size() - 1);
   return base + suffix;
 }
 
@@ -650,7 +718,8 @@ QString OutputName(const QString &fileName, const QString &suffix) {
   return withSuffix(fileName, suffix);
 }
 
-SensorPlusResult ShowSensorPlus(const QString &fileName, const SensorPlusOptions &options, Reporter &reporter) {
+SensorPlusResult ShowSensorPlus(const QString &fileName, const SensorPlusOptions &options,
+                                Reporter &reporter) {
   QString error;
   auto file = FileBytes::open(fileName, &error);
   if (!file) {
@@ -700,7 +769,7 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   if (options.track && !res.track.empty()) {
     TrackDocument doc;
     doc.fileName = fileName;
-    doc.fileDate = options.fileDate;
+    doc.fileDate = d.firstStamp ? model::FromUnixTime(double(d.firstStamp) / 1e6) : options.fileDate;
     doc.options = &options;
     res.trackFile = WriteSensorPlusTrack(doc, res.track, reporter);
   }
@@ -730,8 +799,8 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
     res.heightLine = Format("%-25s", {u8(text::RSGPSH) + u8(text::RSABSH) + ": "}) +
                      Format("%7.1f", {d.startAltMM / 1000.0}) + "m";
     reporter.log(res.heightLine);
-    reporter.log(Format("%-25s", {"Absolute " + u8(text::RSGRIDCELL5) + ": "}) + Format("%7.1f", {d.maxAltMM / 1000.0}) +
-                 "m");
+    reporter.log(Format("%-25s", {"Absolute " + u8(text::RSGRIDCELL5) + ": "}) +
+                 Format("%7.1f", {d.maxAltMM / 1000.0}) + "m");
     reporter.log(Format("%-25s", {"Relative " + u8(text::RSGRIDCELL5) + ": "}) +
                  Format("%7.1f", {(d.maxAltMM - d.startAltMM) / 1000.0}) + "m");
     reporter.log(QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/export_settings.h"
 #include "mavlink/file_bytes.h"
 #include "mavlink/frame_reader.h"
 #include "model/datetime.h"
@@ -19,20 +20,16 @@ namespace skalorin::mavlink {
 
 // What ShowSensorPlus reads from the window, passed in explicitly.
 struct SensorPlusOptions {
-  bool track = false;         // write a KML, KMZ or GPX track
-  bool grid = false;          // the table display: rows, charts, summary, CSV
-  bool emergencyScan = false; // only look for emergencies (problem scan)
-  bool textOverview = false;  // only collect the status texts (problem scan)
+  bool track = false;                                     // write a KML, KMZ or GPX track
+  bool grid = false;                                      // the table display: rows, charts, summary, CSV
+  bool emergencyScan = false;                             // only look for emergencies (problem scan)
+  bool textOverview = false;                              // only collect the status texts (problem scan)
   std::vector<bool> filter = std::vector<bool>(13, true); // MAVmsg items: which decoders run in the table
-  bool reduced = false;       // cbReduced: fewer log lines
-  int baseLoad = 200;         // speBaseLoad: base load in cA added to the measured current
-  bool writeCsv = false;      // cbMAVasCSV
-  int outFormat = 0;          // rgOutFormat item: 0 KML, 1 KMZ, 2 GPX, others KML
-  QString altitudeMode = QStringLiteral("absolute"); // rgAltitudeType's item text
-  bool extrude = false;       // cbExtrude
-  QString copterText;         // cbxText
-  QString creator;            // the program's file name, for the GPX head
-  model::DateTime fileDate = 0; // date of the flight; 0: the file's modification time
+  bool reduced = false;                                   // cbReduced: fewer log lines
+  int baseLoad = 200;                      // speBaseLoad: base load in cA added to the measured current
+  bool writeCsv = false;                   // cbMAVasCSV
+  exporter::ExportSettings exportSettings; // track format, name, altitude mode, styles, creator
+  model::DateTime fileDate = 0;            // date of the flight; 0: the file's modification time
 };
 
 // One decoded CSV field set: index 1..80 (0 unused).
@@ -46,7 +43,7 @@ struct ChartPoint {
 struct SensorPlusCharts {
   // Height bars per landed state class: 0 in air, 1 taking off, 2 landing, 3 any other.
   std::array<std::vector<ChartPoint>, 4> heightBars;
-  std::vector<ChartPoint> relativeAltitude, distance; // height chart lines
+  std::vector<ChartPoint> relativeAltitude, distance;     // height chart lines
   std::vector<ChartPoint> voltage, current, usedCapacity; // the three quick charts
 };
 
@@ -69,8 +66,8 @@ struct SensorPlusResult {
   FrameStats stats;
   SensorPlusCharts charts;
   std::vector<TrackItem> track;
-  QString heightLine; // "Höhe bei Null: ..." for the chart title, empty without a position
-  QString titleLine;  // vehicle name and file name for the chart title
+  QString heightLine;   // "Höhe bei Null: ..." for the chart title, empty without a position
+  QString titleLine;    // vehicle name and file name for the chart title
   QStringList csvLines; // the CSV rows (table mode), without the header
   QString csvFile;      // written CSV, empty when none
   QString trackFile;    // written track, empty when none
@@ -78,7 +75,8 @@ struct SensorPlusResult {
 
 // Reads one MAVLink file frame by frame and decodes it as the options ask. The table rows are only
 // the frames' offsets; their cells come from FrameTableCell when they are shown.
-SensorPlusResult ShowSensorPlus(const QString &fileName, const SensorPlusOptions &options, Reporter &reporter);
+SensorPlusResult ShowSensorPlus(const QString &fileName, const SensorPlusOptions &options,
+                                Reporter &reporter);
 // The same over bytes in memory (fuzzing, tests); fileName names the outputs.
 SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, const QString &fileName,
                                      const SensorPlusOptions &options, Reporter &reporter);

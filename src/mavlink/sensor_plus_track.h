@@ -12,6 +12,7 @@ struct TrackDocument {
 
 // Writes the track of a MAVLink flight as KML, KMZ or GPX next to the file (never over it) and
 // reports where; the written file's name, empty when nothing was written.
-QString WriteSensorPlusTrack(const TrackDocument &doc, const std::vector<TrackItem> &items, Reporter &reporter);
+QString WriteSensorPlusTrack(const TrackDocument &doc, const std::vector<TrackItem> &items,
+                             Reporter &reporter);
 
 } // namespace skalorin::mavlink
