@@ -235,6 +235,10 @@ public:
   void btnCutClick();
   void KursorAus();
 
+  // --- Height chart (tform1_hdia.cpp) ---
+  void HDiaColor();
+  void HDiaInit();
+
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
   QString OpenDownload();
@@ -246,6 +250,19 @@ public:
   std::function<void(const QString &)> showInformation;
   QString webServer;
   int versionTimeoutMs = 10000;
+
+  // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
+  int btnShowHexTag = 0;      // block size of the file being dumped; 0: the next click asks for a file
+  QString OpenDialog1FileName; // the file last chosen in the open dialog
+  void mnHexdumpClick();
+  void btnShowHexClick();
+  void HexHeader(const QString &fileName);
+  void HexAusgabe(const QString &fileName);
+  int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
+  void FirmwareLesen();
+  void PlatformLesen();
+  // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
+  std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
@@ -279,6 +296,8 @@ private:
   void connectSensorPlus();
   void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
+  void connectSensorTools();
+  void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
