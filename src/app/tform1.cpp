@@ -60,6 +60,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSettingsHandlers();
   connectFolder();
   connectDisplay();
+  connectSensorPlus();
   connectLinks();
   connectSensorTools();
   connectMavlinkTools();
