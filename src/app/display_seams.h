@@ -32,8 +32,6 @@ struct DisplaySeams {
   std::function<void(int column, bool count)> AnzeigeAddHist;
   std::function<void(double time, int position)> MoveVCursor;
   std::function<void()> Analyse;
-  // The MAVLink table on display shown again (mode 0 every record, 1 filtered by the search text).
-  std::function<void(int mode)> ReloadMAVLinkTable;
 };
 
 // Runs a seam when it is set.

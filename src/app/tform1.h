@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QSet>
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
 #include <functional>
@@ -29,8 +30,13 @@ class QUrl;
 namespace skalorin::details {
 struct LoadRequest;
 struct TableContext;
+class DetailsTable;
 struct LoadResult;
 } // namespace skalorin::details
+namespace skalorin::mavlink {
+struct SensorPlusOptions;
+struct SensorPlusResult;
+} // namespace skalorin::mavlink
 namespace skalorin::views {
 class CellDecorator;
 class DetailsModel;
@@ -204,8 +210,6 @@ public:
   // --- The details table's handlers, search, filter and go-to commands (tform1_table.cpp) ---
   int cbxSearchTag = 0; // row the next search starts from
   QString TIMESTR;      // time of day (or a text) handed over by the value window
-  // Opens a web link in the desktop's browser; tests capture the links instead.
-  std::function<void(const QUrl &)> openUrl;
   void gridDetailsClick();
   void gridDetailsDblClick(int column, int row);
   void gridDetailsHeaderClick(int column);
@@ -226,6 +230,14 @@ public:
   void TimerDblClickTimer();
   // Entry `index` of the flight's TOPP; nullptr outside the table.
   qint32 *TOPPAt(int flight, int index);
+
+  // --- The MAVLink reader (tform1_sensorplus.cpp) ---
+  // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
+  bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
+                      bool textOverview);
+  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan,
+                                               bool textOverview) const;
+  QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
 
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
@@ -253,6 +265,42 @@ public:
   void FreigabeCut(bool log);
   void btnCutClick();
   void KursorAus();
+
+  // --- Height chart (tform1_hdia.cpp) ---
+  void HDiaColor();
+  void HDiaInit();
+
+  // --- Manual, home page, download and version check (tform1_links.cpp) ---
+  bool OpenManual();
+  QString OpenDownload();
+  void CheckVersion();
+  static QString localManualPath();
+  // Injectable for tests: opens a web address or a local document (true when it opened), shows an
+  // information box. The web server's base address and the version check's time limit are settings.
+  std::function<bool(const QUrl &)> openUrl;
+  std::function<void(const QString &)> showInformation;
+  QString webServer;
+  int versionTimeoutMs = 10000;
+
+  // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
+  int btnShowHexTag = 0;       // block size of the file being dumped; 0: the next click asks for a file
+  QString OpenDialog1FileName; // the file last chosen in the open dialog
+  void mnHexdumpClick();
+  void btnShowHexClick();
+  void HexHeader(const QString &fileName);
+  void HexAusgabe(const QString &fileName);
+  int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
+  void FirmwareLesen();
+  void PlatformLesen();
+  // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
+  void OpenSensorPlus();
+  void mnMAVlistClick();
+  void AusgabeMessages(const QString &fileName, QStringList &list);
+  void SplitSensorPlus();
+  void btnSpecialClick();
+  void TLogAnalysis(const QString &fileName);
+  // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
+  std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
@@ -283,6 +331,12 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
+  void connectSensorPlus();
+  void sensorPlusShown(const mavlink::SensorPlusResult &result);
+  void connectLinks();
+  void connectSensorTools();
+  void connectMavlinkTools();
+  void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
@@ -317,6 +371,9 @@ private:
   int visibleTableRows() const;
   int currentSource() const;
   std::shared_ptr<views::CellDecorator> detailsDecorator_; // hints and colours of gridDetails
+  void binaryTableView(int mode);
+  std::shared_ptr<details::DetailsTable> unfilteredTable_; // a binary table while its filter view is shown
+  const void *filteredSource_ = nullptr;                   // the cells of that filter view
   bool dataPointEdited_ = false;
   QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
   bool loadingDetails_ = false;

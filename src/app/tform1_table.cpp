@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -77,7 +76,6 @@ void TForm1::connectDetailsTable() {
   QTableView *grid = tabDetails->gridDetails;
   detailsDecorator_ = std::make_shared<views::DetailsDecorator>();
   detailsModel->setDecorator(detailsDecorator_.get());
-  openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
   connect(grid, &QAbstractItemView::clicked, this, [this] { gridDetailsClick(); });
   connect(grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -307,8 +305,8 @@ void TForm1::reloadDetails(int mode) {
   if (ctx.kind == K::PX4CSV) {
     if (!ctx.fileName.isEmpty())
       AnzeigePX4CSV(ctx.fileName, mode);
-  } else if (ctx.kind == K::MAVRaw || V_TYPE == 11 || V_TYPE == 12) {
-    call(seams.ReloadMAVLinkTable, mode);
+  } else if (ctx.kind == K::MAVLink || ctx.kind == K::SensorBin) {
+    binaryTableView(mode);
   } else if (lbFlights->count() == 0) {
     return;
   } else if (V_TYPE == 90) {
@@ -318,6 +316,35 @@ void TForm1::reloadDetails(int mode) {
   } else {
     AnzeigeCSV(mode); // the sensor source goes on to its reader
   }
+}
+
+// The tables of the binary readers are filtered in memory; every record comes back from the table
+// kept aside, or from the flight's file again.
+void TForm1::binaryTableView(int mode) {
+  const details::DetailsTable &shown = detailsModel->table();
+  const bool filterShown = unfilteredTable_ && shown.cellSource() && shown.cellSource() == filteredSource_;
+  if (mode == 1) {
+    details::DetailsTable all = filterShown ? *unfilteredTable_ : shown;
+    details::DetailsTable kept = details::FilteredTable(all, Label3Tag, cbxSearch->text());
+    const int rows = kept.rowCount() - 1;
+    filteredSource_ = kept.cellSource();
+    unfilteredTable_ = std::make_shared<details::DetailsTable>(std::move(all));
+    detailsModel->setTable(std::move(kept));
+    status(1, QString::number(rows));
+    status(2, QString::fromUtf8(details::text::RSSELECTION));
+    const QString text =
+        detailsModel->table().headerText(Label3Tag) + QStringLiteral(" = ") + quoted(cbxSearch->text());
+    status(5, text);
+    log(text);
+  } else if (filterShown) {
+    detailsModel->setTable(std::move(*unfilteredTable_));
+    unfilteredTable_.reset();
+    status(1, QString::number(detailsModel->rowCount()));
+  } else if (V_TYPE == 11 || V_TYPE == 12) {
+    lbFlightsTag = -1; // the flight on display, read again
+    V_TYPE == 11 ? ShowMQ() : ShowH520();
+  }
+  updateTimePosition();
 }
 
 void TForm1::addSearchHistory() {
@@ -365,7 +392,8 @@ void TForm1::TabSuchen() {
 
 void TForm1::TabSelect() {
   const details::TableKind kind = detailsModel->context().kind;
-  const bool ownFile = kind == details::TableKind::PX4CSV || kind == details::TableKind::MAVRaw;
+  const bool ownFile = kind == details::TableKind::PX4CSV || kind == details::TableKind::MAVLink ||
+                       kind == details::TableKind::SensorBin;
   if (lbFlights->count() == 0 && !ownFile)
     return;
   TPOS = 0; // the filtered table does not scroll back to the last time shown

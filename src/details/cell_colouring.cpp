@@ -412,8 +412,8 @@ CellColor gridDetailsPrepareCanvas(const TableContext &context, const TableCells
     return std::nullopt;
   case TableKind::PX4CSV:
     return cells.columnCount() == 80 ? ColorSensorTable80(c) : std::nullopt;
-  case TableKind::MAVRaw:
-  case TableKind::SensorFile:
+  case TableKind::MAVLink:
+  case TableKind::SensorBin:
     return ColorSensorColumns(c);
   default:
     return ColorDetailCell(c);

@@ -63,7 +63,7 @@ QString GetCellInfo(const TableContext &context, const TableCells &cells, int co
     if (cells.columnCount() == 80)
       special = CellInfoPX4CSV(cell);
     break;
-  case TableKind::MAVRaw:
+  case TableKind::MAVLink:
     special = CellInfoMAVRaw(cell);
     break;
   case TableKind::Empty:
@@ -77,7 +77,7 @@ QString GetCellInfo(const TableContext &context, const TableCells &cells, int co
 }
 
 QString HeaderHint(const TableContext &context, const TableCells &cells, int column) {
-  if (context.source == 3 || context.kind == TableKind::MAVRaw || context.kind == TableKind::SensorFile)
+  if (context.source == 3 || context.kind == TableKind::MAVLink || context.kind == TableKind::SensorBin)
     return cells.headerText(column);
   if (context.source == 2)
     return yun_defs::ChToStr(u"", column);

@@ -24,8 +24,8 @@ std::optional<model::MapColumns> MapColumnsOf(const TableContext &context, const
   switch (context.kind) {
   case TableKind::Empty:
   case TableKind::Remote:
-  case TableKind::SensorFile:
-  case TableKind::MAVRaw:
+  case TableKind::SensorBin:
+  case TableKind::MAVLink:
     return std::nullopt;
   case TableKind::PX4CSV:
     if (cells.columnCount() != model::kSensorTableColumns)

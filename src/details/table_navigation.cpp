@@ -11,6 +11,20 @@ namespace skalorin::details {
 
 namespace {
 
+// The kept rows of a table whose cells come from a cell source.
+class FilteredCells : public CellSource {
+public:
+  FilteredCells(DetailsTable table, std::vector<int> rows)
+      : table_(std::move(table)), rows_(std::move(rows)) {}
+  QString cell(int row, int column) const override { return table_.cell(original(row), column); }
+  double rowTime(int row) const override { return table_.rowTime(original(row)); }
+
+private:
+  int original(int row) const { return row >= 1 && row <= int(rows_.size()) ? rows_[size_t(row - 1)] : 0; }
+  DetailsTable table_;
+  std::vector<int> rows_;
+};
+
 bool inAny(int column, std::initializer_list<std::pair<int, int>> ranges) {
   for (const auto &[first, last] : ranges)
     if (column >= first && column <= last)
@@ -43,6 +57,23 @@ std::optional<int> FindNextRow(const TableCells &cells, int column, const QStrin
       return row;
   }
   return std::nullopt;
+}
+
+DetailsTable FilteredTable(const DetailsTable &table, int column, const QString &text) {
+  std::vector<int> kept;
+  for (int r = 1; r < table.rowCount(); ++r)
+    if (FilterMatches(SearchCell(table, r, column), text))
+      kept.push_back(r);
+  DetailsTable out = table;
+  if (table.cellSource()) {
+    const int rows = int(kept.size());
+    out.setCellSource(std::make_shared<FilteredCells>(table, std::move(kept)), rows);
+  } else {
+    for (int &row : kept)
+      row = table.lineOfRow(row);
+    out.setRows(std::move(kept));
+  }
+  return out;
 }
 
 std::optional<int> NextErrorRow(const TableCells &cells, int errorColumn, int fromRow) {
@@ -101,7 +132,7 @@ ValueDisplay ValueDisplayFor(const TableContext &context, int columnCount, int c
       return V::Count;
     return V::None;
   }
-  if (context.kind == TableKind::MAVRaw || context.kind == TableKind::SensorFile)
+  if (context.kind == TableKind::MAVLink || context.kind == TableKind::SensorBin)
     return V::None;
   switch (context.source) {
   case 0: {

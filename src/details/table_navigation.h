@@ -2,6 +2,7 @@
 // Search, filter text, go-to and error jump of the details table, over its cells. The window keeps
 // the positions between calls and moves the table to the rows these give.
 
+#include "details/details_table.h"
 #include "details/table_cells.h"
 #include "details/table_context.h"
 
@@ -21,6 +22,10 @@ QString SearchCell(const TableCells &cells, int row, int column);
 // on from row 1 after the last row up to the row before `fromRow`; nothing when no row of the column
 // matches. `text` is normalised.
 std::optional<int> FindNextRow(const TableCells &cells, int column, const QString &text, int fromRow);
+
+// The filter view of a table in memory, for the tables read from binary files: the rows whose cell
+// in `column` matches the text (FilterMatches), in their order; `text` is normalised.
+DetailsTable FilteredTable(const DetailsTable &table, int column, const QString &text);
 
 // The next row at or after `fromRow` whose error flags (the integer in `errorColumn`, 0 when none)
 // have any bit other than bit 0 set; the last row included.

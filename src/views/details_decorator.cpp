@@ -21,7 +21,9 @@ QVariant DetailsDecorator::hint(const details::DetailsTable &table, int row, int
 }
 
 model::CellColor DetailsDecorator::colourOf(const details::DetailsTable &table, int row, int column) const {
-  const void *lines = table.lines().get();
+  // A new table has new lines or a new cell source: its cells are not the ones seen last.
+  const void *lines = table.lines() ? static_cast<const void *>(table.lines().get())
+                                    : static_cast<const void *>(table.cellSource());
   if (!lines)
     return std::nullopt;
   if (lines != lastLines_ || row != lastRow_ || column != lastColumn_) {

@@ -7,6 +7,7 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 
+#include "views/chart_layer.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +28,8 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
-#include <qcustomplot.h>
+
+#include <QListWidget>
 
 using namespace skalorin::app;
 using skalorin::model::FixedClock;

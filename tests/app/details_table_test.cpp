@@ -37,7 +37,10 @@ protected:
     logs.write("Telemetry/Telemetry_1.csv", flightWithWarnings());
     TForm1 &f = openFolder(logs.path(), {"1"}, 5);
     f.resize(1000, 700);
-    f.openUrl = [this](const QUrl &url) { opened << url; };
+    f.openUrl = [this](const QUrl &url) {
+      opened << url;
+      return true;
+    };
     clickFlight(f, 0);
     return f;
   }
@@ -244,4 +247,29 @@ TEST_F(DetailsTableTest, SensorCsvReloadsAndFiltersItsOwnFile) {
   keyUp(f, Qt::Key_Escape);
   EXPECT_EQ(f.detailsModel->rowCount(), 3);
   EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(DetailsTableTest, MavlinkFramesAreFilteredAndEscapeBringsEveryFrameBack) {
+  TForm1 &f = open({kSamples + "H520"});
+  ASSERT_EQ(f.lbFlights->count(), 1);
+  f.lbFlights->setCurrentRow(0);
+  f.lbFlightsTag = -1;
+  clickFlight(f, 0);
+  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::MAVLink);
+  const int frames = f.detailsModel->rowCount();
+  const QString name = f.detailsModel->index(0, 8).data().toString();
+  f.Label3Tag = 8;
+  f.cbxSearch->setText(name);
+  keyUp(f, Qt::Key_F4);
+  const int kept = f.detailsModel->rowCount();
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept, frames);
+  for (int r = 0; r < kept; ++r)
+    EXPECT_EQ(f.detailsModel->index(r, 8).data().toString().toUpper(), name.toUpper());
+  EXPECT_EQ(QColor(f.detailsModel->index(0, 5).data(Qt::BackgroundRole).value<QBrush>().color()),
+            QColor(0x808000)); // the message-id bytes are olive
+
+  keyUp(f, Qt::Key_Escape);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.detailsModel->rowCount(), frames);
 }

@@ -195,10 +195,10 @@ TEST(CellColouring, SensorTablesByColumnGroup) {
                  {59, "0", kOlive},
                  {2, "1", std::nullopt}});
   const QList<QByteArray> sensor(20, "00");
-  expectColours(context(TableKind::SensorFile, 5, 3), sensor,
+  expectColours(context(TableKind::SensorBin, 5, 3), sensor,
                 {{0, "00", kMoneyGreen}, {5, "00", kOlive}, {6, "00", kSilver}, {7, "00", std::nullopt}});
   const QList<QByteArray> frames(276, "00");
-  expectColours(context(TableKind::MAVRaw, 5, 3), frames,
+  expectColours(context(TableKind::MAVLink, 5, 3), frames,
                 {{6, "00", kOlive},
                  {7, "00", kOlive},
                  {8, "00", kMoneyGreen},

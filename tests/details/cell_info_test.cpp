@@ -208,7 +208,7 @@ TEST(CellInfo, H501TakesTheDateFromTheFlightKey) {
 TEST(CellInfo, SensorFileAndPayloadBytes) {
   const QStringList header{"SeqNo", "SysID", "CompID", "MsgID", "TargetID", "TgtSubID", "lenPL", "P0"};
   const QList<QByteArray> row(8, "01");
-  const TableContext ctx = context(TableKind::SensorFile, 5, 3);
+  const TableContext ctx = context(TableKind::SensorBin, 5, 3);
   const CellRows rows(header, {row, row, QByteArray("1A,01,01,21,00,00,0C,41").split(',')});
   EXPECT_EQ(GetCellInfo(ctx, rows, 0, 3), "Datensatz Nr.=3, SeqNo=26");
   EXPECT_EQ(GetCellInfo(ctx, rows, 1, 3), "Datensatz Nr.=3, SysID=01");
@@ -261,7 +261,7 @@ TEST(CellInfo, MavlinkFrameTable) {
   row[7] = "02";
   row[8] = "heartbeat";
   row[20] = "41";
-  const TableContext ctx = context(TableKind::MAVRaw, 5, 3);
+  const TableContext ctx = context(TableKind::MAVLink, 5, 3);
   EXPECT_EQ(GetCellInfo(ctx, rows, 2, 1), "Datensatz Nr.=1, h2=10");
   EXPECT_EQ(GetCellInfo(ctx, rows, 4, 1),
             mav_defs::MavCompID(1).isEmpty() ? "h4=01" : mav_defs::MavCompID(1));
@@ -281,5 +281,5 @@ TEST(CellInfo, HeaderHintsBySource) {
   EXPECT_EQ(HeaderHint(context(TableKind::Telemetry, 5), rows, 3),
             "Anzeige Detailfenster bei Doppelklick auf Überschrift");
   EXPECT_EQ(HeaderHint(context(TableKind::Remote, 5, 2), rows, 5), yun_defs::ChToStr(u"", 5));
-  EXPECT_EQ(HeaderHint(context(TableKind::SensorFile, 5, 3), rows, 5), "h5");
+  EXPECT_EQ(HeaderHint(context(TableKind::SensorBin, 5, 3), rows, 5), "h5");
 }

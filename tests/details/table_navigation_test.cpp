@@ -105,7 +105,7 @@ TEST(TableSearch, HeaderClickOpensChartOrCountByTableKind) {
   px4.kind = TableKind::PX4CSV;
   px4.source = 3;
   TableContext sensor = px4;
-  sensor.kind = TableKind::SensorFile;
+  sensor.kind = TableKind::SensorBin;
   struct Case {
     const TableContext &ctx;
     int columns, column;
@@ -147,10 +147,34 @@ TEST(MapLinks, OfARowByTheTableKindsPositionColumns) {
   EXPECT_TRUE(osm->toString().contains("mlat=48.1234567&mlon=11.5000000")) << qPrintable(osm->toString());
   EXPECT_EQ(MapColumnsOf(breeze, CellRows::wide(22, {}))->latitude, 12);
 
-  for (TableKind kind : {TableKind::Remote, TableKind::SensorFile, TableKind::MAVRaw, TableKind::Empty}) {
+  for (TableKind kind : {TableKind::Remote, TableKind::SensorBin, TableKind::MAVLink, TableKind::Empty}) {
     TableContext none;
     none.kind = kind;
     none.source = kind == TableKind::Remote ? 2 : 3;
     EXPECT_EQ(MapLinkOfRow(MapService::GoogleMaps, none, CellRows::wide(22, {row}), 1), std::nullopt);
   }
+}
+
+namespace {
+// Cells made on demand, as the binary readers give them: row r, column c holds "r:c", column 1 the
+// row's parity.
+class MadeCells : public CellSource {
+public:
+  QString cell(int row, int column) const override {
+    return column == 1 ? (row % 2 ? QStringLiteral("ODD") : QStringLiteral("EVEN"))
+                       : QStringLiteral("%1:%2").arg(row).arg(column);
+  }
+};
+} // namespace
+
+TEST(TableSearch, FilterViewOfATableWithMadeCells) {
+  DetailsTable table;
+  table.header = QStringList{"a", "b"};
+  table.setCellSource(std::make_shared<MadeCells>(), 5);
+  const DetailsTable odd = FilteredTable(table, 1, "ODD");
+  ASSERT_EQ(odd.rowCount(), 4); // rows 1, 3 and 5
+  EXPECT_EQ(odd.cell(1, 0), "1:0");
+  EXPECT_EQ(odd.cell(3, 0), "5:0");
+  EXPECT_EQ(odd.cell(4, 0), "");
+  EXPECT_EQ(FilteredTable(table, 1, "NONE").rowCount(), 1);
 }
