@@ -56,6 +56,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSettingsHandlers();
   connectFolder();
   connectDisplay();
+  connectScan();
 }
 
 TForm1::~TForm1() {
