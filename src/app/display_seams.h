@@ -25,8 +25,6 @@ struct DisplaySeams {
   std::function<void()> OpenSensorPlus;
   // Switches the value window's time line off.
   std::function<void()> HideValueTimeLine;
-  // Number of field separators in the first line of a sensor file (the problem scan's kind 9).
-  std::function<int(const QString &)> ReadSensorHeader;
 };
 
 // Runs a seam when it is set.

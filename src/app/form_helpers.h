@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/busy_cursor.h"
 #include "app/widgets/history_combo.h"
 #include "flightlog/history.h"
 #include "model/log_context.h"
 
-#include <QApplication>
 #include <QSignalBlocker>
 
 // Small pieces that several of the main window's files share.
@@ -28,14 +28,5 @@ inline void SetText(HistoryCombo *combo, const QString &text) {
   const QSignalBlocker block(combo);
   combo->setText(text);
 }
-
-// Busy cursor while long work runs.
-class BusyCursor {
-public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor &) = delete;
-  BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 } // namespace skalorin::app

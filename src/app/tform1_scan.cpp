@@ -278,6 +278,7 @@ void TForm1::btnScanErrClick() {
   scanRunning_ = true;
   const auto done = qScopeGuard([this] { scanRunning_ = false; });
   btnScanErrTag = 0;
+  btnShowHexTag = 0; // the next hex dump asks for its file
   gridScanResultTag = 0;
   scanResultModel->clear();
   scanResultModel->setHeader(0, RSNUM);
@@ -293,7 +294,6 @@ void TForm1::btnScanErrClick() {
   options.columnName = tabData->LabeledEdit1->text();
   options.columnSource = tabData->LabeledEdit1->Tag;
   options.folderVehicleType = V_TYPE;
-  options.readSensorHeader = seams.ReadSensorHeader;
   double threshold = 0;
   if (kind == reports::kScanVoltageBelow) {
     QString text = cbxSearch->text();

@@ -1,5 +1,6 @@
 #include "reports/problem_scan.h"
 
+#include "mavlink/sensor_header.h"
 #include "model/datetime.h"
 #include "model/format.h"
 #include "model/log_formats.h"
@@ -278,12 +279,13 @@ bool ScanFindValue(const LineList &lines, LogContext &context, const ScanOptions
   return false;
 }
 
-bool ScanSensorFW(const QString &file, const ScanOptions &options) {
+bool ScanSensorFW(const QString &file) {
   if (QFileInfo(file).size() <= 18)
     return false;
   if (file.indexOf(QLatin1String(".sky"), 1) > 0)
     return true;
-  return options.readSensorHeader && options.readSensorHeader(file) > 2;
+  mavlink::TarrFW fields;
+  return mavlink::ReadSensorHeader(file, fields) > 2;
 }
 
 ScanFileResult ScanFile(const QString &file, const ScanOptions &options, double threshold) {
@@ -293,7 +295,7 @@ ScanFileResult ScanFile(const QString &file, const ScanOptions &options, double 
     result.match = QFileInfo(file).size() > 18;
     return result;
   case kScanSensorFW:
-    result.match = ScanSensorFW(file, options);
+    result.match = ScanSensorFW(file);
     return result;
   case kScanPX4Emergency:
   case kScanPX4Text:

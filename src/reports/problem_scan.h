@@ -41,8 +41,6 @@ struct ScanOptions {
   QString columnName;                         // LabeledEdit1: the column of kind 7
   int columnSource = 0;                       // LabeledEdit1.Tag: the files of kind 7
   int folderVehicleType = model::kVtTyphoonH; // the open folder's type (kinds 8 and 9)
-  // The number of separators in the first line of a sensor file (kind 9).
-  std::function<int(const QString &)> readSensorHeader;
   // A MAVLink file decoded for an emergency (true) or for its status texts (false); true when the
   // file shows it (kinds 10 and 11). Runs on the calling thread.
   std::function<bool(const QString &, bool)> mavlinkScan;
@@ -80,7 +78,7 @@ bool ScanVoltageBelow(const model::LineList &lines, model::LogContext &context, 
 bool ScanStickCalib(const model::LineList &lines, QString &searchValue);
 bool ScanTeamMode(const model::LineList &lines);
 bool ScanFindValue(const model::LineList &lines, model::LogContext &context, const ScanOptions &options);
-bool ScanSensorFW(const QString &file, const ScanOptions &options);
+bool ScanSensorFW(const QString &file);
 
 // Tests one file for the kind of the options (kind 4 with the threshold already read). The MAVLink
 // kinds call options.mavlinkScan.

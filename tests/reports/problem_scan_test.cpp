@@ -115,6 +115,7 @@ public:
           "Time;Link;Volt\n" + QByteArray("10:11:12;3;8.0\n").repeated(10) + "10:11:22;3;7.5\n");
     write("FL/Sensor/Sensor_19.bin", QByteArray(19, 'x'));
     write("FL/Sensor/Sensor_18.bin", QByteArray(18, 'x'));
+    write("FL/Sensor/Sensor_fw.bin", "C23;G;AP 3.1;x;RS\n" + QByteArray(40, '\xbc'));
     write("FL/Sensor/Sensor_1.txt", QByteArray(30, 'x'));
     write("sky/flight.sky", QByteArray(30, 'x'));
     write("px4/a.tlog", "x");
@@ -190,11 +191,9 @@ ScanOptions Find(int source, const char *column, const char *value) {
   return o;
 }
 
-ScanOptions Sensor(int kind, int folderType, bool header) {
+ScanOptions Sensor(int kind, int folderType) {
   ScanOptions o = Kind(kind);
   o.folderVehicleType = folderType;
-  if (header)
-    o.readSensorHeader = [](const QString &file) { return file.endsWith("Sensor_19.bin") ? 3 : 1; };
   return o;
 }
 
@@ -216,10 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
             "FindTelemetry", Find(0, "error_flags", "2"), {"Telemetry_volt6.csv", "Telemetry_volt5.csv"}},
         KindCase{"FindH501", Find(kFindH501, "Volt", "7.5"), {"H501_2017-05-01_10-11-12.csv"}},
         KindCase{"FindSensorBinary", Find(kFindSensor, "x", "x"), {}},
-        KindCase{"Sensor", Sensor(kScanSensor, 5, false), {"Sensor_19.bin", "flight.sky"}},
-        KindCase{"SensorHPlus", Sensor(kScanSensor, 10, false), {"Sensor_1.txt"}},
-        KindCase{"SensorFW", Sensor(kScanSensorFW, 5, true), {"Sensor_19.bin", "flight.sky"}},
-        KindCase{"SensorFWWithoutHeaderReader", Sensor(kScanSensorFW, 5, false), {"flight.sky"}}),
+        KindCase{"Sensor", Sensor(kScanSensor, 5), {"Sensor_19.bin", "Sensor_fw.bin", "flight.sky"}},
+        KindCase{"SensorHPlus", Sensor(kScanSensor, 10), {"Sensor_1.txt"}},
+        KindCase{"SensorFW", Sensor(kScanSensorFW, 5), {"Sensor_fw.bin", "flight.sky"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProblemScan, UnreadableFilesAreSkippedAndCounted) {
