@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -47,6 +48,11 @@ QString T(const char *utf8) {
   return QString::fromUtf8(utf8);
 }
 
+// The path column fills the result table.
+void FillPathColumn(QTableView *grid) {
+  grid->setColumnWidth(1, std::max(50, grid->width() - grid->columnWidth(0) - 30));
+}
+
 // A table as its clipboard text: the header row and every row, cells separated by tabs.
 QString TableText(const QAbstractItemModel *model) {
   QString text;
@@ -63,41 +69,43 @@ QString TableText(const QAbstractItemModel *model) {
   return text;
 }
 
-// The events of the two tables that have no signal of their own.
+// The events of the two tables that have no signal of their own. The tables are looked at through
+// their own pointers: while the window is taken down they may still get events.
 class ScanTableEvents : public QObject {
 public:
-  explicit ScanTableEvents(TForm1 *form) : QObject(form), f_(form) {}
+  ScanTableEvents(TForm1 *form, QTableView *result, QTableView *firmware)
+      : QObject(form), f_(form), result_(result), resultView_(result->viewport()),
+        headerView_(result->horizontalHeader()->viewport()), firmware_(firmware),
+        firmwareView_(firmware->viewport()) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    QTableView *result = f_->tabScan->gridScanResult;
-    QTableView *firmware = f_->tabCommon->gridFirmware;
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
       auto *mouse = static_cast<QMouseEvent *>(event);
-      if (watched == result->viewport())
+      if (watched == resultView_)
         f_->gridScanResultMouseUp(mouse->button(), mouse->position().toPoint());
-      else if (watched == result->horizontalHeader()->viewport())
+      else if (watched == headerView_)
         f_->gridScanResultMouseUp(mouse->button(), QPoint(-1, -1)); // the header row
-      else if (watched == firmware->viewport())
+      else if (watched == firmwareView_)
         f_->gridFirmwareMouseUp(mouse->modifiers());
       break;
     }
     case QEvent::MouseButtonDblClick:
-      if (watched == result->viewport() || watched == result->horizontalHeader()->viewport())
+      if (watched == resultView_ || watched == headerView_)
         f_->gridScanResultDblClick();
       break;
     case QEvent::KeyRelease: {
       auto *key = static_cast<QKeyEvent *>(event);
-      if (watched == result)
+      if (watched == result_)
         f_->gridScanResultKeyUp(key->key(), key->modifiers());
-      else if (watched == firmware)
+      else if (watched == firmware_)
         f_->gridFirmwareKeyUp(key->key(), key->modifiers());
       break;
     }
     case QEvent::Resize:
-      if (watched == result)
-        f_->gridScanResultResize();
+      if (watched == result_ && result_)
+        FillPathColumn(result_);
       break;
     default:
       break;
@@ -107,6 +115,10 @@ protected:
 
 private:
   TForm1 *f_;
+  QPointer<QTableView> result_;
+  QObject *resultView_, *headerView_;
+  QPointer<QTableView> firmware_;
+  QObject *firmwareView_;
 };
 
 } // namespace
@@ -132,8 +144,9 @@ void TForm1::connectScan() {
     scanResultModel->sort(column, order);
   });
   grid->horizontalHeader()->setSortIndicatorShown(false);
+  grid->setTextElideMode(Qt::ElideLeft); // a long path keeps its file name in sight
 
-  auto *events = new ScanTableEvents(this);
+  auto *events = new ScanTableEvents(this, grid, tabCommon->gridFirmware);
   grid->installEventFilter(events);
   grid->viewport()->installEventFilter(events);
   grid->horizontalHeader()->viewport()->installEventFilter(events);
@@ -422,8 +435,7 @@ void TForm1::gridScanResultKeyUp(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TForm1::gridScanResultResize() {
-  QTableView *grid = tabScan->gridScanResult;
-  grid->setColumnWidth(1, std::max(50, grid->width() - grid->columnWidth(0) - 30));
+  FillPathColumn(tabScan->gridScanResult);
 }
 
 void TForm1::gridFirmwareKeyUp(int key, Qt::KeyboardModifiers modifiers) {
