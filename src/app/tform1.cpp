@@ -60,8 +60,10 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSettingsHandlers();
   connectFolder();
   connectDisplay();
+  connectSensorPlus();
   connectLinks();
   connectSensorTools();
+  connectMavlinkTools();
   connectScan();
 }
 
