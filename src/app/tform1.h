@@ -262,6 +262,13 @@ public:
   int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
   void FirmwareLesen();
   void PlatformLesen();
+  // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
+  void OpenSensorPlus();
+  void mnMAVlistClick();
+  void AusgabeMessages(const QString &fileName, QStringList &list);
+  void SplitSensorPlus();
+  void btnSpecialClick();
+  void TLogAnalysis(const QString &fileName);
   // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
   std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
@@ -298,6 +305,7 @@ private:
   void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
   void connectSensorTools();
+  void connectMavlinkTools();
   void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
