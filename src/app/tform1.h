@@ -205,8 +205,7 @@ public:
   // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
   bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
                       bool textOverview);
-  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan,
-                                               bool textOverview) const;
+  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan, bool textOverview) const;
   QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
 
   // --- Seams that other parts of the program fill ---
@@ -253,7 +252,7 @@ public:
   int versionTimeoutMs = 10000;
 
   // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
-  int btnShowHexTag = 0;       // block size of the file being dumped; 0: the next click asks for a file
+  int btnShowHexTag = 0;      // block size of the file being dumped; 0: the next click asks for a file
   QString OpenDialog1FileName; // the file last chosen in the open dialog
   void mnHexdumpClick();
   void btnShowHexClick();
