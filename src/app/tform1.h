@@ -265,6 +265,9 @@ public:
   int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
   void FirmwareLesen();
   void PlatformLesen();
+  // --- The sensor file of a ground-station flight in the details table (tform1_sensorfile.cpp) ---
+  void ReadMAV(int mode);
+  void ShowSensorH(const QString &fileName, int mode);
   // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
   void OpenSensorPlus();
   void mnMAVlistClick();
@@ -330,6 +333,7 @@ private:
   void connectLinks();
   void connectSensorTools();
   void connectMavlinkTools();
+  void connectSensorFile();
   void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
