@@ -1,0 +1,70 @@
+#include "maintenance/log_rewrite.h"
+
+#include "maintenance/maintenance_strings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace skalorin::maintenance {
+
+bool ReadLog(const QString &path, model::LineList &lines, int tag, Reporter &reporter) {
+  if (lines.load(path))
+    return true;
+  reporter.logError(tag, path + QLatin1Char(' ') + QString::fromUtf8(text::RSNOTREAD));
+  return false;
+}
+
+QString FileNameOf(const QString &path) {
+  return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString BackupName(const QString &path) {
+  // The extension of the file name is replaced (a dot in a folder name is no extension).
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  const QString base = dot > slash ? path.left(dot) : path;
+  const QString first = base + QStringLiteral(".bak");
+  if (!QFileInfo::exists(first) && !QFileInfo(first).isSymLink())
+    return first;
+  for (int n = 1;; ++n) {
+    const QString next = first + QLatin1Char('.') + QString::number(n);
+    if (!QFileInfo::exists(next) && !QFileInfo(next).isSymLink())
+      return next;
+  }
+}
+
+bool IsBackupName(const QString &path) {
+  static const QRegularExpression backup(QStringLiteral("\\.bak(\\.\\d+)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  return backup.match(FileNameOf(path)).hasMatch();
+}
+
+bool RewriteWithBackup(const QString &path, const QByteArray &original, const QByteArray &content,
+                       FileWriter &writer, QString *backup, QString *error) {
+  const QString copy = BackupName(path);
+  if (backup)
+    *backup = copy;
+  if (!writer.create(copy, original, error))
+    return false;
+  if (!writer.replace(path, content, error)) {
+    QFile::remove(copy); // nothing changed: no copy of it
+    return false;
+  }
+  return true;
+}
+
+bool NewFileSet::write(const QString &path, const QByteArray &bytes, QString *error) {
+  if (!writer_.create(path, bytes, error))
+    return false;
+  written_ << path;
+  return true;
+}
+
+void NewFileSet::rollBack() {
+  for (const QString &path : std::as_const(written_))
+    QFile::remove(path);
+  written_.clear();
+}
+
+} // namespace skalorin::maintenance
