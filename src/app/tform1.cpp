@@ -59,6 +59,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectDisplay();
   connectLinks();
   connectSensorTools();
+  connectMaintenance();
 }
 
 TForm1::~TForm1() {

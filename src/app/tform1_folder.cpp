@@ -287,6 +287,8 @@ int TForm1::CheckNumTurns(const QString &folder) {
   tabScan->btnScanErr->setEnabled(true);
   TEND = 0;
   TOPP.assign(2, {});
+  folderLayout = 0;
+  folderTEND = 0;
 
   flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
   const int n = probe.count();
@@ -294,6 +296,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
     return 0;
   V_TYPE = quint8(probe.vehicleType);
   KPATH = probe.kpath;
+  folderLayout = int(probe.layout);
   {
     const QSignalBlocker block(lbFlights);
     lbFlights->addItems(probe.keys);
@@ -328,6 +331,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   btnFlugBuchTag = overview.realFlights;
   if (overview.hasTotals) {
     TEND = overview.lastEnd;
+    folderTEND = TEND;
     TPOS = 0;
     for (const QString &line : flightlog::OverviewDump(overview))
       log(line);

@@ -2,21 +2,13 @@
 
 #include "flightlog/log_files.h"
 #include "maintenance/compl_fn.h"
+#include "maintenance/log_rewrite.h"
 #include "maintenance/maintenance_strings.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace skalorin::maintenance {
-
-namespace {
-
-void Say(Reporter &reporter, const QString &message) {
-  reporter.status(5, message);
-  reporter.log(message);
-}
-
-} // namespace
 
 QString ArchiveName(const ArchiveRequest &request, model::RandomSource &random) {
   const QString folder = flightlog::WithoutDelimiter(request.folder);
@@ -36,21 +28,21 @@ ArchiveResult ArchiveFolder(const ArchiveRequest &request, model::RandomSource &
   result.folder = flightlog::WithoutDelimiter(request.folder);
   result.renamed = ArchiveName(request, random);
   if (result.renamed.isEmpty()) {
-    Say(reporter, QString::fromUtf8(text::RSNOARCH));
+    Say(reporter, Text(text::RSNOARCH));
     return result;
   }
   if (QFileInfo::exists(result.renamed) || QFileInfo(result.renamed).isSymLink()) {
     result.outcome = Outcome::TargetExists;
-    Say(reporter, QString::fromUtf8(text::RSARCHEXISTS) + QStringLiteral(": ") + result.renamed);
+    Say(reporter, Text(text::RSARCHEXISTS) + QStringLiteral(": ") + result.renamed);
     return result;
   }
   if (!QDir().rename(result.folder, result.renamed)) {
     result.outcome = Outcome::RenameFailed;
-    Say(reporter, QString::fromUtf8(text::RSNOTRENAME));
+    Say(reporter, Text(text::RSNOTRENAME));
     return result;
   }
   result.outcome = Outcome::Renamed;
-  Say(reporter, QString::fromUtf8(text::RSRENAMED) + QLatin1Char(' ') + result.renamed);
+  Say(reporter, Text(text::RSRENAMED) + QLatin1Char(' ') + result.renamed);
   return result;
 }
 

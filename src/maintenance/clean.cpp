@@ -16,15 +16,6 @@ namespace {
 constexpr int kCleanErrorTag = 3303, kDeleteLinesErrorTag = 3304;
 constexpr qsizetype kMinCleanLines = 11; // a file of 10 lines or fewer is left alone
 
-QString Text(const char *utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-void Say(Reporter &reporter, const QString &message) {
-  reporter.status(5, message);
-  reporter.log(message);
-}
-
 bool IsTelemetryHeader(QByteArrayView header) {
   const QByteArrayView second = model::Trimmed(model::Fields(header).at(1));
   return second == QByteArrayView("fsk_rssi") || second == QByteArrayView("fskRssi");

@@ -15,14 +15,6 @@ namespace {
 constexpr int kCombineErrorTag = 3302;
 constexpr int kGroundStation = 0; // NewCutName's family of the ground-station files
 
-QString Text(const char *utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-bool Exists(const QString &path) {
-  return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-}
-
 QString KindFile(const QString &prefix, const QString &key) {
   return prefix + key + QStringLiteral(".csv");
 }

@@ -16,14 +16,6 @@ namespace {
 constexpr int kCutErrorTag = 3301;
 constexpr int kBreeze = 90, kH501 = 91;
 
-QString Text(const char *utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-bool Exists(const QString &path) {
-  return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-}
-
 // Index (in the whole path) of the character NewCutName replaces, or -1.
 qsizetype CutPosition(const QString &path, int family) {
   const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
@@ -79,11 +71,6 @@ void ReportSpan(const CutSpan &span, Reporter &reporter) {
                CutMarkText(span.end));
 }
 
-void Say(Reporter &reporter, const QString &message) {
-  reporter.status(5, message);
-  reporter.log(message);
-}
-
 // Writes the cut files under the names of `digit`; false (reported, nothing left behind) on failure.
 bool WriteCut(std::vector<CutFile> &files, FileWriter &writer, Reporter &reporter, CutResult &result) {
   NewFileSet written(writer);
@@ -132,7 +119,8 @@ CutResult CutOneFile(const QString &source, int family, qsizetype headerLines, c
     return result;
   result.newKey = flightlog::FlightKeyFromFileName(FileNameOf(file.target), family);
   ReportSpan(request.span, reporter);
-  Say(reporter, FileNameOf(file.target) + QLatin1Char(' ') + Text(text::RSSAVED));
+  result.message = FileNameOf(file.target) + QLatin1Char(' ') + Text(text::RSSAVED);
+  Say(reporter, result.message);
   return result;
 }
 
@@ -230,7 +218,8 @@ CutResult CutYuneec(const CutRequest &request, model::RandomSource &random, Repo
   ReportSpan(request.span, reporter);
   const QString folderName =
       request.vehicleType == 10 ? QStringLiteral("Flight2Log*") : QStringLiteral("FlightLog*");
-  Say(reporter, folderName + result.newKey + QLatin1Char(' ') + Text(text::RSSAVED));
+  result.message = folderName + result.newKey + QLatin1Char(' ') + Text(text::RSSAVED);
+  Say(reporter, result.message);
   return result;
 }
 

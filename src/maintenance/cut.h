@@ -46,6 +46,7 @@ struct CutRequest {
 struct CutResult {
   QStringList files; // the files written, the flight's main file first; empty when none
   QString newKey;    // the flight key of the new files
+  QString message;   // what panel 5 said last
   bool written() const { return !files.isEmpty(); }
 };
 

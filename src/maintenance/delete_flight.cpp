@@ -1,6 +1,7 @@
 #include "maintenance/delete_flight.h"
 
 #include "flightlog/log_files.h"
+#include "maintenance/log_rewrite.h"
 #include "maintenance/maintenance_strings.h"
 
 #include <QFile>
@@ -14,10 +15,6 @@ constexpr int kDeleteErrorTag = 3305;
 constexpr int kTyphoonH = 5;
 
 using flightlog::Layout;
-
-bool Exists(const QString &path) {
-  return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-}
 
 QString MantisQSensor(const QString &folder, const QString &key) {
   return flightlog::WithDelimiter(folder) + QStringLiteral("Sensor_") + key + QStringLiteral(".txt");

@@ -19,17 +19,26 @@ QString FileNameOf(const QString &path) {
   return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+bool Exists(const QString &path) {
+  return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+void Say(Reporter &reporter, const QString &message) {
+  reporter.status(5, message);
+  reporter.log(message);
+}
+
 QString BackupName(const QString &path) {
   // The extension of the file name is replaced (a dot in a folder name is no extension).
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
   const QString base = dot > slash ? path.left(dot) : path;
   const QString first = base + QStringLiteral(".bak");
-  if (!QFileInfo::exists(first) && !QFileInfo(first).isSymLink())
+  if (!Exists(first))
     return first;
   for (int n = 1;; ++n) {
     const QString next = first + QLatin1Char('.') + QString::number(n);
-    if (!QFileInfo::exists(next) && !QFileInfo(next).isSymLink())
+    if (!Exists(next))
       return next;
   }
 }

@@ -43,4 +43,14 @@ private:
 // A file's name without its folder.
 QString FileNameOf(const QString &path);
 
+// Whether a file, folder or link of that name exists (a dangling link counts: it is no free name).
+bool Exists(const QString &path);
+
+// A message for panel 5 and the application log.
+void Say(Reporter &reporter, const QString &message);
+
+inline QString Text(const char *utf8) {
+  return QString::fromUtf8(utf8);
+}
+
 } // namespace skalorin::maintenance
