@@ -30,6 +30,10 @@ namespace skalorin::details {
 struct LoadRequest;
 struct LoadResult;
 } // namespace skalorin::details
+namespace skalorin::mavlink {
+struct SensorPlusOptions;
+struct SensorPlusResult;
+} // namespace skalorin::mavlink
 namespace skalorin::views {
 class DetailsModel;
 class OverviewModel;
@@ -197,6 +201,13 @@ public:
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);
 
+  // --- The MAVLink reader (tform1_sensorplus.cpp) ---
+  // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
+  bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
+                      bool textOverview);
+  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan, bool textOverview) const;
+  QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
+
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
   void SelDirAct(const QString &flightName);
@@ -244,6 +255,10 @@ public:
   double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
   // Injectable for tests: a question to confirm (title, text) -> true for yes.
   std::function<bool(const QString &, const QString &)> confirmDialog;
+
+  // --- Height chart (tform1_hdia.cpp) ---
+  void HDiaColor();
+  void HDiaInit();
 
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
@@ -299,6 +314,8 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
+  void connectSensorPlus();
+  void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
   void connectSensorTools();
   void connectMaintenance();
