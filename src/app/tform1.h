@@ -282,6 +282,13 @@ public:
   int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
   void FirmwareLesen();
   void PlatformLesen();
+  // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
+  void OpenSensorPlus();
+  void mnMAVlistClick();
+  void AusgabeMessages(const QString &fileName, QStringList &list);
+  void SplitSensorPlus();
+  void btnSpecialClick();
+  void TLogAnalysis(const QString &fileName);
   // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
   std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
@@ -319,6 +326,7 @@ private:
   void connectLinks();
   void connectSensorTools();
   void connectMaintenance();
+  void connectMavlinkTools();
   void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
