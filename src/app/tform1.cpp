@@ -65,6 +65,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSensorTools();
   connectMaintenance();
   connectMavlinkTools();
+  connectSensorFile();
 }
 
 TForm1::~TForm1() {

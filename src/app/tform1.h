@@ -282,6 +282,9 @@ public:
   int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
   void FirmwareLesen();
   void PlatformLesen();
+  // --- The sensor file of a ground-station flight in the details table (tform1_sensorfile.cpp) ---
+  void ReadMAV(int mode);
+  void ShowSensorH(const QString &fileName, int mode);
   // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
   void OpenSensorPlus();
   void mnMAVlistClick();
@@ -327,6 +330,7 @@ private:
   void connectSensorTools();
   void connectMaintenance();
   void connectMavlinkTools();
+  void connectSensorFile();
   void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
