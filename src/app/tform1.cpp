@@ -66,6 +66,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectMaintenance();
   connectMavlinkTools();
   connectSensorFile();
+  connectScan();
 }
 
 TForm1::~TForm1() {
