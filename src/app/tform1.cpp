@@ -63,6 +63,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSensorPlus();
   connectLinks();
   connectSensorTools();
+  connectMaintenance();
   connectMavlinkTools();
   connectSensorFile();
   connectScan();
