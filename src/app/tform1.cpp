@@ -58,6 +58,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectFolder();
   connectDisplay();
   connectLinks();
+  connectConvert();
 }
 
 TForm1::~TForm1() {

@@ -30,6 +30,9 @@ namespace skalorin::details {
 struct LoadRequest;
 struct LoadResult;
 } // namespace skalorin::details
+namespace skalorin::exporter {
+struct ExportSettings;
+} // namespace skalorin::exporter
 namespace skalorin::views {
 class DetailsModel;
 class OverviewModel;
@@ -236,6 +239,13 @@ public:
   QString webServer;
   int versionTimeoutMs = 10000;
 
+  // --- Convert command (tform1_convert.cpp) ---
+  // Every listed flight to the chosen format; the folder controls rest while it runs.
+  void btnConvClick();
+  // The conversion settings as the controls show them now.
+  exporter::ExportSettings exportSettings() const;
+  bool converting_ = false; // a convert run is going on
+
   // The settings file of this program in the home folder.
   static QString settingsFileName();
   void saveSettings();
@@ -266,6 +276,7 @@ private:
   void connectSettingsHandlers();
   void connectFolder();
   void connectLinks();
+  void connectConvert();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
