@@ -33,6 +33,10 @@ struct LoadResult;
 namespace skalorin::exporter {
 struct ExportSettings;
 } // namespace skalorin::exporter
+namespace skalorin::mavlink {
+struct SensorPlusOptions;
+struct SensorPlusResult;
+} // namespace skalorin::mavlink
 namespace skalorin::views {
 class DetailsModel;
 class OverviewModel;
@@ -200,6 +204,13 @@ public:
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);
 
+  // --- The MAVLink reader (tform1_sensorplus.cpp) ---
+  // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
+  bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
+                      bool textOverview);
+  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan, bool textOverview) const;
+  QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
+
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
   void SelDirAct(const QString &flightName);
@@ -227,6 +238,10 @@ public:
   void btnCutClick();
   void KursorAus();
 
+  // --- Height chart (tform1_hdia.cpp) ---
+  void HDiaColor();
+  void HDiaInit();
+
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
   QString OpenDownload();
@@ -245,6 +260,18 @@ public:
   // The conversion settings as the controls show them now.
   exporter::ExportSettings exportSettings() const;
   bool converting_ = false; // a convert run is going on
+  // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
+  int btnShowHexTag = 0;      // block size of the file being dumped; 0: the next click asks for a file
+  QString OpenDialog1FileName; // the file last chosen in the open dialog
+  void mnHexdumpClick();
+  void btnShowHexClick();
+  void HexHeader(const QString &fileName);
+  void HexAusgabe(const QString &fileName);
+  int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
+  void FirmwareLesen();
+  void PlatformLesen();
+  // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
+  std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
@@ -275,8 +302,12 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
+  void connectSensorPlus();
+  void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
   void connectConvert();
+  void connectSensorTools();
+  void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
