@@ -64,6 +64,9 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectLinks();
   connectConvert();
   connectSensorTools();
+  connectMavlinkTools();
+  connectSensorFile();
+  connectScan();
 }
 
 TForm1::~TForm1() {
