@@ -25,9 +25,12 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class QUrl;
 
 namespace skalorin::details {
 struct LoadRequest;
+struct TableContext;
+class DetailsTable;
 struct LoadResult;
 } // namespace skalorin::details
 namespace skalorin::exporter {
@@ -38,6 +41,7 @@ struct SensorPlusOptions;
 struct SensorPlusResult;
 } // namespace skalorin::mavlink
 namespace skalorin::views {
+class CellDecorator;
 class DetailsModel;
 class OverviewModel;
 class ScanResultModel;
@@ -171,6 +175,8 @@ public:
   void mnCopyHistClick();
   void mnSaveAsHistClick();
   void mnCopyTabClick();
+  // The selected cells of the details table, or all of them, to the clipboard.
+  void copyDetailsCells(bool wholeTable);
   QString proposedLogName() const;
   QString proposedScreenshotName() const;
   void setHighlighterAttached(bool on);
@@ -204,15 +210,40 @@ public:
   void SetSensorEnv();
   void ResetSensorEnv();
   void AnzeigeCSV(int mode);
-  void AnzeigePX4CSV(const QString &fileName);
+  void AnzeigePX4CSV(const QString &fileName, int mode = 0);
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);
+
+  // --- The details table's handlers, search, filter and go-to commands (tform1_table.cpp) ---
+  int cbxSearchTag = 0; // row the next search starts from
+  QString TIMESTR;      // time of day (or a text) handed over by the value window
+  void gridDetailsClick();
+  void gridDetailsDblClick(int column, int row);
+  void gridDetailsHeaderClick(int column);
+  void AnzeigeAddHist(int column);
+  void gridDetailsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
+  void gridDetailsSelection(int column, int row);
+  void gridDetailsKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void speDataPointEditingDone();
+  void mnGoToTabClick();
+  void mnAnalyseTabClick();
+  void mnGoTableClick();
+  void mnGoToErrClick();
+  void mnGoogleMapClick();
+  void mnOSMClick();
+  void TabSuchen();
+  void TabSelect();
+  void GoToZ(int margin);
+  void TimerDblClickTimer();
+  // Entry `index` of the flight's TOPP; nullptr outside the table.
+  qint32 *TOPPAt(int flight, int index);
 
   // --- The MAVLink reader (tform1_sensorplus.cpp) ---
   // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
   bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
                       bool textOverview);
-  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan, bool textOverview) const;
+  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan,
+                                               bool textOverview) const;
   QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
 
   // --- Seams that other parts of the program fill ---
@@ -265,7 +296,7 @@ public:
   exporter::ExportSettings exportSettings() const;
   bool converting_ = false; // a convert run is going on
   // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
-  int btnShowHexTag = 0;      // block size of the file being dumped; 0: the next click asks for a file
+  int btnShowHexTag = 0;       // block size of the file being dumped; 0: the next click asks for a file
   QString OpenDialog1FileName; // the file last chosen in the open dialog
   void mnHexdumpClick();
   void btnShowHexClick();
@@ -367,6 +398,23 @@ private:
   bool startDetailsLoad(std::function<void()> again);
   void endDetailsLoad();
   void oneFileDetails(int mode, bool breeze);
+  // Details table interaction helpers (tform1_table.cpp).
+  void connectDetailsTable();
+  void captureTableSettings(details::TableContext &context) const;
+  void updateTimePosition();
+  void reloadDetails(int mode);
+  void selectTableRow(int row, int topRow, int column);
+  void openMapLink(bool openStreetMap);
+  void addSearchHistory();
+  int topTableRow() const;
+  int visibleTableRows() const;
+  int currentSource() const;
+  std::shared_ptr<views::CellDecorator> detailsDecorator_; // hints and colours of gridDetails
+  void binaryTableView(int mode);
+  std::shared_ptr<details::DetailsTable> unfilteredTable_; // a binary table while its filter view is shown
+  const void *filteredSource_ = nullptr;                   // the cells of that filter view
+  bool dataPointEdited_ = false;
+  QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
   void connectScan();
   void runFlightBook(reports::Family family);
   QString scanFolderChecked(int errorTag);

@@ -264,7 +264,8 @@ int TForm1::CheckNumTurns(const QString &folder) {
   btnArchive->setEnabled(true);
   tabScan->btnScanErr->setEnabled(true);
   TEND = 0;
-  TOPP.assign(2, {});
+  // The positions start again, but their table never shrinks under a details table still open.
+  TOPP.assign(std::max<std::size_t>(2, TOPP.size()), {});
 
   flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
   const int n = probe.count();
@@ -288,7 +289,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   StaticText1->setText(yun_defs::VTypeToStr(V_TYPE));
   SetText(cbxText, StaticText1->text());
   PushHistory(cbxText, HistoryLength(*this));
-  TOPP.assign(std::size_t(n), {});
+  TOPP.assign(std::max(std::size_t(n), TOPP.size()), {});
   btnFlugBuchTag = 0;
 
   // The list keeps its own order; the warning bits of a flight are found by its key.
