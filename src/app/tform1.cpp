@@ -64,6 +64,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectLinks();
   connectConvert();
   connectSensorTools();
+  connectMaintenance();
   connectMavlinkTools();
   connectSensorFile();
   connectScan();

@@ -273,6 +273,27 @@ public:
   void btnCutClick();
   void KursorAus();
 
+  // --- Cut span and the maintenance of log sets (tform1_cut.cpp, tform1_maintenance.cpp) ---
+  // The marks are the time of the details table's data-point row (speDataPoint).
+  void SetStartP();
+  void SetEndP();
+  void mnStartTabClick();
+  void mnStopTabClick();
+  void mnDelTabClick();
+  // The cut keys of the details table, for its key handler: Ctrl+B begin, Ctrl+E end, Ctrl+N cut.
+  // True when the key was one of them.
+  bool CutMarkKeys(int key, Qt::KeyboardModifiers modifiers);
+  void btnCombineLogsClick();
+  void CombineLogs();
+  void mnCleanCSVClick();
+  void btnDeleteLnClick();
+  void mnFlDelClick();
+  void btnArchiveClick();
+  int folderLayout = 0;  // layout of the open folder (flightlog::Layout), 0 when none
+  double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
+  // Injectable for tests: a question to confirm (title, text) -> true for yes.
+  std::function<bool(const QString &, const QString &)> confirmDialog;
+
   // --- Height chart (tform1_hdia.cpp) ---
   void HDiaColor();
   void HDiaInit();
@@ -373,6 +394,7 @@ private:
   void connectLinks();
   void connectConvert();
   void connectSensorTools();
+  void connectMaintenance();
   void connectMavlinkTools();
   void connectSensorFile();
   void setUpFirmwareTable();
