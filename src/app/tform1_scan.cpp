@@ -138,12 +138,12 @@ void TForm1::connectScan() {
   grid->setColumnWidth(1, 366);
   grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   grid->horizontalHeader()->setSectionsClickable(true);
-  connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-    // Every click on a header turns the order round.
-    const Qt::SortOrder order = tabScan->gridScanResult->horizontalHeader()->sortIndicatorOrder();
-    scanResultModel->sort(column, order);
-  });
-  grid->horizontalHeader()->setSortIndicatorShown(false);
+  // Every click on a header sorts by its column, ascending and descending in turn.
+  connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this, order = Qt::DescendingOrder](int column) mutable {
+            order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+            scanResultModel->sort(column, order);
+          });
   grid->setTextElideMode(Qt::ElideLeft); // a long path keeps its file name in sight
 
   auto *events = new ScanTableEvents(this, grid, tabCommon->gridFirmware);

@@ -146,8 +146,10 @@ TEST_F(ScanTest, ResultsSortNumericallyAndNothingFoundSaysSo) {
   TForm1 &f = open();
   for (int n : {2, 10, 1})
     f.scanResultModel->appendRow(QString::number(n), QStringLiteral("r%1").arg(n));
-  f.scanResultModel->sort(0, Qt::AscendingOrder);
+  emit grid()->horizontalHeader()->sectionClicked(0);
   EXPECT_EQ((QStringList{cell(0, 0), cell(1, 0), cell(2, 0)}), (QStringList{"1", "2", "10"}));
+  emit grid()->horizontalHeader()->sectionClicked(0);
+  EXPECT_EQ((QStringList{cell(0, 0), cell(1, 0), cell(2, 0)}), (QStringList{"10", "2", "1"}));
 
   LogFolder empty;
   f.tabScan->cbxScanDir->setText(empty.path());
@@ -190,4 +192,18 @@ TEST_F(ScanTest, DeletedBookOpensTheScanFolderAndTheFirmwareTableCopiesAndClears
   QTest::mouseClick(firmware->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
   EXPECT_EQ(m->index(0, 0).data().toString(), "Kamera");
   EXPECT_EQ(m->index(0, 1).data().toString(), "");
+}
+
+TEST_F(ScanTest, FailedSaveIsReported) {
+  LogFolder tree;
+  tree.write("Telemetry_00001.csv", Telemetry(GpsFlight(0, 12)));
+  TForm1 &f = open();
+  const QString target = tree.path() + "/missing/book.txt";
+  f.saveFileDialog = [&](const QString &, const QString &, const QString &) { return target; };
+  f.tabScan->cbxScanDir->setText(tree.path());
+  QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_TRUE(f.AppLog->lines().last().startsWith("'6175: " + target + " nicht gespeichert"))
+      << f.AppLog->lines().last().toStdString();
+  EXPECT_TRUE(f.SaveDialog1FileName.isEmpty());
 }
