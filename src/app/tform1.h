@@ -92,7 +92,7 @@ public:
   double CUTB = 0, CUTE = 0;                       // marked span (day-based times), 0 = not set
   int CUTBIDX = -1;                                // flight of the marked span
   double TEND = 0;                                 // end time of the last flight summarised
-  double TPOS = 0;                                 // time of the time cell painted last
+  double TPOS = 0;                                 // time of the top time row on screen in the details table
   std::array<QPoint, 4> CELLFOCUS;                 // last focused cell (column, row) per data source
   std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
   bool INITDONE = false;                           // the first show has run
@@ -237,6 +237,12 @@ public:
   void TimerDblClickTimer();
   // Entry `index` of the flight's TOPP; nullptr outside the table.
   qint32 *TOPPAt(int flight, int index);
+
+  // --- The value window's chart and count of a column (tform1_values.cpp) ---
+  void DiaWerte(int column);
+  void ZhlWerte(int column);
+  // FORM2, bound to this window's mailbox and reports; nullptr when there is none.
+  TForm2 *valueWindow();
 
   // --- The MAVLink reader (tform1_sensorplus.cpp) ---
   // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
@@ -438,6 +444,7 @@ private:
   bool dataPointEdited_ = false;
   QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
   void connectScan();
+  void connectValueWindow();
   void runFlightBook(reports::Family family);
   QString scanFolderChecked(int errorTag);
   bool scanRunning_ = false;
