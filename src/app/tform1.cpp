@@ -38,13 +38,17 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <qcustomplot.h>
+#include "views/chart_layer.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 namespace skalorin::app {
 
 TForm1::TForm1(QStringList arguments, QWidget *parent)
     : QMainWindow(parent), clock(std::make_unique<model::SystemClock>()),
-      random(std::make_unique<model::SystemRandom>()), arguments_(std::move(arguments)) {
+      random(std::make_unique<model::SystemRandom>()), webServer(WEBSERVER),
+      arguments_(std::move(arguments)) {
   saveFileDialog = [this](const QString &title, const QString &proposed, const QString &filter) {
     return QFileDialog::getSaveFileName(this, title, proposed, filter);
   };
@@ -57,6 +61,9 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSettingsHandlers();
   connectFolder();
   connectDisplay();
+  connectSensorPlus();
+  connectLinks();
+  connectSensorTools();
 }
 
 TForm1::~TForm1() {
@@ -273,9 +280,8 @@ void TForm1::FormCreate() {
   rgQuelle->setItems(ITEMSQUELLE);
 
   // 7. Link targets.
-  const QString localManual = QCoreApplication::applicationDirPath() + QLatin1Char('/') + MANUAL;
-  lblManual->setToolTip(QFileInfo::exists(localManual) ? MANUAL : WEBSERVER + MANUALPATH + MANUAL);
-  lblUpdate->setToolTip(WEBSERVER + DOWNURL);
+  lblManual->setToolTip(QFileInfo::exists(localManualPath()) ? MANUAL : webServer + MANUALPATH + MANUAL);
+  lblUpdate->setToolTip(webServer + DOWNURL);
   tabCommon->lblMAVcommon->setToolTip(MAVCOMMONURL);
   tabCommon->lblGitHub->setToolTip(GITHUBURL);
   StaticText1->clear();
@@ -304,12 +310,8 @@ void TForm1::FormCreate() {
   pcSettings3->setCurrentWidget(tabConvert);
 
   // 12. Quick charts.
-  for (QCustomPlot *chart : {tabAnalyze3->Chart3, tabAnalyze3->Chart4, tabAnalyze3->Chart5}) {
-    chart->yAxis->setPadding(0);
-    chart->yAxis->setTickLabelPadding(4);
-    chart->axisRect()->setMinimumMargins(QMargins(35, 0, 0, 0));
+  for (views::TimeChart *chart : {tabAnalyze3->Chart3, tabAnalyze3->Chart4, tabAnalyze3->Chart5})
     chart->setToolTip(QString());
-  }
 
   // 13. Scan result header.
   tabScan->gridScanResult->setModel(new HeaderModel({RSNUM, RSRESULT}, tabScan->gridScanResult));
@@ -320,18 +322,7 @@ void TForm1::FormCreate() {
   tabCommon->speProz->setValue(yun_defs::StkToProz(2048));
 
   // 15. Bar colours of the height chart, one series per flight-mode class.
-  {
-    QCustomPlot *chart = tabHdia->Chart1;
-    static constexpr QRgb barColours[6] = {0xFF00FF, 0x008000, 0xF3005D, 0x800000, 0xFF8000, 0x0000FF};
-    for (int i = 0; i < 6; ++i) {
-      auto *bars = new QCPBars(chart->xAxis, chart->yAxis);
-      bars->setName(QStringLiteral("Chart1BarSeries%1").arg(i + 1));
-      bars->setPen(Qt::NoPen);
-      bars->setBrush(QColor(barColours[i]));
-    }
-    for (int i = 0; i < 2; ++i)
-      chart->addGraph()->setName(QStringLiteral("Chart1LineSeries%1").arg(i + 1));
-  }
+  HDiaColor();
 
   // 16. Colour scales of the stick deflection, focus cells, time position.
   for (int row = 0; row < 2; ++row)
