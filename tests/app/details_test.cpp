@@ -333,6 +333,7 @@ TEST_F(DetailsTest, AFileWithoutItsDisplayClearsTheTable) {
 
   clickSource(f, 0);
   ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  f.seams.ShowSensorPlus = nullptr; // a MAVLink display not built
   f.cbxLogDir->setText(kSamples + "H520");
   f.SelDirAct(QString());
   ASSERT_EQ(f.V_TYPE, 12);
