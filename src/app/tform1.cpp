@@ -21,6 +21,7 @@
 #include "app/widgets/track_bar.h"
 #include "model/yun_defs.h"
 
+#include "views/chart_layer.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,7 +39,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include "views/chart_layer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -64,6 +64,9 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSensorPlus();
   connectLinks();
   connectSensorTools();
+  connectMavlinkTools();
+  connectSensorFile();
+  connectScan();
 }
 
 TForm1::~TForm1() {
