@@ -282,7 +282,8 @@ TEST_F(DetailsTest, AFileWithoutItsDisplayClearsTheTable) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
   clickFlight(f, 0);
   ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
-  clickSource(f, 3); // the sensor file
+  f.seams.ReadMAV = nullptr; // a display not built
+  clickSource(f, 3);          // the sensor file
   EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
   EXPECT_EQ(f.StatusBar1->panelText(5),
             kSamples + "FlightLog/Sensor/Sensor_00001.bin kann noch nicht angezeigt werden");
