@@ -63,7 +63,9 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectDisplay();
   connectSensorPlus();
   connectLinks();
+  connectConvert();
   connectSensorTools();
+  connectMaintenance();
   connectMavlinkTools();
   connectSensorFile();
   connectScan();

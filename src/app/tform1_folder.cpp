@@ -281,6 +281,8 @@ int TForm1::CheckNumTurns(const QString &folder) {
   TEND = 0;
   // The positions start again, but their table never shrinks under a details table still open.
   TOPP.assign(std::max<std::size_t>(2, TOPP.size()), {});
+  folderLayout = 0;
+  folderTEND = 0;
 
   flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
   const int n = probe.count();
@@ -290,6 +292,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   }
   V_TYPE = quint8(probe.vehicleType);
   KPATH = probe.kpath;
+  folderLayout = int(probe.layout);
   {
     const QSignalBlocker block(lbFlights);
     lbFlights->addItems(probe.keys);
@@ -324,6 +327,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   btnFlugBuchTag = overview.realFlights;
   if (overview.hasTotals) {
     TEND = overview.lastEnd;
+    folderTEND = TEND;
     TPOS = 0;
     for (const QString &line : flightlog::OverviewDump(overview))
       log(line);
