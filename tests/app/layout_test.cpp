@@ -2,6 +2,7 @@
 // the overview's key column on screen.
 #include "frame_fixture.h"
 
+#include "app/pages/scan_page.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
 #include "app/widgets/history_combo.h"
@@ -15,6 +16,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -131,4 +133,18 @@ TEST_F(LayoutTest, OverviewKeyColumnStaysOnScreenAndEachFolderOpensAtTheLeft) {
   f.SelDirAct(QString());
   EXPECT_EQ(sideways->value(), 0);
   EXPECT_EQ(keys->model(), grid->model());
+}
+
+TEST_F(LayoutTest, ScanResultsKeepAReadableWidthInASmallWindow) {
+  TForm1 &f = openShown({kSamples + "FlightLog"});
+  f.resize(640, 480);
+  f.pcMain->setCurrentWidget(f.tabScan);
+  QApplication::processEvents();
+  // The page scrolls sideways rather than squeezing the list of found files to a sliver.
+  QTableView *results = f.tabScan->gridScanResult;
+  const int path = results->fontMetrics().horizontalAdvance("FlightLog/Telemetry/Telemetry_00002.csv");
+  EXPECT_GE(results->width(), path);
+  auto *area = f.findChild<QScrollArea *>("tabScanScroll");
+  ASSERT_NE(area, nullptr);
+  EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
 }

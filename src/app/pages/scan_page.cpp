@@ -31,6 +31,8 @@ ScanPage::ScanPage(QWidget *parent)
   gridScanResult->verticalHeader()->hide();
   gridScanResult->horizontalHeader()->setStretchLastSection(true);
   gridScanResult->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Room for a found file's path: in a small window the page scrolls sideways instead.
+  gridScanResult->setMinimumWidth(gridScanResult->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
   rgCSVtext->setItems(ITEMSCSVTEXT);
   rgCSVtext->setItemIndex(0);
   rgErrType->setItems(ITEMSERRTYPE);
