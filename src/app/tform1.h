@@ -2,6 +2,7 @@
 
 #include "app/display_seams.h"
 #include "model/clock.h"
+#include "model/log_context.h"
 #include "model/reporter.h"
 
 #include <QColor>
@@ -30,6 +31,9 @@ namespace skalorin::details {
 struct LoadRequest;
 struct LoadResult;
 } // namespace skalorin::details
+namespace skalorin::charts {
+struct HeightProfile;
+}
 namespace skalorin::views {
 class DetailsModel;
 class OverviewModel;
@@ -55,6 +59,9 @@ class SettingsBinding;
 class SpinEdit;
 class StatusBar;
 class TForm2;
+class TForm1;
+// The settings the readers take, as the window's controls show them now.
+model::LogSettings CurrentSettings(const TForm1 &form);
 
 // The main window: menus, the flight list and choosers on the left, the page control pcMain with its
 // seven pages, the status bar. Pages own their controls (tabConvert->rgOutFormat); the window owns the
@@ -227,6 +234,15 @@ public:
   // --- Height chart (tform1_hdia.cpp) ---
   void HDiaColor();
   void HDiaInit();
+  void HDiagramm(const QString &fileName);
+  void BrHDiagramm(const QString &fileName);
+  void H501HDiagramm(const QString &fileName);
+  void Chart1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool click);
+  void ChartsQuickMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void ChartToolset2DataPointCrosshairTool1Draw(int point);
+  void mnCursorEinClick();
+  // Range analysis over the records speDataPoint.. of the details table.
+  void Analyse();
 
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
@@ -284,6 +300,9 @@ private:
   void connectFolder();
   void connectLinks();
   void connectSensorTools();
+  void connectHdia();
+  void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
+                         int records, bool enough);
   void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();

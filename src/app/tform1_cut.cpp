@@ -23,8 +23,4 @@ void TForm1::FreigabeCut(bool log) {
 
 void TForm1::btnCutClick() {}
 
-void TForm1::KursorAus() {
-  chartCursorOn = false;
-}
-
 } // namespace skalorin::app

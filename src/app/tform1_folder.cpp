@@ -47,11 +47,7 @@
 // overview table, the folder history and the small folder commands.
 namespace skalorin::app {
 
-namespace {
-
-constexpr int kSettingsPage = 5, kAppLogPage = 6;
-
-// The settings the readers of the overview take, as the controls show them now.
+// The settings the readers take, as the controls show them now.
 model::LogSettings CurrentSettings(const TForm1 &f) {
   model::LogSettings s;
   s.speedUnit = f.tabData->rgSpeedUnit->itemIndex();
@@ -61,6 +57,10 @@ model::LogSettings CurrentSettings(const TForm1 &f) {
   s.simulator = f.tabScan->cbSimu->isChecked();
   return s;
 }
+
+namespace {
+
+constexpr int kSettingsPage = 5, kAppLogPage = 6;
 
 int HistoryLength(const TForm1 &f) {
   return f.tabCommon->speItems->value();
