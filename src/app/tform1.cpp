@@ -60,9 +60,11 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSettingsHandlers();
   connectFolder();
   connectDisplay();
+  connectSensorPlus();
   connectLinks();
   connectSensorTools();
   connectHdia();
+  connectMavlinkTools();
 }
 
 TForm1::~TForm1() {

@@ -34,6 +34,10 @@ struct LoadResult;
 namespace skalorin::charts {
 struct HeightProfile;
 }
+namespace skalorin::mavlink {
+struct SensorPlusOptions;
+struct SensorPlusResult;
+} // namespace skalorin::mavlink
 namespace skalorin::views {
 class DetailsModel;
 class OverviewModel;
@@ -204,6 +208,13 @@ public:
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);
 
+  // --- The MAVLink reader (tform1_sensorplus.cpp) ---
+  // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
+  bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
+                      bool textOverview);
+  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan, bool textOverview) const;
+  QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
+
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
   void SelDirAct(const QString &flightName);
@@ -266,6 +277,13 @@ public:
   int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
   void FirmwareLesen();
   void PlatformLesen();
+  // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
+  void OpenSensorPlus();
+  void mnMAVlistClick();
+  void AusgabeMessages(const QString &fileName, QStringList &list);
+  void SplitSensorPlus();
+  void btnSpecialClick();
+  void TLogAnalysis(const QString &fileName);
   // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
   std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
@@ -298,11 +316,14 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
+  void connectSensorPlus();
+  void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
   void connectSensorTools();
   void connectHdia();
   void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
                          int records, bool enough);
+  void connectMavlinkTools();
   void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
