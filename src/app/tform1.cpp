@@ -64,6 +64,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectLinks();
   connectSensorTools();
   connectHdia();
+  connectQuick();
   connectMavlinkTools();
 }
 

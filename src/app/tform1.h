@@ -55,6 +55,7 @@ class DataPage;
 class DetailsPage;
 class HdiaPage;
 class HistoryCombo;
+class LabeledEdit;
 class LinkLabel;
 class OverviewPage;
 class RadioGroup;
@@ -255,6 +256,22 @@ public:
   // Range analysis over the records speDataPoint.. of the details table.
   void Analyse();
 
+  // --- Quick charts, profiles and column tree (tform1_quick.cpp) ---
+  void AnzeigeSchnell();
+  void SetProfile(int n);
+  void ResetChartColors();
+  void cbxProfilesChange();
+  void cbxProfilesDblClick();
+  void btnDefaultProfileClick();
+  void mnResetProfileClick();
+  void mnProfileClick(int n); // the eight items of mnProfiles: FlightMode (1) .. 3Axis (8)
+  void mnSlideshowClick();
+  void TimerDiashowTimer();
+  void LoadTree();
+  void TreeView1Click();
+  void GetDDdata(LabeledEdit *edit);
+  int TimerDiashowTag = 0; // next profile of the slide show
+
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
   QString OpenDownload();
@@ -321,6 +338,7 @@ private:
   void connectLinks();
   void connectSensorTools();
   void connectHdia();
+  void connectQuick();
   void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
                          int records, bool enough);
   void connectMavlinkTools();

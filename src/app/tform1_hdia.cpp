@@ -2,6 +2,7 @@
 // crosshair cursor that picks a record, and the range analysis it runs.
 #include "app/tform1.h"
 
+#include "app/busy_cursor.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
@@ -30,11 +31,6 @@ namespace skalorin::app {
 using views::TimeChart;
 
 namespace {
-
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString timeText(double t, bool seconds) {
   return model::FormatDateTime(seconds ? u"hh:nn:ss" : u"hh:nn:ss.zzz", t);

@@ -1,4 +1,4 @@
-#include "frame_fixture.h"
+#include "flight_fixture.h"
 
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -23,25 +23,11 @@ using views::TimeChart;
 
 namespace {
 
-const QString kSamples = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/");
-
-class HdiaTest : public FrameTest {
+class HdiaTest : public FlightTest {
 protected:
   // The height chart of one demo flight, as a click on the flight with the chart page open shows it.
   TForm1 &chartOf(const QString &dir, const QString &key, int vehicleType) {
-    TForm1 &f = open();
-    f.resize(1000, 700);
-    f.cbxLogDir->setText(kSamples + dir);
-    f.KPATH = QStringLiteral("Telemetry/");
-    f.V_TYPE = quint8(vehicleType);
-    f.lbFlights->clear();
-    f.lbFlights->addItem(key);
-    f.TOPP.assign(1, {});
-    f.lbFlightsTag = -1;
-    f.pcMain->setCurrentWidget(f.tabHdia);
-    f.lbFlights->setCurrentRow(0);
-    f.lbFlightsClick();
-    return f;
+    return showFlight(dir, key, vehicleType, [](TForm1 &f) -> QWidget * { return f.tabHdia; });
   }
   static TimeChart *chart(TForm1 &f) { return f.tabHdia->Chart1; }
   static QWidget *plot(TForm1 &f) { return chart(f)->findChild<QWidget *>(); }
