@@ -40,15 +40,19 @@ template <typename T> void put(QByteArray &p, int offset, T v) {
   std::memcpy(p.data() + offset, &v, sizeof v);
 }
 
-// About `megabytes` MB of a flight: attitude, global position, GPS, system status, heartbeat and
-// IMU frames at the rates a PX4 log has, each behind its stamp.
-inline QByteArray makeTlog(int megabytes) {
+// About `megabytes` MB of a flight written to `path`: attitude, global position, GPS, system status,
+// heartbeat and IMU frames at the rates a PX4 log has, each behind its stamp; written in pieces so
+// that the benchmark's own memory stays small.
+inline void writeTlog(const QString &path, int megabytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return;
   QByteArray out;
-  out.reserve(qsizetype(megabytes) * 1024 * 1024 + 4096);
+  qint64 written = 0;
   std::uint64_t usec = 1714564800ULL * 1000000ULL;
   std::uint32_t ms = 0;
   std::uint8_t seq = 0;
-  for (int i = 0; out.size() < qsizetype(megabytes) * 1024 * 1024; ++i) {
+  for (int i = 0; written + out.size() < qint64(megabytes) * 1024 * 1024; ++i) {
     ms += 20;
     usec += 20000;
     QByteArray att(28, '\0');
@@ -57,7 +61,7 @@ inline QByteArray makeTlog(int megabytes) {
     appendFrame(out, usec, 30, att, seq++);
     QByteArray imu(63, '\0');
     put<std::uint64_t>(imu, 0, std::uint64_t(ms) * 1000);
-    put<float>(imu, 56, 35.5f + float(i % 10) / 10);
+    put<float>(imu, 56, 35.5f + float(i / 20000) / 10); // warms slowly
     appendFrame(out, usec, 105, imu, seq++);
     if (i % 5 == 0) {
       QByteArray gpi(28, '\0');
@@ -87,8 +91,12 @@ inline QByteArray makeTlog(int megabytes) {
       put<std::uint8_t>(hb, 7, 4);
       appendFrame(out, usec, 0, hb, seq++);
     }
+    if (out.size() > (1 << 20)) {
+      written += file.write(out);
+      out.clear();
+    }
   }
-  return out;
+  file.write(out);
 }
 
 // The file of the benchmarks, written once per run.
@@ -96,12 +104,19 @@ inline const QString &tlogFile() {
   static QTemporaryDir dir;
   static const QString path = [] {
     const QString p = dir.filePath("flight.tlog");
-    QFile f(p);
-    if (f.open(QIODevice::WriteOnly))
-      f.write(makeTlog(100));
+    writeTlog(p, 100);
     return p;
   }();
   return path;
+}
+
+// Resident memory of the process now, in bytes.
+inline qint64 residentBytes() {
+  QFile f(QStringLiteral("/proc/self/statm"));
+  if (!f.open(QIODevice::ReadOnly))
+    return 0;
+  const QList<QByteArray> parts = f.readAll().split(' ');
+  return parts.size() > 1 ? parts[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
 // The physical reference: the file read into a page-aligned buffer, its line ends counted with memchr.

@@ -2,7 +2,6 @@
 
 #include "app/display_seams.h"
 #include "model/clock.h"
-#include "model/log_context.h"
 #include "model/reporter.h"
 
 #include <QColor>
@@ -26,9 +25,12 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class QUrl;
 
 namespace skalorin::details {
 struct LoadRequest;
+struct TableContext;
+class DetailsTable;
 struct LoadResult;
 } // namespace skalorin::details
 namespace skalorin::charts {
@@ -39,9 +41,14 @@ struct SensorPlusOptions;
 struct SensorPlusResult;
 } // namespace skalorin::mavlink
 namespace skalorin::views {
+class CellDecorator;
 class DetailsModel;
 class OverviewModel;
+class ScanResultModel;
 } // namespace skalorin::views
+namespace skalorin::reports {
+enum class Family;
+} // namespace skalorin::reports
 
 namespace skalorin::app {
 
@@ -64,9 +71,6 @@ class SettingsBinding;
 class SpinEdit;
 class StatusBar;
 class TForm2;
-class TForm1;
-// The settings the readers take, as the window's controls show them now.
-model::LogSettings CurrentSettings(const TForm1 &form);
 
 // The main window: menus, the flight list and choosers on the left, the page control pcMain with its
 // seven pages, the status bar. Pages own their controls (tabConvert->rgOutFormat); the window owns the
@@ -172,6 +176,8 @@ public:
   void mnCopyHistClick();
   void mnSaveAsHistClick();
   void mnCopyTabClick();
+  // The selected cells of the details table, or all of them, to the clipboard.
+  void copyDetailsCells(bool wholeTable);
   QString proposedLogName() const;
   QString proposedScreenshotName() const;
   void setHighlighterAttached(bool on);
@@ -205,15 +211,40 @@ public:
   void SetSensorEnv();
   void ResetSensorEnv();
   void AnzeigeCSV(int mode);
-  void AnzeigePX4CSV(const QString &fileName);
+  void AnzeigePX4CSV(const QString &fileName, int mode = 0);
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);
+
+  // --- The details table's handlers, search, filter and go-to commands (tform1_table.cpp) ---
+  int cbxSearchTag = 0; // row the next search starts from
+  QString TIMESTR;      // time of day (or a text) handed over by the value window
+  void gridDetailsClick();
+  void gridDetailsDblClick(int column, int row);
+  void gridDetailsHeaderClick(int column);
+  void AnzeigeAddHist(int column);
+  void gridDetailsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
+  void gridDetailsSelection(int column, int row);
+  void gridDetailsKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void speDataPointEditingDone();
+  void mnGoToTabClick();
+  void mnAnalyseTabClick();
+  void mnGoTableClick();
+  void mnGoToErrClick();
+  void mnGoogleMapClick();
+  void mnOSMClick();
+  void TabSuchen();
+  void TabSelect();
+  void GoToZ(int margin);
+  void TimerDblClickTimer();
+  // Entry `index` of the flight's TOPP; nullptr outside the table.
+  qint32 *TOPPAt(int flight, int index);
 
   // --- The MAVLink reader (tform1_sensorplus.cpp) ---
   // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
   bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
                       bool textOverview);
-  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan, bool textOverview) const;
+  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan,
+                                               bool textOverview) const;
   QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
 
   // --- Seams that other parts of the program fill ---
@@ -285,7 +316,7 @@ public:
   int versionTimeoutMs = 10000;
 
   // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
-  int btnShowHexTag = 0;      // block size of the file being dumped; 0: the next click asks for a file
+  int btnShowHexTag = 0;       // block size of the file being dumped; 0: the next click asks for a file
   QString OpenDialog1FileName; // the file last chosen in the open dialog
   void mnHexdumpClick();
   void btnShowHexClick();
@@ -294,6 +325,9 @@ public:
   int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
   void FirmwareLesen();
   void PlatformLesen();
+  // --- The sensor file of a ground-station flight in the details table (tform1_sensorfile.cpp) ---
+  void ReadMAV(int mode);
+  void ShowSensorH(const QString &fileName, int mode);
   // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
   void OpenSensorPlus();
   void mnMAVlistClick();
@@ -303,6 +337,27 @@ public:
   void TLogAnalysis(const QString &fileName);
   // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
   std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
+
+  // --- Flight book and problem scan over a folder tree (tform1_scan.cpp) ---
+  void btnFlugBuchClick();
+  void YFlugbuch();
+  void BrFlugbuch();
+  void H501Flugbuch();
+  void btnScanErrClick();
+  void gridScanResultMouseUp(Qt::MouseButton button, const QPoint &pos);
+  void gridScanResultDblClick();
+  void gridScanResultKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void gridScanResultResize();
+  void gridFirmwareKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void gridFirmwareMouseUp(Qt::KeyboardModifiers modifiers);
+  int btnScanErrTag = 0;        // 1 while the result table holds a flight book
+  int gridScanResultTag = 0;    // result row (from 1) of the last left mouse release; 0 none
+  int scanResultKind = -1;      // problem kind of the results listed (-1: none)
+  int scanResultVType = 5;      // V_TYPE of the open folder when those results were found
+  QString SaveDialog1FileName;  // where the flight book was saved last
+  views::ScanResultModel *scanResultModel = nullptr;
+  // Injectable for tests: opens a file with the desktop's default program.
+  std::function<void(const QString &)> openDocument;
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
@@ -342,6 +397,7 @@ private:
   void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
                          int records, bool enough);
   void connectMavlinkTools();
+  void connectSensorFile();
   void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
@@ -365,6 +421,29 @@ private:
   bool startDetailsLoad(std::function<void()> again);
   void endDetailsLoad();
   void oneFileDetails(int mode, bool breeze);
+  // Details table interaction helpers (tform1_table.cpp).
+  void connectDetailsTable();
+  void captureTableSettings(details::TableContext &context) const;
+  void updateTimePosition();
+  void reloadDetails(int mode);
+  void selectTableRow(int row, int topRow, int column);
+  void openMapLink(bool openStreetMap);
+  void addSearchHistory();
+  int topTableRow() const;
+  int visibleTableRows() const;
+  int currentSource() const;
+  std::shared_ptr<views::CellDecorator> detailsDecorator_; // hints and colours of gridDetails
+  void binaryTableView(int mode);
+  std::shared_ptr<details::DetailsTable> unfilteredTable_; // a binary table while its filter view is shown
+  const void *filteredSource_ = nullptr;                   // the cells of that filter view
+  bool dataPointEdited_ = false;
+  QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
+  void connectScan();
+  void runFlightBook(reports::Family family);
+  QString scanFolderChecked(int errorTag);
+  bool scanRunning_ = false;
+  QString flightBookFolder_; // scan folder of the flight book run
+  int flightBookNumber_ = 1; // number of the next flight the drivers of one command report
   bool loadingDetails_ = false;
   std::function<void()> pendingDetailsLoad_; // asked for while a load let pending events run
   int pageChosenByUser_ = -1;

@@ -1,3 +1,4 @@
+#include "app/form_helpers.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -47,17 +48,6 @@
 // overview table, the folder history and the small folder commands.
 namespace skalorin::app {
 
-// The settings the readers take, as the controls show them now.
-model::LogSettings CurrentSettings(const TForm1 &f) {
-  model::LogSettings s;
-  s.speedUnit = f.tabData->rgSpeedUnit->itemIndex();
-  s.voltRule = f.tabCommon->rgVoltRule->itemIndex();
-  s.cleanHPlus = f.tabCommon->cbCleanHplus->isChecked();
-  s.thunderbird = f.tabCommon->cbThunder->isChecked();
-  s.simulator = f.tabScan->cbSimu->isChecked();
-  return s;
-}
-
 namespace {
 
 constexpr int kSettingsPage = 5, kAppLogPage = 6;
@@ -65,28 +55,6 @@ constexpr int kSettingsPage = 5, kAppLogPage = 6;
 int HistoryLength(const TForm1 &f) {
   return f.tabCommon->speItems->value();
 }
-
-// The history rule applied to the text of a combo box.
-void PushHistory(HistoryCombo *combo, int limit) {
-  QStringList items = combo->items();
-  flightlog::AddToHistory(items, combo->text(), limit);
-  const QSignalBlocker block(combo);
-  combo->setItems(items);
-}
-
-void SetText(HistoryCombo *combo, const QString &text) {
-  const QSignalBlocker block(combo);
-  combo->setText(text);
-}
-
-// Busy cursor while the overview is computed.
-class BusyCursor {
-public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor &) = delete;
-  BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 // The events of the folder controls that have no signal of their own: double clicks on the folder
 // boxes, Ctrl + mouse release on the history boxes, mouse release on the overview, Ctrl+C there, and
@@ -193,6 +161,16 @@ private:
 
 } // namespace
 
+model::LogSettings CurrentSettings(const TForm1 &f) {
+  model::LogSettings s;
+  s.speedUnit = f.tabData->rgSpeedUnit->itemIndex();
+  s.voltRule = f.tabCommon->rgVoltRule->itemIndex();
+  s.cleanHPlus = f.tabCommon->cbCleanHplus->isChecked();
+  s.thunderbird = f.tabCommon->cbThunder->isChecked();
+  s.simulator = f.tabScan->cbSimu->isChecked();
+  return s;
+}
+
 QString TForm1::GetFlightLogDir(const QString &path) {
   const flightlog::LogDirChoice choice = flightlog::GetFlightLogDir(path);
   if (choice.vehicleType != 0)
@@ -286,7 +264,8 @@ int TForm1::CheckNumTurns(const QString &folder) {
   btnArchive->setEnabled(true);
   tabScan->btnScanErr->setEnabled(true);
   TEND = 0;
-  TOPP.assign(2, {});
+  // The positions start again, but their table never shrinks under a details table still open.
+  TOPP.assign(std::max<std::size_t>(2, TOPP.size()), {});
 
   flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
   const int n = probe.count();
@@ -310,7 +289,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   StaticText1->setText(yun_defs::VTypeToStr(V_TYPE));
   SetText(cbxText, StaticText1->text());
   PushHistory(cbxText, HistoryLength(*this));
-  TOPP.assign(std::size_t(n), {});
+  TOPP.assign(std::max(std::size_t(n), TOPP.size()), {});
   btnFlugBuchTag = 0;
 
   // The list keeps its own order; the warning bits of a flight are found by its key.

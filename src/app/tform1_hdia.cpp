@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "app/busy_cursor.h"
+#include "app/form_helpers.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"

@@ -155,9 +155,21 @@ Payload::Payload(QByteArrayView data, const Frame &frame) {
     std::memcpy(bytes_.data(), data.data() + from, size_t(n));
   const MessageCrc *m = FindMessageCrc(frame.msgId);
   length_ = qMax(stored_, m ? int(m->fullLength) : 0);
+  // The trimmed tail reads as zeros; bytes past the length are never read (byte() gives 0 there).
+  // Zeros up to 8 bytes past the length as well, so that the 8-byte reads of uintLE see no stale bytes.
+  const qint64 zeroTo = qMin<qint64>(length_ + 8, qint64(bytes_.size()));
+  if (zeroTo > n)
+    std::memset(bytes_.data() + n, 0, size_t(zeroTo - n));
 }
 
 std::uint64_t Payload::uintLE(int offset, int n) const {
+  if (offset >= 0 && n >= 1 && n <= 8 && offset + 8 <= int(bytes_.size()) && offset + n <= length_) {
+    std::uint64_t v;
+    std::memcpy(&v, bytes_.data() + offset, sizeof v); // bytes past n are masked off
+    if constexpr (std::endian::native == std::endian::big)
+      v = __builtin_bswap64(v);
+    return n == 8 ? v : v & ((std::uint64_t(1) << (8 * n)) - 1);
+  }
   std::uint64_t v = 0;
   for (int i = n - 1; i >= 0; --i)
     v = (v << 8) | byte(offset + i);

@@ -75,7 +75,7 @@ bool PlausibleStamp(QByteArrayView data, qint64 offset);
 std::uint64_t ReadStamp(QByteArrayView data, qint64 offset);
 
 // A frame's payload zero-extended to the message's full length (MAVLink 2 trims trailing zeros),
-// with the little-endian readers the decoders use. Reads past 256 bytes give 0.
+// with the little-endian readers the decoders use. Reads past that length give 0.
 class Payload {
 public:
   Payload() = default;
@@ -85,7 +85,7 @@ public:
   // The stored length or the message's full length, whichever is more.
   int length() const { return length_; }
   const std::uint8_t *bytes() const { return bytes_.data(); }
-  std::uint8_t byte(int offset) const { return offset >= 0 && offset < 256 ? bytes_[size_t(offset)] : 0; }
+  std::uint8_t byte(int offset) const { return offset >= 0 && offset < length_ ? bytes_[size_t(offset)] : 0; }
 
   // SensorPlusUIntLE: unsigned little-endian integer of n bytes (1 to 8).
   std::uint64_t uintLE(int offset, int n) const;
@@ -97,7 +97,7 @@ public:
   float single(int offset) const;
 
 private:
-  std::array<std::uint8_t, 256> bytes_{};
+  std::array<std::uint8_t, 256> bytes_; // valid up to length_
   int stored_ = 0;
   int length_ = 0;
 };

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -127,7 +128,8 @@ class Decoder {
 public:
   Decoder(const SensorPlusOptions &o, Reporter &r, QByteArrayView data, const QString &fileName,
           SensorPlusResult &res)
-      : opt_(o), rep_(r), data_(data), fileName_(fileName), res_(res) {}
+      : opt_(o), rep_(r), data_(data), fileName_(fileName), res_(res),
+        fieldsOn_(o.grid && (o.writeCsv || o.keepCsvRows)) {}
 
   model::DateTime fileDate = 0;
   std::uint64_t firstStamp = 0;   // the recording's first .tlog stamp (UTC microseconds)
@@ -168,7 +170,7 @@ private:
   void makeTimeText();
   void row();
   void position(double lat, double lon, std::int32_t altMM);
-  void trackPoint();
+  void trackPoint(double relAlt);
   void heightPoint(double relAlt);
 
   void heartbeat(const Payload &p);
@@ -196,6 +198,10 @@ private:
   QString fileName_;
   SensorPlusResult &res_;
   const Frame *frame_ = nullptr;
+  sk_common::KoordPoint startPoint_, prevPoint_;
+  int lastImuTenths_ = INT_MIN; // IMU temperature of the last log line, in tenths of a degree
+  // The CSV fields are made only when their rows are wanted: a table alone needs the numbers.
+  bool fieldsOn_ = false;
 };
 
 // The status text: bytes 1 up to the text's 50 characters (or the stored payload), ended by a NUL;
@@ -221,9 +227,10 @@ void Decoder::makeTimeText() {
 }
 
 void Decoder::row() {
+  if (!fieldsOn_)
+    return;
   fields[59] = QString::number(frame_ ? frame_->msgId : 0);
-  if (opt_.grid)
-    csv << PX4SensorCSVLine(model::FormatDateTime(u"hh:nn:ss.zzz", recordTime), fields);
+  csv << PX4SensorCSVLine(model::FormatDateTime(u"hh:nn:ss.zzz", recordTime), fields);
   fields[57].clear();
   fields[58].clear();
 }
@@ -236,22 +243,28 @@ void Decoder::position(double lat, double lon, std::int32_t altMM) {
     startLat = prevLat = lat;
     startLon = prevLon = lon;
     startAltMM = altMM;
+    startPoint_ = prevPoint_ = sk_common::KoordPoint(lat, lon);
   }
   maxAltMM = qMax(maxAltMM, altMM);
-  distance = sk_common::DeltaKoord(startLat, startLon, lat, lon);
+  if (lat != prevLat || lon != prevLon) { // a copter standing still adds nothing and stays as far
+    const sk_common::KoordPoint here(lat, lon);
+    distance = sk_common::DeltaKoord(startPoint_, here);
+    routeLength += sk_common::DeltaKoord(prevPoint_, here);
+    prevPoint_ = here;
+  }
   maxDistance = qMax(maxDistance, distance);
-  routeLength += sk_common::DeltaKoord(prevLat, prevLon, lat, lon);
   prevLat = lat;
   prevLon = lon;
 }
 
-void Decoder::trackPoint() {
+void Decoder::trackPoint(double relAlt) {
   if (!opt_.track || lastLandedState == 1)
     return;
+  makeTimeText();
   if (lastTrackTime > recordTime + 2.0 / 86400)
     res_.track.push_back({TrackItem::Comment, 0, 0, {}, {}, QStringLiteral("time reset")});
   lastTrackTime = recordTime;
-  res_.track.push_back({TrackItem::Point, endLat, endLon, fields[4], timeText, {}});
+  res_.track.push_back({TrackItem::Point, endLat, endLon, FormatFloat("0.00", relAlt), timeText, {}});
 }
 
 void Decoder::heightPoint(double relAlt) {
@@ -284,9 +297,12 @@ void Decoder::heartbeat(const Payload &p) {
     lastSystemStatus = status;
   }
   // The state fields on every heartbeat of the autopilot, so that every row carries them.
-  fields[17] = IntToHex(customMode, 2);
-  fields[18] = IntToHex(status, 2);
-  fields[19] = IntToHex(baseMode, 2);
+  if (fieldsOn_)
+    fields[17] = IntToHex(customMode, 2);
+  if (fieldsOn_)
+    fields[18] = IntToHex(status, 2);
+  if (fieldsOn_)
+    fields[19] = IntToHex(baseMode, 2);
   if (baseMode != lastBaseMode) {
     logUnlessReduced(prefix() + mav_defs::MMFToStr(baseMode));
     lastBaseMode = baseMode;
@@ -303,20 +319,28 @@ void Decoder::sysStatus(const Payload &p) {
   const double dt = (recordTime - lastStatusTime) * 86400; // seconds
   if (lastStatusTime > 0 && ca >= 0 && dt > 0 && dt <= 60)
     usedCapacity += (ca + opt_.baseLoad) * (recordTime - lastStatusTime) * 240;
-  fields[52] = FormatFloat("0.0", load / 10.0);
-  fields[2] = FormatFloat("0.0", voltage);
-  fields[3] = FormatFloat("0.00", current);
   batteryRemaining = remaining;
-  fields[46] = QString::number(remaining);
-  fields[47] = FormatFloat("0.00", usedCapacity);
-  logUnlessReduced(prefix() + u8(text::CSVVOLT) + ": " + fields[2] + "V    " + u8(text::CSVAMP) + ": " +
-                   fields[3] + "A    " + u8(text::CSVUCAP) + ": " + fields[47] + "mAh");
-  logUnlessReduced("                  onboard_control_sensors_present: " + mav_defs::MSenStat(present));
-  fields[16] = (enabled & 0x20) ? QStringLiteral("true") : QStringLiteral("false");
-  logUnlessReduced("                  onboard_control_sensors_enabled: " + mav_defs::MSenStat(enabled));
-  fields[14] = FormatFloat("0.00", drop / 100.0);
-  fields[15] = IntToHex(health, 2);
-  logUnlessReduced("                  onboard_control_sensors_health : " + mav_defs::MSenStat(health));
+  if (fieldsOn_ || !opt_.reduced) {
+    const QString v = FormatFloat("0.0", voltage), a = FormatFloat("0.00", current),
+                  used = FormatFloat("0.00", usedCapacity);
+    if (fieldsOn_) {
+      fields[52] = FormatFloat("0.0", load / 10.0);
+      fields[2] = v;
+      fields[3] = a;
+      fields[46] = QString::number(remaining);
+      fields[47] = used;
+      fields[16] = (enabled & 0x20) ? QStringLiteral("true") : QStringLiteral("false");
+      fields[14] = FormatFloat("0.00", drop / 100.0);
+      fields[15] = IntToHex(health, 2);
+    }
+    if (!opt_.reduced) {
+      log(prefix() + u8(text::CSVVOLT) + ": " + v + "V    " + u8(text::CSVAMP) + ": " + a + "A    " +
+          u8(text::CSVUCAP) + ": " + used + "mAh");
+      log("                  onboard_control_sensors_present: " + mav_defs::MSenStat(present));
+      log("                  onboard_control_sensors_enabled: " + mav_defs::MSenStat(enabled));
+      log("                  onboard_control_sensors_health : " + mav_defs::MSenStat(health));
+    }
+  }
   if (opt_.grid) {
     res_.charts.voltage.push_back({recordTime, voltage});
     res_.charts.current.push_back({recordTime, current});
@@ -372,8 +396,10 @@ void Decoder::paramValue(const Payload &p) {
     }
     break;
   }
-  fields[57] = QString::fromLatin1(id);
-  fields[58] = valueText;
+  if (fieldsOn_)
+    fields[57] = QString::fromLatin1(id);
+  if (fieldsOn_)
+    fields[58] = valueText;
   log(prefix() + Format("%-16s", {QString::fromLatin1(id)}) + ": Type: " + QString::number(type) +
       ", Index: " + QString::number(index) + ", Count: " + QString::number(count) + ", Value: " + valueText);
   row();
@@ -381,28 +407,39 @@ void Decoder::paramValue(const Payload &p) {
 
 void Decoder::gpsRaw(const Payload &p) {
   setTimeUs(p.uintLE(0, 8));
-  makeTimeText();
   const std::int32_t lat = p.int32(8), lon = p.int32(12), alt = p.int32(16);
   if (!((lat != 0 || lon != 0) && alt < kMaxAltMM))
     return;
   const std::uint8_t fix = p.byte(28);
-  fields[51] = FormatFloat("0.00", alt / 1000.0);
-  fields[23] = QString::number(p.uint16(20));
-  fields[24] = QString::number(p.uint16(22));
-  fields[25] = FormatFloat("0.00", p.uint16(24) / 100.0);
-  fields[44] = FormatFloat("0.00", p.uint16(26) / 100.0);
-  fields[9] = mav_defs::GPSFixType(QString::number(fix));
-  fields[10] = QString::number(p.byte(29));
-  fields[21] = FormatFloat("0.000", p.uint32(38) / 1000.0);
-  fields[22] = FormatFloat("0.000", p.uint32(34) / 1000.0);
+  if (fieldsOn_)
+    fields[51] = FormatFloat("0.00", alt / 1000.0);
+  if (fieldsOn_)
+    fields[23] = QString::number(p.uint16(20));
+  if (fieldsOn_)
+    fields[24] = QString::number(p.uint16(22));
+  if (fieldsOn_)
+    fields[25] = FormatFloat("0.00", p.uint16(24) / 100.0);
+  if (fieldsOn_)
+    fields[44] = FormatFloat("0.00", p.uint16(26) / 100.0);
+  if (fieldsOn_)
+    fields[9] = mav_defs::GPSFixType(QString::number(fix));
+  if (fieldsOn_)
+    fields[10] = QString::number(p.byte(29));
+  if (fieldsOn_)
+    fields[21] = FormatFloat("0.000", p.uint32(38) / 1000.0);
+  if (fieldsOn_)
+    fields[22] = FormatFloat("0.000", p.uint32(34) / 1000.0);
   // Only in a file without GLOBAL_POSITION_INT is the GPS the source of positions, and only with a fix.
   if (!positionFromGlobal && fix >= 2) {
     position(lat / 1e7, lon / 1e7, alt);
-    const double rel = (alt - startAltMM) / 1000.0;
-    fields[4] = FormatFloat("0.00", rel);
-    fields[5] = FloatToStr(endLat);
-    fields[6] = FloatToStr(endLon);
-    trackPoint();
+    const double rel = (double(alt) - startAltMM) / 1000.0;
+    if (fieldsOn_)
+      fields[4] = FormatFloat("0.00", rel);
+    if (fieldsOn_)
+      fields[5] = FloatToStr(endLat);
+    if (fieldsOn_)
+      fields[6] = FloatToStr(endLon);
+    trackPoint(rel);
     heightPoint(rel);
   }
   row();
@@ -410,33 +447,41 @@ void Decoder::gpsRaw(const Payload &p) {
 
 void Decoder::attitude(const Payload &p) {
   setTimeMs(p.uint32(0));
-  fields[11] = FormatFloat("0.000", p.single(4));
-  fields[13] = FormatFloat("0.000", p.single(8));
-  fields[12] = FormatFloat("0.000", p.single(12));
+  if (fieldsOn_)
+    fields[11] = FormatFloat("0.000", p.single(4));
+  if (fieldsOn_)
+    fields[13] = FormatFloat("0.000", p.single(8));
+  if (fieldsOn_)
+    fields[12] = FormatFloat("0.000", p.single(12));
   row();
 }
 
 void Decoder::localPosition(const Payload &p) {
   setTimeMs(p.uint32(0));
   for (int i = 0; i < 6; ++i)
-    fields[size_t(38 + i)] = FormatFloat("0.00", p.single(4 + 4 * i));
+    if (fieldsOn_)
+      fields[size_t(38 + i)] = FormatFloat("0.00", p.single(4 + 4 * i));
   const double vx = p.single(16), vy = p.single(20), vz = p.single(24);
-  fields[7] = FormatFloat("0.00", std::sqrt(vx * vx + vy * vy + vz * vz));
+  if (fieldsOn_)
+    fields[7] = FormatFloat("0.00", std::sqrt(vx * vx + vy * vy + vz * vz));
   row();
 }
 
 void Decoder::globalPosition(const Payload &p) {
   setTimeMs(p.uint32(0));
-  makeTimeText();
   const std::int32_t lat = p.int32(4), lon = p.int32(8), alt = p.int32(12), rel = p.int32(16);
-  fields[51] = FormatFloat("0.00", alt / 1000.0);
+  if (fieldsOn_)
+    fields[51] = FormatFloat("0.00", alt / 1000.0);
   if ((lat != 0 || lon != 0) && rel < kMaxAltMM) {
     const double relAlt = rel / 1000.0;
-    fields[4] = FormatFloat("0.00", relAlt);
+    if (fieldsOn_)
+      fields[4] = FormatFloat("0.00", relAlt);
     position(lat / 1e7, lon / 1e7, alt);
-    fields[5] = FloatToStr(endLat);
-    fields[6] = FloatToStr(endLon);
-    trackPoint();
+    if (fieldsOn_)
+      fields[5] = FloatToStr(endLat);
+    if (fieldsOn_)
+      fields[6] = FloatToStr(endLon);
+    trackPoint(relAlt);
     heightPoint(relAlt);
   }
   double v[3];
@@ -444,38 +489,46 @@ void Decoder::globalPosition(const Payload &p) {
     v[i] = p.int16(20 + 2 * i) / 100.0;
     if (v[i] >= 100)
       v[i] = 0; // not a speed of this copter: counted as 0, its field kept
-    else
+    else if (fieldsOn_)
       fields[size_t(41 + i)] = FormatFloat("0.00", v[i]);
   }
-  fields[7] = FormatFloat("0.00", std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
+  if (fieldsOn_)
+    fields[7] = FormatFloat("0.00", std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
   const std::uint16_t hdg = p.uint16(26);
   if (hdg < 36000)
-    fields[50] = FormatFloat("0.00", hdg / 100.0);
+    if (fieldsOn_)
+      fields[50] = FormatFloat("0.00", hdg / 100.0);
   row();
 }
 
 void Decoder::rcChannels(const Payload &p) {
   setTimeMs(p.uint32(0));
-  fields[60] = QString::number(p.byte(40));
-  fields[1] = QString::number(p.byte(41));
+  if (fieldsOn_)
+    fields[60] = QString::number(p.byte(40));
+  if (fieldsOn_)
+    fields[1] = QString::number(p.byte(41));
   for (int i = 0; i < 18; ++i) {
     const std::uint16_t v = p.uint16(4 + 2 * i);
-    fields[size_t(61 + i)] = v == 65535 ? QString() : QString::number(v);
+    if (fieldsOn_)
+      fields[size_t(61 + i)] = v == 65535 ? QString() : QString::number(v);
   }
   row();
 }
 
 void Decoder::vfrHud(const Payload &p) {
-  fields[51] = FormatFloat("0.00", p.single(8));
-  fields[48] = FormatFloat("0.00", p.single(12));
-  fields[50] = QString::number(p.int16(16));
-  fields[49] = QString::number(p.uint16(18)); // throttle in percent
+  if (fieldsOn_)
+    fields[51] = FormatFloat("0.00", p.single(8));
+  if (fieldsOn_)
+    fields[48] = FormatFloat("0.00", p.single(12));
+  if (fieldsOn_)
+    fields[50] = QString::number(p.int16(16));
+  if (fieldsOn_)
+    fields[49] = QString::number(p.uint16(18)); // throttle in percent
   row();
 }
 
 void Decoder::positionTarget(const Payload &p) {
   setTimeMs(p.uint32(0));
-  makeTimeText();
   const std::int32_t lat = p.int32(4), lon = p.int32(8);
   if (lat == lastTargetLat && lon == lastTargetLon)
     return;
@@ -490,44 +543,59 @@ void Decoder::positionTarget(const Payload &p) {
 void Decoder::highresImu(const Payload &p) {
   setTimeUs(p.uintLE(0, 8));
   for (int i = 0; i < 12; ++i)
-    fields[size_t(26 + i)] = FormatFloat("0.00", p.single(8 + 4 * i));
-  const QString temp = FormatFloat("0.0", p.single(56));
-  fields[45] = temp;
-  if (temp != lastImuTemp) {
-    logUnlessReduced(prefix() + u8(text::CSVIMUTEMP) + ": " + temp + "°C");
-    lastImuTemp = temp;
+    if (fieldsOn_)
+      fields[size_t(26 + i)] = FormatFloat("0.00", p.single(8 + 4 * i));
+  // The temperature text changes with its tenths: compare those, format only for a change.
+  const float celsius = p.single(56);
+  const int tenths =
+      std::isfinite(celsius) && std::fabs(celsius) < 1e6 ? int(std::lround(celsius * 10)) : INT_MIN + 1;
+  if (fieldsOn_ || tenths != lastImuTenths_) {
+    const QString temp = FormatFloat("0.0", celsius);
+    if (fieldsOn_)
+      fields[45] = temp;
+    if (temp != lastImuTemp) {
+      logUnlessReduced(prefix() + u8(text::CSVIMUTEMP) + ": " + temp + "°C");
+      lastImuTemp = temp;
+    }
+    lastImuTenths_ = tenths;
   }
   row();
 }
 
 void Decoder::altitude(const Payload &p) {
   setTimeUs(p.uintLE(0, 8));
-  makeTimeText();
-  fields[51] = FormatFloat("0.00", p.single(12));
-  fields[4] = FormatFloat("0.00", p.single(20));
+  if (fieldsOn_)
+    fields[51] = FormatFloat("0.00", p.single(12));
+  if (fieldsOn_)
+    fields[4] = FormatFloat("0.00", p.single(20));
   row();
 }
 
 void Decoder::batteryStatus(const Payload &p) {
-  fields[3] = FormatFloat("0.0", p.int16(30) / 100.0);
   int mv = 0;
   for (int i = 0; i < 10; ++i) {
     const std::uint16_t cell = p.uint16(10 + 2 * i);
     if (cell <= 59999)
       mv += cell;
   }
-  fields[2] = FormatFloat("0.00", mv / 1000.0);
-  fields[46] = QString::number(static_cast<std::int8_t>(p.byte(35)));
-  logUnlessReduced(prefix() + u8(text::CSVVOLT) + ": " + fields[2] + "V    " + u8(text::CSVAMP) + ": " +
-                   fields[3] + "A");
+  if (!fieldsOn_ && opt_.reduced)
+    return;
+  const QString v = FormatFloat("0.00", mv / 1000.0), a = FormatFloat("0.0", p.int16(30) / 100.0);
+  if (fieldsOn_) {
+    fields[3] = a;
+    fields[2] = v;
+    fields[46] = QString::number(static_cast<std::int8_t>(p.byte(35)));
+  }
+  logUnlessReduced(prefix() + u8(text::CSVVOLT) + ": " + v + "V    " + u8(text::CSVAMP) + ": " + a + "A");
   row();
 }
 
 void Decoder::extSysState(const Payload &p) {
   const std::uint8_t state = p.byte(1);
-  fields[20] = mav_defs::MLSToStr(state);
+  if (fieldsOn_)
+    fields[20] = mav_defs::MLSToStr(state);
   if (state != lastLandedState) {
-    logUnlessReduced(prefix() + u8(text::CSVMAVLAND) + " ($F5): " + fields[20]);
+    logUnlessReduced(prefix() + u8(text::CSVMAVLAND) + " ($F5): " + mav_defs::MLSToStr(state));
     lastLandedState = state;
   }
   row();
@@ -539,7 +607,8 @@ void Decoder::statusText(const Payload &p, int storedLength) {
   QString line = prefix() + mav_defs::MavSeverity(p.byte(0)) + ": '" + text;
   if (opt_.track)
     res_.track.push_back({TrackItem::Comment, 0, 0, {}, {}, text});
-  fields[60] = text;
+  if (fieldsOn_)
+    fields[60] = text;
   if (line.contains(QLatin1String("EMERGENCY"))) {
     res_.emergency = true;
     res_.result = true;
@@ -558,7 +627,8 @@ void Decoder::statusText(const Payload &p, int storedLength) {
     }
     row();
   }
-  fields[60] = kept;
+  if (fieldsOn_)
+    fields[60] = kept;
 }
 
 void Decoder::statusTextLine(const Payload &p, int storedLength) {
@@ -755,6 +825,8 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
       hasGlobal = f.msgId == 33 && f.componentId == 1;
   }
 
+  if (options.grid)
+    res.rows.reserve(size_t(data.size() / 40)); // about the frames of a PX4 log
   Decoder d(options, reporter, data, fileName, res);
   d.fileDate = options.fileDate;
   d.positionFromGlobal = hasGlobal;
@@ -802,7 +874,7 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
     reporter.log(Format("%-25s", {"Absolute " + u8(text::RSGRIDCELL5) + ": "}) +
                  Format("%7.1f", {d.maxAltMM / 1000.0}) + "m");
     reporter.log(Format("%-25s", {"Relative " + u8(text::RSGRIDCELL5) + ": "}) +
-                 Format("%7.1f", {(d.maxAltMM - d.startAltMM) / 1000.0}) + "m");
+                 Format("%7.1f", {(double(d.maxAltMM) - d.startAltMM) / 1000.0}) + "m");
     reporter.log(QString());
     reporter.log(Format("%-25s", {u8(text::RSGRIDCELL6) + ": "}) + Format("%7.1f", {d.maxDistance}) + "m");
     reporter.log(Format("%-25s", {u8(text::RSGRIDCELL7) + ": "}) + Format("%7.1f", {d.routeLength}) + "m");

@@ -27,7 +27,8 @@ struct SensorPlusOptions {
   std::vector<bool> filter = std::vector<bool>(13, true); // MAVmsg items: which decoders run in the table
   bool reduced = false;                                   // cbReduced: fewer log lines
   int baseLoad = 200;                      // speBaseLoad: base load in cA added to the measured current
-  bool writeCsv = false;                   // cbMAVasCSV
+  bool writeCsv = false;                   // cbMAVasCSV: write the CSV of the decoded values beside the file
+  bool keepCsvRows = false;                // hand the CSV rows back (they are made only when wanted)
   exporter::ExportSettings exportSettings; // track format, name, altitude mode, styles, creator
   model::DateTime fileDate = 0;            // date of the flight; 0: the file's modification time
 };

@@ -3,6 +3,7 @@
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
 #include "details/table_context.h"
+#include "views/chart_layer.h"
 #include "views/details_model.h"
 
 #include <QListWidget>
@@ -40,6 +41,19 @@ TEST_F(SensorPlusTest, DemoH520FlightShowsItsFramesAndSummary) {
   EXPECT_FALSE(log.filter(QRegularExpression("^Relative Gipfelhöhe: +\\d+\\.\\dm$")).isEmpty());
   EXPECT_TRUE(log.contains(QString::number(f.detailsModel->rowCount()) + " MAVlink Datensätze"));
   EXPECT_TRUE(f.lastSensorPlusTitle.startsWith("Yuneec H520    2019-10-02_12-01-30.tlog"));
+
+  // The height chart: the altitude line, the bars of the flight and the title; the quick charts.
+  views::TimeChart *chart = f.tabHdia->Chart1;
+  EXPECT_GT(chart->seriesData(f.tabHdia->Chart1LineSeries2).size(), 10u);
+  EXPECT_GT(chart->seriesData(f.tabHdia->Chart1LineSeries1).size(), 10u);
+  size_t bars = 0;
+  for (int s : f.tabHdia->Chart1BarSeries)
+    bars += chart->seriesData(s).size();
+  EXPECT_EQ(bars, chart->seriesData(f.tabHdia->Chart1LineSeries2).size());
+  ASSERT_EQ(chart->title().size(), 2);
+  EXPECT_TRUE(chart->title()[1].startsWith("Höhe bei Null:"));
+  EXPECT_GT(f.tabAnalyze3->Chart3->seriesData(Analyze3Page::LineSeries1).size(), 1u);
+  EXPECT_EQ(f.tabAnalyze3->Chart5->title(), QStringList{"Diagramm für Batt used [mAh]"});
 }
 
 TEST_F(SensorPlusTest, EmergencyMarksTheFlightsWarningBitWithinTheTable) {

@@ -48,6 +48,7 @@ QStringList splitCsv(const QString &line) {
 SensorPlusOptions tableOptions() {
   SensorPlusOptions o;
   o.grid = true;
+  o.keepCsvRows = true;
   o.fileDate = 45413; // 2024-05-01
   return o;
 }
@@ -465,6 +466,21 @@ TEST(SensorPlusTrack, NoFileForAFlightThatNeverLeavesTheGround) {
   o.track = true;
   RecordingReporter rec;
   EXPECT_TRUE(ShowSensorPlus(writeFlight(dir, true), o, rec).trackFile.isEmpty());
+}
+
+} // namespace
+} // namespace skalorin::mavlink
+
+namespace skalorin::mavlink {
+namespace {
+
+TEST(SensorPlus, HeightSpanBeyondTheIntegerRangeInTheSummary) {
+  RecordingReporter rec;
+  run(tlog({globalPos(1000, 473977418, 85455939, -2000000000, 0),
+            globalPos(2000, 473977418, 85455939, 2000000000, 0)}),
+      tableOptions(), &rec);
+  EXPECT_TRUE(rec.lines.contains("Relative Gipfelhöhe:     4000000.0m"))
+      << rec.lines.join('\n').toStdString();
 }
 
 } // namespace
