@@ -62,9 +62,11 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectDisplay();
   connectSensorPlus();
   connectLinks();
+  connectConvert();
   connectSensorTools();
   connectHdia();
   connectQuick();
+  connectMaintenance();
   connectMavlinkTools();
   connectSensorFile();
   connectScan();

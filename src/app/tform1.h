@@ -36,6 +36,9 @@ struct LoadResult;
 namespace skalorin::charts {
 struct HeightProfile;
 }
+namespace skalorin::exporter {
+struct ExportSettings;
+} // namespace skalorin::exporter
 namespace skalorin::mavlink {
 struct SensorPlusOptions;
 struct SensorPlusResult;
@@ -274,6 +277,27 @@ public:
   void btnCutClick();
   void KursorAus();
 
+  // --- Cut span and the maintenance of log sets (tform1_cut.cpp, tform1_maintenance.cpp) ---
+  // The marks are the time of the details table's data-point row (speDataPoint).
+  void SetStartP();
+  void SetEndP();
+  void mnStartTabClick();
+  void mnStopTabClick();
+  void mnDelTabClick();
+  // The cut keys of the details table, for its key handler: Ctrl+B begin, Ctrl+E end, Ctrl+N cut.
+  // True when the key was one of them.
+  bool CutMarkKeys(int key, Qt::KeyboardModifiers modifiers);
+  void btnCombineLogsClick();
+  void CombineLogs();
+  void mnCleanCSVClick();
+  void btnDeleteLnClick();
+  void mnFlDelClick();
+  void btnArchiveClick();
+  int folderLayout = 0;  // layout of the open folder (flightlog::Layout), 0 when none
+  double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
+  // Injectable for tests: a question to confirm (title, text) -> true for yes.
+  std::function<bool(const QString &, const QString &)> confirmDialog;
+
   // --- Height chart (tform1_hdia.cpp) ---
   void HDiaColor();
   void HDiaInit();
@@ -315,6 +339,12 @@ public:
   QString webServer;
   int versionTimeoutMs = 10000;
 
+  // --- Convert command (tform1_convert.cpp) ---
+  // Every listed flight to the chosen format; the folder controls rest while it runs.
+  void btnConvClick();
+  // The conversion settings as the controls show them now.
+  exporter::ExportSettings exportSettings() const;
+  bool converting_ = false; // a convert run is going on
   // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
   int btnShowHexTag = 0;       // block size of the file being dumped; 0: the next click asks for a file
   QString OpenDialog1FileName; // the file last chosen in the open dialog
@@ -391,11 +421,13 @@ private:
   void connectSensorPlus();
   void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
+  void connectConvert();
   void connectSensorTools();
   void connectHdia();
   void connectQuick();
   void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
                          int records, bool enough);
+  void connectMaintenance();
   void connectMavlinkTools();
   void connectSensorFile();
   void setUpFirmwareTable();

@@ -266,6 +266,8 @@ int TForm1::CheckNumTurns(const QString &folder) {
   TEND = 0;
   // The positions start again, but their table never shrinks under a details table still open.
   TOPP.assign(std::max<std::size_t>(2, TOPP.size()), {});
+  folderLayout = 0;
+  folderTEND = 0;
 
   flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
   const int n = probe.count();
@@ -273,6 +275,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
     return 0;
   V_TYPE = quint8(probe.vehicleType);
   KPATH = probe.kpath;
+  folderLayout = int(probe.layout);
   {
     const QSignalBlocker block(lbFlights);
     lbFlights->addItems(probe.keys);
@@ -307,6 +310,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   btnFlugBuchTag = overview.realFlights;
   if (overview.hasTotals) {
     TEND = overview.lastEnd;
+    folderTEND = TEND;
     TPOS = 0;
     for (const QString &line : flightlog::OverviewDump(overview))
       log(line);

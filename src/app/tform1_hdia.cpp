@@ -78,6 +78,7 @@ void TForm1::connectHdia() {
   seams.HDiagramm = [this](const QString &file) { HDiagramm(file); };
   seams.BrHDiagramm = [this](const QString &file) { BrHDiagramm(file); };
   seams.H501HDiagramm = [this](const QString &file) { H501HDiagramm(file); };
+  seams.Analyse = [this] { Analyse(); };
   seams.ClearFlightModeBars = [this] {
     for (int bars : tabHdia->Chart1BarSeries)
       tabHdia->Chart1->clearSeries(bars);
