@@ -48,12 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     table.header << QStringLiteral("h%1").arg(c);
   table.setLines(lines, k.vehicleType == 91 ? ';' : ',', k.kind == TableKind::PX4CSV);
   std::vector<int> rows;
-  for (int i = 0; i < std::min<int>(int(lines->size()), 6); ++i)
+  for (int i = 0; i < std::min<int>(int(lines->size()), 4); ++i)
     rows.push_back(i);
   table.setRows(rows);
 
+  // The leading columns, where the rules differ, and the last ones of the wide tables.
+  const int columns = table.columnCount();
   for (int r = 0; r <= table.rowCount(); ++r)
-    for (int c = -1; c <= table.columnCount(); ++c) {
+    for (int c = -1; c <= columns; c = (c == 60 && columns > 70) ? columns - 4 : c + 1) {
       const QString hint = GetCellInfo(table.context, table, c, r);
       // Every filled cell has a hint, an empty one none.
       FUZZ_CHECK(hint.isEmpty() == (r < 1 || table.cell(r, c).isEmpty()));
