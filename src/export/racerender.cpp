@@ -1,0 +1,140 @@
+#include "export/racerender.h"
+
+#include "export/writer_common.h"
+#include "model/format.h"
+#include "model/log_formats.h"
+#include "model/map_links.h"
+#include "model/sk_common.h"
+#include "model/vehicle_type.h"
+#include "model/yun_defs.h"
+
+namespace skalorin::exporter {
+
+namespace {
+
+// Output lines below this count, comment and header lines included, give no file.
+constexpr int kMinLines = 11;
+
+QString str(QByteArrayView field) {
+  return QString::fromUtf8(field);
+}
+
+void put(QByteArray &out, QByteArrayView field) {
+  out += ',';
+  out += field;
+}
+
+void put(QByteArray &out, const QString &field) {
+  out += ',';
+  out += field.toUtf8();
+}
+
+void putDistance(QByteArray &out, double metres) {
+  put(out, model::FormatFloat(u"0.0", metres));
+}
+
+} // namespace
+
+int MacheRRTelemetry(const model::LineList &log, const model::LogContext &ctx, QByteArray &out,
+                     Reporter &reporter) {
+  using namespace model::telemetry;
+  int rows = 0;
+  TelemetryWalk walk(log, ctx, reporter);
+  TelemetryRow row;
+  while (walk.next(row)) {
+    const model::Fields &f = *row.fields;
+    AppendTimeOfDay(out, row.time);
+    put(out, model::NormalizeCoordinate(str(f[kLongitude])));
+    put(out, model::NormalizeCoordinate(str(f[kLatitude])));
+    put(out, f[kAltitude]);
+    putDistance(out, row.distance);
+    put(out, sk_common::KorrBool(str(f[kGpsUsed])));
+    put(out, f[kSpeed]);
+    put(out, f[kYaw]);
+    put(out, f[kPitch]);
+    put(out, f[kRoll]);
+    put(out, f[ctx.fModeColumn]);
+    put(out, f[kRssi]);
+    put(out, f[kVoltage]);
+    put(out, f[kSatellites]);
+    put(out, f[ctx.gpsAccColumn()]);
+    out += '\n';
+    ++rows;
+  }
+  return rows;
+}
+
+int MacheRRBreeze(const model::LineList &log, const model::LogContext &ctx, QByteArray &out) {
+  using namespace model::breeze;
+  const bool androidUtc = IsAndroidLog(log);
+  std::optional<sk_common::KoordPoint> start;
+  model::Fields f;
+  int rows = 0;
+  for (qsizetype i = kFirstRecordLine; i < log.size(); ++i) {
+    f.split(log.line(i), model::kBreezeSeparator);
+    if (f.size() <= kBattery)
+      continue; // a short line
+    const auto lat = PlainNumber(f[kLatitude]), lon = PlainNumber(f[kLongitude]);
+    if (!lat || !lon || (*lat == 0 && *lon == 0))
+      continue;
+    const QString gps = str(model::Trimmed(f[kGps]));
+    if (!yun_defs::BrGPSFix(gps))
+      continue;
+    const model::DateTime time = model::ZeitToDT(f[kTime], model::kZeitBreeze, androidUtc);
+    if (!(time > 0))
+      continue;
+    if (model::Trimmed(f[kTakeOff]) == QByteArrayView("0") && !ctx.settings.dashwAll)
+      continue;
+
+    const QString latText = str(f[kLatitude]), lonText = str(f[kLongitude]);
+    const sk_common::KoordPoint here(yun_defs::BrCoordToFloat(latText), yun_defs::BrCoordToFloat(lonText));
+    double distance = 0;
+    if (start)
+      distance = sk_common::DeltaKoord(*start, here);
+    else
+      start = here;
+
+    AppendTimeOfDay(out, time);
+    put(out, yun_defs::BrCoordFormat(lonText));
+    put(out, yun_defs::BrCoordFormat(latText));
+    put(out, yun_defs::BrTeilen(str(f[kAltitudeCm]), 1));
+    putDistance(out, distance);
+    put(out, QByteArrayView((sk_common::StatusToByte(gps) & 0x80) != 0 ? "1" : "0"));
+    put(out, QByteArrayView("0"));
+    put(out, yun_defs::BrTeilen(str(f[kYaw]), 2));
+    put(out, yun_defs::BrTeilen(str(f[kPitch]), 2));
+    put(out, yun_defs::BrTeilen(str(f[kRoll]), 2));
+    put(out, f[kFMode]);
+    put(out, QByteArrayView("0"));
+    put(out, yun_defs::BrKorrV(str(f[kBattery])));
+    put(out, yun_defs::KorrSigned(str(f[kGps]), 63));
+    put(out, QByteArrayView("0"));
+    out += '\n';
+    ++rows;
+  }
+  return rows;
+}
+
+std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::LogContext ctx,
+                                             Reporter &reporter) {
+  if (log.size() <= 2)
+    return std::nullopt;
+  const bool breeze = ctx.vehicleType == model::kVtBreeze;
+  if (!breeze)
+    model::ReadTelemetryVehicleType(log, ctx);
+
+  QByteArray out = "# RaceRender Data\n# " + yun_defs::VTypeToStr(ctx.vehicleType).toUtf8() + '\n';
+  int lines = 3;
+  if (breeze) {
+    out += "# " + model::Trimmed(log.line(model::breeze::kSerialLine)).toByteArray() + '\n';
+    ++lines;
+  }
+  out += kRaceRenderHeader;
+  out += '\n';
+  lines += breeze ? MacheRRBreeze(log, ctx, out) : MacheRRTelemetry(log, ctx, out, reporter);
+  if (lines < kMinLines)
+    return std::nullopt;
+  return out;
+}
+
+} // namespace skalorin::exporter
