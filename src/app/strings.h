@@ -18,6 +18,13 @@ namespace skalorin::app {
   X(DOWNURL, "/downloads/skalorin_MAC-Deutsch.zip")                                                          \
   X(MAVCOMMONURL, "https://mavlink.io/en/messages/common.html")                                              \
   X(GITHUBURL, "https://github.com/skalorin/skalorin")                                                       \
+  X(QTURL, "https://www.qt.io")                                                                              \
+  X(VERSIONPATH, "/v")                                                                                       \
+  /* Version check and links */                                                                              \
+  X(RSNOHOMEPAGE, "Homepage nicht erreichbar, versuche es später")                                          \
+  X(RSDOWNLOADZIP, "Download ZIP Datei...")                                                                  \
+  X(RSNOREPOSITORY, "Repository nicht vorhanden")                                                            \
+  X(RSLATESTVERSION, "Du hast bereits die neueste Version.")                                                 \
   X(ABOUTMAKER, "Skalorin-Projekt")                                                                          \
   X(ABOUTWEB, "https://skalorin.example.org")                                                                \
   X(ABOUTMAIL, "info@skalorin.example.org")                                                                  \

@@ -43,7 +43,8 @@ namespace skalorin::app {
 
 TForm1::TForm1(QStringList arguments, QWidget *parent)
     : QMainWindow(parent), clock(std::make_unique<model::SystemClock>()),
-      random(std::make_unique<model::SystemRandom>()), arguments_(std::move(arguments)) {
+      random(std::make_unique<model::SystemRandom>()), webServer(WEBSERVER),
+      arguments_(std::move(arguments)) {
   saveFileDialog = [this](const QString &title, const QString &proposed, const QString &filter) {
     return QFileDialog::getSaveFileName(this, title, proposed, filter);
   };
@@ -56,6 +57,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSettingsHandlers();
   connectFolder();
   connectDisplay();
+  connectLinks();
 }
 
 TForm1::~TForm1() {
@@ -264,9 +266,8 @@ void TForm1::FormCreate() {
   rgQuelle->setItems(ITEMSQUELLE);
 
   // 7. Link targets.
-  const QString localManual = QCoreApplication::applicationDirPath() + QLatin1Char('/') + MANUAL;
-  lblManual->setToolTip(QFileInfo::exists(localManual) ? MANUAL : WEBSERVER + MANUALPATH + MANUAL);
-  lblUpdate->setToolTip(WEBSERVER + DOWNURL);
+  lblManual->setToolTip(QFileInfo::exists(localManualPath()) ? MANUAL : webServer + MANUALPATH + MANUAL);
+  lblUpdate->setToolTip(webServer + DOWNURL);
   tabCommon->lblMAVcommon->setToolTip(MAVCOMMONURL);
   tabCommon->lblGitHub->setToolTip(GITHUBURL);
   StaticText1->clear();

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QSet>
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
 #include <functional>
@@ -223,6 +224,18 @@ public:
   void btnCutClick();
   void KursorAus();
 
+  // --- Manual, home page, download and version check (tform1_links.cpp) ---
+  bool OpenManual();
+  QString OpenDownload();
+  void CheckVersion();
+  static QString localManualPath();
+  // Injectable for tests: opens a web address or a local document (true when it opened), shows an
+  // information box. The web server's base address and the version check's time limit are settings.
+  std::function<bool(const QUrl &)> openUrl;
+  std::function<void(const QString &)> showInformation;
+  QString webServer;
+  int versionTimeoutMs = 10000;
+
   // The settings file of this program in the home folder.
   static QString settingsFileName();
   void saveSettings();
@@ -252,6 +265,7 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
+  void connectLinks();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();

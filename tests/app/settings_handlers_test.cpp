@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace skalorin::app;
 
 namespace {
@@ -152,4 +154,43 @@ TEST_F(FrameTest, EscapeOnTheHeightChartFirstSwitchesTheCursorOff) {
   QTest::keyClick(f.pcMain, Qt::Key_Escape);
   EXPECT_FALSE(f.chartCursorOn);
   EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(FrameTest, ConversionSettingsReenableTheConvertCommandWhileFlightsAreListed) {
+  TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/FlightLog")});
+  ASSERT_GT(f.lbFlights->count(), 0);
+  ConvertPage *c = f.tabConvert;
+  struct Change {
+    const char *name;
+    std::function<void()> act;
+    bool menuToo; // mnConvert follows (EnSave); otherwise only btnConv
+  } changes[] = {
+      {"cbPilot", [c] { c->cbPilot->toggle(); }, true},
+      {"cbDashw", [c] { c->cbDashw->toggle(); }, true},
+      {"cbExtrude", [c] { c->cbExtrude->toggle(); }, true},
+      {"speLinePath", [c] { c->speLinePath->setValue(c->speLinePath->value() + 1); }, true},
+      {"tbrSaturation", [c] { c->tbrSaturation->setValue(100); }, true},
+      {"rgOutFormat", [c] { clickItem(c->rgOutFormat, 1); }, true},
+      {"rgAltitudeType", [c] { clickItem(c->rgAltitudeType, 2); }, true},
+      {"cbMarker", [c] { c->cbMarker->toggle(); }, false},
+      {"tbrDistWP", [c] { c->tbrDistWP->setValue(50); }, false},
+  };
+  for (const Change &change : changes) {
+    f.btnConv->setEnabled(false);
+    f.mnConvert->setEnabled(false);
+    change.act();
+    EXPECT_TRUE(f.btnConv->isEnabled()) << change.name;
+    EXPECT_EQ(f.mnConvert->isEnabled(), change.menuToo) << change.name;
+  }
+  EXPECT_EQ(c->lblSaturation->text(), QStringLiteral("Sättigung  100"));
+  EXPECT_EQ(f.StatusBar1->panelText(2), QStringLiteral(".kmz"));
+}
+
+TEST_F(FrameTest, SettingsOutsideTheConversionLeaveTheConvertCommandAlone) {
+  TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/FlightLog")});
+  f.btnConv->setEnabled(false);
+  f.tabCommon->cbThunder->toggle();
+  f.tabCommon->speItems->setValue(20);
+  f.tabData->cbMAVasCSV->toggle();
+  EXPECT_FALSE(f.btnConv->isEnabled());
 }

@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+// Takes every web address or document a test would open, so that no test starts a browser or viewer.
+class SwallowUrls : public QObject {
+  Q_OBJECT
+public slots:
+  void open(const QUrl &) {}
+};
+} // namespace
 
 // GUI tests run on the offscreen platform with an empty home folder, so that no settings file of
 // the developer's leaks into a test.
@@ -11,5 +22,13 @@ int main(int argc, char **argv) {
   QTemporaryDir home;
   qputenv("HOME", home.path().toUtf8());
   QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  SwallowUrls swallow;
+  for (const char *scheme : {"http", "https", "file"})
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &swallow, "open");
+  const int result = RUN_ALL_TESTS();
+  for (const char *scheme : {"http", "https", "file"})
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  return result;
 }
+
+#include "gui_main.moc"

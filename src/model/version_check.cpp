@@ -1,0 +1,48 @@
+#include "model/version_check.h"
+
+#include <QList>
+
+namespace skalorin::model {
+
+namespace {
+// More digits than any version of this program will have; a longer run is not a version.
+constexpr int MaxVersionDigits = 9;
+} // namespace
+
+std::optional<qint64> VersionNumber(const QString &text) {
+  const int dash = text.indexOf(QStringLiteral(" - "));
+  const QString version = dash >= 0 ? text.left(dash) : text;
+  qint64 number = 0;
+  int digits = 0;
+  for (QChar c : version) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+      continue;
+    if (++digits > MaxVersionDigits)
+      return std::nullopt;
+    number = number * 10 + (c.unicode() - '0');
+  }
+  if (digits == 0)
+    return std::nullopt;
+  return number;
+}
+
+VersionListVerdict EvaluateVersionList(const QByteArray &body, const QString &programName, qint64 ownNumber) {
+  VersionListVerdict verdict;
+  const QList<QByteArray> lines = body.split('\n');
+  for (QByteArray raw : lines) {
+    if (raw.endsWith('\r'))
+      raw.chop(1);
+    const QString line = QString::fromUtf8(raw);
+    if (!line.contains(programName))
+      continue;
+    verdict.line = line;
+    const QString field = line.section(QLatin1Char(','), 1, 1);
+    const std::optional<qint64> listed = VersionNumber(field);
+    verdict.kind = listed && *listed > ownNumber ? VersionListVerdict::Newer : VersionListVerdict::UpToDate;
+    return verdict;
+  }
+  verdict.kind = !body.isEmpty() ? VersionListVerdict::NoEntry : VersionListVerdict::EmptyList;
+  return verdict;
+}
+
+} // namespace skalorin::model

@@ -1,0 +1,93 @@
+#include "charts/ground_height.h"
+
+#include "model/datetime.h"
+#include "support/log_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <vector>
+
+using skalorin::RecordingReporter;
+using skalorin::charts::GetHfromST10;
+using skalorin::charts::GroundHeightFromRemoteGPS;
+using skalorin::model::EncodeDate;
+using skalorin::model::EncodeTime;
+
+namespace {
+
+// The flight time the tests ask for: 2019-05-12 14:00:10.
+const double kFlightTime = EncodeDate(2019, 5, 12) + EncodeTime(14, 0, 10, 0);
+
+// A RemoteGPS file: one record per altitude text, a second apart from 14:00:00 on.
+QByteArray RemoteGps(const std::vector<QByteArray> &altitudes, int fields = 7) {
+  QByteArray out = "time,lon,lat,alt,accuracy,speed,angle\n";
+  for (std::size_t i = 0; i < altitudes.size(); ++i) {
+    QByteArray line = QByteArray("20190512 14:00:") + QByteArray::number(int(i)).rightJustified(2, '0') +
+                      ":000,8.1,49.2," + altitudes[i];
+    for (int f = 4; f < fields; ++f)
+      line += ",0";
+    out += line + "\n";
+  }
+  return out;
+}
+
+// Altitudes at 14:00:00..14:00:10 (not later than the flight time), then the given ones.
+QByteArray After(std::vector<QByteArray> later, int fields = 7) {
+  std::vector<QByteArray> all(11, "500.0");
+  all.insert(all.end(), later.begin(), later.end());
+  return RemoteGps(all, fields);
+}
+
+} // namespace
+
+TEST(GroundHeight, AveragesSamplesAfterTheTime) {
+  struct Case {
+    const char *what;
+    QByteArray file;
+    double height;
+  };
+  const std::vector<Case> cases = {
+      {"tiny altitude is no sample", After({"101.0", "0.05", "103.0"}), 101.0},
+      {"range ends are samples", After({"-1000", "7999"}), 3498.5},
+      {"beyond the range is no sample", After({"8000", "-1000.5", "51"}), 50.0},
+      {"text is no sample", After({"abc", "21"}), 20.0},
+      {"nothing after the time", RemoteGps(std::vector<QByteArray>(11, "300")), 0.0},
+      {"short records are passed over", After({"101", "103"}, 6), 0.0},
+      {"header only", QByteArray("time,lon,lat,alt\n"), 0.0},
+      {"empty file", QByteArray(), 0.0},
+  };
+  for (const Case &c : cases)
+    EXPECT_DOUBLE_EQ(GroundHeightFromRemoteGPS(c.file, kFlightTime), c.height) << c.what;
+}
+
+TEST(GroundHeight, UsesAtMost41Samples) {
+  std::vector<QByteArray> later(41, "100");
+  later.insert(later.end(), 9, "1000"); // the 42nd sample on would raise the mean
+  // 50 records do not fit into one minute of the fixture; spread them over two.
+  QByteArray file = "time,lon,lat,alt,a,b,c\n";
+  for (int i = 0; i < 50; ++i)
+    file += QStringLiteral("20190512 14:%1:%2:000,8.1,49.2,%3,0,0,0\n")
+                .arg(1 + i / 60, 2, 10, QChar('0'))
+                .arg(i % 60, 2, 10, QChar('0'))
+                .arg(QString::fromLatin1(later[std::size_t(i)]))
+                .toLatin1();
+  EXPECT_DOUBLE_EQ(GroundHeightFromRemoteGPS(file, kFlightTime), 99.0);
+}
+
+TEST(GroundHeight, ReadsTheFlightsRemoteGpsFile) {
+  LogFolder folder;
+  folder.write("RemoteGPS/RemoteGPS_00012.csv", After({"101.0", "103.0"}));
+  RecordingReporter reporter;
+  EXPECT_DOUBLE_EQ(GetHfromST10(folder.path(), "00012", kFlightTime, reporter), 101.0);
+  EXPECT_DOUBLE_EQ(GetHfromST10(folder.path() + "/", "00012", kFlightTime, reporter), 101.0);
+  EXPECT_TRUE(reporter.lines.isEmpty());
+}
+
+TEST(GroundHeight, MissingFileGivesZeroAndOneLogLine) {
+  LogFolder folder;
+  RecordingReporter reporter;
+  EXPECT_EQ(GetHfromST10(folder.path(), "00013", kFlightTime, reporter), 0.0);
+  ASSERT_EQ(reporter.lines.size(), 1);
+  EXPECT_EQ(reporter.lines[0], "Altitude taken from RC GPS failed! Requested time stamp: 14:00:10");
+}

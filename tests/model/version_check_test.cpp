@@ -1,0 +1,36 @@
+#include "model/version_check.h"
+
+#include <gtest/gtest.h>
+
+using namespace skalorin::model;
+
+TEST(VersionCheck, OwnVersionTextGivesItsNumber) {
+  EXPECT_EQ(VersionNumber(QStringLiteral("V4.9.1 - 11/2022")), 491);
+  EXPECT_EQ(VersionNumber(QStringLiteral(" 4.10.0")), 4100);
+  EXPECT_EQ(VersionNumber(QStringLiteral("beta")), std::nullopt);
+}
+
+TEST(VersionCheck, ListedVersionAgainstOurs) {
+  struct Case {
+    const char *body;
+    VersionListVerdict::Kind kind;
+    const char *line;
+  } cases[] = {
+      {"other,9.9.9\nskalorin,4.9.0,mac\n", VersionListVerdict::UpToDate, "skalorin,4.9.0,mac"},
+      {"skalorin,4.9.1\r\n", VersionListVerdict::UpToDate, "skalorin,4.9.1"},
+      {"skalorin,4.9.2\nskalorin,9.9.9\n", VersionListVerdict::Newer, "skalorin,4.9.2"},
+      {"skalorin,V4.9.2 - 12/2022", VersionListVerdict::Newer, "skalorin,V4.9.2 - 12/2022"},
+      {"other,5.0.0\n", VersionListVerdict::NoEntry, ""},
+      {"", VersionListVerdict::EmptyList, ""},
+      {"skalorin,new\n", VersionListVerdict::UpToDate, "skalorin,new"},
+      {"skalorin,1234567890123456789012345678901234567890\n", VersionListVerdict::UpToDate,
+       "skalorin,1234567890123456789012345678901234567890"},
+      {"skalorin\n", VersionListVerdict::UpToDate, "skalorin"},
+  };
+  for (const Case &c : cases) {
+    const VersionListVerdict verdict =
+        EvaluateVersionList(QByteArray(c.body), QStringLiteral("skalorin"), 491);
+    EXPECT_EQ(verdict.kind, c.kind) << c.body;
+    EXPECT_EQ(verdict.line, QString::fromUtf8(c.line)) << c.body;
+  }
+}
