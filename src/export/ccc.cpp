@@ -107,4 +107,30 @@ QByteArray CCCDocument(const std::vector<TWayPH> &waypoints) {
   return out;
 }
 
+WriterResult MacheCCC(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter) {
+  WriterResult result;
+  result.output = WriterOutputName(flight, QStringLiteral("CCC"));
+  const auto log = ReadLog(flight.logPath, reporter);
+  if (!log) {
+    result.outcome = WriteOutcome::Missing;
+    return result;
+  }
+  if (log->size() <= kCCCMinLines)
+    return result;
+  const std::vector<TWayPH> points =
+      CCCWaypoints(*log, WriterContext(settings, flight), settings.distWP, reporter);
+  if (points.size() < std::size_t(kCCCMinWaypoints)) {
+    reporter.logError(11430, QString::fromUtf8(writer_text::RSERROR));
+    result.outcome = WriteOutcome::Failed;
+    return result;
+  }
+  QByteArray doc = CCCDocument(points);
+  result.outcome = SaveOutput(result.output, doc, true, 11426, reporter);
+  if (result.outcome != WriteOutcome::Written)
+    return result;
+  Tell(reporter, QString::number(points.size()) + QString::fromUtf8(writer_text::RSNUMWP));
+  result.bytes = std::move(doc);
+  return result;
+}
+
 } // namespace skalorin::exporter

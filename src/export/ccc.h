@@ -3,6 +3,7 @@
 // The CCC waypoint list of a ground-station flight: its track thinned to the points where the copter
 // has moved or turned far enough, written as the JSON-like list the copter's app reads.
 
+#include "export/writer_common.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
@@ -49,5 +50,13 @@ std::vector<TWayPH> CCCWaypoints(const model::LineList &log, model::LogContext c
 // line ending with ",", as the app reads it, "gimbalYam" included), "    ]", "}". Numbers with 15
 // significant digits.
 QByteArray CCCDocument(const std::vector<TWayPH> &waypoints);
+
+// TForm1.MacheCCC: the waypoint list of a ground-station flight (its telemetry at flight.logPath),
+// thinned by settings.distWP, written to the log's folder + key + "CCC", replacing an existing file.
+// A log that cannot be read is reported " nicht vorhanden" (the run goes on); 50 or fewer lines give
+// nothing; fewer than 3 waypoints give the "'11430: " error; a failed write is reported with the tag
+// 11426 and leaves the earlier file as it was. After a write panel 5 and the log also get the number
+// of waypoints and " CCC Waypoints gespeichert".
+WriterResult MacheCCC(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter);
 
 } // namespace skalorin::exporter

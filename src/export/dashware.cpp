@@ -1,11 +1,15 @@
 #include "export/dashware.h"
 
+#include "charts/ground_height.h"
+#include "export/telemetry_rows.h"
 #include "export/writer_common.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
+
+#include <cstring>
 
 namespace skalorin::exporter {
 
@@ -32,20 +36,56 @@ QByteArray header(const model::LineList &log) {
   return out;
 }
 
-void appendField(QByteArray &out, qsizetype index, QByteArrayView field) {
-  using namespace model::telemetry;
-  switch (index) {
-  case kGpsUsed:
-    out += sk_common::KorrBool(QString::fromLatin1(field)).toLatin1();
-    return;
-  case kMotorStatus:
-  case kImuStatus:
-  case kPressCompassStatus:
-    out += yun_defs::KorrSigned(QString::fromUtf8(field), 255).toUtf8();
-    return;
-  default:
-    out += field;
+// A status byte that KorrSigned leaves as it stands: 0..255 in plain digits.
+bool isPlainByte(QByteArrayView field) {
+  if (field.isEmpty() || field.size() > 3 || (field.size() > 1 && field[0] == '0'))
+    return false;
+  int value = 0;
+  for (const char c : field) {
+    if (c < '0' || c > '9')
+      return false;
+    value = value * 10 + (c - '0');
   }
+  return value <= 255;
+}
+
+// The record's fields from field 1 on, normalised: gps_used "1" for "true" in any case, else "0"
+// (KorrBool); the three status bytes unsigned (KorrSigned, mask 255). The fields between them are
+// copied as one piece each, commas included. Written straight into room made for them: the pieces
+// are the line's bytes but for the four changed fields, which grow by 3 bytes at most.
+void appendRecordFields(QByteArray &out, const model::Fields &f) {
+  using namespace model::telemetry;
+  const qsizetype at = out.size();
+  const char *lineBegin = f[1].data(), *lineEnd = f[f.size() - 1].data() + f[f.size() - 1].size();
+  out.resize(at + (lineEnd - lineBegin) + 16);
+  char *p = out.data() + at;
+  const auto copy = [&](const char *begin, qsizetype n) {
+    std::memcpy(p, begin, std::size_t(n));
+    p += n;
+  };
+  const auto span = [&](qsizetype first, qsizetype last) {
+    *p++ = ',';
+    copy(f[first].data(), f[last].data() + f[last].size() - f[first].data());
+  };
+  const auto status = [&](qsizetype i) {
+    *p++ = ',';
+    if (isPlainByte(f[i])) {
+      copy(f[i].data(), f[i].size());
+      return;
+    }
+    const QByteArray text = yun_defs::KorrSigned(QString::fromUtf8(f[i]), 255).toUtf8();
+    copy(text.constData(), std::min(text.size(), std::max<qsizetype>(f[i].size(), 3)));
+  };
+  span(1, kGpsUsed - 1);
+  *p++ = ',';
+  *p++ = model::Trimmed(f[kGpsUsed]).compare("true", Qt::CaseInsensitive) == 0 ? '1' : '0';
+  span(kGpsUsed + 1, kMotorStatus - 1);
+  status(kMotorStatus);
+  status(kImuStatus);
+  status(kPressCompassStatus);
+  span(kPressCompassStatus + 1, f.size() - 1);
+  *p++ = '\n';
+  out.resize(p - out.constData());
 }
 
 } // namespace
@@ -58,31 +98,37 @@ std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::Lo
 
   QByteArray out = header(log);
   out += '\n';
-  out.reserve(log.bytes().size() + log.bytes().size() / 4);
-  int lines = 1;
-  std::optional<double> ground;
-  TelemetryWalk walk(log, ctx, reporter);
-  TelemetryRow row;
-  while (walk.next(row)) {
-    if (!ground)
-      ground = groundHeight ? groundHeight(walk.firstValidTime()) : 0.0;
-    const model::Fields &f = *row.fields;
-    out += model::FormatFloat(u"0.0", row.distance).toLatin1();
-    out += ',';
-    AppendDateTime(out, row.time);
-    out += ',';
-    out += model::FormatFloat(u"0.00", sk_common::StrToFloatN(f[model::telemetry::kAltitude]) + *ground)
-               .toLatin1();
-    for (qsizetype i = 1; i < f.size(); ++i) {
-      out += ',';
-      appendField(out, i, f[i]);
-    }
-    out += '\n';
-    ++lines;
-  }
-  if (lines < kMinLines)
+  // Read once, for the whole file: the altitude column stays comparable over every take-off.
+  const double ground = groundHeight ? groundHeight(FirstValidRecordTime(log, ctx)) : 0.0;
+  const int timeSelector = ctx.vehicleType;
+  const TelemetryRowsText rows = TelemetryRows(
+      log, ctx,
+      [&](const model::Fields &f, QByteArray &o) {
+        const qsizetype distanceAt = o.size();
+        o += ',';
+        AppendDateTime(o, model::ZeitToDT(f[model::telemetry::kTime], timeSelector));
+        o += ',';
+        model::AppendFixed(o, sk_common::StrToFloatN(f[model::telemetry::kAltitude]) + ground, 2);
+        appendRecordFields(o, f);
+        return distanceAt;
+      },
+      reporter);
+  if (rows.rows + 1 < kMinLines)
     return std::nullopt;
+  out += rows.text;
   return out;
+}
+
+WriterResult MacheDash(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter) {
+  const auto groundHeight = [&](model::DateTime time) {
+    return charts::GetHfromST10(flight.folder, flight.key, time, reporter);
+  };
+  return WriteNewDocument(
+      flight, WriterOutputName(flight, OutFormatItem(settings.outFormat)), 11130,
+      [&](const model::LineList &log) {
+        return DashwareDocument(log, WriterContext(settings, flight), groundHeight, reporter);
+      },
+      reporter);
 }
 
 } // namespace skalorin::exporter

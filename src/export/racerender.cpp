@@ -1,5 +1,6 @@
 #include "export/racerender.h"
 
+#include "export/telemetry_rows.h"
 #include "export/writer_common.h"
 #include "model/format.h"
 #include "model/log_formats.h"
@@ -30,7 +31,8 @@ void put(QByteArray &out, const QString &field) {
 }
 
 void putDistance(QByteArray &out, double metres) {
-  put(out, model::FormatFloat(u"0.0", metres));
+  out += ',';
+  model::AppendFixed(out, metres, 1);
 }
 
 } // namespace
@@ -38,30 +40,31 @@ void putDistance(QByteArray &out, double metres) {
 int MacheRRTelemetry(const model::LineList &log, const model::LogContext &ctx, QByteArray &out,
                      Reporter &reporter) {
   using namespace model::telemetry;
-  int rows = 0;
-  TelemetryWalk walk(log, ctx, reporter);
-  TelemetryRow row;
-  while (walk.next(row)) {
-    const model::Fields &f = *row.fields;
-    AppendTimeOfDay(out, row.time);
-    put(out, model::NormalizeCoordinate(str(f[kLongitude])));
-    put(out, model::NormalizeCoordinate(str(f[kLatitude])));
-    put(out, f[kAltitude]);
-    putDistance(out, row.distance);
-    put(out, sk_common::KorrBool(str(f[kGpsUsed])));
-    put(out, f[kSpeed]);
-    put(out, f[kYaw]);
-    put(out, f[kPitch]);
-    put(out, f[kRoll]);
-    put(out, f[ctx.fModeColumn]);
-    put(out, f[kRssi]);
-    put(out, f[kVoltage]);
-    put(out, f[kSatellites]);
-    put(out, f[ctx.gpsAccColumn()]);
-    out += '\n';
-    ++rows;
-  }
-  return rows;
+  const TelemetryRowsText rows = TelemetryRows(
+      log, ctx,
+      [&](const model::Fields &f, QByteArray &o) {
+        AppendTimeOfDay(o, model::ZeitToDT(f[kTime], ctx.vehicleType));
+        put(o, model::NormalizeCoordinate(str(f[kLongitude])));
+        put(o, model::NormalizeCoordinate(str(f[kLatitude])));
+        put(o, f[kAltitude]);
+        o += ',';
+        const qsizetype distanceAt = o.size();
+        put(o, sk_common::KorrBool(str(f[kGpsUsed])));
+        put(o, f[kSpeed]);
+        put(o, f[kYaw]);
+        put(o, f[kPitch]);
+        put(o, f[kRoll]);
+        put(o, f[ctx.fModeColumn]);
+        put(o, f[kRssi]);
+        put(o, f[kVoltage]);
+        put(o, f[kSatellites]);
+        put(o, f[ctx.gpsAccColumn()]);
+        o += '\n';
+        return distanceAt;
+      },
+      reporter);
+  out += rows.text;
+  return int(rows.rows);
 }
 
 int MacheRRBreeze(const model::LineList &log, const model::LogContext &ctx, QByteArray &out) {
@@ -135,6 +138,15 @@ std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::
   if (lines < kMinLines)
     return std::nullopt;
   return out;
+}
+
+WriterResult MacheRR(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter) {
+  return WriteNewDocument(
+      flight, WriterOutputName(flight, OutFormatItem(settings.outFormat)), 11313,
+      [&](const model::LineList &log) {
+        return RaceRenderDocument(log, WriterContext(settings, flight), reporter);
+      },
+      reporter);
 }
 
 } // namespace skalorin::exporter

@@ -3,6 +3,7 @@
 // The RaceRender CSV of a flight: comment lines, a fixed header of 15 columns, one line per usable
 // record, from a ground-station telemetry file or a Breeze log.
 
+#include "export/writer_common.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
@@ -16,7 +17,7 @@ inline constexpr char kRaceRenderHeader[] = "Time,Longitude,Latitude,Altitude (m
                                             "Speed (m/s),Heading,Pitch,Roll,FlightMode,RSSI,Voltage,"
                                             "NumSats,Accuracy";
 
-// Rows of a telemetry file (TelemetryWalk: the records the Dashware writer writes, without the ground
+// Rows of a telemetry file (TelemetryRows: the records the Dashware writer writes, without the ground
 // height) appended to `out`; gives their number. `ctx` holds the file's vehicle type and flight-mode
 // column.
 int MacheRRTelemetry(const model::LineList &log, const model::LogContext &ctx, QByteArray &out,
@@ -31,5 +32,11 @@ int MacheRRBreeze(const model::LineList &log, const model::LogContext &ctx, QByt
 // or fewer lines.
 std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::LogContext ctx,
                                              Reporter &reporter);
+
+// TForm1.MacheRR: the RaceRender file of a ground-station or Breeze flight (its log at
+// flight.logPath), named by the suffix of the chosen format ("_rr.csv"). An existing file is kept (the
+// log says so); a log that cannot be read is reported " nicht vorhanden"; 10 or fewer lines give no
+// file; a failed write is reported with the tag 11313 and leaves no file.
+WriterResult MacheRR(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter);
 
 } // namespace skalorin::exporter

@@ -8,6 +8,7 @@
 #include "model/yun_defs.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,40 +20,63 @@ QString utf8(const char *text) {
   return QString::fromUtf8(text);
 }
 
-SaveResult save(const QString &path, const QByteArray &bytes, bool replace, int failTag, Reporter &reporter) {
+} // namespace
+
+WriteOutcome SaveOutput(const QString &path, const QByteArray &bytes, bool replace, int failTag,
+                        Reporter &reporter) {
   QString error;
   const bool ok =
       replace ? model::WriteFileAtomic(path, bytes, &error) : model::WriteNewFileAtomic(path, bytes, &error);
   if (ok) {
-    Tell(reporter, path + QLatin1Char(' ') + utf8(text::RSSAVED));
-    return SaveResult::Saved;
+    Tell(reporter, path + QLatin1Char(' ') + utf8(writer_text::RSSAVED));
+    return WriteOutcome::Written;
   }
   // A file that appeared since the caller looked is kept as well.
   if (!replace && QFileInfo::exists(path)) {
-    reporter.log(path + utf8(text::RSKEPT));
-    return SaveResult::Kept;
+    reporter.log(path + utf8(writer_text::RSKEPT));
+    return WriteOutcome::Exists;
   }
-  reporter.logError(failTag, path + QLatin1Char(' ') + utf8(text::RSNOTSAVED));
+  QString text = path + QLatin1Char(' ') + utf8(writer_text::RSNOTSAVED);
   if (!error.isEmpty())
-    reporter.log(error);
-  return SaveResult::Failed;
+    text += QStringLiteral(": ") + error;
+  reporter.logError(failTag, text);
+  return WriteOutcome::Failed;
 }
 
-void appendDigits(QByteArray &out, int value, int width) {
-  char buf[12];
-  int n = 0;
-  unsigned v = unsigned(value < 0 ? 0 : value);
-  do {
-    buf[n++] = char('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  for (int i = n; i < width; ++i)
-    out += '0';
-  while (n > 0)
-    out += buf[--n];
+namespace {
+
+// `width` digits of the value (0..9999) at p, with leading zeros; gives the end.
+char *putDigits(char *p, int value, int width) {
+  for (int k = width - 1; k >= 0; --k, value /= 10)
+    p[k] = char('0' + value % 10);
+  return p + width;
+}
+
+char *putTime(char *p, const model::DateTimeParts &t) {
+  p = putDigits(p, t.hour, 2);
+  *p++ = ':';
+  p = putDigits(p, t.minute, 2);
+  *p++ = ':';
+  p = putDigits(p, t.second, 2);
+  *p++ = '.';
+  return putDigits(p, t.msec, 3);
 }
 
 } // namespace
+
+QString WriterOutputName(const ExportFlight &flight, const QString &suffix) {
+  const QString folder = QFileInfo(flight.logPath).path();
+  if (flight.vehicleType == model::kVtBreeze)
+    return folder + QStringLiteral("/#") + flight.key + suffix;
+  return folder + flight.key + suffix;
+}
+
+model::LogContext WriterContext(const ExportSettings &settings, const ExportFlight &flight) {
+  model::LogContext ctx;
+  ctx.settings = settings.log;
+  ctx.vehicleType = flight.vehicleType;
+  return ctx;
+}
 
 void Tell(Reporter &reporter, const QString &text) {
   reporter.status(5, text);
@@ -62,7 +86,7 @@ void Tell(Reporter &reporter, const QString &text) {
 std::optional<model::LineList> ReadLog(const QString &path, Reporter &reporter) {
   model::LineList log;
   if (!log.load(path)) {
-    Tell(reporter, path + utf8(text::NIXDA));
+    Tell(reporter, path + utf8(writer_text::NIXDA));
     return std::nullopt;
   }
   return log;
@@ -71,22 +95,36 @@ std::optional<model::LineList> ReadLog(const QString &path, Reporter &reporter) 
 void ReportBadRecord(Reporter &reporter, qsizetype line) {
   const QString panel = yun_defs::RSINVALID.toString();
   reporter.status(5, panel);
-  reporter.log(QLatin1Char('\'') + utf8(text::CAPLABEL6) + model::Format("%6d", {qint64(line)}) +
+  reporter.log(QLatin1Char('\'') + utf8(writer_text::CAPLABEL6) + model::Format("%6d", {qint64(line)}) +
                QStringLiteral(": ") + panel);
 }
 
-SaveResult SaveNewOutput(const QString &path, const QByteArray &bytes, int failTag, Reporter &reporter) {
-  return save(path, bytes, false, failTag, reporter);
-}
-
-SaveResult SaveOutput(const QString &path, const QByteArray &bytes, int failTag, Reporter &reporter) {
-  return save(path, bytes, true, failTag, reporter);
+WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output, int failTag,
+                              const DocumentFn &document, Reporter &reporter) {
+  WriterResult result;
+  result.output = output;
+  if (KeepsExistingOutput(output, reporter)) {
+    result.outcome = WriteOutcome::Exists;
+    return result;
+  }
+  const auto log = ReadLog(flight.logPath, reporter);
+  if (!log) {
+    result.outcome = WriteOutcome::Missing;
+    return result;
+  }
+  auto doc = document(*log);
+  if (!doc)
+    return result;
+  result.outcome = SaveOutput(output, *doc, false, failTag, reporter);
+  if (result.outcome == WriteOutcome::Written)
+    result.bytes = std::move(*doc);
+  return result;
 }
 
 bool KeepsExistingOutput(const QString &path, Reporter &reporter) {
   if (!QFileInfo::exists(path))
     return false;
-  reporter.log(path + utf8(text::RSKEPT));
+  reporter.log(path + utf8(writer_text::RSKEPT));
   return true;
 }
 
@@ -105,84 +143,26 @@ std::optional<double> PlainNumber(QByteArrayView field) {
 }
 
 void AppendDateTime(QByteArray &out, model::DateTime value) {
-  const model::DateTimeParts p = model::DecodeDateTime(value);
-  appendDigits(out, p.year, 4);
-  out += '-';
-  appendDigits(out, p.month, 2);
-  out += '-';
-  appendDigits(out, p.day, 2);
-  out += ' ';
-  AppendTimeOfDay(out, value);
+  const model::DateTimeParts t = model::DecodeDateTime(value);
+  char text[32];
+  char *p = putDigits(text, std::clamp(t.year, 0, 9999), 4);
+  *p++ = '-';
+  p = putDigits(p, t.month, 2);
+  *p++ = '-';
+  p = putDigits(p, t.day, 2);
+  *p++ = ' ';
+  p = putTime(p, t);
+  out.append(text, p - text);
 }
 
 void AppendTimeOfDay(QByteArray &out, model::DateTime value) {
-  const model::DateTimeParts p = model::DecodeDateTime(value);
-  appendDigits(out, p.hour, 2);
-  out += ':';
-  appendDigits(out, p.minute, 2);
-  out += ':';
-  appendDigits(out, p.second, 2);
-  out += '.';
-  appendDigits(out, p.msec, 3);
+  char text[16];
+  out.append(text, putTime(text, model::DecodeDateTime(value)) - text);
 }
 
 qsizetype FirstTelemetryRecord(const model::LineList &log) {
   return model::telemetry::IsHeaderlessH920(model::Fields(log.line(0), model::kGroundStationSeparator)) ? 0
                                                                                                         : 1;
-}
-
-TelemetryWalk::TelemetryWalk(const model::LineList &log, const model::LogContext &ctx, Reporter &reporter)
-    : log_(log), ctx_(ctx), reporter_(reporter), line_(FirstTelemetryRecord(log)) {}
-
-bool TelemetryWalk::next(TelemetryRow &row) {
-  using namespace model::telemetry;
-  const int mode = ctx_.fModeColumn, type = ctx_.vehicleTypeColumn();
-  for (; line_ < log_.size(); ++line_) {
-    const QByteArrayView line = log_.line(line_);
-    if (ctx_.skipsE7Record(line))
-      continue;
-    fields_.split(line, model::kGroundStationSeparator);
-    const double altitude = sk_common::StrToFloatN(fields_[kAltitude]);
-    if (fields_.size() <= 20 || !model::CheckVT(ctx_, fields_[type], fields_[mode]) || altitude < -1000 ||
-        altitude > 7999) {
-      // The panel shows it once; the text would not change for the lines after.
-      if (!invalidShown_)
-        reporter_.status(5, yun_defs::RSINVALID.toString());
-      invalidShown_ = true;
-      continue;
-    }
-    const auto lat = PlainNumber(fields_[kLatitude]), lon = PlainNumber(fields_[kLongitude]);
-    if (!lat || !lon) {
-      ReportBadRecord(reporter_, line_);
-      continue;
-    }
-    const model::DateTime time = model::ZeitToDT(fields_[kTime], ctx_.vehicleType);
-    if (!sawValid_)
-      firstValidTime_ = time;
-    sawValid_ = true;
-    const bool gps = *lat != 0 || *lon != 0;
-    const bool flying = model::IsFlyingMode(fields_[mode], ctx_.vehicleType, true);
-    row.distance = 0;
-    if (gps && flying) {
-      const sk_common::KoordPoint here(model::CoordinateDegrees(fields_[kLatitude]),
-                                       model::CoordinateDegrees(fields_[kLongitude]));
-      if (start_)
-        row.distance = sk_common::DeltaKoord(*start_, here);
-      else
-        start_ = here;
-    } else {
-      if (model::IsMotorStart(fields_[mode], fields_[type]))
-        start_.reset();
-      if (!ctx_.settings.dashwAll)
-        continue;
-    }
-    row.line = line_;
-    row.fields = &fields_;
-    row.time = time;
-    ++line_;
-    return true;
-  }
-  return false;
 }
 
 } // namespace skalorin::exporter
