@@ -9,10 +9,11 @@ Usage: tools/gen_mav_names.py [--xml ../shared/mavlink/common.xml] [--out src/mo
 Python 3 standard library only.
 """
 
-import argparse
 import os
 import sys
 import xml.etree.ElementTree as ET
+
+from mav_gen_common import parse_args, write_generated
 
 # The message ids the program names, as ranges.
 COVERED = (
@@ -85,22 +86,14 @@ def render(table):
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--xml", default=os.path.join(root, "..", "shared", "mavlink", "common.xml"))
-    parser.add_argument("--out", default=os.path.join(root, "src", "model", "mav_names_table.cpp"))
-    args = parser.parse_args()
+    args = parse_args(__doc__, "src/model/mav_names_table.cpp")
 
     messages = read_messages(args.xml)
     covered = covered_ids()
     table = [(i, messages[i].lower()) for i in sorted(covered) if i in messages]
     missing = [i for i in covered if i not in messages]
 
-    text = render(table)
-    tmp = args.out + ".tmp"
-    with open(tmp, "w", encoding="utf-8", newline="\n") as out:
-        out.write(text)
-    os.replace(tmp, args.out)
+    write_generated(args.out, render(table))
 
     print(f"{len(table)} of {len(covered)} covered ids named; {len(messages)} messages in the set")
     if missing:

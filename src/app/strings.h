@@ -62,6 +62,19 @@ namespace skalorin::app {
   X(HNTDEL, "Lösche AppLog ohne zu speichern")                                                               \
   X(CAPHEXDUMP, "Hexdump")                                                                                   \
   X(HNTHEXDUMP, "Hexadezimale Ausgabe eines Blockes aus der Datei.")                                         \
+  X(RSUSEDMAV, "Übertragene MAVlink Message Typen")                                                        \
+  X(RSCONSISTENT, "konsistent - kein Split notwendig")                                                       \
+  X(RSSPLITS, "aufgeteilte Dateien angelegt")                                                                \
+  X(RESNEW, "neu angelegt")                                                                                  \
+  X(RSEXISTS, "existiert bereits, nichts geschrieben")                                                       \
+  X(CAPSELECTFOR, "Select file for ")                                                                        \
+  X(RSFILESIZE, "Dateigröße")                                                                                \
+  X(RSKAMERA, "Kamera")                                                                                      \
+  X(RSGIMBAL, "Gimbal")                                                                                      \
+  X(RSAUTOP, "Autopilot")                                                                                    \
+  X(RSREALSENSE, "RealSense")                                                                                \
+  X(CAPFIRMWARE, "Firmware")                                                                                 \
+  X(CAPVERSION, "Version")                                                                                   \
   X(CAPDELETELN, "Löschen")                                                                                  \
   X(HNTDELETELN, "Unerwünschte Zeilen in der ausgewählten Datei, die mit dem angegebenen Wert beginnen, "  \
                  "löschen. Hauptsächlich gedacht, um Flightlogs mit falschen Zeitstempeln zu bereinigen. " \

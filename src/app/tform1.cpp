@@ -37,7 +37,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <qcustomplot.h>
+#include "views/chart_layer.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 namespace skalorin::app {
 
@@ -57,7 +60,10 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSettingsHandlers();
   connectFolder();
   connectDisplay();
+  connectSensorPlus();
   connectLinks();
+  connectSensorTools();
+  connectMavlinkTools();
 }
 
 TForm1::~TForm1() {
@@ -296,12 +302,8 @@ void TForm1::FormCreate() {
   pcSettings3->setCurrentWidget(tabConvert);
 
   // 12. Quick charts.
-  for (QCustomPlot *chart : {tabAnalyze3->Chart3, tabAnalyze3->Chart4, tabAnalyze3->Chart5}) {
-    chart->yAxis->setPadding(0);
-    chart->yAxis->setTickLabelPadding(4);
-    chart->axisRect()->setMinimumMargins(QMargins(35, 0, 0, 0));
+  for (views::TimeChart *chart : {tabAnalyze3->Chart3, tabAnalyze3->Chart4, tabAnalyze3->Chart5})
     chart->setToolTip(QString());
-  }
 
   // 13. Scan result header.
   tabScan->gridScanResult->setModel(new HeaderModel({RSNUM, RSRESULT}, tabScan->gridScanResult));
@@ -312,18 +314,7 @@ void TForm1::FormCreate() {
   tabCommon->speProz->setValue(yun_defs::StkToProz(2048));
 
   // 15. Bar colours of the height chart, one series per flight-mode class.
-  {
-    QCustomPlot *chart = tabHdia->Chart1;
-    static constexpr QRgb barColours[6] = {0xFF00FF, 0x008000, 0xF3005D, 0x800000, 0xFF8000, 0x0000FF};
-    for (int i = 0; i < 6; ++i) {
-      auto *bars = new QCPBars(chart->xAxis, chart->yAxis);
-      bars->setName(QStringLiteral("Chart1BarSeries%1").arg(i + 1));
-      bars->setPen(Qt::NoPen);
-      bars->setBrush(QColor(barColours[i]));
-    }
-    for (int i = 0; i < 2; ++i)
-      chart->addGraph()->setName(QStringLiteral("Chart1LineSeries%1").arg(i + 1));
-  }
+  HDiaColor();
 
   // 16. Colour scales of the stick deflection, focus cells, time position.
   for (int row = 0; row < 2; ++row)

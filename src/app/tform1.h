@@ -30,6 +30,10 @@ namespace skalorin::details {
 struct LoadRequest;
 struct LoadResult;
 } // namespace skalorin::details
+namespace skalorin::mavlink {
+struct SensorPlusOptions;
+struct SensorPlusResult;
+} // namespace skalorin::mavlink
 namespace skalorin::views {
 class DetailsModel;
 class OverviewModel;
@@ -197,6 +201,13 @@ public:
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);
 
+  // --- The MAVLink reader (tform1_sensorplus.cpp) ---
+  // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
+  bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
+                      bool textOverview);
+  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan, bool textOverview) const;
+  QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
+
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
   void SelDirAct(const QString &flightName);
@@ -224,6 +235,10 @@ public:
   void btnCutClick();
   void KursorAus();
 
+  // --- Height chart (tform1_hdia.cpp) ---
+  void HDiaColor();
+  void HDiaInit();
+
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
   QString OpenDownload();
@@ -235,6 +250,26 @@ public:
   std::function<void(const QString &)> showInformation;
   QString webServer;
   int versionTimeoutMs = 10000;
+
+  // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
+  int btnShowHexTag = 0;      // block size of the file being dumped; 0: the next click asks for a file
+  QString OpenDialog1FileName; // the file last chosen in the open dialog
+  void mnHexdumpClick();
+  void btnShowHexClick();
+  void HexHeader(const QString &fileName);
+  void HexAusgabe(const QString &fileName);
+  int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
+  void FirmwareLesen();
+  void PlatformLesen();
+  // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
+  void OpenSensorPlus();
+  void mnMAVlistClick();
+  void AusgabeMessages(const QString &fileName, QStringList &list);
+  void SplitSensorPlus();
+  void btnSpecialClick();
+  void TLogAnalysis(const QString &fileName);
+  // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
+  std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
@@ -265,7 +300,12 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
+  void connectSensorPlus();
+  void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
+  void connectSensorTools();
+  void connectMavlinkTools();
+  void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();

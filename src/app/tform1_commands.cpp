@@ -25,7 +25,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <qcustomplot.h>
+#include "views/chart_layer.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
 
 // The application log, the status bar and the window-level commands.
 namespace skalorin::app {
@@ -129,14 +133,14 @@ void TForm1::btnScreenshotClick() {
 }
 
 void TForm1::mnCopyHistClick() {
-  QApplication::clipboard()->setPixmap(tabHdia->Chart1->toPixmap());
+  tabHdia->Chart1->copyToClipboard();
 }
 
 void TForm1::mnSaveAsHistClick() {
   const QString proposed = sk_common::CleanDN(pcMain->tabText(2) + QStringLiteral("_1.png"));
   const QString fileName = saveFileDialog(RSHDIASAVE, proposed, QStringLiteral("PNG (*.png)"));
   QString error;
-  if (!fileName.isEmpty() && !model::WriteFileAtomic(fileName, pngBytes(tabHdia->Chart1->toPixmap()), &error))
+  if (!fileName.isEmpty() && !tabHdia->Chart1->savePng(fileName, &error))
     logError(1043, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
 }
 
@@ -251,7 +255,7 @@ void TForm1::connectFrame() {
   connect(mnInfo, &QAction::triggered, this, &TForm1::mnInfoClick);
   connect(tabHdia->Chart1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &pos) { PopupMenuHist->popup(tabHdia->Chart1->mapToGlobal(pos)); });
-  for (QCustomPlot *chart : {tabAnalyze3->Chart3, tabAnalyze3->Chart4, tabAnalyze3->Chart5})
+  for (views::TimeChart *chart : {tabAnalyze3->Chart3, tabAnalyze3->Chart4, tabAnalyze3->Chart5})
     connect(chart, &QWidget::customContextMenuRequested, this,
             [this, chart](const QPoint &pos) { PopupMenuProfile->popup(chart->mapToGlobal(pos)); });
   connect(lbFlights, &QWidget::customContextMenuRequested, this,

@@ -61,6 +61,13 @@ void DetailsTable::setLines(std::shared_ptr<const LineSource> lines, char separa
   cachedLine_ = -1;
 }
 
+void DetailsTable::setCellSource(std::shared_ptr<const CellSource> source, int rows) {
+  source_ = std::move(source);
+  lines_.reset();
+  rowLines_.assign(size_t(qMax(0, rows)), -1);
+  cachedLine_ = -1;
+}
+
 int DetailsTable::lineOfRow(int row) const {
   if (row < 1 || row > int(rowLines_.size()))
     return -1;
@@ -91,12 +98,17 @@ QByteArrayView DetailsTable::field(int row, int column) const {
 }
 
 double DetailsTable::rowTime(int row) const {
+  if (source_)
+    return row >= 1 && row < rowCount() ? source_->rowTime(row) : 0;
   if (context.kind == TableKind::Empty || context.kind == TableKind::PX4CSV)
     return 0;
   return model::ZeitToDT(field(row, 0), context.vehicleType, context.androidUtc);
 }
 
 QString DetailsTable::cell(int row, int column) const {
+  if (source_)
+    return row >= 1 && row < rowCount() && column >= 0 && column < columnCount() ? source_->cell(row, column)
+                                                                                 : QString();
   QString text = QString::fromUtf8(field(row, column));
   if (quoted_ && text.contains(QLatin1String("\"\"")))
     text.replace(QLatin1String("\"\""), QLatin1String("\""));

@@ -14,6 +14,15 @@ namespace skalorin::details {
 // The file's lines, shared between a table and its model.
 using LineSource = model::LineList;
 
+// Cells that come from something other than text lines (the frames or records of a binary file),
+// made when they are shown. Rows are counted as in the table (row 1 is the first record).
+class CellSource {
+public:
+  virtual ~CellSource() = default;
+  virtual QString cell(int row, int column) const = 0;
+  virtual double rowTime(int /*row*/) const { return 0; }
+};
+
 // One table of the details page: the file's lines, the header, and which line each row shows.
 // Rows are counted as in the table: row 0 is the header, row r >= 1 a record row. Cells are split
 // from their line when they are read, so a table of 100,000 records costs its lines plus one index
@@ -43,6 +52,9 @@ public:
   // Set-up, used by the loaders.
   void setLines(std::shared_ptr<const LineSource> lines, char separator, bool quoted);
   void setRows(std::vector<int> rowLines) { rowLines_ = std::move(rowLines); }
+  // Rows 1..rows from a cell source instead of lines.
+  void setCellSource(std::shared_ptr<const CellSource> source, int rows);
+  const CellSource *cellSource() const { return source_.get(); }
   std::vector<int> &rows() { return rowLines_; }
   const std::shared_ptr<const LineSource> &lines() const { return lines_; }
 
@@ -50,6 +62,7 @@ private:
   const std::vector<QByteArrayView> &fieldsOf(int line) const;
 
   std::shared_ptr<const LineSource> lines_;
+  std::shared_ptr<const CellSource> source_;
   char separator_ = ',';
   bool quoted_ = false;
   std::vector<int> rowLines_;

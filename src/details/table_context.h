@@ -13,6 +13,8 @@ enum class TableKind {
   PX4CSV,    // decoded MAVLink records, 80 columns
   Breeze,    // Breeze .log
   H501,      // H501 recorder CSV
+  MAVLink,   // frames of a MAVLink file, 276 columns
+  SensorBin, // records of a Yuneec sensor file, 105 columns
 };
 
 // What the hints and colours of the table need to know about the file on display, captured when the

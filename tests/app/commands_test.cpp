@@ -27,7 +27,9 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
-#include <qcustomplot.h>
+#include "views/chart_layer.h"
+
+#include <QListWidget>
 
 using namespace skalorin::app;
 using skalorin::model::FixedClock;

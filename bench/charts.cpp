@@ -1,0 +1,125 @@
+// The charts: the redraw after a zoom of a million points against that of a hundred thousand, and
+// the height chart of a 100,000-record flight (fill plus first draw) against the details table of the
+// same file; beside them the physical limits of that file: a read into a page-aligned buffer and a
+// memchr line count, on one thread like the subjects.
+#include "views/chart_layer.h"
+
+#include "telemetry_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using skalorin::charts::ChartSeries;
+using skalorin::views::TimeChart;
+
+constexpr int kRecords = 100000;
+constexpr double kStart = 43597.5; // 2019-05-12 12:00
+
+QApplication &app() {
+  static int argc = 1;
+  static char name[] = "bench_charts";
+  static char *argv[] = {name, nullptr};
+  static QApplication a(argc, argv);
+  return a;
+}
+
+const QString &telemetryFile() {
+  return BenchTelemetryFile(kRecords);
+}
+
+// The file read whole into a page-aligned buffer.
+void BM_PageAlignedRead(benchmark::State &state) {
+  const QByteArray path = telemetryFile().toLocal8Bit();
+  const std::size_t size = std::size_t(QFile(telemetryFile()).size());
+  void *buffer = nullptr;
+  if (posix_memalign(&buffer, 4096, size + 4096) != 0)
+    return state.SkipWithError("no memory");
+  for (auto _ : state) {
+    const int fd = ::open(path.constData(), O_RDONLY);
+    std::size_t got = 0;
+    ssize_t n;
+    while ((n = ::read(fd, static_cast<char *>(buffer) + got, size - got)) > 0)
+      got += std::size_t(n);
+    ::close(fd);
+    benchmark::DoNotOptimize(got);
+  }
+  std::free(buffer);
+  state.SetBytesProcessed(qint64(state.iterations()) * qint64(size));
+}
+BENCHMARK(BM_PageAlignedRead)->Unit(benchmark::kMillisecond);
+
+// Its lines counted with memchr, the bytes already in memory.
+void BM_MemchrLineCount(benchmark::State &state) {
+  QFile f(telemetryFile());
+  f.open(QIODevice::ReadOnly);
+  const QByteArray data = f.readAll();
+  for (auto _ : state) {
+    std::size_t lines = 0;
+    const char *p = data.constData(), *end = p + data.size();
+    while ((p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p))))) {
+      ++lines;
+      ++p;
+    }
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(qint64(state.iterations()) * data.size());
+}
+BENCHMARK(BM_MemchrLineCount)->Unit(benchmark::kMillisecond);
+
+// A height-chart-like chart of n records: altitude line, battery line, bars of six classes.
+struct BigChart {
+  QApplication &application = app(); // before the first widget
+  TimeChart chart{QStringLiteral("Chart1")};
+  explicit BigChart(int n) {
+    chart.resize(1200, 600);
+    chart.show();
+    const int alt = chart.addSeries("alt", TimeChart::Style::Line, TimeChart::Axis::Left, Qt::gray);
+    const int volt = chart.addSeries("volt", TimeChart::Style::Line, TimeChart::Axis::Right, Qt::blue);
+    ChartSeries a, v, bars[6];
+    const double step = 0.1 / 86400;
+    for (int i = 0; i < n; ++i) {
+      const double t = kStart + i * step, h = 50 + 40 * std::sin(i / 5000.0) + (i % 7);
+      a.add(t, h, i + 1);
+      v.add(t, 16.8 - 2.0 * i / n, i + 1);
+      bars[(i / (n / 60 + 1)) % 6].add(t, h, i + 1);
+    }
+    for (auto &b : bars)
+      chart.setSeriesData(chart.addSeries("bars", TimeChart::Style::Bars, TimeChart::Axis::Left, Qt::green),
+                          std::move(b));
+    chart.setSeriesData(alt, std::move(a));
+    chart.setSeriesData(volt, std::move(v));
+    chart.redraw();
+  }
+};
+
+// One wheel step in and the redraw.
+void BM_ZoomRedraw(benchmark::State &state) {
+  BigChart big(int(state.range(0)));
+  const double first = big.chart.visibleFirst(), last = big.chart.visibleLast();
+  const double inset = (last - first) * (1 - 1 / 1.1) / 2;
+  bool in = false;
+  for (auto _ : state) {
+    in = !in;
+    if (in)
+      big.chart.zoomTo(first + inset, last - inset);
+    else
+      big.chart.zoomTo(first + inset * 0.9, last - inset * 0.9);
+    big.chart.redraw();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ZoomRedraw)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

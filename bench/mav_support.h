@@ -1,0 +1,149 @@
+// A large generated .tlog for the MAVLink benchmarks, and the physical reference: the same bytes read
+// into a page-aligned buffer and their line ends counted with memchr.
+#pragma once
+
+#include "mavlink/crc.h"
+#include "mavlink/crc_extra_table.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace bench_mav {
+
+inline void appendFrame(QByteArray &out, std::uint64_t usec, std::uint32_t id, QByteArray payload,
+                        std::uint8_t seq) {
+  while (payload.size() > 1 && payload.endsWith('\0'))
+    payload.chop(1);
+  for (int i = 7; i >= 0; --i)
+    out.append(char((usec >> (8 * i)) & 0xFF));
+  const qsizetype start = out.size();
+  const char head[] = {
+      char(0xFD),    char(payload.size()), 0, 0, char(seq), 1, 1, char(id & 0xFF), char((id >> 8) & 0xFF),
+      char(id >> 16)};
+  out.append(head, 10);
+  out.append(payload);
+  std::uint16_t crc = skalorin::mavlink::CrcBytes(
+      reinterpret_cast<const std::uint8_t *>(out.constData()) + start + 1, size_t(out.size() - start - 1));
+  crc = skalorin::mavlink::CrcAccumulate(skalorin::mavlink::FindMessageCrc(id)->crcExtra, crc);
+  out.append(char(crc & 0xFF));
+  out.append(char(crc >> 8));
+}
+
+template <typename T> void put(QByteArray &p, int offset, T v) {
+  std::memcpy(p.data() + offset, &v, sizeof v);
+}
+
+// About `megabytes` MB of a flight written to `path`: attitude, global position, GPS, system status,
+// heartbeat and IMU frames at the rates a PX4 log has, each behind its stamp; written in pieces so
+// that the benchmark's own memory stays small.
+inline void writeTlog(const QString &path, int megabytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return;
+  QByteArray out;
+  qint64 written = 0;
+  std::uint64_t usec = 1714564800ULL * 1000000ULL;
+  std::uint32_t ms = 0;
+  std::uint8_t seq = 0;
+  for (int i = 0; written + out.size() < qint64(megabytes) * 1024 * 1024; ++i) {
+    ms += 20;
+    usec += 20000;
+    QByteArray att(28, '\0');
+    put<std::uint32_t>(att, 0, ms);
+    put<float>(att, 4, 0.01f * float(i % 100));
+    appendFrame(out, usec, 30, att, seq++);
+    QByteArray imu(63, '\0');
+    put<std::uint64_t>(imu, 0, std::uint64_t(ms) * 1000);
+    put<float>(imu, 56, 35.5f + float(i / 20000) / 10); // warms slowly
+    appendFrame(out, usec, 105, imu, seq++);
+    if (i % 5 == 0) {
+      QByteArray gpi(28, '\0');
+      put<std::uint32_t>(gpi, 0, ms);
+      put<std::int32_t>(gpi, 4, 473977418 + i % 1000);
+      put<std::int32_t>(gpi, 8, 85455939 + i % 700);
+      put<std::int32_t>(gpi, 12, 488000 + i % 5000);
+      put<std::int32_t>(gpi, 16, i % 5000);
+      appendFrame(out, usec, 33, gpi, seq++);
+      QByteArray gps(52, '\0');
+      put<std::uint64_t>(gps, 0, std::uint64_t(ms) * 1000);
+      put<std::int32_t>(gps, 8, 473977418 + i % 1000);
+      put<std::int32_t>(gps, 12, 85455939 + i % 700);
+      put<std::int32_t>(gps, 16, 488000);
+      put<std::uint8_t>(gps, 28, 3);
+      appendFrame(out, usec, 24, gps, seq++);
+    }
+    if (i % 50 == 0) {
+      QByteArray sys(43, '\0');
+      put<std::uint16_t>(sys, 14, 16200);
+      put<std::int16_t>(sys, 16, 1200);
+      put<std::int8_t>(sys, 30, 80);
+      appendFrame(out, usec, 1, sys, seq++);
+      QByteArray hb(9, '\0');
+      put<std::uint8_t>(hb, 4, 2);
+      put<std::uint8_t>(hb, 5, 12);
+      put<std::uint8_t>(hb, 7, 4);
+      appendFrame(out, usec, 0, hb, seq++);
+    }
+    if (out.size() > (1 << 20)) {
+      written += file.write(out);
+      out.clear();
+    }
+  }
+  file.write(out);
+}
+
+// The file of the benchmarks, written once per run.
+inline const QString &tlogFile() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString p = dir.filePath("flight.tlog");
+    writeTlog(p, 100);
+    return p;
+  }();
+  return path;
+}
+
+// Resident memory of the process now, in bytes.
+inline qint64 residentBytes() {
+  QFile f(QStringLiteral("/proc/self/statm"));
+  if (!f.open(QIODevice::ReadOnly))
+    return 0;
+  const QList<QByteArray> parts = f.readAll().split(' ');
+  return parts.size() > 1 ? parts[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// The physical reference: the file read into a page-aligned buffer, its line ends counted with memchr.
+inline qint64 plainReadCount(const QString &path, qint64 *bytes) {
+  const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+  if (fd < 0)
+    return 0;
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  ::lseek(fd, 0, SEEK_SET);
+  void *buf = std::aligned_alloc(4096, (size_t(size) + 4095) / 4096 * 4096);
+  qint64 done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, static_cast<char *>(buf) + done, size_t(size - done));
+    if (n <= 0)
+      break;
+    done += n;
+  }
+  ::close(fd);
+  qint64 lines = 0;
+  const char *p = static_cast<const char *>(buf), *end = p + done;
+  while ((p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p))))) {
+    ++lines;
+    ++p;
+  }
+  std::free(buf);
+  *bytes += done;
+  return lines;
+}
+
+} // namespace bench_mav

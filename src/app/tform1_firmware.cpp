@@ -1,0 +1,91 @@
+#include "app/pages/settings_pages.h"
+#include "app/strings.h"
+#include "app/tform1.h"
+#include "app/widgets/history_combo.h"
+#include "mavlink/sensor_header.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+
+// The firmware table of the settings page: the versions in a ground-station flight's sensor file, or
+// the platform lines of a Breeze log.
+namespace skalorin::app {
+
+namespace {
+constexpr int FirmwareRows = 5; // table rows 1 to 5 below the header
+
+QString withSlash(const QString &folder) {
+  return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+void setRow(QTableView *grid, int row, const QString &label, const QString &value) {
+  QAbstractItemModel *m = grid->model();
+  m->setData(m->index(row - 1, 0), label);
+  m->setData(m->index(row - 1, 1), value);
+}
+} // namespace
+
+void TForm1::setUpFirmwareTable() {
+  auto *model = new QStandardItemModel(FirmwareRows, 2, tabCommon->gridFirmware);
+  model->setHorizontalHeaderLabels({CAPFIRMWARE, CAPVERSION});
+  tabCommon->gridFirmware->setModel(model);
+  tabCommon->gridFirmware->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabCommon->gridFirmware->setColumnWidth(0, 75);
+  tabCommon->gridFirmware->setColumnWidth(1, 263);
+}
+
+int TForm1::GetFW(mavlink::TarrFW &fields) {
+  fields.fill(QString());
+  if (lbFlights->count() == 0 || !lbFlights->currentItem())
+    return 0;
+  const QString file = withSlash(cbxLogDir->text()) + QStringLiteral("Sensor/Sensor_") +
+                       lbFlights->currentItem()->text() + QStringLiteral(".bin");
+  const QFileInfo info(file);
+  if (!info.isFile() || info.size() < 19)
+    return 0;
+  return mavlink::ReadSensorHeader(file, fields);
+}
+
+void TForm1::FirmwareLesen() {
+  if (pcSettings3->currentWidget() != tabCommon)
+    return;
+  const QString labels[FirmwareRows] = {RSKAMERA, RSGIMBAL, RSAUTOP, QStringLiteral("?"), RSREALSENSE};
+  for (int row = 1; row <= FirmwareRows; ++row)
+    setRow(tabCommon->gridFirmware, row, labels[row - 1], QString());
+  mavlink::TarrFW fields;
+  const int n = GetFW(fields);
+  if (n <= 2)
+    return;
+  log(QString());
+  for (int k = 0; k <= qMin(n, FirmwareRows - 1); ++k) {
+    setRow(tabCommon->gridFirmware, k + 1, labels[k], fields[size_t(k)]);
+    if (!fields[size_t(k)].isEmpty())
+      log(labels[k] + QStringLiteral(": ") + fields[size_t(k)]);
+  }
+}
+
+void TForm1::PlatformLesen() {
+  if (!lbFlights->currentItem())
+    return;
+  const QString file =
+      withSlash(cbxLogDir->text()) + lbFlights->currentItem()->text() + QStringLiteral(".log");
+  model::LineList lines;
+  if (!QFileInfo(file).isFile() || !lines.load(file))
+    return;
+  log(QString());
+  const mavlink::PlatformInfo info = mavlink::ReadPlatformLines(lines);
+  btnArchiveTag = info.androidApp ? 1 : 0;
+  for (const QString &line : info.logged)
+    log(line);
+  for (int row = 1; row <= FirmwareRows; ++row) {
+    const bool have = row <= int(info.rows.size());
+    setRow(tabCommon->gridFirmware, row, have ? info.rows[size_t(row - 1)].first : QString(),
+           have ? info.rows[size_t(row - 1)].second : QString());
+  }
+}
+
+} // namespace skalorin::app

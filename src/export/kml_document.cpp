@@ -1,0 +1,151 @@
+#include "export/kml_document.h"
+
+#include "export/export_strings.h"
+#include "export/xml_text.h"
+#include "model/format.h"
+
+#include <QFileInfo>
+
+namespace skalorin::exporter {
+
+namespace {
+// The map service's public icon servers.
+constexpr char kEarthIcons[] = "https://earth.google.com";
+constexpr char kMapIcons[] = "https://maps.google.com";
+
+void IconStyle(QXmlStreamWriter &xml, const QString &href) {
+  xml.writeStartElement(QStringLiteral("IconStyle"));
+  xml.writeStartElement(QStringLiteral("Icon"));
+  xml.writeTextElement(QStringLiteral("href"), href);
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+void LineStyle(QXmlStreamWriter &xml, const QString &color, int width) {
+  xml.writeStartElement(QStringLiteral("LineStyle"));
+  xml.writeTextElement(QStringLiteral("color"), color);
+  xml.writeTextElement(QStringLiteral("width"), QString::number(width));
+  xml.writeEndElement();
+}
+
+void StartStyle(QXmlStreamWriter &xml, const char *id) {
+  xml.writeStartElement(QStringLiteral("Style"));
+  xml.writeAttribute(QStringLiteral("id"), QString::fromLatin1(id));
+}
+
+// A style with only an icon from the map icon server.
+void IconOnlyStyle(QXmlStreamWriter &xml, const char *id, const char *iconPath) {
+  StartStyle(xml, id);
+  IconStyle(xml, QLatin1String(kMapIcons) + QLatin1String(iconPath));
+  xml.writeEndElement();
+}
+
+void Styles(QXmlStreamWriter &xml, const ExportSettings &settings) {
+  // The schema's order inside a Style: IconStyle, LabelStyle, LineStyle, PolyStyle.
+  StartStyle(xml, "Flightpath");
+  IconStyle(xml,
+            QLatin1String(kEarthIcons) + QStringLiteral("/images/kml-icons/track-directional/track-0.png"));
+  LineStyle(xml, ColorToKMLColor(settings.trackColor, settings.saturation), settings.lineWidth);
+  xml.writeStartElement(QStringLiteral("PolyStyle"));
+  xml.writeTextElement(QStringLiteral("color"), QStringLiteral("7f00ff00"));
+  xml.writeEndElement();
+  xml.writeEndElement();
+
+  StartStyle(xml, "GrndStn");
+  LineStyle(xml, QStringLiteral("FF000000"), 2);
+  xml.writeEndElement();
+
+  IconOnlyStyle(xml, "starting", "/mapfiles/dir_0.png");
+  IconOnlyStyle(xml, "landing", "/mapfiles/dir_walk_60.png");
+  IconOnlyStyle(xml, "alert", "/mapfiles/ridefinder-images/mm_20_red.png");
+  if (settings.markers)
+    IconOnlyStyle(xml, "waypoint", "/mapfiles/ridefinder-images/mm_20_shadow.png");
+  IconOnlyStyle(xml, "info", "/mapfiles/ridefinder-images/mm_20_yellow.png");
+  IconOnlyStyle(xml, "photo", "/mapfiles/kml/pal4/icon38.png");
+}
+} // namespace
+
+QString AltitudeModeName(int altitudeType) {
+  if (altitudeType < 0 || altitudeType >= int(kAltitudeModes.size()))
+    altitudeType = 1;
+  return QString::fromLatin1(kAltitudeModes[std::size_t(altitudeType)]);
+}
+
+QString ColorToKMLColor(model::Rgb color, int alpha) {
+  const std::uint32_t bgr = std::uint32_t(color.b) << 16 | std::uint32_t(color.g) << 8 | color.r;
+  return model::HexDigits(std::uint32_t(std::clamp(alpha, 0, 255)), 2) + model::HexDigits(bgr, 6);
+}
+
+void KMLHeader(QXmlStreamWriter &xml, const QString &logPath, model::DateTime date,
+               const ExportSettings &settings) {
+  xml.setAutoFormatting(true);
+  xml.setAutoFormattingIndent(2);
+  xml.writeStartDocument(QStringLiteral("1.0"));
+  xml.writeStartElement(QStringLiteral("kml"));
+  xml.writeDefaultNamespace(QLatin1String(kKmlNamespace));
+  xml.writeNamespace(QLatin1String(kGxNamespace), QStringLiteral("gx"));
+  xml.writeStartElement(QStringLiteral("Document"));
+  xml.writeTextElement(QStringLiteral("name"), QString::fromUtf8(text::CAPFORM1));
+  WriteXmlText(xml, QStringLiteral("description"),
+               model::FormatDateTime(u"yyyy-mm-dd hh:nn", date) + QStringLiteral("h - ") +
+                   QFileInfo(logPath).fileName());
+  Styles(xml, settings);
+}
+
+void KMLFooter(QXmlStreamWriter &xml) {
+  xml.writeEndDocument();
+}
+
+void KMLPointPlacemark(QXmlStreamWriter &xml, QStringView name, QStringView when, QStringView styleUrl,
+                       QStringView coordinates) {
+  xml.writeStartElement(QStringLiteral("Placemark"));
+  if (!name.isEmpty())
+    WriteXmlText(xml, QStringLiteral("name"), name);
+  xml.writeStartElement(QStringLiteral("TimeStamp"));
+  WriteXmlText(xml, QStringLiteral("when"), when);
+  xml.writeEndElement();
+  WriteXmlText(xml, QStringLiteral("styleUrl"), styleUrl);
+  xml.writeStartElement(QStringLiteral("Point"));
+  QString tuple = coordinates.toString();
+  tuple.replace(QLatin1Char(' '), QLatin1Char(','));
+  WriteXmlText(xml, QStringLiteral("coordinates"), tuple);
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
+  xml.writeStartElement(QStringLiteral("Placemark"));
+  WriteXmlText(xml, QStringLiteral("name"), track.name);
+  WriteXmlText(xml, QStringLiteral("description"), track.description);
+  WriteXmlText(xml, QStringLiteral("styleUrl"), track.styleUrl);
+  xml.writeStartElement(QLatin1String(kGxNamespace), QStringLiteral("Track"));
+  if (track.extrude)
+    xml.writeTextElement(QStringLiteral("extrude"), QStringLiteral("1"));
+  xml.writeTextElement(QStringLiteral("altitudeMode"), track.altitudeMode);
+  const QString when = QStringLiteral("when");
+  for (const QString &w : track.whens)
+    WriteXmlText(xml, when, w);
+  const QString gxNamespace = QLatin1String(kGxNamespace), coord = QStringLiteral("coord");
+  for (const QString &c : track.coords)
+    xml.writeTextElement(gxNamespace, coord, XmlCleanText(c));
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
+                      QStringView altitudeMode, const QStringList &coordinates) {
+  xml.writeStartElement(QStringLiteral("Placemark"));
+  WriteXmlText(xml, QStringLiteral("name"), name);
+  WriteXmlText(xml, QStringLiteral("description"), description);
+  WriteXmlText(xml, QStringLiteral("styleUrl"), styleUrl);
+  xml.writeStartElement(QStringLiteral("LineString"));
+  WriteXmlText(xml, QStringLiteral("altitudeMode"), altitudeMode);
+  QString tuples;
+  for (const QString &c : coordinates)
+    tuples += QLatin1Char('\n') + XmlCleanText(c);
+  xml.writeTextElement(QStringLiteral("coordinates"), tuples + QLatin1Char('\n'));
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+} // namespace skalorin::exporter

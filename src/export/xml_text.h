@@ -1,0 +1,28 @@
+#pragma once
+
+// Text for the XML documents we write (KML, GPX). Every document is UTF-8 and written with
+// QXmlStreamWriter, which escapes text and attribute values itself; these helpers make sure nothing
+// reaches it that XML 1.0 cannot hold.
+
+#include <QString>
+#include <QStringView>
+#include <QXmlStreamWriter>
+
+namespace skalorin::exporter {
+
+// The text without the characters XML 1.0 does not allow (control characters other than tab, line
+// feed and carriage return; U+FFFE, U+FFFF; unpaired surrogates). Letters of any language stay as
+// they are.
+QString XmlCleanText(QStringView text);
+
+// XMLEscape: the text for hand-built markup, escaped with the five predefined entities only
+// ("&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;", '"' -> "&quot;", "'" -> "&apos;") and cleaned as
+// XmlCleanText does. Umlauts and every other letter stay UTF-8 characters: named entities such as
+// "&ouml;" are not defined in XML and make a file unreadable for strict parsers.
+// Do not hand its result to QXmlStreamWriter (that would escape twice): use WriteXmlText there.
+QString XMLEscape(QStringView text);
+
+// One element holding the cleaned text: <name>text</name>.
+void WriteXmlText(QXmlStreamWriter &xml, const QString &name, QStringView text);
+
+} // namespace skalorin::exporter

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace skalorin::mavlink {
+
+// One message of the generated checksum table (tools/gen_mav_crc_extra.py).
+struct MessageCrc {
+  std::uint32_t id;
+  std::uint8_t crcExtra;   // seed added to the frame's checksum
+  std::uint8_t baseLength; // payload bytes without the extension fields
+  std::uint8_t fullLength; // payload bytes with them: what a trimmed payload is extended to
+};
+
+// The messages of the common set, sorted by id, each id once.
+std::span<const MessageCrc> messageCrcs();
+
+// The entry of an id, nullptr for an id the message set does not define.
+const MessageCrc *FindMessageCrc(std::uint32_t id);
+
+} // namespace skalorin::mavlink

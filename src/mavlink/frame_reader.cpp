@@ -1,0 +1,183 @@
+#include "mavlink/frame_reader.h"
+
+#include "mavlink/crc.h"
+#include "mavlink/crc_extra_table.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace skalorin::mavlink {
+
+namespace {
+constexpr std::uint64_t kStampMin = 946684800ULL * 1000000ULL;  // 2000-01-01
+constexpr std::uint64_t kStampMax = 4102444800ULL * 1000000ULL; // 2100-01-01
+constexpr int kHeaderV1 = 6;
+} // namespace
+
+std::uint64_t ReadStamp(QByteArrayView data, qint64 offset) {
+  std::uint64_t v;
+  std::memcpy(&v, data.data() + offset, sizeof v);
+  if constexpr (std::endian::native == std::endian::little)
+    v = __builtin_bswap64(v);
+  return v;
+}
+
+bool PlausibleStamp(QByteArrayView data, qint64 offset) {
+  if (offset < 0 || offset + kStampSize > data.size())
+    return false;
+  const std::uint64_t v = ReadStamp(data, offset);
+  return v >= kStampMin && v < kStampMax;
+}
+
+FrameReader::FrameReader(QByteArrayView data) : data_(data) {
+  // A .tlog begins with a stamp and a frame.
+  tlog_ = data_.size() > kStampSize && PlausibleStamp(data_, 0) &&
+          (at(kStampSize) == kStartV2 || at(kStampSize) == kStartV1);
+  expected_ = tlog_ ? kStampSize : 0;
+}
+
+bool FrameReader::followedByRecord(qint64 end) const {
+  if (end == data_.size())
+    return true;
+  const qint64 next = end + (tlog_ ? kStampSize : 0);
+  return next < data_.size() && (at(next) == kStartV2 || at(next) == kStartV1);
+}
+
+bool FrameReader::tryV1(qint64 pos) {
+  if (pos + 2 > data_.size())
+    return false;
+  const int len = at(pos + 1);
+  const qint64 end = pos + kHeaderV1 + len + kChecksumSize;
+  if (end > data_.size())
+    return false;
+  const MessageCrc *m = FindMessageCrc(at(pos + 5));
+  if (m) {
+    std::uint16_t crc =
+        CrcBytes(reinterpret_cast<const std::uint8_t *>(data_.data()) + pos + 1, size_t(kHeaderV1 - 1 + len));
+    crc = CrcAccumulate(m->crcExtra, crc);
+    if (crc != (at(end - 2) | (at(end - 1) << 8)))
+      return false;
+  } else if (!followedByRecord(end)) {
+    return false;
+  }
+  ++stats_.v1Frames;
+  lastEnd_ = end;
+  pos_ = end;
+  expected_ = end + (tlog_ ? kStampSize : 0);
+  return true;
+}
+
+bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
+  if (pos + kHeaderV2 > data_.size())
+    return false;
+  const int len = at(pos + 1);
+  const std::uint8_t incompat = at(pos + 2);
+  const qint64 crcAt = pos + kHeaderV2 + len;
+  const qint64 end = crcAt + kChecksumSize + ((incompat & 1) ? kSignatureSize : 0);
+  if (end > data_.size())
+    return false;
+  const auto *h = reinterpret_cast<const std::uint8_t *>(data_.data()) + pos;
+  const std::uint32_t id = h[7] | (h[8] << 8) | (std::uint32_t(h[9]) << 16);
+  const MessageCrc *m = FindMessageCrc(id);
+  if (m) {
+    std::uint16_t crc = CrcBytes(h + 1, size_t(kHeaderV2 - 1 + len));
+    crc = CrcAccumulate(m->crcExtra, crc);
+    if (crc != (h[kHeaderV2 + len] | (h[kHeaderV2 + len + 1] << 8))) {
+      if (expected)
+        ++stats_.badChecksum;
+      return false;
+    }
+  } else if (tlog_ && !followedByRecord(end)) {
+    return false;
+  }
+  frame = Frame{};
+  frame.offset = pos;
+  frame.length = static_cast<std::uint8_t>(len);
+  frame.incompatFlags = incompat;
+  frame.compatFlags = h[3];
+  frame.sequence = h[4];
+  frame.systemId = h[5];
+  frame.componentId = h[6];
+  frame.msgId = id;
+  frame.checked = m != nullptr;
+  if (tlog_ && pos - kStampSize >= lastEnd_ && PlausibleStamp(data_, pos - kStampSize)) {
+    frame.stampOffset = pos - kStampSize;
+    frame.stamp = ReadStamp(data_, frame.stampOffset);
+  }
+  ++stats_.frames;
+  lastEnd_ = end;
+  pos_ = end;
+  expected_ = end + (tlog_ ? kStampSize : 0);
+  return true;
+}
+
+bool FrameReader::next(Frame &frame) {
+  const auto *base = reinterpret_cast<const std::uint8_t *>(data_.data());
+  const qint64 size = data_.size();
+  for (;;) {
+    // The record where the last one said it would be: no search over the stamp in between. Only
+    // there does a wrong checksum count as a dropped frame (elsewhere a 0xFD is most likely data).
+    if (expected_ >= pos_ && expected_ < size) {
+      const qint64 e = std::exchange(expected_, -1);
+      if (base[e] == kStartV2) {
+        if (tryV2(e, frame, true))
+          return true;
+        pos_ = e + 1;
+      } else if (base[e] == kStartV1) {
+        if (tryV1(e))
+          continue;
+        pos_ = e + 1;
+      }
+    }
+    expected_ = -1;
+    bool v1 = false;
+    while (pos_ < size && !v1) {
+      const std::uint8_t b = base[pos_];
+      if (b == kStartV2 && tryV2(pos_, frame, false))
+        return true;
+      if (b == kStartV1 && tryV1(pos_))
+        v1 = true;
+      else
+        ++pos_;
+    }
+    if (!v1)
+      return false;
+  }
+}
+
+Payload::Payload(QByteArrayView data, const Frame &frame) {
+  stored_ = frame.length;
+  const qint64 from = frame.payloadOffset();
+  const qint64 n = std::clamp<qint64>(qMin<qint64>(stored_, data.size() - from), 0, 255);
+  if (n > 0)
+    std::memcpy(bytes_.data(), data.data() + from, size_t(n));
+  const MessageCrc *m = FindMessageCrc(frame.msgId);
+  length_ = qMax(stored_, m ? int(m->fullLength) : 0);
+  // The trimmed tail reads as zeros; bytes past the length are never read (byte() gives 0 there).
+  // Zeros up to 8 bytes past the length as well, so that the 8-byte reads of uintLE see no stale bytes.
+  const qint64 zeroTo = qMin<qint64>(length_ + 8, qint64(bytes_.size()));
+  if (zeroTo > n)
+    std::memset(bytes_.data() + n, 0, size_t(zeroTo - n));
+}
+
+std::uint64_t Payload::uintLE(int offset, int n) const {
+  if (offset >= 0 && n >= 1 && n <= 8 && offset + 8 <= int(bytes_.size()) && offset + n <= length_) {
+    std::uint64_t v;
+    std::memcpy(&v, bytes_.data() + offset, sizeof v); // bytes past n are masked off
+    if constexpr (std::endian::native == std::endian::big)
+      v = __builtin_bswap64(v);
+    return n == 8 ? v : v & ((std::uint64_t(1) << (8 * n)) - 1);
+  }
+  std::uint64_t v = 0;
+  for (int i = n - 1; i >= 0; --i)
+    v = (v << 8) | byte(offset + i);
+  return v;
+}
+
+float Payload::single(int offset) const {
+  return std::bit_cast<float>(static_cast<std::uint32_t>(uintLE(offset, 4)));
+}
+
+} // namespace skalorin::mavlink

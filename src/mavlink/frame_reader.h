@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <array>
+#include <cstdint>
+
+namespace skalorin::mavlink {
+
+inline constexpr std::uint8_t kStartV2 = 0xFD;
+inline constexpr std::uint8_t kStartV1 = 0xFE;
+inline constexpr int kHeaderV2 = 10; // start, length, flags (2), sequence, system, component, id (3)
+inline constexpr int kChecksumSize = 2;
+inline constexpr int kSignatureSize = 13;
+inline constexpr int kStampSize = 8; // a .tlog's big-endian microsecond stamp before each frame
+
+// One MAVLink v2 frame found in a file. The bytes stay in the file's buffer; offsets are file offsets.
+struct Frame {
+  qint64 offset = 0;       // of the start byte 0xFD
+  qint64 stampOffset = -1; // of the .tlog time stamp right before the frame, -1 when there is none
+  std::uint64_t stamp = 0; // that stamp: microseconds since 1970-01-01 UTC
+  std::uint8_t length = 0; // payload bytes as stored (trailing zeros may be trimmed)
+  std::uint8_t incompatFlags = 0, compatFlags = 0, sequence = 0, systemId = 0, componentId = 0;
+  std::uint32_t msgId = 0;
+  bool checked = false; // the id is known and its checksum was right
+
+  bool isSigned() const { return (incompatFlags & 1) != 0; }
+  bool hasStamp() const { return stampOffset >= 0; }
+  // Bytes of the frame: header, payload, checksum and, when signed, the signature.
+  qint64 size() const { return kHeaderV2 + length + kChecksumSize + (isSigned() ? kSignatureSize : 0); }
+  qint64 payloadOffset() const { return offset + kHeaderV2; }
+  qint64 end() const { return offset + size(); }
+};
+
+// What a pass over a file met besides the frames it gave.
+struct FrameStats {
+  qint64 frames = 0;      // v2 frames given
+  qint64 badChecksum = 0; // frames of a known id dropped for a wrong checksum
+  qint64 v1Frames = 0;    // MAVLink 1 frames skipped
+};
+
+// The one reader of MAVLink v2 streams: .tlog files (a time stamp before every frame) and plain
+// streams. A frame is taken only when all its bytes lie in the file; a frame of a known id only
+// when its checksum (with the id's seed) is right, else the search resumes at the next byte. An
+// unknown id cannot be checked: in a .tlog it is taken only where the next stamp and frame (or the
+// file's end) follow right after it, so that a 0xFD inside a stamp starts no frame.
+class FrameReader {
+public:
+  explicit FrameReader(QByteArrayView data);
+
+  // The next frame; false at the end of the file.
+  bool next(Frame &frame);
+
+  bool isTlog() const { return tlog_; }
+  const FrameStats &stats() const { return stats_; }
+  QByteArrayView data() const { return data_; }
+
+private:
+  bool tryV2(qint64 pos, Frame &frame, bool expected);
+  bool tryV1(qint64 pos);
+  bool followedByRecord(qint64 end) const;
+  std::uint8_t at(qint64 i) const { return static_cast<std::uint8_t>(data_[i]); }
+
+  QByteArrayView data_;
+  qint64 pos_ = 0;
+  qint64 expected_ = 0; // where the next frame's start byte should be
+  qint64 lastEnd_ = 0;
+  bool tlog_ = false;
+  FrameStats stats_;
+};
+
+// True when the 8 bytes at offset are a plausible .tlog stamp (a time between 2000 and 2100).
+bool PlausibleStamp(QByteArrayView data, qint64 offset);
+// The big-endian stamp at offset (the caller checks the bounds).
+std::uint64_t ReadStamp(QByteArrayView data, qint64 offset);
+
+// A frame's payload zero-extended to the message's full length (MAVLink 2 trims trailing zeros),
+// with the little-endian readers the decoders use. Reads past that length give 0.
+class Payload {
+public:
+  Payload() = default;
+  Payload(QByteArrayView data, const Frame &frame);
+
+  int storedLength() const { return stored_; }
+  // The stored length or the message's full length, whichever is more.
+  int length() const { return length_; }
+  const std::uint8_t *bytes() const { return bytes_.data(); }
+  std::uint8_t byte(int offset) const { return offset >= 0 && offset < length_ ? bytes_[size_t(offset)] : 0; }
+
+  // SensorPlusUIntLE: unsigned little-endian integer of n bytes (1 to 8).
+  std::uint64_t uintLE(int offset, int n) const;
+  std::int32_t int32(int offset) const { return static_cast<std::int32_t>(uintLE(offset, 4)); }
+  std::int16_t int16(int offset) const { return static_cast<std::int16_t>(uintLE(offset, 2)); }
+  std::uint16_t uint16(int offset) const { return static_cast<std::uint16_t>(uintLE(offset, 2)); }
+  std::uint32_t uint32(int offset) const { return static_cast<std::uint32_t>(uintLE(offset, 4)); }
+  // SensorPlusSingle: 4 bytes as an IEEE 754 single.
+  float single(int offset) const;
+
+private:
+  std::array<std::uint8_t, 256> bytes_; // valid up to length_
+  int stored_ = 0;
+  int length_ = 0;
+};
+
+} // namespace skalorin::mavlink

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace skalorin::mavlink {
+
+// The altitude sources of a .tlog side by side: one CSV row for every GPS_RAW_INT, every
+// GLOBAL_POSITION_INT of component 1 and every ALTITUDE frame, each row holding the latest value of
+// every source (sample and hold).
+struct AltitudeTable {
+  QByteArray csv; // header and rows, LF line ends; empty when there are two rows or fewer
+  int rows = 0;
+  qint64 frames = 0;
+};
+AltitudeTable TLogAnalysis(QByteArrayView data);
+
+// Where the table of a source file goes: "<name>_alt.csv" beside it (never the decoder's "<name>.csv").
+QString AltitudeTableName(const QString &source);
+
+} // namespace skalorin::mavlink

@@ -1,0 +1,134 @@
+#include "frame_fixture.h"
+
+#include "app/pages/settings_pages.h"
+#include "app/widgets/status_bar.h"
+#include "mavlink/frames.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace skalorin::app;
+using namespace skalorin::mavlink::testing;
+
+namespace {
+
+QByteArray attitude(std::uint32_t bootMs) {
+  return Stamp(kStamp0) + V2(30, PayloadBuilder(28).put<std::uint32_t>(0, bootMs));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray readFile(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class MavlinkToolsTest : public FrameTest {
+protected:
+  TForm1 &openPicking(const QString &file) {
+    TForm1 &f = open();
+    f.openFileDialog = [this, file](const QString &title, const QString &, const QString &) {
+      titles << title;
+      return file;
+    };
+    return f;
+  }
+  QTemporaryDir dir;
+  QStringList titles;
+};
+
+} // namespace
+
+TEST_F(MavlinkToolsTest, SplitWritesNewPiecesOnlyAndNeverReplacesOne) {
+  const QString source = dir.filePath(QStringLiteral("flight.tlog"));
+  const QByteArray first = attitude(100000) + attitude(101000);
+  const QByteArray second = attitude(2000) + attitude(3000);
+  writeFile(source, first + second);
+  TForm1 &f = openPicking(source);
+  f.mnSplit->trigger();
+  EXPECT_EQ(titles, QStringList{QStringLiteral("Sensordatei PX4 öffnen...")});
+  EXPECT_EQ(readFile(dir.filePath(QStringLiteral("flight_1.tlog"))), first);
+  EXPECT_EQ(readFile(dir.filePath(QStringLiteral("flight_2.tlog"))), second);
+  EXPECT_EQ(f.StatusBar1->panelText(5), QStringLiteral("2 aufgeteilte Dateien angelegt"));
+  EXPECT_TRUE(f.AppLog->lines().contains(QStringLiteral("flight_2.tlog neu angelegt")));
+
+  writeFile(dir.filePath(QStringLiteral("flight_2.tlog")), "mine");
+  QTest::mouseClick(f.tabData->btnSplit, Qt::LeftButton);
+  EXPECT_EQ(f.StatusBar1->panelText(5),
+            QStringLiteral("flight_1.tlog existiert bereits, nichts geschrieben"));
+  EXPECT_EQ(readFile(dir.filePath(QStringLiteral("flight_2.tlog"))), QByteArray("mine"));
+}
+
+TEST_F(MavlinkToolsTest, ConsistentLogIsNotSplit) {
+  const QString source = dir.filePath(QStringLiteral("even.tlog"));
+  writeFile(source, attitude(1000) + attitude(2000));
+  TForm1 &f = openPicking(source);
+  f.mnSplit->trigger();
+  EXPECT_EQ(f.StatusBar1->panelText(5), QStringLiteral("even.tlog konsistent - kein Split notwendig"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("even.tlog")});
+}
+
+TEST_F(MavlinkToolsTest, MessageListGoesToTheLogAndTheChosenFile) {
+  const QString source =
+      QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/") +
+      QDir(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520")).entryList({"*.tlog"}).value(0);
+  TForm1 &f = openPicking(source);
+  const QString target = dir.filePath(QStringLiteral("list.csv"));
+  QString proposed;
+  f.saveFileDialog = [&](const QString &, const QString &name, const QString &) {
+    proposed = name;
+    return target;
+  };
+  f.mnMAVlist->trigger();
+  EXPECT_TRUE(proposed.endsWith(QFileInfo(source).completeBaseName() + QStringLiteral("_MAVmsgList.csv")));
+  const QList<QByteArray> lines = readFile(target).split('\n');
+  ASSERT_GT(lines.size(), 2);
+  EXPECT_EQ(lines[0], QByteArray("MsgID,MsgID,*,MAVlink Message"));
+  EXPECT_EQ(lines[1], QByteArray("0,$000,x,HEARTBEAT"));
+  EXPECT_TRUE(f.AppLog->lines().contains(QStringLiteral("0\t$000\tx\tHEARTBEAT")));
+  EXPECT_EQ(f.StatusBar1->panelText(5), QStringLiteral("Übertragene MAVlink Message Typen"));
+  EXPECT_EQ(f.pcMain->currentIndex(), 6);
+}
+
+TEST_F(MavlinkToolsTest, SpecialCommandWritesTheAltitudeTableBesideTheLog) {
+  const QString source = dir.filePath(QStringLiteral("alt.tlog"));
+  QByteArray t;
+  for (int i = 0; i < 3; ++i)
+    t += Stamp(kStamp0) +
+         V2(141, PayloadBuilder(32).put<std::uint64_t>(0, 1000000ULL * i).put<float>(8, 1.0f));
+  writeFile(source, t);
+  TForm1 &f = openPicking(source);
+  f.tabCommon->btnSpecial->setVisible(true);
+  QTest::mouseClick(f.tabCommon->btnSpecial, Qt::LeftButton);
+  EXPECT_TRUE(readFile(dir.filePath(QStringLiteral("alt_alt.csv"))).startsWith("Time,alt [24]"));
+  EXPECT_EQ(f.StatusBar1->panelText(5),
+            dir.filePath(QStringLiteral("alt_alt.csv")) + QStringLiteral(" gespeichert"));
+}
+
+TEST_F(MavlinkToolsTest, OpenedFileGoesToTheMavlinkReaderUnlessItIsACsv) {
+  const QString source = dir.filePath(QStringLiteral("Sensor_1.CSV"));
+  writeFile(source, "x");
+  TForm1 &f = openPicking(source);
+  QStringList calls;
+  f.seams.ShowSensorPlus = [&](const QString &file, int index, bool track, bool grid, bool emergency,
+                               bool text) {
+    calls << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                 .arg(QFileInfo(file).fileName())
+                 .arg(index)
+                 .arg(track)
+                 .arg(grid)
+                 .arg(emergency)
+                 .arg(text);
+    return true;
+  };
+  f.tabConvert->cbSensorKML->setChecked(true);
+  f.mnSensorPX4->trigger();
+  EXPECT_EQ(calls, QStringList{QStringLiteral("Sensor_1.CSV 0 1 1 0 0")});
+}

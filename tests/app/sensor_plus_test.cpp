@@ -1,0 +1,69 @@
+#include "frame_fixture.h"
+
+#include "app/pages/view_pages.h"
+#include "app/widgets/history_combo.h"
+#include "details/table_context.h"
+#include "views/chart_layer.h"
+#include "views/details_model.h"
+
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace skalorin;
+using namespace skalorin::app;
+
+namespace {
+
+class SensorPlusTest : public FrameTest {};
+
+TEST_F(SensorPlusTest, DemoH520FlightShowsItsFramesAndSummary) {
+  TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520")});
+  ASSERT_EQ(f.lbFlights->count(), 1);
+  f.lbFlights->setCurrentRow(0);
+  const QRect rect = f.lbFlights->visualItemRect(f.lbFlights->item(0));
+  f.lbFlightsTag = -1;
+  QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, {}, rect.center());
+
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
+  const details::DetailsTable &t = f.detailsModel->table();
+  EXPECT_EQ(t.context.kind, details::TableKind::MAVLink);
+  EXPECT_EQ(f.detailsModel->columnCount(), 276);
+  EXPECT_GT(f.detailsModel->rowCount(), 100);
+  EXPECT_EQ(f.detailsModel->headerData(8, Qt::Horizontal).toString(), "MsgName");
+  EXPECT_EQ(f.detailsModel->index(0, 0).data().toString(), "00"); // incompatibility flags
+  EXPECT_FALSE(f.detailsModel->index(0, 8).data().toString().isEmpty());
+  EXPECT_EQ(f.tabDetails->gridDetails->columnWidth(8), 110);
+
+  const QStringList log = f.AppLog->lines();
+  EXPECT_FALSE(log.filter(QRegularExpression("^Beginn: +https://")).isEmpty());
+  EXPECT_FALSE(log.filter(QRegularExpression("^Relative Gipfelhöhe: +\\d+\\.\\dm$")).isEmpty());
+  EXPECT_TRUE(log.contains(QString::number(f.detailsModel->rowCount()) + " MAVlink Datensätze"));
+  EXPECT_TRUE(f.lastSensorPlusTitle.startsWith("Yuneec H520    2019-10-02_12-01-30.tlog"));
+
+  // The height chart: the altitude line, the bars of the flight and the title; the quick charts.
+  views::TimeChart *chart = f.tabHdia->Chart1;
+  EXPECT_GT(chart->seriesData(f.tabHdia->Chart1LineSeries2).size(), 10u);
+  EXPECT_GT(chart->seriesData(f.tabHdia->Chart1LineSeries1).size(), 10u);
+  size_t bars = 0;
+  for (int s : f.tabHdia->Chart1BarSeries)
+    bars += chart->seriesData(s).size();
+  EXPECT_EQ(bars, chart->seriesData(f.tabHdia->Chart1LineSeries2).size());
+  ASSERT_EQ(chart->title().size(), 2);
+  EXPECT_TRUE(chart->title()[1].startsWith("Höhe bei Null:"));
+  EXPECT_GT(f.tabAnalyze3->Chart3->seriesData(Analyze3Page::LineSeries1).size(), 1u);
+  EXPECT_EQ(f.tabAnalyze3->Chart5->title(), QStringList{"Diagramm für Batt used [mAh]"});
+}
+
+TEST_F(SensorPlusTest, EmergencyMarksTheFlightsWarningBitWithinTheTable) {
+  TForm1 &f = open();
+  f.TOPP.assign(1, {});
+  const QString tlog = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog");
+  // The demo flight has no emergency; a flight index past the table is ignored.
+  EXPECT_FALSE(f.ShowSensorPlus(tlog, 0, false, false, true, false));
+  EXPECT_FALSE(f.ShowSensorPlus(tlog, 7, false, false, true, false));
+  EXPECT_EQ(f.TOPP[0][6] & 0x100, 0);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "frame_fixture.h"
+
+#include "app/pages/applog_page.h"
+#include "app/pages/settings_pages.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/status_bar.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace skalorin::app;
+
+namespace {
+
+const QString kSamples = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/");
+
+class SensorToolsTest : public FrameTest {
+protected:
+  QStringList column(TForm1 &f, int c) {
+    QStringList cells;
+    QAbstractItemModel *m = f.tabCommon->gridFirmware->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+      cells << m->index(r, c).data().toString();
+    return cells;
+  }
+  void showSettings(TForm1 &f) {
+    f.pcSettings3->setCurrentWidget(f.tabCommon);
+    QTabBar *bar = f.pcMain->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
+  }
+  void clickFlight(TForm1 &f, int row) {
+    QListWidget *list = f.lbFlights;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  }
+};
+
+} // namespace
+
+TEST_F(SensorToolsTest, HexDumpWalksTheFileBlockByBlockThenAsksAgain) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("dump.bin"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(5000, 'A'));
+  file.close();
+  TForm1 &f = open();
+  int asked = 0;
+  QString title;
+  f.openFileDialog = [&](const QString &caption, const QString &, const QString &) {
+    ++asked;
+    title = caption;
+    return path;
+  };
+  f.mnHexdump->trigger();
+  EXPECT_EQ(title, QStringLiteral("Select file for Hexdump..."));
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tabAppLog);
+  QStringList lines = f.AppLog->lines();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Hexdump: dump.bin")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Dateigröße: 5000 bytes = 3 blocks")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Block No: 1")));
+  EXPECT_EQ(f.StatusBar1->panelText(1), QStringLiteral("3"));
+  EXPECT_EQ(f.tabAppLog->speBlockNum->value(), 2);
+
+  QTest::mouseClick(f.tabAppLog->btnShowHex, Qt::LeftButton);
+  QTest::mouseClick(f.tabAppLog->btnShowHex, Qt::LeftButton);
+  lines = f.AppLog->lines();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Block No: 3")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("00001380  41 41 41 41 41 41 41 41") + QString(8 * 3 + 1, ' ') +
+                             QStringLiteral("  AAAAAAAA")));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(f.btnShowHexTag, 0);
+
+  // After the last block the next click asks for a file; a cancelled choice dumps nothing.
+  f.openFileDialog = [&](const QString &, const QString &, const QString &) {
+    ++asked;
+    return QString();
+  };
+  const int before = f.AppLog->lineCount();
+  QTest::mouseClick(f.tabAppLog->btnShowHex, Qt::LeftButton);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(f.AppLog->lineCount(), before);
+}
+
+TEST_F(SensorToolsTest, SettingsPageShowsTheFirmwareOfTheFlightsSensorFile) {
+  TForm1 &f = open({kSamples + QStringLiteral("FlightLog")});
+  showSettings(f);
+  clickFlight(f, 0);
+  EXPECT_EQ(column(f, 0), (QStringList{"Kamera", "Gimbal", "Autopilot", "?", "RealSense"}));
+  EXPECT_EQ(column(f, 1), (QStringList{"C-GO3_3.2.34(A)", "GIMBAL_V3.4.9", "AUTOPILOT_V3.1.32", "SR24-1.07",
+                                       "REALSENSE-1.0.9"}));
+  EXPECT_TRUE(f.AppLog->lines().contains(QStringLiteral("Kamera: C-GO3_3.2.34(A)")));
+}
+
+TEST_F(SensorToolsTest, SettingsPageShowsThePlatformLinesOfABreezeLog) {
+  TForm1 &f = open({kSamples + QStringLiteral("Breeze")});
+  showSettings(f);
+  clickFlight(f, 0);
+  EXPECT_EQ(column(f, 0), (QStringList{"Hardware", "App", "Firmware", "Camera", "DroneSN"}));
+  EXPECT_EQ(column(f, 1).first(), QStringLiteral("Breeze 4K"));
+  EXPECT_EQ(f.btnArchiveTag, 0);
+}

@@ -1,0 +1,487 @@
+#include "details/details_load.h"
+#include "export/xml_check.h"
+#include "mavlink/frame_table.h"
+#include "mavlink/frames.h"
+#include "mavlink/sensor_plus.h"
+#include "model/mav_defs.h"
+#include "model/reporter.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace skalorin::mavlink {
+namespace {
+
+using namespace testing;
+
+// The fields of one CSV line, quotes as RFC 4180 writes them.
+QStringList splitCsv(const QString &line) {
+  QStringList out;
+  QString cur;
+  bool quoted = false;
+  for (int i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        cur += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        cur += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      out << cur;
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out << cur;
+  return out;
+}
+
+SensorPlusOptions tableOptions() {
+  SensorPlusOptions o;
+  o.grid = true;
+  o.keepCsvRows = true;
+  o.fileDate = 45413; // 2024-05-01
+  return o;
+}
+
+SensorPlusResult run(const QByteArray &bytes, const SensorPlusOptions &o, RecordingReporter *rec = nullptr) {
+  RecordingReporter local;
+  return ShowSensorPlusBytes(FileBytes::fromBytes(bytes), QStringLiteral("/nowhere/flight.tlog"), o,
+                             rec ? *rec : local);
+}
+
+// A .tlog of the given frames, a stamp before each.
+QByteArray tlog(std::initializer_list<QByteArray> frames) {
+  QByteArray t;
+  std::uint64_t s = kStamp0;
+  for (const QByteArray &f : frames) {
+    t += Stamp(s) + f;
+    s += 100000;
+  }
+  return t;
+}
+
+struct DecoderCase {
+  const char *name;
+  QByteArray frame;
+  std::vector<std::pair<int, QString>> fields; // field index -> text in the frame's CSV row
+};
+
+TEST(SensorPlusDecoders, OneFrameGivesItsFields) {
+  const DecoderCase cases[] = {
+      {"heartbeat",
+       V2(0, PayloadBuilder(9)
+                 .put<std::uint32_t>(0, 0x30000)
+                 .put<std::uint8_t>(4, 2)
+                 .put<std::uint8_t>(5, 12)
+                 .put<std::uint8_t>(6, 0x1D)
+                 .put<std::uint8_t>(7, 4)),
+       {{17, "30000"}, {18, "04"}, {19, "1D"}, {59, "0"}}},
+      {"sys_status",
+       V2(1, PayloadBuilder(43)
+                 .put<std::uint32_t>(4, 0x20)
+                 .put<std::uint32_t>(8, 0x1F)
+                 .put<std::uint16_t>(12, 505)
+                 .put<std::uint16_t>(14, 16200)
+                 .put<std::int16_t>(16, 1234)
+                 .put<std::uint16_t>(18, 150)
+                 .put<std::int8_t>(30, -1)),
+       {{2, "16.2"},
+        {3, "12.34"},
+        {46, "-1"},
+        {52, "50.5"},
+        {14, "1.50"},
+        {15, "1F"},
+        {16, "true"},
+        {47, "0.00"}}},
+      {"param_value real",
+       V2(22, PayloadBuilder(25)
+                  .put<float>(0, 1.5f)
+                  .put<std::uint16_t>(4, 900)
+                  .put<std::uint16_t>(6, 7)
+                  .text(8, "MPC_XY_VEL_MAX")
+                  .put<std::uint8_t>(24, 9)),
+       {{57, "MPC_XY_VEL_MAX"}, {58, "1.5"}, {59, "22"}}},
+      {"param_value int32",
+       V2(22, PayloadBuilder(25).put<std::int32_t>(0, -5).text(8, "SYS_AUTOSTART").put<std::uint8_t>(24, 6)),
+       {{57, "SYS_AUTOSTART"}, {58, "-5"}}},
+      {"gps_raw_int",
+       V2(24, PayloadBuilder(52)
+                  .put<std::uint64_t>(0, 1000000)
+                  .put<std::int32_t>(8, 473977418)
+                  .put<std::int32_t>(12, 85455939)
+                  .put<std::int32_t>(16, 488123)
+                  .put<std::uint16_t>(20, 121)
+                  .put<std::uint16_t>(22, 150)
+                  .put<std::uint16_t>(24, 523)
+                  .put<std::uint16_t>(26, 18000)
+                  .put<std::uint8_t>(28, 5)
+                  .put<std::uint8_t>(29, 14)
+                  .put<std::uint32_t>(34, 1500)
+                  .put<std::uint32_t>(38, 2500)),
+       {{5, "47.3977418"},
+        {6, "8.5455939"},
+        {51, "488.12"},
+        {4, "0.00"},
+        {23, "121"},
+        {24, "150"},
+        {25, "5.23"},
+        {44, "180.00"},
+        {9, mav_defs::GPSFixType(u"5")},
+        {10, "14"},
+        {21, "2.500"},
+        {22, "1.500"}}},
+      {"attitude",
+       V2(30,
+          PayloadBuilder(28).put<std::uint32_t>(0, 5000).put<float>(4, 0.5f).put<float>(8, -0.25f).put<float>(
+              12, 3.0f)),
+       {{11, "0.500"}, {13, "-0.250"}, {12, "3.000"}}},
+      {"local_position_ned",
+       V2(32, PayloadBuilder(28).put<float>(4, 1.5f).put<float>(16, 3.0f).put<float>(20, 4.0f)),
+       {{38, "1.50"}, {41, "3.00"}, {42, "4.00"}, {7, "5.00"}}},
+      {"global_position_int",
+       V2(33, PayloadBuilder(28)
+                  .put<std::uint32_t>(0, 60000)
+                  .put<std::int32_t>(4, 473977418)
+                  .put<std::int32_t>(8, 85455939)
+                  .put<std::int32_t>(12, 500000)
+                  .put<std::int32_t>(16, 12340)
+                  .put<std::int16_t>(20, -250)
+                  .put<std::int16_t>(22, 20000)
+                  .put<std::uint16_t>(26, 9000)),
+       {{4, "12.34"},
+        {5, "47.3977418"},
+        {6, "8.5455939"},
+        {51, "500.00"},
+        {41, "-2.50"},
+        {42, ""},
+        {7, "2.50"},
+        {50, "90.00"}}},
+      {"rc_channels",
+       V2(65, PayloadBuilder(42)
+                  .put<std::uint16_t>(4, 1500)
+                  .put<std::uint16_t>(38, 65535)
+                  .put<std::uint8_t>(40, 8)
+                  .put<std::uint8_t>(41, 200)),
+       {{60, "8"}, {1, "200"}, {61, "1500"}, {62, "0"}, {78, ""}}},
+      {"vfr_hud",
+       V2(74, PayloadBuilder(20)
+                  .put<float>(8, 12.5f)
+                  .put<float>(12, -1.25f)
+                  .put<std::int16_t>(16, 270)
+                  .put<std::uint16_t>(18, 55)),
+       {{51, "12.50"}, {48, "-1.25"}, {50, "270"}, {49, "55"}}},
+      {"highres_imu",
+       V2(105, PayloadBuilder(63).put<float>(8, 9.81f).put<float>(52, 488.5f).put<float>(56, 35.25f)),
+       {{26, "9.81"}, {37, "488.50"}, {45, "35.3"}}},
+      {"altitude",
+       V2(141, PayloadBuilder(32).put<float>(12, 500.5f).put<float>(20, 10.25f)),
+       {{51, "500.50"}, {4, "10.25"}}},
+      {"battery_status",
+       V2(147, PayloadBuilder(54)
+                   .put<std::uint16_t>(10, 4000)
+                   .put<std::uint16_t>(12, 4100)
+                   .put<std::uint16_t>(14, 65535)
+                   .put<std::int16_t>(30, 1500)
+                   .put<std::int8_t>(35, 42)),
+       {{2, "8.10"}, {3, "15.0"}, {46, "42"}}},
+      {"extended_sys_state",
+       V2(245, PayloadBuilder(2).put<std::uint8_t>(1, 2)),
+       {{20, mav_defs::MLSToStr(2)}}},
+      {"statustext",
+       V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 6).text(1, "Takeoff, \"now\"")),
+       {{60, "Takeoff, \"now\""}, {59, "253"}}},
+  };
+  for (const DecoderCase &c : cases) {
+    const SensorPlusResult r = run(tlog({c.frame}), tableOptions());
+    ASSERT_EQ(r.csvLines.size(), 1) << c.name;
+    const QStringList f = splitCsv(r.csvLines[0]);
+    ASSERT_EQ(f.size(), 81) << c.name;
+    for (const auto &[j, text] : c.fields)
+      EXPECT_EQ(f[j], text) << c.name << " field " << j;
+  }
+}
+
+TEST(SensorPlusDecoders, FramesWithoutARow) {
+  // A heartbeat of another component, the system time and a repeated target write no row.
+  const QByteArray hb2 = V2(0, PayloadBuilder(9).put<std::uint8_t>(7, 4), 2);
+  const QByteArray sysTime = V2(2, PayloadBuilder(12).put<std::uint64_t>(0, kStamp0));
+  const QByteArray target =
+      V2(87, PayloadBuilder(51).put<std::int32_t>(4, 473977418).put<std::int32_t>(8, 85455939));
+  RecordingReporter rec;
+  const SensorPlusResult r = run(tlog({hb2, sysTime, target, target}), tableOptions(), &rec);
+  EXPECT_TRUE(r.csvLines.isEmpty());
+  EXPECT_EQ(r.rows.size(), 4u); // every frame still has its table row
+  EXPECT_EQ(rec.lines.filter("UTC:  2024-05-01 12:00:00").size(), 1);
+  EXPECT_EQ(rec.lines.filter("position_target_global_int").size(), 1); // the repeat logs nothing
+}
+
+TEST(SensorPlusDecoders, SampleAndHoldAndParameterFieldsCleared) {
+  const QByteArray param =
+      V2(22, PayloadBuilder(25).put<float>(0, 2.0f).text(8, "A").put<std::uint8_t>(24, 9));
+  const QByteArray att = V2(30, PayloadBuilder(28).put<std::uint32_t>(0, 1000).put<float>(4, 0.5f));
+  const SensorPlusResult r = run(tlog({att, param, att}), tableOptions());
+  ASSERT_EQ(r.csvLines.size(), 3);
+  EXPECT_EQ(splitCsv(r.csvLines[1])[57], "A");
+  EXPECT_EQ(splitCsv(r.csvLines[2])[57], "");
+  EXPECT_EQ(splitCsv(r.csvLines[2])[11], "0.500");
+  EXPECT_EQ(splitCsv(r.csvLines[2])[0], "00:00:01.000");
+}
+
+TEST(SensorPlusDecoders, FilterSwitchesADecoderOff) {
+  SensorPlusOptions o = tableOptions();
+  o.filter[4] = false; // ATTITUDE
+  const SensorPlusResult r = run(tlog({V2(30, PayloadBuilder(28).put<float>(4, 0.5f))}), o);
+  EXPECT_TRUE(r.csvLines.isEmpty());
+  EXPECT_EQ(r.rows.size(), 1u);
+}
+
+QByteArray sysStatus(std::int16_t ca) {
+  return V2(
+      1, PayloadBuilder(43).put<std::uint16_t>(14, 16000).put<std::int16_t>(16, ca).put<std::int8_t>(30, 80));
+}
+QByteArray attitudeAt(std::uint32_t ms) {
+  return V2(30, PayloadBuilder(28).put<std::uint32_t>(0, ms));
+}
+
+TEST(SensorPlusDecoders, CapacityIntegratedOverShortStepsOnly) {
+  // 1000 cA + 200 cA base load for 10 s: 1200 * 10 / 86400 * 240 mAh; the 120 s gap adds nothing,
+  // and neither does a current of -1 (not measured).
+  const SensorPlusResult r =
+      run(tlog({attitudeAt(1000), sysStatus(1000), attitudeAt(11000), sysStatus(1000), attitudeAt(131000),
+                sysStatus(1000), attitudeAt(132000), sysStatus(-1)}),
+          tableOptions());
+  ASSERT_EQ(r.charts.usedCapacity.size(), 4u);
+  EXPECT_NEAR(r.charts.usedCapacity[1].y, 1200.0 * 10 / 86400 * 240, 1e-9);
+  EXPECT_NEAR(r.charts.usedCapacity[3].y, r.charts.usedCapacity[1].y, 1e-9);
+  EXPECT_DOUBLE_EQ(r.charts.voltage[0].y, 16.0);
+  EXPECT_DOUBLE_EQ(r.charts.current[3].y, -0.01);
+}
+
+QByteArray globalPos(std::uint32_t ms, std::int32_t lat, std::int32_t lon, std::int32_t alt,
+                     std::int32_t rel) {
+  return V2(33, PayloadBuilder(28)
+                    .put<std::uint32_t>(0, ms)
+                    .put<std::int32_t>(4, lat)
+                    .put<std::int32_t>(8, lon)
+                    .put<std::int32_t>(12, alt)
+                    .put<std::int32_t>(16, rel));
+}
+QByteArray gpsRaw(std::uint64_t us, std::int32_t lat, std::int32_t lon, std::int32_t alt, std::uint8_t fix) {
+  return V2(24, PayloadBuilder(52)
+                    .put<std::uint64_t>(0, us)
+                    .put<std::int32_t>(8, lat)
+                    .put<std::int32_t>(12, lon)
+                    .put<std::int32_t>(16, alt)
+                    .put<std::uint8_t>(28, fix));
+}
+
+TEST(SensorPlus, SummaryAndHeightChartFromTheGlobalPositions) {
+  RecordingReporter rec;
+  // The GPS points lie elsewhere: with GLOBAL_POSITION_INT in the file they feed neither the chart
+  // nor the statistics.
+  const SensorPlusResult r = run(
+      tlog({globalPos(1000, 473977418, 85455939, 500000, 0), gpsRaw(1500000, 483977418, 95455939, 900000, 3),
+            globalPos(2000, 473986418, 85455939, 530000, 30000)}),
+      tableOptions(), &rec);
+  EXPECT_EQ(r.charts.relativeAltitude.size(), 2u);
+  EXPECT_DOUBLE_EQ(r.charts.relativeAltitude[1].y, 30.0);
+  EXPECT_EQ(r.charts.heightBars[3].size(), 2u); // no landed state: the "other" class
+  EXPECT_NEAR(r.charts.distance[1].y, 100.0, 0.5);
+  EXPECT_EQ(r.heightLine, "Höhe bei Null:             500.0m");
+  EXPECT_TRUE(rec.lines.contains("Relative Gipfelhöhe:        30.0m"));
+  EXPECT_EQ(rec.lines.filter(QRegularExpression("^Entfernung: +100\\.\\dm$")).size(), 1);
+  EXPECT_EQ(r.titleLine, "Yuneec H520    flight.tlog");
+  EXPECT_TRUE(rec.lines.contains("3 MAVlink Datensätze"));
+}
+
+TEST(SensorPlus, GpsPositionsWithAFixWhenThereIsNoGlobalPosition) {
+  const SensorPlusResult r = run(
+      tlog({gpsRaw(1000000, 473977418, 85455939, 500000, 1), gpsRaw(2000000, 473977418, 85455939, 500000, 3),
+            gpsRaw(3000000, 473986418, 85455939, 512000, 3)}),
+      tableOptions());
+  ASSERT_EQ(r.charts.relativeAltitude.size(), 2u);
+  EXPECT_DOUBLE_EQ(r.charts.relativeAltitude[1].y, 12.0); // metres above the first point
+}
+
+TEST(SensorPlus, EmergencyScanAndTextOverview) {
+  const QByteArray critical = V2(0, PayloadBuilder(9).put<std::uint8_t>(7, 5));
+  const QByteArray calm = V2(0, PayloadBuilder(9).put<std::uint8_t>(7, 4));
+  const QByteArray text = V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 6).text(1, "Ready"));
+  SensorPlusOptions scan;
+  scan.emergencyScan = true;
+  EXPECT_TRUE(run(tlog({calm, critical}), scan).emergency);
+  EXPECT_FALSE(run(tlog({calm, text}), scan).result);
+  const QByteArray emergencyText = V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 0).text(1, "Motor"));
+  EXPECT_TRUE(run(tlog({calm, emergencyText}), scan).result); // through the severity's name
+  SensorPlusOptions overview;
+  overview.textOverview = true;
+  RecordingReporter rec;
+  EXPECT_TRUE(run(tlog({attitudeAt(3000), text}), overview, &rec).result);
+  EXPECT_TRUE(rec.lines.contains("00:00:03  INFO: 'Ready"));
+  EXPECT_FALSE(run(tlog({calm, calm}), overview).result);
+}
+
+TEST(SensorPlus, HomeTextAnywhereSetsTheHomeLink) {
+  RecordingReporter rec;
+  const QByteArray home =
+      V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 6).text(1, "home: 47.39, 8.54, 488"));
+  run(tlog({globalPos(1000, 473977418, 85455939, 500000, 0), home}), tableOptions(), &rec);
+  EXPECT_EQ(rec.lines.filter(QRegularExpression("^home: +https://.*47\\.39.*8\\.54")).size(), 1);
+}
+
+TEST(SensorPlus, TinyFileShowsNothing) {
+  EXPECT_TRUE(run(QByteArray(20, char(0xFD)), tableOptions()).rows.empty());
+}
+
+TEST(SensorPlus, CsvWrittenBesideTheFileAndReadBack) {
+  QTemporaryDir dir;
+  const QString src = dir.filePath("flight.tlog");
+  QFile f(src);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(tlog({globalPos(1000, 473977418, 85455939, 500000, 0),
+                V2(24, PayloadBuilder(52).put<std::int32_t>(8, 1).put<std::uint8_t>(28, 5)),
+                globalPos(2000, 473986418, 85455939, 530000, 30000)}));
+  f.close();
+  SensorPlusOptions o = tableOptions();
+  o.writeCsv = true;
+  RecordingReporter rec;
+  const SensorPlusResult r = ShowSensorPlus(src, o, rec);
+  ASSERT_EQ(r.csvFile, dir.filePath("flight.csv"));
+  QFile csv(r.csvFile);
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(splitCsv(lines[0]).size(), 81);
+  EXPECT_EQ(splitCsv(lines[0])[59], "MsgID");
+  // The built PX4-CSV loader reads it back: latitude in field 5, the message id in field 59, the
+  // quoted fix type (it holds a comma) as one field.
+  const details::LoadResult table = details::AnzeigePX4CSV(r.csvFile, rec);
+  EXPECT_EQ(table.table.cell(1, 5), "47.3977418");
+  EXPECT_EQ(table.table.cell(2, 59), "24");
+  EXPECT_EQ(table.table.cell(2, 9), mav_defs::GPSFixType(u"5"));
+  EXPECT_EQ(table.table.cell(3, 4), "30.00");
+}
+
+TEST(FrameTable, CellsShowTheFrameBytes) {
+  const QByteArray text = V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 6).text(1, "Ok"));
+  const QByteArray data = Stamp(kStamp0) + text + Stamp(kStamp0 + 1);
+  const qint64 at = 8;
+  EXPECT_EQ(FrameTableHeader().size(), 276);
+  EXPECT_EQ(FrameTableHeader()[10], "Fix9");
+  EXPECT_EQ(FrameTableHeader()[20], "PL1");
+  EXPECT_EQ(FrameTableCell(data, at, 5), "FD"); // message id, low byte
+  EXPECT_EQ(FrameTableCell(data, at, 8), "statustext");
+  EXPECT_EQ(FrameTableCell(data, at, 9), "3");
+  EXPECT_EQ(FrameTableCell(data, at, 10), "6");
+  EXPECT_EQ(FrameTableCell(data, at, 11), "O");
+  EXPECT_EQ(FrameTableCell(data, at, 13),
+            QString("%1").arg(std::uint8_t(text[13]), 2, 16, QChar('0')).toUpper());
+  EXPECT_EQ(FrameTableCell(data, at, 15), "00"); // the next stamp's first byte
+  EXPECT_EQ(FrameTableCell(data, at, 23), "");   // behind the 8 bytes after the checksum
+  const details::DetailsTable t = MavlinkTable(FileBytes::fromBytes(data), {at});
+  EXPECT_EQ(t.rowCount(), 2);
+  EXPECT_EQ(t.cell(1, 8), "statustext");
+  EXPECT_EQ(t.cell(2, 8), "");
+}
+
+TEST(SensorPlus, RealLogDecodes) {
+  QFile f(SampleTlog());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  RecordingReporter rec;
+  const SensorPlusResult r = run(f.readAll(), tableOptions(), &rec);
+  EXPECT_EQ(r.rows.size(), 8884u);
+  EXPECT_GT(r.csvLines.size(), 1000);
+  EXPECT_FALSE(r.charts.relativeAltitude.empty());
+  EXPECT_TRUE(rec.lines.contains("8884 MAVlink Datensätze"));
+}
+
+} // namespace
+} // namespace skalorin::mavlink
+
+namespace skalorin::mavlink {
+namespace {
+
+// A flight of five global positions with a status text (its "--" must not break the comment).
+QString writeFlight(const QTemporaryDir &dir, bool landedOnly = false) {
+  const QString src = dir.filePath("2019-10-02_12-01-30.tlog");
+  QFile f(src);
+  f.open(QIODevice::WriteOnly);
+  QByteArray t;
+  std::uint64_t s = kStamp0;
+  auto add = [&](const QByteArray &frame) {
+    t += Stamp(s) + frame;
+    s += 1000000;
+  };
+  add(V2(245, PayloadBuilder(2).put<std::uint8_t>(1, landedOnly ? 1 : 2)));
+  for (int i = 0; i < 5; ++i) {
+    add(globalPos(1000 * (i + 1), 473977418 + 1000 * i, 85455939, 500000 + 1000 * i, 1000 * i));
+    if (i == 2)
+      add(V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 6).text(1, "Mode -- <Mission> & more")));
+  }
+  f.write(t);
+  return src;
+}
+
+TEST(SensorPlusTrack, KmlAndGpxValidateAndReadBack) {
+  QTemporaryDir dir;
+  const QString src = writeFlight(dir);
+  for (int format : {exporter::kFormatKml, exporter::kFormatGpx}) {
+    SensorPlusOptions o;
+    o.track = true; // as the convert command calls it: no table
+    o.exportSettings.outFormat = format;
+    o.exportSettings.trackName = "H520 <1>";
+    RecordingReporter rec;
+    const SensorPlusResult r = ShowSensorPlus(src, o, rec);
+    const bool gpx = format == exporter::kFormatGpx;
+    ASSERT_EQ(r.trackFile, dir.filePath(gpx ? "2019-10-02_12-01-30.gpx" : "2019-10-02_12-01-30.kml"));
+    EXPECT_TRUE(rec.lines.contains(r.trackFile + " gespeichert"));
+    EXPECT_EQ(xml_check::SchemaErrors(r.trackFile, gpx ? xml_check::GpxSchema() : xml_check::KmlSchema()),
+              QString());
+    const auto points = xml_check::BabelPoints(gpx ? "gpx" : "kml", r.trackFile, xml_check::Kind::Tracks);
+    ASSERT_EQ(points.size(), 5u) << format;
+    EXPECT_NEAR(points[4].lat, 47.3981418, 1e-6);
+    QFile out(r.trackFile);
+    out.open(QIODevice::ReadOnly);
+    const QByteArray text = out.readAll();
+    EXPECT_TRUE(text.contains("2024-05-01T12:00:01Z")) << "times from the .tlog stamps";
+    EXPECT_TRUE(text.contains("<!-- Mode - - <Mission> & more -->")) << text.toStdString();
+    if (gpx)
+      EXPECT_LT(text.indexOf("<name>Stop</name>"), text.indexOf("<trk>"));
+  }
+}
+
+TEST(SensorPlusTrack, NoFileForAFlightThatNeverLeavesTheGround) {
+  QTemporaryDir dir;
+  SensorPlusOptions o;
+  o.track = true;
+  RecordingReporter rec;
+  EXPECT_TRUE(ShowSensorPlus(writeFlight(dir, true), o, rec).trackFile.isEmpty());
+}
+
+} // namespace
+} // namespace skalorin::mavlink
+
+namespace skalorin::mavlink {
+namespace {
+
+TEST(SensorPlus, HeightSpanBeyondTheIntegerRangeInTheSummary) {
+  RecordingReporter rec;
+  run(tlog({globalPos(1000, 473977418, 85455939, -2000000000, 0),
+            globalPos(2000, 473977418, 85455939, 2000000000, 0)}),
+      tableOptions(), &rec);
+  EXPECT_TRUE(rec.lines.contains("Relative Gipfelhöhe:     4000000.0m"))
+      << rec.lines.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace skalorin::mavlink

@@ -1,0 +1,142 @@
+#include "views/chart_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using skalorin::charts::ChartSeries;
+using skalorin::views::TimeChart;
+
+namespace {
+
+constexpr double kDay = 43597.5; // 2019-05-12 12:00
+constexpr double kSecond = 1.0 / 86400.0;
+
+ChartSeries Ramp(int count, int firstRow = 1) {
+  ChartSeries s;
+  for (int i = 0; i < count; ++i)
+    s.add(kDay + i * kSecond, i, firstRow + i);
+  return s;
+}
+
+// Pixels of one colour in the upper part of the plot area.
+int ColouredPixelsInTop(const QImage &image, QRect area, QRgb colour, double part) {
+  int hits = 0;
+  for (int y = area.top(); y < area.top() + int(area.height() * part); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      hits += (image.pixel(x, y) & 0xFFFFFF) == colour;
+  return hits;
+}
+
+struct ChartTest : testing::Test {
+  TimeChart chart{QStringLiteral("Chart")};
+  void SetUp() override {
+    chart.resize(600, 300);
+    chart.show();
+  }
+};
+
+} // namespace
+
+TEST_F(ChartTest, PointsOutOfTimeOrderAreSortedWithTheirRows) {
+  const int s = chart.addSeries("s", TimeChart::Style::Line, TimeChart::Axis::Left, Qt::red);
+  ChartSeries data;
+  data.add(kDay + 2 * kSecond, 20, 7);
+  data.add(kDay, 0, 5);
+  data.add(kDay + kSecond, 10, 6);
+  chart.setSeriesData(s, data);
+  EXPECT_EQ(chart.seriesData(s).y, (std::vector<double>{0, 10, 20}));
+  EXPECT_EQ(chart.seriesData(s).row, (std::vector<int>{5, 6, 7}));
+  EXPECT_EQ(chart.findSeries("s"), s);
+  EXPECT_EQ(chart.findSeries("t"), -1);
+}
+
+TEST_F(ChartTest, CrosshairSnapsToTheNearestPointAndReportsIt) {
+  const int s = chart.addSeries("s", TimeChart::Style::Line, TimeChart::Axis::Left, Qt::red);
+  chart.setSeriesData(s, Ramp(100));
+  chart.setCrosshairSeries(s);
+  QSignalSpy moved(&chart, &TimeChart::crosshairMoved);
+  chart.moveCrosshairTo(kDay + 10.4 * kSecond);
+  EXPECT_EQ(moved.count(), 0) << "the crosshair is off";
+  chart.setCrosshairEnabled(true);
+  chart.moveCrosshairTo(kDay + 10.4 * kSecond);
+  chart.moveCrosshairTo(kDay + 9.6 * kSecond); // the same point: no second report
+  chart.moveCrosshairTo(kDay + 500 * kSecond);
+  ASSERT_EQ(moved.count(), 2);
+  EXPECT_EQ(moved[0][0].toInt(), 10);
+  EXPECT_EQ(moved[1][0].toInt(), 99);
+  EXPECT_EQ(chart.seriesData(s).row[10], 11);
+}
+
+TEST_F(ChartTest, ZoomAndPanStayWithinTheData) {
+  const int s = chart.addSeries("s", TimeChart::Style::Line, TimeChart::Axis::Left, Qt::red);
+  chart.setSeriesData(s, Ramp(101));
+  EXPECT_NEAR(chart.visibleFirst(), kDay, 1e-9);
+  EXPECT_NEAR(chart.visibleLast(), kDay + 100 * kSecond, 1e-9);
+  EXPECT_FALSE(chart.isZoomed());
+  chart.zoomTo(kDay - 50 * kSecond, kDay + 10 * kSecond); // begins before the data: shifted in
+  EXPECT_NEAR(chart.visibleFirst(), kDay, 1e-9);
+  EXPECT_NEAR(chart.visibleLast(), kDay + 60 * kSecond, 1e-9);
+  EXPECT_TRUE(chart.isZoomed());
+  chart.zoomTo(kDay - kSecond, kDay + 200 * kSecond); // wider than the data: all of it
+  EXPECT_FALSE(chart.isZoomed());
+  chart.zoomTo(kDay + 20 * kSecond, kDay + 30 * kSecond);
+  chart.resetZoom();
+  EXPECT_FALSE(chart.isZoomed());
+}
+
+// A single spike among a million flat points survives the summaries the chart draws from.
+TEST_F(ChartTest, ASpikeAmongManyPointsIsDrawn) {
+  const int s = chart.addSeries("s", TimeChart::Style::Line, TimeChart::Axis::Left, QColor(0xFF0000));
+  ChartSeries data;
+  for (int i = 0; i < 1000000; ++i)
+    data.add(kDay + i * kSecond / 100, i == 543210 ? 100 : 0);
+  chart.setSeriesData(s, data);
+  const QImage image = chart.picture().toImage();
+  EXPECT_GT(ColouredPixelsInTop(image, chart.plotArea(), 0xFF0000, 0.2), 0);
+  chart.zoomTo(kDay, kDay + 1000 * kSecond); // the spike lies outside
+  EXPECT_EQ(ColouredPixelsInTop(chart.picture().toImage(), chart.plotArea(), 0xFF0000, 0.2), 0);
+}
+
+TEST_F(ChartTest, BarsOfEachClassInTheirColour) {
+  const int a = chart.addSeries("a", TimeChart::Style::Bars, TimeChart::Axis::Left, QColor(0x00FF00));
+  const int b = chart.addSeries("b", TimeChart::Style::Bars, TimeChart::Axis::Left, QColor(0x0000FF));
+  ChartSeries first, second;
+  for (int i = 0; i < 50; ++i)
+    (i < 25 ? first : second).add(kDay + i * kSecond, 10);
+  chart.setSeriesData(a, first);
+  chart.setSeriesData(b, second);
+  const QImage image = chart.picture().toImage();
+  const QRect area = chart.plotArea();
+  const int y = area.center().y();
+  EXPECT_EQ(image.pixel(area.left() + area.width() / 4, y) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(image.pixel(area.left() + 3 * area.width() / 4, y) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(ChartTest, LevelLinesAndTitle) {
+  const int right = chart.addSeries("v", TimeChart::Style::Line, TimeChart::Axis::Right, Qt::blue);
+  const int warn = chart.addLevelLine("warn", TimeChart::Axis::Right, Qt::red);
+  chart.setSeriesData(right, Ramp(10));
+  chart.setConstantLine(warn, 13.2, true);
+  EXPECT_TRUE(chart.constantLineVisible(warn));
+  EXPECT_DOUBLE_EQ(chart.constantLinePosition(warn), 13.2);
+  chart.setTitle({"Gipfelhöhe: 1.0m", "Kein GPS!"});
+  EXPECT_EQ(chart.title().size(), 2);
+  chart.setTitle({});
+  EXPECT_TRUE(chart.title().isEmpty());
+}
+
+TEST_F(ChartTest, SavePngWritesAnImageOrReportsWhy) {
+  const int s = chart.addSeries("s", TimeChart::Style::Line, TimeChart::Axis::Left, Qt::red);
+  chart.setSeriesData(s, Ramp(10));
+  QTemporaryDir dir;
+  const QString file = dir.filePath("chart.png");
+  ASSERT_TRUE(chart.savePng(file));
+  EXPECT_FALSE(QImage(file).isNull());
+  QString error;
+  EXPECT_FALSE(chart.savePng(dir.filePath("missing/chart.png"), &error));
+  EXPECT_FALSE(error.isEmpty());
+}
