@@ -61,7 +61,7 @@ Flight &flight() {
     f.inputSize = file.size();
     file.close();
     NullReporter quiet;
-    const auto r = exporter::MacheDash(f.settings, f.flight, quiet);
+    const auto r = exporter::MacheDash(f.flight, f.settings, quiet);
     f.output = r.output;
     f.outputBytes = r.bytes;
     QFile::remove(f.output);
@@ -120,7 +120,7 @@ void BM_MacheDash(benchmark::State &state) {
   Flight &f = flight();
   for (auto _ : state) {
     NullReporter quiet;
-    const auto r = exporter::MacheDash(f.settings, f.flight, quiet);
+    const auto r = exporter::MacheDash(f.flight, f.settings, quiet);
     if (r.outcome != exporter::WriteOutcome::Written)
       state.SkipWithError("not written");
     ::unlink(QFile::encodeName(f.output).constData());

@@ -107,7 +107,7 @@ QByteArray CCCDocument(const std::vector<TWayPH> &waypoints) {
   return out;
 }
 
-WriterResult MacheCCC(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter) {
+WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
   WriterResult result;
   result.output = WriterOutputName(flight, QStringLiteral("CCC"));
   const auto log = ReadLog(flight.logPath, reporter);
@@ -118,9 +118,9 @@ WriterResult MacheCCC(const ExportSettings &settings, const ExportFlight &flight
   if (log->size() <= kCCCMinLines)
     return result;
   const std::vector<TWayPH> points =
-      CCCWaypoints(*log, WriterContext(settings, flight), settings.distWP, reporter);
+      CCCWaypoints(*log, WriterContext(flight, settings), settings.distWP, reporter);
   if (points.size() < std::size_t(kCCCMinWaypoints)) {
-    reporter.logError(11430, QString::fromUtf8(writer_text::RSERROR));
+    reporter.logError(11430, QString::fromUtf8(text::RSERROR));
     result.outcome = WriteOutcome::Failed;
     return result;
   }
@@ -128,7 +128,7 @@ WriterResult MacheCCC(const ExportSettings &settings, const ExportFlight &flight
   result.outcome = SaveOutput(result.output, doc, true, 11426, reporter);
   if (result.outcome != WriteOutcome::Written)
     return result;
-  Tell(reporter, QString::number(points.size()) + QString::fromUtf8(writer_text::RSNUMWP));
+  Tell(reporter, QString::number(points.size()) + QString::fromUtf8(text::RSNUMWP));
   result.bytes = std::move(doc);
   return result;
 }

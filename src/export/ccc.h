@@ -57,6 +57,6 @@ QByteArray CCCDocument(const std::vector<TWayPH> &waypoints);
 // nothing; fewer than 3 waypoints give the "'11430: " error; a failed write is reported with the tag
 // 11426 and leaves the earlier file as it was. After a write panel 5 and the log also get the number
 // of waypoints and " CCC Waypoints gespeichert".
-WriterResult MacheCCC(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter);
+WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
 
 } // namespace skalorin::exporter

@@ -119,14 +119,14 @@ std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::Lo
   return out;
 }
 
-WriterResult MacheDash(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter) {
+WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
   const auto groundHeight = [&](model::DateTime time) {
     return charts::GetHfromST10(flight.folder, flight.key, time, reporter);
   };
   return WriteNewDocument(
       flight, WriterOutputName(flight, OutFormatItem(settings.outFormat)), 11130,
       [&](const model::LineList &log) {
-        return DashwareDocument(log, WriterContext(settings, flight), groundHeight, reporter);
+        return DashwareDocument(log, WriterContext(flight, settings), groundHeight, reporter);
       },
       reporter);
 }

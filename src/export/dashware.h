@@ -33,6 +33,6 @@ std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::Lo
 // so); a log that cannot be read is reported " nicht vorhanden"; 10 or fewer lines give no file; a
 // failed write is reported with the tag 11130 and leaves no file. The ground height comes from the
 // flight's RemoteGPS file.
-WriterResult MacheDash(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter);
+WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
 
 } // namespace skalorin::exporter

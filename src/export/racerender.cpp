@@ -140,11 +140,11 @@ std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::
   return out;
 }
 
-WriterResult MacheRR(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter) {
+WriterResult MacheRR(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
   return WriteNewDocument(
       flight, WriterOutputName(flight, OutFormatItem(settings.outFormat)), 11313,
       [&](const model::LineList &log) {
-        return RaceRenderDocument(log, WriterContext(settings, flight), reporter);
+        return RaceRenderDocument(log, WriterContext(flight, settings), reporter);
       },
       reporter);
 }

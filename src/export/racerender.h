@@ -37,6 +37,6 @@ std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::
 // flight.logPath), named by the suffix of the chosen format ("_rr.csv"). An existing file is kept (the
 // log says so); a log that cannot be read is reported " nicht vorhanden"; 10 or fewer lines give no
 // file; a failed write is reported with the tag 11313 and leaves no file.
-WriterResult MacheRR(const ExportSettings &settings, const ExportFlight &flight, Reporter &reporter);
+WriterResult MacheRR(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
 
 } // namespace skalorin::exporter

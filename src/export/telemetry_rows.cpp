@@ -7,7 +7,6 @@
 #include "model/map_links.h"
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
-#include "model/yun_defs.h"
 
 #include <cmath>
 #include <optional>
@@ -131,7 +130,7 @@ TelemetryRowsText TelemetryRows(const model::LineList &log, const model::LogCont
       case LineInfo::Invalid:
         // The panel shows it once; the text would not change for the lines after.
         if (!invalidShown)
-          reporter.status(5, yun_defs::RSINVALID.toString());
+          reporter.status(5, QString::fromUtf8(text::RSINVALID));
         invalidShown = true;
         break;
       case LineInfo::Bad:

@@ -28,15 +28,15 @@ WriteOutcome SaveOutput(const QString &path, const QByteArray &bytes, bool repla
   const bool ok =
       replace ? model::WriteFileAtomic(path, bytes, &error) : model::WriteNewFileAtomic(path, bytes, &error);
   if (ok) {
-    Tell(reporter, path + QLatin1Char(' ') + utf8(writer_text::RSSAVED));
+    Tell(reporter, path + QLatin1Char(' ') + utf8(text::RSSAVED));
     return WriteOutcome::Written;
   }
   // A file that appeared since the caller looked is kept as well.
   if (!replace && QFileInfo::exists(path)) {
-    reporter.log(path + utf8(writer_text::RSKEPT));
+    reporter.log(path + utf8(text::RSKEPT));
     return WriteOutcome::Exists;
   }
-  QString text = path + QLatin1Char(' ') + utf8(writer_text::RSNOTSAVED);
+  QString text = path + QLatin1Char(' ') + utf8(text::RSNOTSAVED);
   if (!error.isEmpty())
     text += QStringLiteral(": ") + error;
   reporter.logError(failTag, text);
@@ -71,7 +71,7 @@ QString WriterOutputName(const ExportFlight &flight, const QString &suffix) {
   return folder + flight.key + suffix;
 }
 
-model::LogContext WriterContext(const ExportSettings &settings, const ExportFlight &flight) {
+model::LogContext WriterContext(const ExportFlight &flight, const ExportSettings &settings) {
   model::LogContext ctx;
   ctx.settings = settings.log;
   ctx.vehicleType = flight.vehicleType;
@@ -86,16 +86,16 @@ void Tell(Reporter &reporter, const QString &text) {
 std::optional<model::LineList> ReadLog(const QString &path, Reporter &reporter) {
   model::LineList log;
   if (!log.load(path)) {
-    Tell(reporter, path + utf8(writer_text::NIXDA));
+    Tell(reporter, path + utf8(text::NIXDA));
     return std::nullopt;
   }
   return log;
 }
 
 void ReportBadRecord(Reporter &reporter, qsizetype line) {
-  const QString panel = yun_defs::RSINVALID.toString();
+  const QString panel = QString::fromUtf8(text::RSINVALID);
   reporter.status(5, panel);
-  reporter.log(QLatin1Char('\'') + utf8(writer_text::CAPLABEL6) + model::Format("%6d", {qint64(line)}) +
+  reporter.log(QLatin1Char('\'') + utf8(text::CAPLABEL6) + model::Format("%6d", {qint64(line)}) +
                QStringLiteral(": ") + panel);
 }
 
@@ -124,7 +124,7 @@ WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output,
 bool KeepsExistingOutput(const QString &path, Reporter &reporter) {
   if (!QFileInfo::exists(path))
     return false;
-  reporter.log(path + utf8(writer_text::RSKEPT));
+  reporter.log(path + utf8(text::RSKEPT));
   return true;
 }
 

@@ -4,6 +4,7 @@
 // output with its messages, numbers and times.
 
 #include "export/export_settings.h"
+#include "export/export_strings.h"
 #include "model/datetime.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
@@ -15,17 +16,6 @@
 #include <optional>
 
 namespace skalorin::exporter {
-
-namespace writer_text {
-inline constexpr char NIXDA[] = " nicht vorhanden";
-inline constexpr char RSSAVED[] = "gespeichert";
-inline constexpr char RSNOTSAVED[] = "nicht gespeichert";
-inline constexpr char RSERROR[] = "Fehler! Ungültige oder fehlende Daten/Einstellungen";
-inline constexpr char RSNUMWP[] = " CCC Waypoints gespeichert";
-inline constexpr char CAPLABEL6[] = "Datenpunkt";
-// An output of that name exists already and stays as it is.
-inline constexpr char RSKEPT[] = " existiert bereits, nicht ersetzt";
-} // namespace writer_text
 
 // Status panel 5 and the application log get the same text.
 void Tell(Reporter &reporter, const QString &text);
@@ -49,7 +39,7 @@ struct WriterResult {
 QString WriterOutputName(const ExportFlight &flight, const QString &suffix);
 
 // The context a writer reads its log in: the settings and the open folder's vehicle type.
-model::LogContext WriterContext(const ExportSettings &settings, const ExportFlight &flight);
+model::LogContext WriterContext(const ExportFlight &flight, const ExportSettings &settings);
 
 // Writes an output atomically: a failure leaves no partial file. Unless `replace`, an existing file of
 // that name is kept and the log says so ("<path> existiert bereits, nicht ersetzt"): Exists. Written

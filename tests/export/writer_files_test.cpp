@@ -23,7 +23,7 @@ QByteArray readFile(const QString &path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-using Writer = WriterResult (*)(const ExportSettings &, const ExportFlight &, Reporter &);
+using Writer = WriterResult (*)(const ExportFlight &, const ExportSettings &, Reporter &);
 
 struct Format {
   const char *name;
@@ -68,7 +68,7 @@ TEST_F(WriterFiles, WritesTheDocumentBesideTheLogFolder) {
   writeFlight();
   for (const Format &f : kFormats) {
     RecordingReporter rep;
-    const WriterResult r = f.writer(settings(f.format), flight(), rep);
+    const WriterResult r = f.writer(flight(), settings(f.format), rep);
     const QString out = folder.path() + QLatin1Char('/') + QLatin1String(f.outputName);
     EXPECT_EQ(r.outcome, WriteOutcome::Written) << f.name;
     EXPECT_EQ(r.output, out) << f.name;
@@ -84,7 +84,7 @@ TEST_F(WriterFiles, AnExistingOutputIsKeptOrReplacedByFormat) {
     const QString out = folder.path() + QLatin1Char('/') + QLatin1String(f.outputName);
     folder.write(QLatin1String(f.outputName), "earlier");
     RecordingReporter rep;
-    const WriterResult r = f.writer(settings(f.format), flight(), rep);
+    const WriterResult r = f.writer(flight(), settings(f.format), rep);
     if (f.replaces) {
       EXPECT_EQ(r.outcome, WriteOutcome::Written) << f.name;
       EXPECT_EQ(readFile(out), r.bytes) << f.name;
@@ -99,7 +99,7 @@ TEST_F(WriterFiles, AnExistingOutputIsKeptOrReplacedByFormat) {
 TEST_F(WriterFiles, AMissingLogIsReportedAndEndsNothing) {
   for (const Format &f : kFormats) {
     RecordingReporter rep;
-    EXPECT_EQ(f.writer(settings(f.format), flight(), rep).outcome, WriteOutcome::Missing) << f.name;
+    EXPECT_EQ(f.writer(flight(), settings(f.format), rep).outcome, WriteOutcome::Missing) << f.name;
     EXPECT_EQ(rep.panel(5), flight().logPath + " nicht vorhanden") << f.name;
   }
 }
@@ -118,7 +118,7 @@ TEST_F(WriterFiles, AFailedWriteIsReportedAndLeavesNoFile) {
   } cases[] = {{kFormats[0], 11130}, {kFormats[1], 11313}, {kFormats[2], 11426}};
   for (const auto &c : cases) {
     RecordingReporter rep;
-    const WriterResult r = c.format.writer(settings(c.format.format), f, rep);
+    const WriterResult r = c.format.writer(f, settings(c.format.format), rep);
     EXPECT_EQ(r.outcome, WriteOutcome::Failed) << c.format.name;
     EXPECT_TRUE(r.bytes.isEmpty());
     EXPECT_THAT(rep.panel(5).toStdString(), HasSubstr(" nicht gespeichert")) << c.format.name;
@@ -149,7 +149,7 @@ TEST_F(WriterFiles, CCCNeedsMoreThanFiftyLinesAndThreeWaypoints) {
     ExportSettings with = s;
     with.distWP = c.distWP;
     RecordingReporter rep;
-    EXPECT_EQ(MacheCCC(with, flight(), rep).outcome, c.outcome) << c.records << " " << c.distWP;
+    EXPECT_EQ(MacheCCC(flight(), with, rep).outcome, c.outcome) << c.records << " " << c.distWP;
     EXPECT_EQ(rep.panel(5), c.panel) << c.records << " " << c.distWP;
     if (c.outcome == WriteOutcome::Failed)
       EXPECT_EQ(rep.lines, QStringList{"'11430: " + c.panel});
@@ -165,7 +165,7 @@ TEST_F(WriterFiles, DashwareAddsTheGroundHeightOfTheRemoteGPS) {
                .arg(600 + i)
                .toLatin1();
   folder.write(QStringLiteral("RemoteGPS/RemoteGPS_00012.csv"), gps);
-  const WriterResult r = MacheDash(settings(kFormatDashware), flight(), rep);
+  const WriterResult r = MacheDash(flight(), settings(kFormatDashware), rep);
   ASSERT_EQ(r.outcome, WriteOutcome::Written);
   // The mean of 600..604 minus 1 m, plus the first record's 10 m.
   EXPECT_THAT(r.bytes.split('\n')[1].toStdString(), HasSubstr("0.0,2019-05-12 14:00:00.000,611.00,"));
