@@ -64,6 +64,8 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectLinks();
   connectSensorTools();
   connectMavlinkTools();
+  connectSensorFile();
+  connectScan();
 }
 
 TForm1::~TForm1() {

@@ -37,7 +37,11 @@ struct SensorPlusResult;
 namespace skalorin::views {
 class DetailsModel;
 class OverviewModel;
+class ScanResultModel;
 } // namespace skalorin::views
+namespace skalorin::reports {
+enum class Family;
+} // namespace skalorin::reports
 
 namespace skalorin::app {
 
@@ -261,6 +265,9 @@ public:
   int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
   void FirmwareLesen();
   void PlatformLesen();
+  // --- The sensor file of a ground-station flight in the details table (tform1_sensorfile.cpp) ---
+  void ReadMAV(int mode);
+  void ShowSensorH(const QString &fileName, int mode);
   // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
   void OpenSensorPlus();
   void mnMAVlistClick();
@@ -270,6 +277,27 @@ public:
   void TLogAnalysis(const QString &fileName);
   // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
   std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
+
+  // --- Flight book and problem scan over a folder tree (tform1_scan.cpp) ---
+  void btnFlugBuchClick();
+  void YFlugbuch();
+  void BrFlugbuch();
+  void H501Flugbuch();
+  void btnScanErrClick();
+  void gridScanResultMouseUp(Qt::MouseButton button, const QPoint &pos);
+  void gridScanResultDblClick();
+  void gridScanResultKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void gridScanResultResize();
+  void gridFirmwareKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void gridFirmwareMouseUp(Qt::KeyboardModifiers modifiers);
+  int btnScanErrTag = 0;        // 1 while the result table holds a flight book
+  int gridScanResultTag = 0;    // result row (from 1) of the last left mouse release; 0 none
+  int scanResultKind = -1;      // problem kind of the results listed (-1: none)
+  int scanResultVType = 5;      // V_TYPE of the open folder when those results were found
+  QString SaveDialog1FileName;  // where the flight book was saved last
+  views::ScanResultModel *scanResultModel = nullptr;
+  // Injectable for tests: opens a file with the desktop's default program.
+  std::function<void(const QString &)> openDocument;
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
@@ -305,6 +333,7 @@ private:
   void connectLinks();
   void connectSensorTools();
   void connectMavlinkTools();
+  void connectSensorFile();
   void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
@@ -328,6 +357,12 @@ private:
   bool startDetailsLoad(std::function<void()> again);
   void endDetailsLoad();
   void oneFileDetails(int mode, bool breeze);
+  void connectScan();
+  void runFlightBook(reports::Family family);
+  QString scanFolderChecked(int errorTag);
+  bool scanRunning_ = false;
+  QString flightBookFolder_; // scan folder of the flight book run
+  int flightBookNumber_ = 1; // number of the next flight the drivers of one command report
   bool loadingDetails_ = false;
   std::function<void()> pendingDetailsLoad_; // asked for while a load let pending events run
   int pageChosenByUser_ = -1;

@@ -2,6 +2,7 @@
 #include "app/strings.h"
 #include "app/tform1.h"
 #include "app/widgets/history_combo.h"
+#include "flightlog/log_files.h"
 #include "mavlink/sensor_header.h"
 
 #include <QFileInfo>
@@ -17,10 +18,6 @@ namespace skalorin::app {
 
 namespace {
 constexpr int FirmwareRows = 5; // table rows 1 to 5 below the header
-
-QString withSlash(const QString &folder) {
-  return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
 
 void setRow(QTableView *grid, int row, const QString &label, const QString &value) {
   QAbstractItemModel *m = grid->model();
@@ -42,8 +39,8 @@ int TForm1::GetFW(mavlink::TarrFW &fields) {
   fields.fill(QString());
   if (lbFlights->count() == 0 || !lbFlights->currentItem())
     return 0;
-  const QString file = withSlash(cbxLogDir->text()) + QStringLiteral("Sensor/Sensor_") +
-                       lbFlights->currentItem()->text() + QStringLiteral(".bin");
+  const QString file =
+      flightlog::SensorFile(flightlog::WithDelimiter(cbxLogDir->text()), lbFlights->currentItem()->text());
   const QFileInfo info(file);
   if (!info.isFile() || info.size() < 19)
     return 0;
@@ -72,7 +69,7 @@ void TForm1::PlatformLesen() {
   if (!lbFlights->currentItem())
     return;
   const QString file =
-      withSlash(cbxLogDir->text()) + lbFlights->currentItem()->text() + QStringLiteral(".log");
+      flightlog::WithDelimiter(cbxLogDir->text()) + lbFlights->currentItem()->text() + QStringLiteral(".log");
   model::LineList lines;
   if (!QFileInfo(file).isFile() || !lines.load(file))
     return;

@@ -1,3 +1,4 @@
+#include "app/form_helpers.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -51,42 +52,9 @@ namespace {
 
 constexpr int kSettingsPage = 5, kAppLogPage = 6;
 
-// The settings the readers of the overview take, as the controls show them now.
-model::LogSettings CurrentSettings(const TForm1 &f) {
-  model::LogSettings s;
-  s.speedUnit = f.tabData->rgSpeedUnit->itemIndex();
-  s.voltRule = f.tabCommon->rgVoltRule->itemIndex();
-  s.cleanHPlus = f.tabCommon->cbCleanHplus->isChecked();
-  s.thunderbird = f.tabCommon->cbThunder->isChecked();
-  s.simulator = f.tabScan->cbSimu->isChecked();
-  return s;
-}
-
 int HistoryLength(const TForm1 &f) {
   return f.tabCommon->speItems->value();
 }
-
-// The history rule applied to the text of a combo box.
-void PushHistory(HistoryCombo *combo, int limit) {
-  QStringList items = combo->items();
-  flightlog::AddToHistory(items, combo->text(), limit);
-  const QSignalBlocker block(combo);
-  combo->setItems(items);
-}
-
-void SetText(HistoryCombo *combo, const QString &text) {
-  const QSignalBlocker block(combo);
-  combo->setText(text);
-}
-
-// Busy cursor while the overview is computed.
-class BusyCursor {
-public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor &) = delete;
-  BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 // The events of the folder controls that have no signal of their own: double clicks on the folder
 // boxes, Ctrl + mouse release on the history boxes, mouse release on the overview, Ctrl+C there, and
@@ -192,6 +160,16 @@ private:
 };
 
 } // namespace
+
+model::LogSettings CurrentSettings(const TForm1 &f) {
+  model::LogSettings s;
+  s.speedUnit = f.tabData->rgSpeedUnit->itemIndex();
+  s.voltRule = f.tabCommon->rgVoltRule->itemIndex();
+  s.cleanHPlus = f.tabCommon->cbCleanHplus->isChecked();
+  s.thunderbird = f.tabCommon->cbThunder->isChecked();
+  s.simulator = f.tabScan->cbSimu->isChecked();
+  return s;
+}
 
 QString TForm1::GetFlightLogDir(const QString &path) {
   const flightlog::LogDirChoice choice = flightlog::GetFlightLogDir(path);

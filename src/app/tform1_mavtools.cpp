@@ -158,7 +158,7 @@ void TForm1::SplitSensorPlus() {
     }
   for (int k = 1; k <= int(plan.pieces.size()); ++k) {
     const QString &name = names[k - 1];
-    if (!model::WriteNewFileAtomic(name, mavlink::SplitPieceBytes(bytes->bytes(), plan.pieces[size_t(k - 1)]),
+    if (!model::WriteNewFileAtomic(name, mavlink::SplitPieceParts(bytes->bytes(), plan.pieces[size_t(k - 1)]),
                                    &error)) {
       tell(*this, name + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
       return;

@@ -67,6 +67,13 @@ LogDirChoice GetFlightLogDir(const QString &path) {
     if (const qsizetype hit = DeepestComponent(parts, QStringLiteral("FlightLog")); hit >= 0)
       return {JoinUpTo(parts, hit), 0};
   }
+  // A file in a subfolder of a ground station's log folder that is not named FlightLog.
+  if (parts.size() >= 3) {
+    static const QStringList subfolders = {QStringLiteral("Telemetry"), QStringLiteral("Remote"),
+                                           QStringLiteral("RemoteGPS"), QStringLiteral("Sensor")};
+    if (subfolders.contains(parts[parts.size() - 2]) && !parts.last().isEmpty())
+      return {JoinUpTo(parts, parts.size() - 3), 0};
+  }
   const QString name = FileNamePart(path);
   if (ExtensionOf(name) == QLatin1String(".log"))
     return {FolderPart(path), 90};

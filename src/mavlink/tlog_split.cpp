@@ -68,6 +68,14 @@ QString SplitPieceName(const QString &source, int k) {
   return model::ChangeFileExt(source, QStringLiteral("_%1.tlog").arg(k));
 }
 
+std::vector<QByteArrayView> SplitPieceParts(QByteArrayView data, const SplitPiece &piece) {
+  std::vector<QByteArrayView> parts;
+  parts.reserve(piece.spans.size());
+  for (const auto &[begin, end] : piece.spans)
+    parts.push_back(data.sliced(begin, end - begin));
+  return parts;
+}
+
 QByteArray SplitPieceBytes(QByteArrayView data, const SplitPiece &piece) {
   QByteArray bytes;
   qint64 total = 0;

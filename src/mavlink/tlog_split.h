@@ -33,7 +33,8 @@ SplitPlan PlanSplit(QByteArrayView data);
 
 // The name of piece k (from 1): the source without its extension + "_" + k + ".tlog".
 QString SplitPieceName(const QString &source, int k);
-// The bytes of a piece.
+// The bytes of a piece, joined, or as the parts of the file they are (for writing without a copy).
 QByteArray SplitPieceBytes(QByteArrayView data, const SplitPiece &piece);
+std::vector<QByteArrayView> SplitPieceParts(QByteArrayView data, const SplitPiece &piece);
 
 } // namespace skalorin::mavlink

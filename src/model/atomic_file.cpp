@@ -5,9 +5,14 @@
 
 namespace skalorin::model {
 
-bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error) {
+namespace {
+
+bool writeParts(const QString &path, std::span<const QByteArrayView> parts, QString *error) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  bool ok = file.open(QIODevice::WriteOnly);
+  for (size_t i = 0; ok && i < parts.size(); ++i)
+    ok = file.write(parts[i].data(), parts[i].size()) == parts[i].size();
+  if (!ok || !file.commit()) {
     if (error)
       *error = file.errorString();
     return false;
@@ -15,13 +20,27 @@ bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *erro
   return true;
 }
 
-bool WriteNewFileAtomic(const QString &path, const QByteArray &bytes, QString *error) {
-  if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-    if (error)
-      *error = QStringLiteral("file exists");
+bool refuseExisting(const QString &path, QString *error) {
+  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
     return false;
-  }
-  return WriteFileAtomic(path, bytes, error);
+  if (error)
+    *error = QStringLiteral("file exists");
+  return true;
+}
+
+} // namespace
+
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error) {
+  const QByteArrayView whole(bytes);
+  return writeParts(path, {&whole, 1}, error);
+}
+
+bool WriteNewFileAtomic(const QString &path, const QByteArray &bytes, QString *error) {
+  return !refuseExisting(path, error) && WriteFileAtomic(path, bytes, error);
+}
+
+bool WriteNewFileAtomic(const QString &path, std::span<const QByteArrayView> parts, QString *error) {
+  return !refuseExisting(path, error) && writeParts(path, parts, error);
 }
 
 } // namespace skalorin::model

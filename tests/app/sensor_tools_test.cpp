@@ -2,13 +2,17 @@
 
 #include "app/pages/applog_page.h"
 #include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/spin_edit.h"
+#include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
+#include "views/details_model.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -104,4 +108,19 @@ TEST_F(SensorToolsTest, SettingsPageShowsThePlatformLinesOfABreezeLog) {
   EXPECT_EQ(column(f, 0), (QStringList{"Hardware", "App", "Firmware", "Camera", "DroneSN"}));
   EXPECT_EQ(column(f, 1).first(), QStringLiteral("Breeze 4K"));
   EXPECT_EQ(f.btnArchiveTag, 0);
+}
+
+TEST_F(SensorToolsTest, SensorSourceShowsTheFlightsSensorFileRecordByRecord) {
+  TForm1 &f = open({kSamples + QStringLiteral("FlightLog")});
+  f.pcMain->setCurrentWidget(f.tabDetails);
+  clickFlight(f, 0);
+  f.rgQuelle->findChild<QRadioButton *>(QStringLiteral("rgQuelle_3"))->click();
+  const skalorin::views::DetailsModel *model = f.detailsModel;
+  EXPECT_EQ(model->context().kind, skalorin::details::TableKind::SensorBin);
+  EXPECT_EQ(model->columnCount(), 105);
+  ASSERT_GT(model->rowCount(), 10);
+  EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("SeqNo"));
+  EXPECT_EQ(model->index(0, 6).data().toString(), QStringLiteral("12")); // the first record's payload length
+  EXPECT_EQ(f.speDataPoint->maximum(), model->rowCount());
+  EXPECT_TRUE(f.AppLog->lines().last().endsWith(QStringLiteral(" MAVlink Datensätze")));
 }

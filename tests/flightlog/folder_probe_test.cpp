@@ -2,6 +2,7 @@
 
 #include "flightlog/folder_probe.h"
 #include "support/log_folder.h"
+#include "support/unopenable_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,40 +147,18 @@ TEST(Probe, ThunderbirdDefaultIsTheTelemetryType) {
 
 namespace {
 
-// A folder with a file that is listed but cannot be opened, whatever the rights of the user running
-// the test: the file's full path is longer than the system takes, while the folder's own path and the
-// short names beside it stay within it.
+// A folder with a Breeze log that is listed but cannot be opened.
 class FolderWithUnopenableLog : public Folder {
 public:
-  FolderWithUnopenableLog() {
-    QString deep = path();
-    while (deep.size() < 4000)
-      deep += '/' + QString(200, 'd');
-    EXPECT_TRUE(QDir().mkpath(deep));
-    deep_ = deep;
-    dirFd_ = ::open(QFile::encodeName(deep_).constData(), O_RDONLY | O_DIRECTORY);
-    EXPECT_GE(dirFd_, 0);
-    const int fd = ::openat(dirFd_, kLongName.data(), O_CREAT | O_WRONLY, 0644);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, kBreezeHead.constData(), size_t(kBreezeHead.size())), kBreezeHead.size());
-    ::close(fd);
-    EXPECT_FALSE(QFile(unopenable()).open(QIODevice::ReadOnly));
-  }
-  ~FolderWithUnopenableLog() {
-    // The temporary folder cannot remove what it cannot name.
-    ::unlinkat(dirFd_, kLongName.data(), 0);
-    ::close(dirFd_);
-  }
-  QString deep() const { return deep_; }
-  QString unopenable() const { return deep_ + '/' + QString::fromLatin1(kLongName); }
+  FolderWithUnopenableLog() : file_(path(), QByteArray(200, 'z') + ".log", kBreezeHead) {}
+  QString deep() const { return file_.folder(); }
+  QString unopenable() const { return file_.path(); }
   void writeDeep(const QString &name, const QByteArray &data) {
-    write(deep_.mid(path().size() + 1) + '/' + name, data);
+    write(deep().mid(path().size() + 1) + '/' + name, data);
   }
 
 private:
-  static inline const QByteArray kLongName = QByteArray(200, 'z') + ".log";
-  QString deep_;
-  int dirFd_ = -1;
+  UnopenableFile file_;
 };
 
 } // namespace

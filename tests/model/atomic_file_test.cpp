@@ -36,3 +36,12 @@ TEST(AtomicFile, NewFileRefusesAnExistingName) {
   EXPECT_EQ(contents(path), QByteArray("first"));
   EXPECT_FALSE(WriteNewFileAtomic(dir.path(), "x"));
 }
+
+TEST(AtomicFile, NewFileFromPartsJoinsThemInOrder) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("c.bin");
+  const QByteArrayView parts[] = {"ab", "", "cd"};
+  ASSERT_TRUE(WriteNewFileAtomic(path, parts));
+  EXPECT_EQ(contents(path), QByteArray("abcd"));
+  EXPECT_FALSE(WriteNewFileAtomic(path, parts));
+}

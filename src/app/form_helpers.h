@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/busy_cursor.h"
+#include "app/widgets/history_combo.h"
+#include "flightlog/history.h"
+#include "model/log_context.h"
+
+#include <QSignalBlocker>
+
+// Small pieces that several of the main window's files share.
+namespace skalorin::app {
+
+class TForm1;
+
+// The settings the core readers take, as the controls show them now.
+model::LogSettings CurrentSettings(const TForm1 &f);
+
+// The history rule applied to the text of a combo box.
+inline void PushHistory(HistoryCombo *combo, int limit) {
+  QStringList items = combo->items();
+  flightlog::AddToHistory(items, combo->text(), limit);
+  const QSignalBlocker block(combo);
+  combo->setItems(items);
+}
+
+// A text put into a combo box by the program: no handler of the user's edits runs.
+inline void SetText(HistoryCombo *combo, const QString &text) {
+  const QSignalBlocker block(combo);
+  combo->setText(text);
+}
+
+} // namespace skalorin::app

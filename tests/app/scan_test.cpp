@@ -1,0 +1,158 @@
+#include "frame_fixture.h"
+
+#include "app/pages/scan_page.h"
+#include "app/pages/view_pages.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
+#include "support/log_folder.h"
+#include "support/telemetry_rows.h"
+#include "views/scan_result_model.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace skalorin::app;
+using namespace telemetry_rows;
+
+namespace {
+
+void PrintTo(const QString &text, std::ostream *os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+class ScanTest : public FrameTest {
+protected:
+  QTableView *grid() const { return form->tabScan->gridScanResult; }
+  skalorin::views::ScanResultModel *results() const { return form->scanResultModel; }
+  QString cell(int row, int column) const { return results()->cell(row, column); }
+
+  // A left click on a result row, then a double click on it, as the user does it.
+  void doubleClickRow(int row) {
+    const QPoint at = grid()->visualRect(results()->index(row, 1)).center();
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+  }
+};
+
+// The state of the open folder a scan must leave as it was.
+struct FolderState {
+  int vType, tag, source, flights, current;
+  double tend;
+  std::vector<std::array<qint32, 7>> topp;
+  QString folder;
+  bool operator==(const FolderState &) const = default;
+};
+
+FolderState StateOf(const TForm1 &f) {
+  return {
+      f.V_TYPE, f.gridDetailsTag, f.rgQuelle->itemIndex(), f.lbFlights->count(), f.lbFlights->currentRow(),
+      f.TEND,   f.TOPP,           f.cbxLogDir->text()};
+}
+
+} // namespace
+
+TEST_F(ScanTest, FlightBookOfTheDemoSamplesIsWrittenAndShown) {
+  LogFolder out;
+  TForm1 &f = open();
+  QStringList proposed;
+  f.saveFileDialog = [&](const QString &title, const QString &name, const QString &) {
+    EXPECT_EQ(title, "Flugnachweis speichern...");
+    proposed << name;
+    return out.path() + '/' + QString::number(proposed.size()) + ".txt";
+  };
+  QStringList opened;
+  f.openDocument = [&](const QString &file) { opened << file; };
+  f.tabScan->cbxScanDir->setText(QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples/");
+  QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
+
+  // One book per family found, each offered under its own name; the rows run on from book to book.
+  const QString samples = QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples/";
+  EXPECT_EQ(proposed, (QStringList{samples + "Flugnachweis_1.txt", samples + "FlugnachweisYBr_1.txt",
+                                   samples + "FlugnachweisH501_1.txt"}));
+  EXPECT_EQ(f.tabScan->cbxScanDir->text(), QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples");
+  const int rows = results()->rowCount();
+  ASSERT_GE(rows, 4);
+  EXPECT_EQ(results()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nr (%1)").arg(rows));
+  EXPECT_EQ(results()->headerData(1, Qt::Horizontal).toString(), "Flugnachweis");
+  for (int r = 0; r < rows; ++r) {
+    EXPECT_EQ(cell(r, 0), QString::number(r + 1));
+    EXPECT_TRUE(cell(r, 1).startsWith("Flugnachweis: 20")) << cell(r, 1).toStdString();
+  }
+  QFile book(out.path() + "/1.txt");
+  ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(book.readAll());
+  EXPECT_TRUE(text.startsWith("-------------------- Flugnachweis --------------------\n\n\n"));
+  EXPECT_TRUE(text.contains("Gesamte Flugzeit   : "));
+  EXPECT_EQ(f.SaveDialog1FileName, out.path() + "/3.txt");
+
+  // A double click opens the book saved last.
+  doubleClickRow(0);
+  EXPECT_EQ(opened, QStringList{out.path() + "/3.txt"});
+}
+
+TEST_F(ScanTest, ScanHitOpensItsFlightAndTheOpenFolderStaysAsItWas) {
+  LogFolder tree;
+  std::vector<Rec> records = GpsFlight(0, 12);
+  for (int i = 4; i < 8; ++i)
+    records[std::size_t(i)].mode = 12;
+  tree.write("2019/FlightLog/Telemetry/Telemetry_00007.csv", Telemetry(records));
+  tree.write("2019/FlightLog/Telemetry/Telemetry_00008.csv", Telemetry(GpsFlight(0, 12)));
+  tree.write("2019/FlightLog/Remote/Remote_00007.csv", "time,CH0\n");
+
+  TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples/FlightLog"});
+  const FolderState before = StateOf(f);
+  ASSERT_EQ(before.flights, 3);
+  f.tabScan->cbxScanDir->setText(tree.path());
+  f.tabScan->rgErrType->setItemIndex(0);
+  f.cbxSearch->setText("abc");
+  QTest::mouseClick(find<QPushButton>("btnScanErr"), Qt::LeftButton);
+
+  EXPECT_EQ(StateOf(f), before);
+  ASSERT_EQ(results()->rowCount(), 1);
+  EXPECT_EQ(cell(0, 1), tree.path() + "/2019/FlightLog/Telemetry/Telemetry_00007.csv");
+  EXPECT_EQ(results()->headerData(0, Qt::Horizontal).toString(), "Nr  (1)");
+  EXPECT_EQ(f.cbxSearch->text(), "12");
+  EXPECT_EQ(f.AppLog->lines().last(), "1 passende FlightLogs gefunden.");
+
+  // Clicks on the header select no row.
+  QTest::mouseClick(grid()->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+  EXPECT_EQ(f.gridScanResultTag, 0);
+  f.gridScanResultDblClick();
+  EXPECT_EQ(f.cbxLogDir->text(), before.folder);
+
+  doubleClickRow(0);
+  EXPECT_EQ(f.cbxLogDir->text(), tree.path() + "/2019/FlightLog");
+  ASSERT_NE(f.lbFlights->currentItem(), nullptr);
+  EXPECT_EQ(f.lbFlights->currentItem()->text(), "00007");
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
+  EXPECT_EQ(f.rgQuelle->itemIndex(), 0);
+  EXPECT_GT(f.tabDetails->gridDetails->model()->rowCount(), 10);
+
+  // Ctrl+C copies the whole result table.
+  QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "Nr  (1)\tProblemfall - FlightLog Verzeichnis\n1\t" + cell(0, 1) + "\n");
+}
+
+TEST_F(ScanTest, ResultsSortNumericallyAndNothingFoundSaysSo) {
+  TForm1 &f = open();
+  for (int n : {2, 10, 1})
+    f.scanResultModel->appendRow(QString::number(n), QStringLiteral("r%1").arg(n));
+  f.scanResultModel->sort(0, Qt::AscendingOrder);
+  EXPECT_EQ((QStringList{cell(0, 0), cell(1, 0), cell(2, 0)}), (QStringList{"1", "2", "10"}));
+
+  LogFolder empty;
+  f.tabScan->cbxScanDir->setText(empty.path());
+  f.tabScan->rgErrType->setItemIndex(1);
+  QTest::mouseClick(find<QPushButton>("btnScanErr"), Qt::LeftButton);
+  EXPECT_EQ(results()->rowCount(), 0);
+  EXPECT_EQ(results()->headerData(0, Qt::Horizontal).toString(), "Nr  (0)");
+  EXPECT_EQ(f.AppLog->lines().last(), "Nichts gefunden.");
+}
