@@ -1,7 +1,10 @@
 // Converting a 100,000-record flight to a Dashware CSV (read, convert, atomic write), beside the
 // physical references of the same run: the input read into a page-aligned buffer with a memchr line
-// count, and that read plus a plain write of the output's bytes.
+// count (on one thread and on the converter's threads), that read plus a plain write of the output's
+// bytes, and the same with the sync an atomic write does. Wall-clock times: the converter works on
+// several threads.
 #include "export/dashware.h"
+#include "flightlog/overview_workers.h"
 #include "model/atomic_file.h"
 #include "model/reporter.h"
 
@@ -15,7 +18,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -99,21 +104,62 @@ void BM_PhysicalRead(benchmark::State &state) {
     physicalRead(f.flight.logPath, std::size_t(f.inputSize));
   state.SetBytesProcessed(state.iterations() * f.inputSize);
 }
-BENCHMARK(BM_PhysicalRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicalRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The physical read and a plain write of the output's bytes to a new file.
-void BM_PhysicalReadAndWrite(benchmark::State &state) {
+// The physical read and a plain write of the output's bytes to a new file; with `sync` also the
+// fdatasync that an atomic write (QSaveFile) does before it renames its file into place.
+void physicalReadAndWrite(benchmark::State &state, bool sync) {
   Flight &f = flight();
   for (auto _ : state) {
     physicalRead(f.flight.logPath, std::size_t(f.inputSize));
     const int fd = ::open(QFile::encodeName(f.output).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     benchmark::DoNotOptimize(::write(fd, f.outputBytes.constData(), std::size_t(f.outputBytes.size())));
+    if (sync)
+      ::fdatasync(fd);
     ::close(fd);
     ::unlink(QFile::encodeName(f.output).constData());
   }
   state.SetBytesProcessed(state.iterations() * f.inputSize);
 }
-BENCHMARK(BM_PhysicalReadAndWrite)->Unit(benchmark::kMillisecond);
+void BM_PhysicalReadAndWrite(benchmark::State &state) {
+  physicalReadAndWrite(state, false);
+}
+BENCHMARK(BM_PhysicalReadAndWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_PhysicalReadAndSyncedWrite(benchmark::State &state) {
+  physicalReadAndWrite(state, true);
+}
+BENCHMARK(BM_PhysicalReadAndSyncedWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The physical read on as many threads as the converter uses: each reads its slice of the file.
+void BM_PhysicalReadThreads(benchmark::State &state) {
+  Flight &f = flight();
+  const int threads = flightlog::WorkerCount(int(f.inputSize / (1 << 20)) + 1);
+  const std::size_t slice = (std::size_t(f.inputSize) / std::size_t(threads) + 4095) / 4096 * 4096;
+  std::vector<char *> buffers;
+  for (int t = 0; t < threads; ++t)
+    buffers.push_back(static_cast<char *>(std::aligned_alloc(4096, slice)));
+  for (auto _ : state) {
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+      pool.emplace_back([&, t] {
+        const int fd = ::open(QFile::encodeName(f.flight.logPath).constData(), O_RDONLY);
+        const qint64 got = ::pread(fd, buffers[std::size_t(t)], slice, off_t(std::size_t(t) * slice));
+        ::close(fd);
+        qint64 lines = 0;
+        for (const char *p = buffers[std::size_t(t)], *end = p + std::max<qint64>(got, 0);
+             (p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p)))); ++p)
+          ++lines;
+        benchmark::DoNotOptimize(lines);
+      });
+    for (std::thread &t : pool)
+      t.join();
+  }
+  for (char *b : buffers)
+    std::free(b);
+  state.counters["threads"] = threads;
+  state.SetBytesProcessed(state.iterations() * f.inputSize);
+}
+BENCHMARK(BM_PhysicalReadThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // MacheDash itself: read, convert, atomic write of a new file (removed after each run).
 void BM_MacheDash(benchmark::State &state) {
@@ -127,7 +173,7 @@ void BM_MacheDash(benchmark::State &state) {
   }
   state.SetBytesProcessed(state.iterations() * f.inputSize);
 }
-BENCHMARK(BM_MacheDash)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MacheDash)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Its parts: the document from the lines in memory, and the atomic write of its bytes.
 void BM_DashwareDocumentOnly(benchmark::State &state) {

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   breeze.logPath = fuzz::scratchFile(data, size - 1, QStringLiteral("Breeze/17.log"));
   settings.outFormat = kFormatRaceRender;
   const QString breezeFolder = folder + QStringLiteral("/Breeze");
-  check(MacheRR(breeze, settings, quiet), breezeFolder,
-        QDir(breezeFolder).entryList(QDir::Files | QDir::Hidden));
+  const QStringList breezeBefore = QDir(breezeFolder).entryList(QDir::Files | QDir::Hidden);
+  check(MacheRR(breeze, settings, quiet), breezeFolder, breezeBefore);
   return 0;
 }
