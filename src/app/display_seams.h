@@ -25,6 +25,13 @@ struct DisplaySeams {
   std::function<void()> OpenSensorPlus;
   // Switches the value window's time line off.
   std::function<void()> HideValueTimeLine;
+
+  // The details table's calls into the value window and the range analysis: the value chart (count
+  // false) or the value count (count true) of a column; the time line moved to a time and a position
+  // 0..10000 between the first and last record; the analysis from the data point.
+  std::function<void(int column, bool count)> AnzeigeAddHist;
+  std::function<void(double time, int position)> MoveVCursor;
+  std::function<void()> Analyse;
 };
 
 // Runs a seam when it is set.

@@ -21,7 +21,7 @@ namespace skalorin::app {
   X(QTURL, "https://www.qt.io")                                                                              \
   X(VERSIONPATH, "/v")                                                                                       \
   /* Version check and links */                                                                              \
-  X(RSNOHOMEPAGE, "Homepage nicht erreichbar, versuche es später")                                          \
+  X(RSNOHOMEPAGE, "Homepage nicht erreichbar, versuche es später")                                           \
   X(RSDOWNLOADZIP, "Download ZIP Datei...")                                                                  \
   X(RSNOREPOSITORY, "Repository nicht vorhanden")                                                            \
   X(RSLATESTVERSION, "Du hast bereits die neueste Version.")                                                 \
@@ -62,7 +62,7 @@ namespace skalorin::app {
   X(HNTDEL, "Lösche AppLog ohne zu speichern")                                                               \
   X(CAPHEXDUMP, "Hexdump")                                                                                   \
   X(HNTHEXDUMP, "Hexadezimale Ausgabe eines Blockes aus der Datei.")                                         \
-  X(RSUSEDMAV, "Übertragene MAVlink Message Typen")                                                        \
+  X(RSUSEDMAV, "Übertragene MAVlink Message Typen")                                                          \
   X(RSCONSISTENT, "konsistent - kein Split notwendig")                                                       \
   X(RSSPLITS, "aufgeteilte Dateien angelegt")                                                                \
   X(RESNEW, "neu angelegt")                                                                                  \

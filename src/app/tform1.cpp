@@ -20,6 +20,7 @@
 #include "app/widgets/track_bar.h"
 #include "model/yun_defs.h"
 
+#include "views/chart_layer.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,7 +38,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include "views/chart_layer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -63,6 +63,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSensorPlus();
   connectLinks();
   connectSensorTools();
+  connectMaintenance();
   connectMavlinkTools();
   connectSensorFile();
   connectScan();

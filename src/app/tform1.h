@@ -25,9 +25,12 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class QUrl;
 
 namespace skalorin::details {
 struct LoadRequest;
+struct TableContext;
+class DetailsTable;
 struct LoadResult;
 } // namespace skalorin::details
 namespace skalorin::mavlink {
@@ -35,6 +38,7 @@ struct SensorPlusOptions;
 struct SensorPlusResult;
 } // namespace skalorin::mavlink
 namespace skalorin::views {
+class CellDecorator;
 class DetailsModel;
 class OverviewModel;
 class ScanResultModel;
@@ -168,6 +172,8 @@ public:
   void mnCopyHistClick();
   void mnSaveAsHistClick();
   void mnCopyTabClick();
+  // The selected cells of the details table, or all of them, to the clipboard.
+  void copyDetailsCells(bool wholeTable);
   QString proposedLogName() const;
   QString proposedScreenshotName() const;
   void setHighlighterAttached(bool on);
@@ -201,15 +207,40 @@ public:
   void SetSensorEnv();
   void ResetSensorEnv();
   void AnzeigeCSV(int mode);
-  void AnzeigePX4CSV(const QString &fileName);
+  void AnzeigePX4CSV(const QString &fileName, int mode = 0);
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);
+
+  // --- The details table's handlers, search, filter and go-to commands (tform1_table.cpp) ---
+  int cbxSearchTag = 0; // row the next search starts from
+  QString TIMESTR;      // time of day (or a text) handed over by the value window
+  void gridDetailsClick();
+  void gridDetailsDblClick(int column, int row);
+  void gridDetailsHeaderClick(int column);
+  void AnzeigeAddHist(int column);
+  void gridDetailsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
+  void gridDetailsSelection(int column, int row);
+  void gridDetailsKeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void speDataPointEditingDone();
+  void mnGoToTabClick();
+  void mnAnalyseTabClick();
+  void mnGoTableClick();
+  void mnGoToErrClick();
+  void mnGoogleMapClick();
+  void mnOSMClick();
+  void TabSuchen();
+  void TabSelect();
+  void GoToZ(int margin);
+  void TimerDblClickTimer();
+  // Entry `index` of the flight's TOPP; nullptr outside the table.
+  qint32 *TOPPAt(int flight, int index);
 
   // --- The MAVLink reader (tform1_sensorplus.cpp) ---
   // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
   bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
                       bool textOverview);
-  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan, bool textOverview) const;
+  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan,
+                                               bool textOverview) const;
   QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
 
   // --- Seams that other parts of the program fill ---
@@ -239,6 +270,27 @@ public:
   void btnCutClick();
   void KursorAus();
 
+  // --- Cut span and the maintenance of log sets (tform1_cut.cpp, tform1_maintenance.cpp) ---
+  // The marks are the time of the details table's data-point row (speDataPoint).
+  void SetStartP();
+  void SetEndP();
+  void mnStartTabClick();
+  void mnStopTabClick();
+  void mnDelTabClick();
+  // The cut keys of the details table, for its key handler: Ctrl+B begin, Ctrl+E end, Ctrl+N cut.
+  // True when the key was one of them.
+  bool CutMarkKeys(int key, Qt::KeyboardModifiers modifiers);
+  void btnCombineLogsClick();
+  void CombineLogs();
+  void mnCleanCSVClick();
+  void btnDeleteLnClick();
+  void mnFlDelClick();
+  void btnArchiveClick();
+  int folderLayout = 0;  // layout of the open folder (flightlog::Layout), 0 when none
+  double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
+  // Injectable for tests: a question to confirm (title, text) -> true for yes.
+  std::function<bool(const QString &, const QString &)> confirmDialog;
+
   // --- Height chart (tform1_hdia.cpp) ---
   void HDiaColor();
   void HDiaInit();
@@ -256,7 +308,7 @@ public:
   int versionTimeoutMs = 10000;
 
   // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
-  int btnShowHexTag = 0;      // block size of the file being dumped; 0: the next click asks for a file
+  int btnShowHexTag = 0;       // block size of the file being dumped; 0: the next click asks for a file
   QString OpenDialog1FileName; // the file last chosen in the open dialog
   void mnHexdumpClick();
   void btnShowHexClick();
@@ -332,6 +384,7 @@ private:
   void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
   void connectSensorTools();
+  void connectMaintenance();
   void connectMavlinkTools();
   void connectSensorFile();
   void setUpFirmwareTable();
@@ -357,6 +410,23 @@ private:
   bool startDetailsLoad(std::function<void()> again);
   void endDetailsLoad();
   void oneFileDetails(int mode, bool breeze);
+  // Details table interaction helpers (tform1_table.cpp).
+  void connectDetailsTable();
+  void captureTableSettings(details::TableContext &context) const;
+  void updateTimePosition();
+  void reloadDetails(int mode);
+  void selectTableRow(int row, int topRow, int column);
+  void openMapLink(bool openStreetMap);
+  void addSearchHistory();
+  int topTableRow() const;
+  int visibleTableRows() const;
+  int currentSource() const;
+  std::shared_ptr<views::CellDecorator> detailsDecorator_; // hints and colours of gridDetails
+  void binaryTableView(int mode);
+  std::shared_ptr<details::DetailsTable> unfilteredTable_; // a binary table while its filter view is shown
+  const void *filteredSource_ = nullptr;                   // the cells of that filter view
+  bool dataPointEdited_ = false;
+  QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
   void connectScan();
   void runFlightBook(reports::Family family);
   QString scanFolderChecked(int errorTag);

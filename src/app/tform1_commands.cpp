@@ -12,6 +12,7 @@
 #include "model/atomic_file.h"
 #include "model/sk_common.h"
 
+#include "views/chart_layer.h"
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include "views/chart_layer.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -145,12 +145,17 @@ void TForm1::mnSaveAsHistClick() {
 }
 
 void TForm1::mnCopyTabClick() {
-  // The selected cells, or the whole table for the sensor file; tab between cells, line end between rows.
+  // The selected cells, or the whole table for the sensor file.
+  copyDetailsCells(rgQuelle->itemIndex() == 3);
+}
+
+void TForm1::copyDetailsCells(bool wholeTable) {
+  // Tab between cells, line end between rows.
   QTableView *grid = tabDetails->gridDetails;
   const QAbstractItemModel *model = grid->model();
   if (!model)
     return;
-  const bool whole = rgQuelle->itemIndex() == 3 || !grid->selectionModel();
+  const bool whole = wholeTable || !grid->selectionModel();
   int top = 0, bottom = model->rowCount() - 1, left = 0, right = model->columnCount() - 1;
   if (!whole) {
     const QModelIndexList cells = grid->selectionModel()->selectedIndexes();
@@ -214,6 +219,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TForm1::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
+  if (QApplication::focusWidget() == tabDetails->gridDetails) {
+    gridDetailsKeyUp(key, modifiers); // Escape there reloads the table and leaves the window open
+    return;
+  }
   const bool ctrl = modifiers & Qt::ControlModifier;
   if (pcMain->currentWidget() == tabHdia) {
     if (ctrl && chartCursorOn) {

@@ -1,10 +1,20 @@
 #include "app/pages/settings_pages.h"
+#include "app/strings.h"
 #include "app/tform1.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/status_bar.h"
+#include "maintenance/cut.h"
+#include "views/details_model.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
-// The marked span of a flight. The cut writers and the full refresh of the cut controls come in here.
+// The marked span of a flight: the marks taken from the details table, the cut controls that show
+// them, and the cut command.
 namespace skalorin::app {
 
 void TForm1::ResetCutMarks() {
@@ -14,14 +24,101 @@ void TForm1::ResetCutMarks() {
 }
 
 void TForm1::FreigabeCut(bool log) {
-  Q_UNUSED(log);
-  const bool span = CUTB > 0 && CUTB < CUTE;
-  tabData->btnCut->setEnabled(span);
-  mnCut->setEnabled(span);
-  mnCutTab->setEnabled(span);
+  DataPage *d = tabData;
+  d->btnCut->setEnabled(false);
+  d->lblBegin->setText(CAPLABEL13);
+  d->lblEnde->setText(CAPLABEL14);
+  d->lblDuration->clear();
+  if (CUTB > 0 && CUTE > 0 && CUTB > CUTE)
+    std::swap(CUTB, CUTE);
+  if (CUTB > 0)
+    d->lblBegin->setText(maintenance::CutMarkText(CUTB));
+  if (CUTE > 0)
+    d->lblEnde->setText(maintenance::CutMarkText(CUTE));
+  const maintenance::CutSpan span{CUTB, CUTE};
+  if (span.valid()) {
+    d->btnCut->setEnabled(true);
+    CUTBIDX = lbFlights->currentRow();
+    d->lblDuration->setText(maintenance::CutDurationText(span));
+    if (log) {
+      status(5, d->lblDuration->text());
+      this->log(CAPBITBTN14 + QLatin1Char(' ') + d->lblDuration->text());
+    }
+  }
+  if (log) {
+    status(3, d->lblBegin->text());
+    status(4, d->lblEnde->text());
+  }
+  mnCut->setEnabled(d->btnCut->isEnabled());
+  mnCutTab->setEnabled(d->btnCut->isEnabled());
+  StatusBar1->Tag = 0;
 }
 
-void TForm1::btnCutClick() {}
+// The time of the data point's row as the table's time form reads it; 0 when there is none.
+static double DataPointTime(const TForm1 &f) {
+  if (!f.detailsModel)
+    return 0;
+  const QString cell = f.detailsModel->table().cell(f.speDataPoint->value(), 0);
+  return model::ZeitToDT(cell, f.V_TYPE, f.btnArchiveTag != 0);
+}
+
+void TForm1::SetStartP() {
+  CUTB = DataPointTime(*this);
+  FreigabeCut(true);
+}
+
+void TForm1::SetEndP() {
+  CUTE = DataPointTime(*this);
+  FreigabeCut(true);
+}
+
+void TForm1::mnStartTabClick() {
+  SetStartP();
+}
+
+void TForm1::mnStopTabClick() {
+  SetEndP();
+}
+
+void TForm1::mnDelTabClick() {
+  ResetCutMarks();
+  FreigabeCut(true);
+}
+
+bool TForm1::CutMarkKeys(int key, Qt::KeyboardModifiers modifiers) {
+  if (!(modifiers & Qt::ControlModifier))
+    return false;
+  switch (key) {
+  case Qt::Key_B:
+    SetStartP();
+    return true;
+  case Qt::Key_E:
+    SetEndP();
+    return true;
+  case Qt::Key_N:
+    btnCutClick();
+    return true;
+  default:
+    return false;
+  }
+}
+
+void TForm1::btnCutClick() {
+  const maintenance::CutSpan span{CUTB, CUTE};
+  if (!span.valid() || lbFlights->currentRow() != CUTBIDX || !lbFlights->currentItem())
+    return;
+  maintenance::CutResult result;
+  {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    result =
+        maintenance::CutFlight({cbxLogDir->text(), KPATH, currentFlightKey(), V_TYPE, span}, *random, *this);
+    QApplication::restoreOverrideCursor();
+  }
+  if (result.written()) {
+    SelDirAct(QString()); // the new flight is listed
+    status(5, result.message);
+  }
+}
 
 void TForm1::KursorAus() {
   chartCursorOn = false;

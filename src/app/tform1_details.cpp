@@ -11,7 +11,9 @@
 #include "details/details_load.h"
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
+#include "model/sk_common.h"
 #include "views/details_model.h"
+#include "views/overview_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,35 +35,6 @@ namespace skalorin::app {
 
 namespace {
 
-// Records the time of the lowest row on screen whenever the table paints, so that a reload of this
-// or another source opens at the same time of day.
-class TimePositionWatcher : public QObject {
-public:
-  TimePositionWatcher(QTableView *view, views::DetailsModel *model, double *timePosition)
-      : QObject(view), view_(view), model_(model), timePosition_(timePosition) {}
-
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::Paint && watched == view_->viewport() && view_->model() == model_ &&
-        model_->rowCount() > 0) {
-      int last = view_->rowAt(view_->viewport()->height() - 1);
-      if (last < 0)
-        last = model_->rowCount() - 1;
-      const int tableRow = views::DetailsModel::toTableRow(last);
-      if (tableRow >= 2) {
-        const double t = model_->rowTime(tableRow);
-        if (t > 0)
-          *timePosition_ = t;
-      }
-    }
-    return false;
-  }
-
-private:
-  QTableView *view_;
-  views::DetailsModel *model_;
-  double *timePosition_;
-};
-
 // Hour-glass cursor for the time of a load.
 struct BusyCursor {
   BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -78,7 +51,7 @@ void TForm1::setUpDetailsTable() {
   grid->setColumnWidth(0, 130);
   views::UseFixedRowHeight(grid);
   grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  grid->viewport()->installEventFilter(new TimePositionWatcher(grid, detailsModel, &TPOS));
+  connectDetailsTable();
 }
 
 details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
@@ -133,6 +106,7 @@ void TForm1::showDetails(details::LoadResult result, int fitSample) {
   if (result.numPointsMax)
     tabData->speNumPoints->setMaximum(qMax(tabData->speNumPoints->minimum(), *result.numPointsMax));
 
+  captureTableSettings(result.table.context);
   detailsModel->setTable(std::move(result.table));
   if (fitSample > 0)
     views::FitColumns(grid, fitSample);
@@ -153,6 +127,25 @@ void TForm1::showDetails(details::LoadResult result, int fitSample) {
     CELLFOCUS[size_t(source)] = QPoint(result.cellFocus->col, result.cellFocus->row);
   if (pcMain->currentWidget() == tabDetails)
     grid->setFocus();
+  updateTimePosition();
+}
+
+// What the hints and colours read besides the table: the settings in force and the flight's own peak
+// height and top speed from the overview, found by its key.
+void TForm1::captureTableSettings(details::TableContext &context) const {
+  context.speedUnit = tabData->rgSpeedUnit->itemIndex();
+  context.voltRule = tabCommon->rgVoltRule->itemIndex();
+  context.cleanHPlus = tabCommon->cbCleanHplus->isChecked();
+  context.peakHeight = 0;
+  context.topSpeed = 0;
+  if (!overviewModel || context.flightKey.isEmpty())
+    return;
+  for (const flightlog::OverviewRow &row : overviewModel->overview().rows)
+    if (row.cells[0] == context.flightKey) {
+      context.peakHeight = sk_common::GetFVal(row.cells[5]);
+      context.topSpeed = sk_common::GetFVal(row.cells[8]);
+      return;
+    }
 }
 
 // One load of the details table at a time. A load asked for while one lets pending events run (the
@@ -234,8 +227,8 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
   endDetailsLoad();
 }
 
-void TForm1::AnzeigePX4CSV(const QString &fileName) {
-  if (!startDetailsLoad([this, fileName] { AnzeigePX4CSV(fileName); }))
+void TForm1::AnzeigePX4CSV(const QString &fileName, int mode) {
+  if (!startDetailsLoad([this, fileName, mode] { AnzeigePX4CSV(fileName, mode); }))
     return;
   {
     const BusyCursor busy;
@@ -249,7 +242,9 @@ void TForm1::AnzeigePX4CSV(const QString &fileName) {
         const QSignalBlocker block(pcMain);
         pcMain->setCurrentWidget(tabDetails);
       }
-      showDetails(details::AnzeigePX4CSV(fileName, *this), 10);
+      details::LoadRequest request = detailsRequest(mode, 3);
+      request.fileName = fileName;
+      showDetails(details::AnzeigePX4CSV(request, *this), 10);
     }
   }
   endDetailsLoad();

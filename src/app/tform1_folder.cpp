@@ -264,7 +264,10 @@ int TForm1::CheckNumTurns(const QString &folder) {
   btnArchive->setEnabled(true);
   tabScan->btnScanErr->setEnabled(true);
   TEND = 0;
-  TOPP.assign(2, {});
+  // The positions start again, but their table never shrinks under a details table still open.
+  TOPP.assign(std::max<std::size_t>(2, TOPP.size()), {});
+  folderLayout = 0;
+  folderTEND = 0;
 
   flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
   const int n = probe.count();
@@ -272,6 +275,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
     return 0;
   V_TYPE = quint8(probe.vehicleType);
   KPATH = probe.kpath;
+  folderLayout = int(probe.layout);
   {
     const QSignalBlocker block(lbFlights);
     lbFlights->addItems(probe.keys);
@@ -288,7 +292,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   StaticText1->setText(yun_defs::VTypeToStr(V_TYPE));
   SetText(cbxText, StaticText1->text());
   PushHistory(cbxText, HistoryLength(*this));
-  TOPP.assign(std::size_t(n), {});
+  TOPP.assign(std::max(std::size_t(n), TOPP.size()), {});
   btnFlugBuchTag = 0;
 
   // The list keeps its own order; the warning bits of a flight are found by its key.
@@ -306,6 +310,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   btnFlugBuchTag = overview.realFlights;
   if (overview.hasTotals) {
     TEND = overview.lastEnd;
+    folderTEND = TEND;
     TPOS = 0;
     for (const QString &line : flightlog::OverviewDump(overview))
       log(line);

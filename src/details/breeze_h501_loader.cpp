@@ -149,8 +149,7 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
   reporter.status(2, request.outFormatText);
   result.topRow = clampRow(table, request.savedTopRow);
   if (request.timePosition > 0) {
-    const int row = rowAfterTime(table, request.timePosition);
-    result.topRow = clampRow(table, row - request.visibleRows - 1);
+    result.topRow = rowAtTime(table, request.timePosition);
   }
   if (breeze) {
     auto coords = [](const Position &p) -> Position {

@@ -63,6 +63,8 @@ bool FilterMatches(const QString &cell, const QString &searchText);
 LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter);
 // A CSV of decoded MAVLink records, shown unchanged in 80 columns.
 LoadResult AnzeigePX4CSV(const QString &fileName, Reporter &reporter);
+// The same with a filter view (mode 1: the records whose search column matches the search text).
+LoadResult AnzeigePX4CSV(const LoadRequest &request, Reporter &reporter);
 // Breeze log: table context carries the Android and larger-unit marks.
 LoadResult BrAnzeigeCSV(const LoadRequest &request, Reporter &reporter);
 // H501 recorder file.

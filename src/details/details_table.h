@@ -1,5 +1,6 @@
 #pragma once
 
+#include "details/table_cells.h"
 #include "details/table_context.h"
 #include "model/line_list.h"
 
@@ -27,7 +28,7 @@ public:
 // Rows are counted as in the table: row 0 is the header, row r >= 1 a record row. Cells are split
 // from their line when they are read, so a table of 100,000 records costs its lines plus one index
 // per row.
-class DetailsTable {
+class DetailsTable : public TableCells {
 public:
   DetailsTable();
 
@@ -37,15 +38,16 @@ public:
   TableContext context;
   QStringList header; // column titles; their number is the table's column count
 
-  int columnCount() const { return int(header.size()); }
+  int columnCount() const override { return int(header.size()); }
   // Rows including the header row.
-  int rowCount() const { return int(rowLines_.size()) + 1; }
+  int rowCount() const override { return int(rowLines_.size()) + 1; }
   // Line index shown in row r (r >= 1); -1 for a row left empty.
   int lineOfRow(int row) const;
   // Text of a cell of row r >= 1; empty outside the table, for an empty row and behind a short line.
-  QString cell(int row, int column) const;
+  QString cell(int row, int column) const override;
   // The same as raw bytes; valid while the table lives.
-  QByteArrayView field(int row, int column) const;
+  QByteArrayView field(int row, int column) const override;
+  QString headerText(int column) const override { return header.value(column); }
   // Date-time of a row's time cell by the time rule of the table's family (0: none).
   double rowTime(int row) const;
 

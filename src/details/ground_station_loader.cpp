@@ -188,8 +188,8 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   reporter.status(2, request.outFormatText);
   result.topRow = clampRow(table, request.savedTopRow);
   if (request.timePosition > 0) {
-    const int row = rowAfterTime(table, request.timePosition);
-    result.topRow = clampRow(table, row - request.visibleRows - 1);
+    const int row = rowAtTime(table, request.timePosition);
+    result.topRow = row;
     result.current = CellPos{result.current->col, row};
     result.cellFocus = result.current;
   }

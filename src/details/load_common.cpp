@@ -46,10 +46,10 @@ int clampColumn(const DetailsTable &table, int column) {
   return qBound(0, column, qMax(0, table.columnCount() - 1));
 }
 
-int rowAfterTime(const DetailsTable &table, double timePosition) {
+int rowAtTime(const DetailsTable &table, double timePosition) {
   const int last = table.rowCount() - 1;
   for (int r = 1; r <= last; ++r)
-    if (table.rowTime(r) > timePosition)
+    if (table.rowTime(r) >= timePosition)
       return r;
   return qMax(1, last);
 }

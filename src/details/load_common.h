@@ -30,8 +30,9 @@ bool bothNonZero(QByteArrayView lat, QByteArrayView lon);
 int clampRow(const DetailsTable &table, int row);
 int clampColumn(const DetailsTable &table, int column);
 
-// First record row whose time is later than the time position; the last row when none is.
-int rowAfterTime(const DetailsTable &table, double timePosition);
+// First record row whose time is at or after the time position (the time of the top row of the view
+// it was taken from); the last row when none is.
+int rowAtTime(const DetailsTable &table, double timePosition);
 
 // Closing steps of the filter view: counts, panel texts, the header row and four empty rows
 // when nothing matched.

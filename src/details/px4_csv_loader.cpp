@@ -14,11 +14,19 @@ constexpr int kColumns = 80;
 }
 
 LoadResult AnzeigePX4CSV(const QString &fileName, Reporter &reporter) {
+  LoadRequest request;
+  request.fileName = fileName;
+  return AnzeigePX4CSV(request, reporter);
+}
+
+LoadResult AnzeigePX4CSV(const LoadRequest &request, Reporter &reporter) {
+  const QString &fileName = request.fileName;
   LoadResult result;
   DetailsTable &table = result.table;
   table = DetailsTable::blank(kColumns, 1);
   table.context.kind = TableKind::PX4CSV;
   table.context.source = 3;
+  table.context.fileName = fileName;
 
   auto lines = readLines(fileName, reporter);
   if (!lines)
@@ -43,6 +51,15 @@ LoadResult AnzeigePX4CSV(const QString &fileName, Reporter &reporter) {
   reporter.log(QString::number(records) + " PX4 " + QString::fromUtf8(text::RSMAVLINK) + " " +
                QString::fromUtf8(text::RSDS));
   reporter.log(QString());
+  if (request.mode == 1 && n > 0) {
+    // The filter view keeps the records whose cell in the search column matches the search text.
+    std::vector<int> kept;
+    for (int r = 1; r < table.rowCount(); ++r)
+      if (FilterMatches(table.cell(r, request.searchColumn).trimmed().toUpper(), request.searchText))
+        kept.push_back(table.lineOfRow(r));
+    table.setRows(std::move(kept));
+    finishFilter(result, request, reporter);
+  }
   return result;
 }
 

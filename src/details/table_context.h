@@ -28,6 +28,14 @@ struct TableContext {
   bool androidUtc = false;  // Breeze log written by the Android app (times are UTC)
   bool largerUnits = false; // Breeze log in the larger unit scale (ft, ft/s)
   bool realSense = false;   // Typhoon H flight with the RealSense sensor
+
+  // Settings and overview values the hints and colours read, captured at load.
+  int speedUnit = 0;      // 0 m/s, 1 km/h, 2 mph (mph also shows heights in feet)
+  int voltRule = 0;       // remaining-capacity rule of the voltage hint
+  bool cleanHPlus = true; // the Typhoon H Plus record filter is on
+  double peakHeight = 0;  // the flight's peak height from the overview, in the unit shown there
+  double topSpeed = 0;    // the flight's top speed from the overview (km/h, or mph)
+  QString fileName;       // the file shown, for a reload of the same table
 };
 
 } // namespace skalorin::details

@@ -40,6 +40,10 @@ inline constexpr Rgb kFuchsia = Rgb::fromHex(0xFF00FF);
 inline constexpr Rgb kYellow = Rgb::fromHex(0xFFFF00);
 inline constexpr Rgb kBlack = Rgb::fromHex(0x000000);
 inline constexpr Rgb kWhite = Rgb::fromHex(0xFFFFFF);
+inline constexpr Rgb kLime = Rgb::fromHex(0x00FF00);
+inline constexpr Rgb kOlive = Rgb::fromHex(0x808000);
+inline constexpr Rgb kSkyBlue = Rgb::fromHex(0xA6CAF0);
+inline constexpr Rgb kDodgerBlue = Rgb::fromHex(0x1E90FF);
 } // namespace colors
 
 } // namespace skalorin::model

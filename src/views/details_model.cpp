@@ -51,6 +51,8 @@ QVariant DetailsModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant DetailsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role == Qt::ToolTipRole && orientation == Qt::Horizontal)
+    return decorator_ ? decorator_->headerHint(table_, section) : QVariant();
   if (role != Qt::DisplayRole)
     return {};
   if (orientation == Qt::Horizontal)

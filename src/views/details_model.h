@@ -17,6 +17,7 @@ public:
   virtual QVariant hint(const details::DetailsTable &, int /*row*/, int /*column*/) const { return {}; }
   virtual QVariant background(const details::DetailsTable &, int /*row*/, int /*column*/) const { return {}; }
   virtual QVariant foreground(const details::DetailsTable &, int /*row*/, int /*column*/) const { return {}; }
+  virtual QVariant headerHint(const details::DetailsTable &, int /*column*/) const { return {}; }
 };
 
 // gridDetails's model: one row per shown line of the file, cells split when they are shown. The

@@ -7,6 +7,7 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 
+#include "views/chart_layer.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +28,6 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
-#include "views/chart_layer.h"
 
 #include <QListWidget>
 

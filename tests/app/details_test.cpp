@@ -1,4 +1,4 @@
-#include "frame_fixture.h"
+#include "details_fixture.h"
 
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -23,48 +23,6 @@
 
 using namespace skalorin;
 using namespace skalorin::app;
-
-namespace {
-
-const QString kSamples = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/");
-
-class DetailsTest : public FrameTest {
-protected:
-  // The flight list of a folder, as opening the folder leaves it.
-  TForm1 &openFolder(const QString &dir, const QStringList &keys, int vehicleType) {
-    TForm1 &f = open();
-    f.cbxLogDir->setText(dir);
-    f.KPATH = QStringLiteral("Telemetry/");
-    f.V_TYPE = quint8(vehicleType);
-    f.lbFlights->clear();
-    f.lbFlights->addItems(keys);
-    f.TOPP.assign(size_t(keys.size()), {});
-    f.lbFlightsTag = -1;
-    f.rgQuelle->setEnabled(true);
-    f.pcMain->setCurrentWidget(f.tabDetails);
-    return f;
-  }
-
-  void clickFlight(TForm1 &f, int row) {
-    QListWidget *list = f.lbFlights;
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-
-  void clickSource(TForm1 &f, int index) {
-    auto *button = f.rgQuelle->findChild<QRadioButton *>(QStringLiteral("rgQuelle_%1").arg(index));
-    ASSERT_NE(button, nullptr);
-    button->click(); // as the user's click: the group reports it
-  }
-
-  static int blockHeaders(const TForm1 &f) {
-    return int(f.AppLog->lines().filter(QRegularExpression("^-{20} \\d{4}-")).size());
-  }
-
-  static QTableView *grid(TForm1 &f) { return f.tabDetails->gridDetails; }
-};
-
-} // namespace
 
 TEST_F(DetailsTest, SelectingAFlightShowsTheActiveSourceOnce) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
@@ -118,21 +76,19 @@ TEST_F(DetailsTest, ReloadReturnsToTheSameTimeOfDay) {
   f.resize(1000, 700);
   clickFlight(f, 0);
   QTableView *g = grid(f);
-  g->verticalScrollBar()->setValue(200);
-  g->viewport()->repaint(); // painting records the time of the lowest row on screen
-  ASSERT_GT(f.TPOS, 0);
-  const int lowest = g->rowAt(g->viewport()->height() - 1);
-  const QString shownTime = f.detailsModel->index(lowest, 0).data().toString();
+  g->verticalScrollBar()->setValue(200); // scrolling records the time of the top row on screen
+  const int top = views::DetailsModel::toTableRow(g->rowAt(0));
+  ASSERT_EQ(f.TPOS, f.detailsModel->rowTime(top));
 
   clickSource(f, 1);
   ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::RemoteGPS);
   const QModelIndex current = g->currentIndex();
   ASSERT_TRUE(current.isValid());
-  const double reopened = f.detailsModel->rowTime(views::DetailsModel::toTableRow(current.row()));
-  const double previous = f.detailsModel->rowTime(views::DetailsModel::toTableRow(current.row()) - 1);
-  EXPECT_GT(reopened, f.TPOS - 1.0 / 86400) << qPrintable(shownTime);
-  EXPECT_LE(previous, f.TPOS);
-  EXPECT_EQ(f.CELLFOCUS[1].y(), views::DetailsModel::toTableRow(current.row()));
+  const int reopened = views::DetailsModel::toTableRow(current.row());
+  EXPECT_GE(f.detailsModel->rowTime(reopened), f.TPOS - 0.5 / 86400000);
+  EXPECT_LT(f.detailsModel->rowTime(reopened - 1), f.TPOS);
+  EXPECT_EQ(views::DetailsModel::toTableRow(g->rowAt(0)), reopened); // at the top, where it was taken
+  EXPECT_EQ(f.CELLFOCUS[1].y(), reopened);
 }
 
 TEST_F(DetailsTest, SavedTopRowIsRestoredAndClamped) {

@@ -250,7 +250,7 @@ TEST_F(LoaderTest, ReloadReturnsToTheTimeOfDayAndClampsStalePositions) {
   ASSERT_TRUE(r.current.has_value());
   EXPECT_EQ(r.table.cell(r.current->row, 0), "20190512 14:03:31:250");
   EXPECT_EQ(r.current->col, 3);
-  EXPECT_EQ(r.topRow, r.current->row - 10 - 1);
+  EXPECT_EQ(r.topRow, r.current->row); // the row reopens at the top, where the time was taken
   EXPECT_EQ(r.cellFocus, r.current);
 
   req.timePosition = 0;
@@ -378,7 +378,7 @@ TEST_F(LoaderTest, BreezeReopensAtTheTimeOfDayByItsOwnTimeRule) {
     req.timePosition = model::ZeitToDT(time30, 90, QByteArrayView(app).startsWith("Android"));
     RecordingReporter quiet;
     const LoadResult r = BrAnzeigeCSV(req, quiet);
-    EXPECT_EQ(r.table.cell(r.topRow + 10 + 1, 0), "2019-05-12 14:03:31") << app;
+    EXPECT_EQ(r.table.cell(r.topRow, 0), "2019-05-12 14:03:30") << app;
 
     req.timePosition = 0;
     req.savedTopRow = 900; // stale: from a longer log
@@ -447,4 +447,24 @@ TEST_F(LoaderTest, PX4CsvWithOnlyAHeaderShowsTheHeader) {
   EXPECT_EQ(r.table.rowCount(), 1);
   EXPECT_EQ(r.table.header[1], "lat");
   EXPECT_EQ(rep.panel(1), "0");
+}
+
+TEST_F(LoaderTest, PX4CsvFilterViewKeepsTheMatchingRecords) {
+  const QString path = write(
+      "a.csv", {"Time,rssi,volt", "12:00:01.000,55,16.2", "12:00:02.000,56,16.1", "12:00:03.000,55,16.0"});
+  LoadRequest req = request(path);
+  req.mode = 1;
+  req.searchColumn = 1;
+  req.searchText = "55";
+  const LoadResult r = AnzeigePX4CSV(req, rep);
+  ASSERT_EQ(r.table.rowCount(), 3);
+  EXPECT_EQ(r.table.cell(1, 0), "12:00:01.000");
+  EXPECT_EQ(r.table.cell(2, 0), "12:00:03.000");
+  EXPECT_TRUE(r.filtered);
+  EXPECT_EQ(rep.panel(1), "2");
+  EXPECT_EQ(rep.panel(5), "rssi = \"55\"");
+  EXPECT_EQ(r.table.context.fileName, path); // so that F5 and Escape load the same file again
+
+  req.searchText = "99";
+  EXPECT_EQ(AnzeigePX4CSV(req, rep).table.rowCount(), 5); // the header and four empty rows
 }

@@ -1,0 +1,164 @@
+// Maintaining the log sets of the open folder: combining flights, cleaning a telemetry file,
+// deleting lines, deleting a flight and archiving the folder. The core does the file work; the
+// window asks, confirms and shows the result.
+#include "app/tform1.h"
+
+#include "app/pages/settings_pages.h"
+#include "app/strings.h"
+#include "app/tform2.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/status_bar.h"
+#include "flightlog/log_files.h"
+#include "maintenance/archive.h"
+#include "maintenance/clean.h"
+#include "maintenance/combine.h"
+#include "maintenance/delete_flight.h"
+#include "maintenance/maintenance_strings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace skalorin::app {
+
+namespace {
+
+// Hour-glass cursor for the time of the file work.
+struct BusyCursor {
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor &) = delete;
+  BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+const QString kCsvFilter = QStringLiteral("CSV (*.csv);;* (*)");
+
+} // namespace
+
+void TForm1::btnCombineLogsClick() {
+  CombineLogs();
+}
+
+void TForm1::CombineLogs() {
+  QStringList keys; // in the order of the list
+  for (int i = 0; i < lbFlights->count(); ++i)
+    if (lbFlights->item(i)->isSelected())
+      keys << lbFlights->item(i)->text();
+  maintenance::CombineResult result;
+  {
+    const BusyCursor busy;
+    result = maintenance::CombineLogs(cbxLogDir->text(), KPATH, keys, *random, *this);
+  }
+  if (!result.files.isEmpty()) {
+    SelDirAct(QString()); // the new flight is listed
+    status(5, result.files.constLast());
+  }
+}
+
+void TForm1::mnCleanCSVClick() {
+  QCoreApplication::processEvents();
+  const QString file = openFileDialog(CAPCLEANCSV, cbxLogDir->text(), kCsvFilter);
+  if (file.isEmpty())
+    return;
+  btnShowHexTag = 0;
+  const BusyCursor busy;
+  maintenance::CleanTelemetry(file, *this);
+}
+
+void TForm1::btnDeleteLnClick() {
+  const QString start = tabData->edDeleteLn->text();
+  if (start.isEmpty())
+    return;
+  const QString file = openFileDialog(CAPDELETELN, cbxLogDir->text(), kCsvFilter);
+  if (file.isEmpty())
+    return;
+  const BusyCursor busy;
+  maintenance::DeleteLines(file, start, *this);
+}
+
+void TForm1::mnFlDelClick() {
+  if (lbFlights->currentRow() < 0 || !lbFlights->currentItem())
+    return;
+  const maintenance::FlightRef flight{flightlog::Layout(folderLayout), V_TYPE, cbxLogDir->text(), KPATH,
+                                      lbFlights->currentItem()->text()};
+  const QStringList files = maintenance::FlightFiles(flight);
+  if (files.isEmpty())
+    return;
+  const QString question = QString::fromUtf8(maintenance::text::RSFLDELETE) + QLatin1Char(' ') + flight.key +
+                           QStringLiteral("?\n\n") + files.join(QLatin1Char('\n'));
+  if (!confirmDialog(CAPFLDEL, question))
+    return;
+  const int deleted = maintenance::DeleteFlight(flight, *this);
+  if (deleted == 0)
+    return;
+  const QString message = maintenance::FlightDeletedText(flight.key, deleted);
+  status(5, message);
+  StatusBar1->repaint();
+  log(QStringLiteral("\n"));
+  log(message);
+  log(QStringLiteral("\n"));
+  ResetCutMarks();
+  FreigabeCut(true);
+  TimerDblClick->stop();
+  TimerDiashow->stop();
+  if (FORM2)
+    FORM2->close();
+  TPOS = 0;
+  SelDirAct(QString());
+  status(5, message); // what happened, over the messages of the reopening
+}
+
+void TForm1::btnArchiveClick() {
+  if (cbxLogDir->text().isEmpty())
+    return;
+  const QString folder = flightlog::WithoutDelimiter(cbxLogDir->text());
+  {
+    const QSignalBlocker block(cbxLogDir);
+    cbxLogDir->setText(folder);
+  }
+  const maintenance::ArchiveResult result = maintenance::ArchiveFolder(
+      {folder, V_TYPE, folderTEND, tabCommon->rgTimeType->itemIndex()}, *random, *this);
+  if (result.outcome != maintenance::ArchiveResult::Outcome::Renamed)
+    return;
+  // The history names the folder by its new name.
+  QStringList history = cbxLogDir->items();
+  for (QString &entry : history)
+    if (flightlog::WithoutDelimiter(entry) == folder)
+      entry = result.renamed;
+  const QSignalBlocker block(cbxLogDir);
+  cbxLogDir->setItems(history);
+  cbxLogDir->setText(result.renamed);
+  SelectDirectoryDialog1.InitialDir = result.renamed;
+  OpenDialog1InitialDir = result.renamed;
+}
+
+void TForm1::connectMaintenance() {
+  if (!confirmDialog)
+    confirmDialog = [this](const QString &title, const QString &text) {
+      return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+             QMessageBox::Yes;
+    };
+  for (QAction *a : {mnStartTab, mnMainStart})
+    connect(a, &QAction::triggered, this, &TForm1::mnStartTabClick);
+  for (QAction *a : {mnStopTab, mnMainStop})
+    connect(a, &QAction::triggered, this, &TForm1::mnStopTabClick);
+  for (QAction *a : {mnDelTab, mnDelHist, mnMainDel})
+    connect(a, &QAction::triggered, this, &TForm1::mnDelTabClick);
+  for (QAction *a : {mnCut, mnCutTab})
+    connect(a, &QAction::triggered, this, &TForm1::btnCutClick);
+  connect(tabData->btnCut, &QPushButton::clicked, this, &TForm1::btnCutClick);
+  connect(tabData->btnCombineLogs, &QPushButton::clicked, this, &TForm1::btnCombineLogsClick);
+  connect(tabData->btnDeleteLn, &QPushButton::clicked, this, &TForm1::btnDeleteLnClick);
+  connect(mnCleanCSV, &QAction::triggered, this, &TForm1::mnCleanCSVClick);
+  connect(mnFlDel, &QAction::triggered, this, &TForm1::mnFlDelClick);
+  connect(btnArchive, &QPushButton::clicked, this, &TForm1::btnArchiveClick);
+  connect(mnArchive, &QAction::triggered, this, &TForm1::btnArchiveClick);
+}
+
+} // namespace skalorin::app

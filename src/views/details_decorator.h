@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/colors.h"
+#include "views/details_model.h"
+
+namespace skalorin::views {
+
+// The hints and colours of the details table from the core's rules: a hint for the cell the mouse is
+// over, a colour for each cell as it is painted. Nothing is computed ahead for the whole table.
+class DetailsDecorator : public CellDecorator {
+public:
+  QVariant hint(const details::DetailsTable &table, int row, int column) const override;
+  QVariant background(const details::DetailsTable &table, int row, int column) const override;
+  QVariant foreground(const details::DetailsTable &table, int row, int column) const override;
+  QVariant headerHint(const details::DetailsTable &table, int column) const override;
+
+private:
+  // A cell is asked for its text colour and its background one after the other: its colour is
+  // worked out once.
+  model::CellColor colourOf(const details::DetailsTable &table, int row, int column) const;
+  mutable const void *lastLines_ = nullptr;
+  mutable int lastRow_ = -1, lastColumn_ = -1;
+  mutable model::CellColor lastColour_;
+};
+
+} // namespace skalorin::views

@@ -1,0 +1,154 @@
+#include "frame_fixture.h"
+
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/status_bar.h"
+#include "model/clock.h"
+#include "support/log_folder.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace skalorin;
+using namespace skalorin::app;
+
+// Found by argument lookup: QString lives in the global namespace.
+static void PrintTo(const QString &text, std::ostream *os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString kSamples = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/");
+
+// A copy of the demo FlightLog folder (three Typhoon H flights) in a temporary folder.
+class DemoFolder : public LogFolder {
+public:
+  DemoFolder() {
+    QDirIterator it(kSamples + "FlightLog", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString file = it.next();
+      QFile source(file);
+      source.open(QIODevice::ReadOnly);
+      write("FlightLog" + file.mid(kSamples.size() + 9), source.readAll());
+    }
+  }
+  QString folder() const { return path() + "/FlightLog"; }
+};
+
+QStringList Items(const QListWidget *list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i)
+    items << list->item(i)->text();
+  return items;
+}
+
+class MaintenanceTest : public FrameTest {
+protected:
+  TForm1 &openDemo(const DemoFolder &demo) {
+    TForm1 &f = open({demo.folder()});
+    f.random = std::make_unique<model::SequenceRandom>(std::vector<int>{0}); // digit 1 is tried first
+    return f;
+  }
+  void clickFlight(TForm1 &f, int row) {
+    const QRect rect = f.lbFlights->visualItemRect(f.lbFlights->item(row));
+    QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+};
+
+} // namespace
+
+TEST_F(MaintenanceTest, MarksFromTheTableCutTheFlightAndTheNewFlightIsListed) {
+  DemoFolder demo;
+  TForm1 &f = openDemo(demo);
+  f.pcMain->setCurrentWidget(f.tabDetails);
+  clickFlight(f, 0);
+  ASSERT_EQ(Items(f.lbFlights), (QStringList{"00001", "00002", "00003"}));
+  auto *btnCut = find<QPushButton>("btnCut");
+  EXPECT_FALSE(btnCut->isEnabled());
+
+  // The end first: the refresh swaps the marks.
+  f.speDataPoint->setValue(5);
+  f.mnStopTab->trigger();
+  EXPECT_FALSE(btnCut->isEnabled());
+  f.speDataPoint->setValue(2);
+  EXPECT_TRUE(f.CutMarkKeys(Qt::Key_B, Qt::ControlModifier));
+  EXPECT_FALSE(f.CutMarkKeys(Qt::Key_B, Qt::NoModifier));
+  EXPECT_TRUE(btnCut->isEnabled());
+  EXPECT_TRUE(f.mnCutTab->isEnabled());
+  EXPECT_EQ(find<QLabel>("lblBegin")->text(), "2019-05-12 14:03:07");
+  EXPECT_EQ(find<QLabel>("lblDuration")->text(), "Dauer = 00:00.600");
+  EXPECT_EQ(f.StatusBar1->panelText(3), "2019-05-12 14:03:07");
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Dauer = 00:00.600");
+
+  QTest::mouseClick(btnCut, Qt::LeftButton);
+  EXPECT_EQ(Items(f.lbFlights), (QStringList{"00001", "00002", "00003", "10001"}));
+  EXPECT_EQ(f.StatusBar1->panelText(5), "FlightLog*10001 gespeichert"); // still there after the reopening
+  for (const char *file :
+       {"/Telemetry/Telemetry_10001.csv", "/RemoteGPS/RemoteGPS_10001.csv", "/Remote/Remote_10001.csv"}) {
+    QFile cut(demo.folder() + file);
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly)) << file;
+    EXPECT_EQ(cut.readAll().count('\n'), 5) << file; // header and the records 14:03:07.450 to .850
+  }
+
+  // Another flight chosen: its marks are gone, the cut does nothing.
+  clickFlight(f, 1);
+  QTest::mouseClick(btnCut, Qt::LeftButton);
+  EXPECT_EQ(f.lbFlights->count(), 4);
+}
+
+TEST_F(MaintenanceTest, DeletesAFlightAfterTheConfirmation) {
+  DemoFolder demo;
+  TForm1 &f = openDemo(demo);
+  f.lbFlights->setCurrentRow(1);
+  QString question;
+  bool answer = false;
+  f.confirmDialog = [&](const QString &, const QString &text) {
+    question = text;
+    return answer;
+  };
+  f.mnFlDel->trigger();
+  EXPECT_TRUE(question.startsWith("Lösche FlightLog 00002?"));
+  for (const char *file : {"/Telemetry/Telemetry_00002.csv", "/RemoteGPS/RemoteGPS_00002.csv",
+                           "/Remote/Remote_00002.csv", "/Sensor/Sensor_00002.bin"}) {
+    EXPECT_TRUE(question.contains(demo.folder() + file)) << file;
+    EXPECT_TRUE(QFileInfo::exists(demo.folder() + file)) << file; // declined: nothing deleted
+  }
+  EXPECT_EQ(f.lbFlights->count(), 3);
+
+  answer = true;
+  f.mnFlDel->trigger();
+  EXPECT_FALSE(QFileInfo::exists(demo.folder() + "/Telemetry/Telemetry_00002.csv"));
+  EXPECT_FALSE(QFileInfo::exists(demo.folder() + "/Sensor/Sensor_00002.bin"));
+  EXPECT_EQ(Items(f.lbFlights), (QStringList{"00001", "00003"}));
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Lösche FlightLog 00002: 4 Dateien gelöscht");
+  EXPECT_TRUE(f.AppLog->lines().contains("Lösche FlightLog 00002: 4 Dateien gelöscht"));
+}
+
+TEST_F(MaintenanceTest, ArchiveRenamesTheFolderAndTheFolderBoxFollows) {
+  DemoFolder demo;
+  TForm1 &f = openDemo(demo);
+  f.tabCommon->rgTimeType->setItemIndex(0);
+  f.TEND = 0; // a later scan's value is not the open folder's
+  QTest::mouseClick(f.btnArchive, Qt::LeftButton);
+  const QString renamed = demo.path() + "/FlightLog2019-05-13_094525"; // the end of the last flight
+  EXPECT_EQ(f.cbxLogDir->text(), renamed);
+  EXPECT_TRUE(f.cbxLogDir->items().contains(renamed));
+  EXPECT_FALSE(f.cbxLogDir->items().contains(demo.folder()));
+  EXPECT_TRUE(QFileInfo::exists(renamed + "/Telemetry/Telemetry_00001.csv"));
+  EXPECT_FALSE(QFileInfo::exists(demo.folder()));
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Umbenannt in " + renamed);
+
+  // The folder is no "FlightLog" any more: nothing to archive.
+  QTest::mouseClick(f.btnArchive, Qt::LeftButton);
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Nichts da zum Archivieren");
+  EXPECT_TRUE(QFileInfo::exists(renamed));
+}
