@@ -172,10 +172,11 @@ void BM_ProblemScan(benchmark::State &state) {
   const BenchTree &tree = Tree(int(state.range(0)));
   reports::ScanOptions options;
   options.kind = reports::kScanCompassCount;
+  NullReporter quiet;
   qsizetype matches = 0;
   for (auto _ : state) {
     reports::ScanRun run = reports::ListScanFiles(tree.root(), options);
-    reports::RunScan(run, options, 0, {});
+    reports::RunScan(run, options, 0, quiet, {});
     matches += run.matches.size();
     if (run.files.size() != tree.flights())
       state.SkipWithError("files missing");

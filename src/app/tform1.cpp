@@ -62,6 +62,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectDisplay();
   connectSensorPlus();
   connectLinks();
+  connectConvert();
   connectSensorTools();
   connectMaintenance();
   connectMavlinkTools();

@@ -33,6 +33,9 @@ struct TableContext;
 class DetailsTable;
 struct LoadResult;
 } // namespace skalorin::details
+namespace skalorin::exporter {
+struct ExportSettings;
+} // namespace skalorin::exporter
 namespace skalorin::mavlink {
 struct SensorPlusOptions;
 struct SensorPlusResult;
@@ -307,6 +310,12 @@ public:
   QString webServer;
   int versionTimeoutMs = 10000;
 
+  // --- Convert command (tform1_convert.cpp) ---
+  // Every listed flight to the chosen format; the folder controls rest while it runs.
+  void btnConvClick();
+  // The conversion settings as the controls show them now.
+  exporter::ExportSettings exportSettings() const;
+  bool converting_ = false; // a convert run is going on
   // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
   int btnShowHexTag = 0;       // block size of the file being dumped; 0: the next click asks for a file
   QString OpenDialog1FileName; // the file last chosen in the open dialog
@@ -383,6 +392,7 @@ private:
   void connectSensorPlus();
   void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
+  void connectConvert();
   void connectSensorTools();
   void connectMaintenance();
   void connectMavlinkTools();

@@ -138,12 +138,12 @@ void TForm1::connectScan() {
   grid->setColumnWidth(1, 366);
   grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   grid->horizontalHeader()->setSectionsClickable(true);
-  connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-    // Every click on a header turns the order round.
-    const Qt::SortOrder order = tabScan->gridScanResult->horizontalHeader()->sortIndicatorOrder();
-    scanResultModel->sort(column, order);
-  });
-  grid->horizontalHeader()->setSortIndicatorShown(false);
+  // Every click on a header sorts by its column, ascending and descending in turn.
+  connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this, order = Qt::DescendingOrder](int column) mutable {
+            order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+            scanResultModel->sort(column, order);
+          });
   grid->setTextElideMode(Qt::ElideLeft); // a long path keeps its file name in sight
 
   auto *events = new ScanTableEvents(this, grid, tabCommon->gridFirmware);
@@ -204,6 +204,10 @@ void TForm1::btnFlugBuchClick() {
   YFlugbuch();
   BrFlugbuch();
   H501Flugbuch();
+  if (flightBookNumber_ == 1) {
+    status(5, T(reports::text::RSNOTFOUND));
+    log(T(reports::text::RSNOTFOUND));
+  }
   scanResultModel->setHeader(0, RSNUM + QLatin1Char('(') + QString::number(flightBookNumber_ - 1) +
                                     QLatin1Char(')'));
 }
@@ -244,11 +248,9 @@ void TForm1::runFlightBook(reports::Family family) {
   }
   flightBookNumber_ = book.totals.flightNumber;
   if (book.badFiles > 0)
-    log(QString::number(book.badFiles) + T(reports::text::RSUNREADABLE));
-  if (book.flights() == 0) { // no flight, no book
-    status(5, QStringLiteral("0") + T(reports::text::RSTURNS));
+    log(QString::number(book.badFiles) + T(reports::text::RSBADFILES));
+  if (book.flights() == 0) // no flight, no book
     return;
-  }
   const reports::ReportHeader header{cbxText->text(), model::FromQDateTime(clock->now())};
   const int format = tabScan->rgCSVtext->itemIndex();
   QStringList output;
@@ -314,21 +316,7 @@ void TForm1::btnScanErrClick() {
     SetText(cbxSearch, text);
   }
   options.searchText = cbxSearch->text();
-  // The MAVLink reader shows what it decodes in the window; what it leaves of the open folder's
-  // state is put back after each file.
-  if (seams.ShowSensorPlus)
-    options.mavlinkScan = [this](const QString &file, bool emergency) {
-      const auto keptTOPP = TOPP;
-      const quint8 keptType = V_TYPE;
-      const int keptTag = gridDetailsTag;
-      const double keptEnd = TEND;
-      const bool found = seams.ShowSensorPlus(file, 0, false, false, emergency, !emergency);
-      TOPP = keptTOPP;
-      V_TYPE = keptType;
-      gridDetailsTag = keptTag;
-      TEND = keptEnd;
-      return found;
-    };
+  options.sensorPlus = sensorPlusOptions(false, false, false, false);
   const QString folder = flightlog::WithoutDelimiter(dir->text());
   SetText(dir, folder);
 
@@ -345,7 +333,7 @@ void TForm1::btnScanErrClick() {
     log(QString::number(run.files.size()) + QLatin1Char(' ') + T(reports::text::RSFILES));
     progress->setMaximum(std::max(1, int(run.files.size())));
     int found = 0;
-    reports::RunScan(run, options, threshold, [&](int i, bool match) {
+    reports::RunScan(run, options, threshold, *this, [&](int i, bool match) {
       if (match) {
         ++found;
         scanResultModel->appendRow(QString::number(found), run.files[i]);

@@ -9,6 +9,7 @@
 #include "reports/file_jobs.h"
 #include "reports/tree_walk.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -298,9 +299,18 @@ ScanFileResult ScanFile(const QString &file, const ScanOptions &options, double 
     result.match = ScanSensorFW(file);
     return result;
   case kScanPX4Emergency:
-  case kScanPX4Text:
-    result.match = options.mavlinkScan && options.mavlinkScan(file, options.kind == kScanPX4Emergency);
+  case kScanPX4Text: {
+    if (!QFile(file).open(QIODevice::ReadOnly)) {
+      result.unreadable = true;
+      return result;
+    }
+    mavlink::SensorPlusOptions decode = options.sensorPlus;
+    decode.track = decode.grid = decode.writeCsv = false;
+    decode.emergencyScan = options.kind == kScanPX4Emergency;
+    decode.textOverview = options.kind == kScanPX4Text;
+    result.match = mavlink::ShowSensorPlus(file, decode, result.messages).result;
     return result;
+  }
   default:
     break;
   }
@@ -353,15 +363,13 @@ ScanRun ListScanFiles(const QString &scanFolder, const ScanOptions &options) {
   return run;
 }
 
-void RunScan(ScanRun &run, const ScanOptions &options, double threshold,
+void RunScan(ScanRun &run, const ScanOptions &options, double threshold, Reporter &reporter,
              const std::function<void(int, bool)> &fileDone) {
   const int count = int(run.files.size());
-  // The MAVLink reader belongs to the window's thread.
-  const bool mavlink = options.kind == kScanPX4Emergency || options.kind == kScanPX4Text;
   ForEachFile<ScanFileResult>(
-      count, mavlink ? 1 : flightlog::WorkerCount(count),
-      [&](int i) { return ScanFile(run.files[i], options, threshold); },
+      count, flightlog::WorkerCount(count), [&](int i) { return ScanFile(run.files[i], options, threshold); },
       [&](int i, ScanFileResult &&result) {
+        result.messages.replayTo(reporter);
         if (result.unreadable)
           ++run.unreadable;
         if (!result.searchValue.isEmpty())

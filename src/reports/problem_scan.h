@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flightlog/overview_workers.h"
+#include "mavlink/sensor_plus.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
@@ -41,9 +43,8 @@ struct ScanOptions {
   QString columnName;                         // LabeledEdit1: the column of kind 7
   int columnSource = 0;                       // LabeledEdit1.Tag: the files of kind 7
   int folderVehicleType = model::kVtTyphoonH; // the open folder's type (kinds 8 and 9)
-  // A MAVLink file decoded for an emergency (true) or for its status texts (false); true when the
-  // file shows it (kinds 10 and 11). Runs on the calling thread.
-  std::function<bool(const QString &, bool)> mavlinkScan;
+  // How the MAVLink reader decodes the files of kinds 10 and 11 (the scan sets its two scan flags).
+  mavlink::SensorPlusOptions sensorPlus;
 };
 
 // The masks of a kind's files, in the order they are listed in every folder.
@@ -57,7 +58,8 @@ double VoltageThreshold(QString &text);
 struct ScanFileResult {
   bool match = false;
   bool unreadable = false;
-  QString searchValue; // the value the kind looks for, when the file was tested
+  QString searchValue;                  // the value the kind looks for, when the file was tested
+  flightlog::DeferredReporter messages; // what reading the file reported
 };
 
 // The type check of the telemetry tests over a loaded file: true when the file is to be skipped.
@@ -81,7 +83,8 @@ bool ScanFindValue(const model::LineList &lines, model::LogContext &context, con
 bool ScanSensorFW(const QString &file);
 
 // Tests one file for the kind of the options (kind 4 with the threshold already read). The MAVLink
-// kinds call options.mavlinkScan.
+// kinds decode the file with the MAVLink reader: an emergency (kind 10) or any status text (kind 11,
+// whose texts are reported as time-stamped lines).
 ScanFileResult ScanFile(const QString &file, const ScanOptions &options, double threshold);
 
 // A whole scan over the files found below a folder.
@@ -96,10 +99,9 @@ struct ScanRun {
 // Lists the kind's files below the scan folder (links to folders are not followed), sorted.
 ScanRun ListScanFiles(const QString &scanFolder, const ScanOptions &options);
 
-// Tests the files of the run in order; the kinds that read text files on several threads, the
-// MAVLink kinds on the calling thread. `fileDone(index, match)` runs on the calling thread after
-// each file, in file order.
-void RunScan(ScanRun &run, const ScanOptions &options, double threshold,
+// Tests the files of the run on several threads. `fileDone(index, match)` runs on the calling
+// thread after each file, in file order, and the reporter hears there what each file reported.
+void RunScan(ScanRun &run, const ScanOptions &options, double threshold, Reporter &reporter,
              const std::function<void(int, bool)> &fileDone);
 
 } // namespace skalorin::reports

@@ -42,6 +42,7 @@ inline constexpr char RSFILES[] = "Dateien";
 inline constexpr char RSNOTFOUND[] = "Nichts gefunden.";
 inline constexpr char RSFOUND[] = " passende FlightLogs gefunden.";
 inline constexpr char RSUNREADABLE[] = " Dateien nicht lesbar";
+inline constexpr char RSBADFILES[] = " Dateien nicht lesbar oder fehlerhaft";
 inline constexpr char CAPPROB[] = "Problemfall";
 inline constexpr char RSFLDIR[] = "FlightLog Verzeichnis";
 

@@ -62,6 +62,12 @@ bool NonZero(QByteArrayView field) {
   return !t.isEmpty() && StrToFloatN(t) != 0;
 }
 
+// A coordinate field read once: its value, 0 for an empty or unreadable one.
+double Coordinate(QByteArrayView field) {
+  const QByteArrayView t = Trimmed(field);
+  return t.isEmpty() ? 0 : StrToFloatN(t);
+}
+
 int IntField(QByteArrayView field, int fallback) {
   return sk_common::StrToIntDef(Trimmed(field), fallback);
 }
@@ -213,17 +219,18 @@ FlightSummary ProtoWerte(const QString &file, LogContext &context, Reporter &rep
     const double volts = StrToFloatN(fields[2]);
     if (volts < lowest && volts > 1)
       lowest = volts;
-    if (NonZero(fields[3]) && fields.is(15, "231"))
+    if (fields.is(15, "231") && NonZero(fields[3]))
       s.simulator = true;
     const bool valid = model::HPlusRecordValid(context.settings, height, previousSpeed, speed);
     if (model::IsFlyingMode(fields.at(tag), type, valid)) {
       walk.flying(clock.read(fields[0]), height, speed);
       walk.mode(fields.at(tag),
                 [&] { return yun_defs::FModeToStr(quint8(IntField(fields.at(tag), 16)), type); });
-      if (NonZero(fields[5]) && NonZero(fields[6])) {
+      const double lat = Coordinate(fields[5]), lon = Coordinate(fields[6]);
+      if (lat != 0 && lon != 0) {
         if (flightlog::IsTrue(fields[8]))
           gpsUsed = true;
-        walk.position(StrToFloatN(Trimmed(fields[5])), StrToFloatN(Trimmed(fields[6])), height, speed);
+        walk.position(lat, lon, height, speed);
       }
     } else {
       walk.ground();
@@ -275,11 +282,12 @@ FlightSummary H501ProtoWerte(const QString &file, [[maybe_unused]] LogContext &c
       speed = StrToFloatN(fields[19]) / 10;
     const double timeOfDay = clock.read(fields[0]);
     walk.flying(timeOfDay == 0 ? 0 : date + timeOfDay, height, speed);
-    if (NonZero(fields[2]) && NonZero(fields[3])) {
+    const double lat = Coordinate(fields[2]), lon = Coordinate(fields[3]);
+    if (lat != 0 && lon != 0) {
       const int link = IntField(fields[1], 0);
       linked = linked || link > 0;
       lastFix = (link & 1) != 0;
-      walk.position(StrToFloatN(Trimmed(fields[2])), StrToFloatN(Trimmed(fields[3])), height, speed);
+      walk.position(lat, lon, height, speed);
     }
   }
   walk.wholeSpan();

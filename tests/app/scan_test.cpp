@@ -1,6 +1,7 @@
 #include "frame_fixture.h"
 
 #include "app/pages/scan_page.h"
+#include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
@@ -145,8 +146,10 @@ TEST_F(ScanTest, ResultsSortNumericallyAndNothingFoundSaysSo) {
   TForm1 &f = open();
   for (int n : {2, 10, 1})
     f.scanResultModel->appendRow(QString::number(n), QStringLiteral("r%1").arg(n));
-  f.scanResultModel->sort(0, Qt::AscendingOrder);
+  emit grid()->horizontalHeader()->sectionClicked(0);
   EXPECT_EQ((QStringList{cell(0, 0), cell(1, 0), cell(2, 0)}), (QStringList{"1", "2", "10"}));
+  emit grid()->horizontalHeader()->sectionClicked(0);
+  EXPECT_EQ((QStringList{cell(0, 0), cell(1, 0), cell(2, 0)}), (QStringList{"10", "2", "1"}));
 
   LogFolder empty;
   f.tabScan->cbxScanDir->setText(empty.path());
@@ -155,4 +158,52 @@ TEST_F(ScanTest, ResultsSortNumericallyAndNothingFoundSaysSo) {
   EXPECT_EQ(results()->rowCount(), 0);
   EXPECT_EQ(results()->headerData(0, Qt::Horizontal).toString(), "Nr  (0)");
   EXPECT_EQ(f.AppLog->lines().last(), "Nichts gefunden.");
+}
+
+TEST_F(ScanTest, DeletedBookOpensTheScanFolderAndTheFirmwareTableCopiesAndClears) {
+  LogFolder tree, out;
+  tree.write("Telemetry_00001.csv", Telemetry(GpsFlight(0, 12)));
+  TForm1 &f = open();
+  f.saveFileDialog = [&](const QString &, const QString &, const QString &) {
+    return out.path() + "/book.csv";
+  };
+  QStringList opened, browsed;
+  f.openDocument = [&](const QString &file) { opened << file; };
+  f.openInFileBrowser = [&](const QString &folder) { browsed << folder; };
+  f.tabScan->cbxScanDir->setText(tree.path());
+  f.tabScan->rgCSVtext->setItemIndex(1);
+  QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
+  ASSERT_EQ(results()->rowCount(), 1); // one flight is enough for a book
+  QFile book(out.path() + "/book.csv");
+  ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(book.readAll().startsWith("Flugnachweis\n\n\nErstellt am ;"));
+  book.remove();
+  doubleClickRow(0);
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_EQ(browsed, QStringList{tree.path() + '/'});
+
+  // The firmware table: Ctrl+C copies it with its header, a Ctrl+click clears the values.
+  QTableView *firmware = f.tabCommon->gridFirmware;
+  QAbstractItemModel *m = firmware->model();
+  m->setData(m->index(0, 0), "Kamera");
+  m->setData(m->index(0, 1), "C23");
+  QTest::keyClick(firmware, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Firmware\tVersion\nKamera\tC23\n"));
+  QTest::mouseClick(firmware->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+  EXPECT_EQ(m->index(0, 0).data().toString(), "Kamera");
+  EXPECT_EQ(m->index(0, 1).data().toString(), "");
+}
+
+TEST_F(ScanTest, FailedSaveIsReported) {
+  LogFolder tree;
+  tree.write("Telemetry_00001.csv", Telemetry(GpsFlight(0, 12)));
+  TForm1 &f = open();
+  const QString target = tree.path() + "/missing/book.txt";
+  f.saveFileDialog = [&](const QString &, const QString &, const QString &) { return target; };
+  f.tabScan->cbxScanDir->setText(tree.path());
+  QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_TRUE(f.AppLog->lines().last().startsWith("'6175: " + target + " nicht gespeichert"))
+      << f.AppLog->lines().last().toStdString();
+  EXPECT_TRUE(f.SaveDialog1FileName.isEmpty());
 }

@@ -7,7 +7,19 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <vector>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) {
+  *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &l, std::ostream *os) {
+  *os << '{';
+  for (const QString &s : l)
+    *os << " \"" << s.toStdString() << '"';
+  *os << " }";
+}
 
 namespace xml_check {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mavlink/frames.h"
 #include "reports/print.h"
 #include "reports/problem_scan.h"
 #include "support/log_folder.h"
@@ -7,7 +8,6 @@
 #include "support/unopenable_file.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 #include <set>
 
@@ -142,7 +142,8 @@ ScanResult Scan(ScanOptions options) {
   result.run = ListScanFiles(Tree().path(), options);
   QString text = options.searchText;
   const double threshold = VoltageThreshold(text);
-  RunScan(result.run, options, threshold, {});
+  NullReporter quiet;
+  RunScan(result.run, options, threshold, quiet, {});
   for (const QString &file : result.run.matches)
     result.hits.insert(QFileInfo(file).fileName());
   return result;
@@ -231,10 +232,11 @@ TEST(ProblemScan, SearchValueOnlyWhenAFileWasTested) {
   ScanOptions o = Kind(kScanCompassCount);
   ScanRun run;
   run.files = {Tree().path() + "/FL/Remote/Remote_centred.csv"}; // too few fields to be typed
-  RunScan(run, o, 0, {});
+  NullReporter quiet;
+  RunScan(run, o, 0, quiet, {});
   EXPECT_TRUE(run.searchValue.isEmpty());
   run.files = {Tree().path() + "/FL/Telemetry/Telemetry_compass21.csv"};
-  RunScan(run, o, 0, {});
+  RunScan(run, o, 0, quiet, {});
   EXPECT_EQ(run.searchValue, "32");
 }
 
@@ -247,22 +249,30 @@ TEST(ProblemScan, VoltageThresholdText) {
   EXPECT_EQ(text, "9.9");
 }
 
-TEST(ProblemScan, MavlinkKindsUseTheReaderOnTheCallingThread) {
+TEST(ProblemScan, MavlinkKindsFindEmergenciesAndStatusTexts) {
+  using namespace skalorin::mavlink::testing;
+  auto record = [](std::uint64_t usec, const QByteArray &frame) { return Stamp(usec) + frame; };
+  const QByteArray ready = V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 6).text(1, "Ready"));
+  const QByteArray emergency = V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 0).text(1, "Motor"));
+  LogFolder tree;
+  tree.write("a/calm.tlog", record(kStamp0, ready) + record(kStamp0 + 100000, ready));
+  tree.write("b/Sensor_1.txt", record(kStamp0, ready) + record(kStamp0 + 100000, emergency));
+  tree.write("b/yuneec_2.log", QByteArray(40, 'x'));
   for (const int kind : {kScanPX4Emergency, kScanPX4Text}) {
     ScanOptions o = Kind(kind);
-    QStringList asked;
-    QThread *caller = QThread::currentThread();
-    o.mavlinkScan = [&](const QString &file, bool emergency) {
-      EXPECT_EQ(QThread::currentThread(), caller);
-      EXPECT_EQ(emergency, kind == kScanPX4Emergency);
-      asked << QFileInfo(file).fileName();
-      return file.endsWith(".tlog");
-    };
+    ScanRun run = ListScanFiles(tree.path(), o);
+    RecordingReporter reporter;
     std::vector<int> done;
-    ScanRun run = ListScanFiles(Tree().path(), o);
-    RunScan(run, o, 0, [&](int i, bool) { done.push_back(i); });
-    EXPECT_EQ(asked, (QStringList{"Sensor_1.txt", "a.tlog", "Sensor_2.txt", "yuneec_3.log"}));
-    EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(run.matches.size(), 1);
+    RunScan(run, o, 0, reporter, [&](int i, bool) { done.push_back(i); });
+    EXPECT_EQ(done, (std::vector<int>{0, 1, 2}));
+    QStringList names;
+    for (const QString &file : run.matches)
+      names << QFileInfo(file).fileName();
+    if (kind == kScanPX4Emergency) {
+      EXPECT_EQ(names, QStringList{"Sensor_1.txt"});
+    } else {
+      EXPECT_EQ(names, (QStringList{"calm.tlog", "Sensor_1.txt"}));
+      EXPECT_FALSE(reporter.lines.filter("INFO: 'Ready").isEmpty());
+    }
   }
 }

@@ -296,6 +296,11 @@ TEST(BrProtoWerte, FullBlockWithoutSpeedOrBattery) {
   EXPECT_EQ(b.value("Rest Batt"), "<none>");
 }
 
+TEST(BrProtoWerte, SemicolonInTheSerialLineKeepsTheColumns) {
+  const Book b = Summarise(Family::Breeze, "17.log", Breeze("App:Breeze Cam iOS", "DroneSN:BR1A;x", 10));
+  EXPECT_EQ(b.value("Kopter Typ"), "Yuneec Breeze:BR1A,x");
+}
+
 TEST(BrProtoWerte, AndroidTimesAreUtcPerFile) {
   qputenv("TZ", "Europe/Berlin");
   tzset();

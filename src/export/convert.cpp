@@ -1,0 +1,134 @@
+#include "export/convert.h"
+
+#include "export/gpx_writer.h"
+#include "export/kml_writer.h"
+#include "flightlog/log_files.h"
+
+#include <QFileInfo>
+
+namespace skalorin::exporter {
+
+WriterKind WriterFor(int vehicleType, int outFormat) {
+  using K = WriterKind;
+  switch (vehicleType) {
+  case model::kVtMantisQ:
+  case model::kVtH520:
+    return K::MavlinkTrack;
+  case model::kVtBreeze:
+    switch (outFormat) {
+    case kFormatGpx:
+      return K::Gpx;
+    case kFormatRaceRender:
+      return K::RaceRender;
+    default:
+      return K::Kml;
+    }
+  case model::kVtH501:
+    return outFormat == kFormatGpx ? K::Gpx : K::Kml;
+  default:
+    switch (outFormat) {
+    case kFormatKml:
+    case kFormatKmz:
+      return K::Kml;
+    case kFormatGpx:
+      return K::Gpx;
+    case kFormatDashware:
+      return K::Dashware;
+    case kFormatRaceRender:
+      return K::RaceRender;
+    case kFormatCcc:
+      return K::Ccc;
+    default:
+      return K::None;
+    }
+  }
+}
+
+Writer WriterOf(WriterKind kind) {
+  switch (kind) {
+  case WriterKind::Kml:
+    return MacheKML;
+  case WriterKind::Gpx:
+    return MacheGPX;
+  // The video-overlay and waypoint writers (src/export/dashware.*, racerender.*, ccc.*) go here:
+  // MacheDash, MacheRR, MacheCCC.
+  case WriterKind::Dashware:
+  case WriterKind::RaceRender:
+  case WriterKind::Ccc:
+    return nullptr;
+  case WriterKind::None:
+  case WriterKind::MavlinkTrack:
+    return nullptr;
+  }
+  return nullptr;
+}
+
+QString LogPathOf(const QString &folder, const QString &kpath, const QString &key, int vehicleType) {
+  switch (vehicleType) {
+  case model::kVtMantisQ:
+    return flightlog::MantisQFile(folder, key);
+  case model::kVtH520:
+    return flightlog::H520File(folder, key);
+  case model::kVtBreeze:
+    return flightlog::BreezeFile(folder, key);
+  case model::kVtH501:
+    return flightlog::H501File(folder, key);
+  default:
+    return flightlog::TelemetryFile(folder, kpath, key);
+  }
+}
+
+namespace {
+void Count(ConvertCounts &counts, WriteOutcome outcome) {
+  switch (outcome) {
+  case WriteOutcome::Written:
+    ++counts.written;
+    break;
+  case WriteOutcome::NoFile:
+    ++counts.noFile;
+    break;
+  case WriteOutcome::Exists:
+    ++counts.exists;
+    break;
+  case WriteOutcome::Missing:
+    ++counts.missing;
+    break;
+  case WriteOutcome::Failed:
+    ++counts.failed;
+    break;
+  }
+}
+} // namespace
+
+ConvertCounts ConvertFlights(const ConvertFolder &folder, const ExportSettings &settings, Reporter &reporter,
+                             const MavlinkTrack &mavlinkTrack, const ConvertProgress &progress) {
+  ConvertCounts counts;
+  const WriterKind kind = WriterFor(folder.vehicleType, settings.outFormat);
+  const Writer writer = WriterOf(kind);
+  const int total = int(folder.keys.size());
+  for (int i = 0; i < total; ++i) {
+    ExportFlight flight;
+    flight.folder = flightlog::WithDelimiter(folder.folder);
+    flight.kpath = folder.kpath;
+    flight.key = folder.keys[i];
+    flight.index = i;
+    flight.vehicleType = folder.vehicleType;
+    flight.logPath = LogPathOf(flight.folder, flight.kpath, flight.key, flight.vehicleType);
+    if (kind == WriterKind::MavlinkTrack) {
+      const bool exists = QFileInfo::exists(flight.logPath);
+      if (exists && mavlinkTrack && mavlinkTrack(flight.logPath, i))
+        ++counts.tracks;
+      if (exists || folder.vehicleType == model::kVtMantisQ)
+        reporter.status(5, flight.logPath);
+      if (!exists)
+        ++counts.missing;
+    } else if (writer) {
+      Count(counts, writer(flight, settings, reporter));
+    }
+    if (progress)
+      progress(i + 1, total);
+  }
+  return counts;
+}
+
+} // namespace skalorin::exporter

@@ -1,0 +1,29 @@
+#include "export/writer_report.h"
+
+#include "export/export_strings.h"
+
+namespace skalorin::exporter {
+
+namespace {
+void Say(Reporter &reporter, const QString &message) {
+  reporter.status(5, message);
+  reporter.log(message);
+}
+} // namespace
+
+bool LoadLog(const QString &path, model::LineList &lines, Reporter &reporter) {
+  if (lines.load(path))
+    return true;
+  Say(reporter, path + QString::fromUtf8(text::NIXDA));
+  return false;
+}
+
+void ReportSaved(Reporter &reporter, const QString &file) {
+  Say(reporter, file + QLatin1Char(' ') + QString::fromUtf8(text::RSSAVED));
+}
+
+void ReportNotSaved(Reporter &reporter, int tag, const QString &file) {
+  reporter.logError(tag, file + QLatin1Char(' ') + QString::fromUtf8(text::RSNOTSAVED));
+}
+
+} // namespace skalorin::exporter

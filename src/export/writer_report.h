@@ -1,0 +1,19 @@
+#pragma once
+
+// The messages every converter gives, in one place: status panel 5 and the application log.
+
+#include "model/line_list.h"
+#include "model/reporter.h"
+
+#include <QString>
+
+namespace skalorin::exporter {
+
+// Reads the whole log; when it cannot be read, reports "<path> nicht vorhanden" and gives false.
+bool LoadLog(const QString &path, model::LineList &lines, Reporter &reporter);
+// "<file> gespeichert".
+void ReportSaved(Reporter &reporter, const QString &file);
+// "<file> nicht gespeichert" with the writer's tag in the log.
+void ReportNotSaved(Reporter &reporter, int tag, const QString &file);
+
+} // namespace skalorin::exporter
