@@ -1,6 +1,7 @@
 #include "export/ccc.h"
 
 #include "export/writer_common.h"
+#include "export/writer_report.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/map_links.h"
@@ -110,15 +111,15 @@ QByteArray CCCDocument(const std::vector<TWayPH> &waypoints) {
 WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
   WriterResult result;
   result.output = WriterOutputName(flight, QStringLiteral("CCC"));
-  const auto log = ReadLog(flight.logPath, reporter);
-  if (!log) {
+  model::LineList log;
+  if (!LoadLog(flight.logPath, log, reporter)) {
     result.outcome = WriteOutcome::Missing;
     return result;
   }
-  if (log->size() <= kCCCMinLines)
+  if (log.size() <= kCCCMinLines)
     return result;
   const std::vector<TWayPH> points =
-      CCCWaypoints(*log, WriterContext(flight, settings), settings.distWP, reporter);
+      CCCWaypoints(log, WriterContext(flight, settings), settings.distWP, reporter);
   if (points.size() < std::size_t(kCCCMinWaypoints)) {
     reporter.logError(11430, QString::fromUtf8(text::RSERROR));
     result.outcome = WriteOutcome::Failed;

@@ -1,5 +1,7 @@
 #include "export/writer_common.h"
 
+#include "export/output_name.h"
+#include "export/writer_report.h"
 #include "model/atomic_file.h"
 #include "model/format.h"
 #include "model/log_formats.h"
@@ -24,22 +26,15 @@ QString utf8(const char *text) {
 
 WriteOutcome SaveOutput(const QString &path, const QByteArray &bytes, bool replace, int failTag,
                         Reporter &reporter) {
-  QString error;
-  const bool ok =
-      replace ? model::WriteFileAtomic(path, bytes, &error) : model::WriteNewFileAtomic(path, bytes, &error);
+  const bool ok = replace ? model::WriteFileAtomic(path, bytes) : model::WriteNewFileAtomic(path, bytes);
   if (ok) {
-    Tell(reporter, path + QLatin1Char(' ') + utf8(text::RSSAVED));
+    ReportSaved(reporter, path);
     return WriteOutcome::Written;
   }
   // A file that appeared since the caller looked is kept as well.
-  if (!replace && QFileInfo::exists(path)) {
-    reporter.log(path + utf8(text::RSKEPT));
+  if (!replace && KeepsExistingOutput(path, reporter))
     return WriteOutcome::Exists;
-  }
-  QString text = path + QLatin1Char(' ') + utf8(text::RSNOTSAVED);
-  if (!error.isEmpty())
-    text += QStringLiteral(": ") + error;
-  reporter.logError(failTag, text);
+  ReportNotSaved(reporter, failTag, path);
   return WriteOutcome::Failed;
 }
 
@@ -65,10 +60,7 @@ char *putTime(char *p, const model::DateTimeParts &t) {
 } // namespace
 
 QString WriterOutputName(const ExportFlight &flight, const QString &suffix) {
-  const QString folder = QFileInfo(flight.logPath).path();
-  if (flight.vehicleType == model::kVtBreeze)
-    return folder + QStringLiteral("/#") + flight.key + suffix;
-  return folder + flight.key + suffix;
+  return OutputFileName(flight.logPath, suffix, flight.vehicleType);
 }
 
 model::LogContext WriterContext(const ExportFlight &flight, const ExportSettings &settings) {
@@ -81,15 +73,6 @@ model::LogContext WriterContext(const ExportFlight &flight, const ExportSettings
 void Tell(Reporter &reporter, const QString &text) {
   reporter.status(5, text);
   reporter.log(text);
-}
-
-std::optional<model::LineList> ReadLog(const QString &path, Reporter &reporter) {
-  model::LineList log;
-  if (!log.load(path)) {
-    Tell(reporter, path + utf8(text::NIXDA));
-    return std::nullopt;
-  }
-  return log;
 }
 
 void ReportBadRecord(Reporter &reporter, qsizetype line) {
@@ -107,12 +90,12 @@ WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output,
     result.outcome = WriteOutcome::Exists;
     return result;
   }
-  const auto log = ReadLog(flight.logPath, reporter);
-  if (!log) {
+  model::LineList log;
+  if (!LoadLog(flight.logPath, log, reporter)) {
     result.outcome = WriteOutcome::Missing;
     return result;
   }
-  auto doc = document(*log);
+  auto doc = document(log);
   if (!doc)
     return result;
   result.outcome = SaveOutput(output, *doc, false, failTag, reporter);

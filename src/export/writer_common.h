@@ -20,9 +20,6 @@ namespace skalorin::exporter {
 // Status panel 5 and the application log get the same text.
 void Tell(Reporter &reporter, const QString &text);
 
-// The log read whole; "<path> nicht vorhanden" (panel 5 and log) and nothing when it cannot be read.
-std::optional<model::LineList> ReadLog(const QString &path, Reporter &reporter);
-
 // The application-log line of a record that could not be handled: "'Datenpunkt" + "%6d" of the
 // line index + ": " + the panel text, which is set to "ungültige Daten".
 void ReportBadRecord(Reporter &reporter, qsizetype line);
@@ -34,8 +31,7 @@ struct WriterResult {
   QByteArray bytes;
 };
 
-// The output file of a flight: the log's folder followed directly by the flight key and the suffix;
-// for a Breeze flight the folder, "/#", the key and the suffix.
+// The output file of a flight (OutputFileName of its log path).
 QString WriterOutputName(const ExportFlight &flight, const QString &suffix);
 
 // The context a writer reads its log in: the settings and the open folder's vehicle type.

@@ -105,28 +105,27 @@ TEST_F(WriterFiles, AMissingLogIsReportedAndEndsNothing) {
 }
 
 TEST_F(WriterFiles, AFailedWriteIsReportedAndLeavesNoFile) {
-  // A flight key too long for a file name: the output cannot be created.
-  const QString key = QString(300, QLatin1Char('7'));
-  folder.write(QStringLiteral("Telemetry/Telemetry_7.csv"),
-               telemetry_rows::Telemetry(telemetry_rows::GpsFlight(0, 60)));
-  ExportFlight f = flight();
-  f.key = key;
-  f.logPath = folder.path() + QStringLiteral("/Telemetry/Telemetry_7.csv");
+  // Dashware and RaceRender: a flight key as long as a log name can hold, so that their output names,
+  // a few characters longer, cannot be made. CCC, which replaces its file: a folder in its place.
+  const QString longKey(240, QLatin1Char('7'));
+  writeFlight(60, longKey);
+  writeFlight(60);
+  QDir(folder.path()).mkdir(QStringLiteral("Telemetry00012CCC"));
   const struct {
     Format format;
+    QString key;
     int tag;
-  } cases[] = {{kFormats[0], 11130}, {kFormats[1], 11313}, {kFormats[2], 11426}};
+  } cases[] = {{kFormats[0], longKey, 11130}, {kFormats[1], longKey, 11313}, {kFormats[2], "00012", 11426}};
   for (const auto &c : cases) {
     RecordingReporter rep;
-    const WriterResult r = c.format.writer(f, settings(c.format.format), rep);
+    const WriterResult r = c.format.writer(flight(c.key), settings(c.format.format), rep);
     EXPECT_EQ(r.outcome, WriteOutcome::Failed) << c.format.name;
     EXPECT_TRUE(r.bytes.isEmpty());
-    EXPECT_THAT(rep.panel(5).toStdString(), HasSubstr(" nicht gespeichert")) << c.format.name;
+    EXPECT_EQ(rep.panel(5), r.output + " nicht gespeichert") << c.format.name;
     ASSERT_FALSE(rep.lines.isEmpty());
-    EXPECT_TRUE(rep.lines.last().startsWith(QStringLiteral("'%1: ").arg(c.tag)))
-        << rep.lines.last().toStdString();
+    EXPECT_EQ(rep.lines.last(), QStringLiteral("'%1: ").arg(c.tag) + r.output + " nicht gespeichert");
   }
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{}) << "no partial file";
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << "no partial file";
 }
 
 TEST_F(WriterFiles, CCCNeedsMoreThanFiftyLinesAndThreeWaypoints) {
