@@ -92,7 +92,7 @@ public:
   double CUTB = 0, CUTE = 0;                       // marked span (day-based times), 0 = not set
   int CUTBIDX = -1;                                // flight of the marked span
   double TEND = 0;                                 // end time of the last flight summarised
-  double TPOS = 0;                                 // time of the time cell painted last
+  double TPOS = 0;                                 // time of the top time row on screen in the details table
   std::array<QPoint, 4> CELLFOCUS;                 // last focused cell (column, row) per data source
   std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
   bool INITDONE = false;                           // the first show has run

@@ -177,7 +177,7 @@ void TForm1::AnzeigeCSV(int mode) {
     return;
   }
   {
-    // The time position is taken before pending events run: painting the old table moves it.
+    // The time position is taken before pending events run: scrolling the old table moves it.
     details::LoadRequest request = detailsRequest(mode, source);
     const BusyCursor busy;
     QApplication::processEvents();

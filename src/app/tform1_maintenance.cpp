@@ -57,7 +57,7 @@ void TForm1::CombineLogs() {
   }
   if (!result.files.isEmpty()) {
     SelDirAct(QString()); // the new flight is listed
-    status(5, result.files.constLast());
+    status(5, result.files.constLast() + QLatin1Char(' ') + RSSAVED);
   }
 }
 

@@ -144,6 +144,7 @@ void TForm1::connectScan() {
             order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
             scanResultModel->sort(column, order);
           });
+  grid->setWordWrap(false);
   grid->setTextElideMode(Qt::ElideLeft); // a long path keeps its file name in sight
 
   auto *events = new ScanTableEvents(this, grid, tabCommon->gridFirmware);

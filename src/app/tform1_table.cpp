@@ -289,6 +289,8 @@ void TForm1::gridDetailsKeyUp(int key, Qt::KeyboardModifiers modifiers) {
   }
   if (!ctrl)
     return;
+  if (CutMarkKeys(key, modifiers)) // Ctrl+B, Ctrl+E, Ctrl+N: the cut span
+    return;
   if (key == Qt::Key_C) {
     copyDetailsCells(alt);
   } else if (key == Qt::Key_F) {

@@ -10,6 +10,7 @@
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -101,7 +102,9 @@ CellColor ColorRemoteCell(const Cell &c) {
   const QByteArrayView text = c.text();
   if (text.isEmpty() || c.col < 1 || c.col > 5)
     return std::nullopt;
-  const int v = int(std::trunc(numberOf(text)));
+  // Channel values are 0..4095; a larger number in a damaged file is held at a value it cannot
+  // overflow from.
+  const int v = int(std::clamp(std::trunc(numberOf(text)), -1e6, 1e6));
   if (c.col <= 4) {
     CellColor colour = ColorStickScale(v - 2048);
     if (c.col == 1 && v == 0)

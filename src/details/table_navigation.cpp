@@ -5,6 +5,7 @@
 #include "model/log_context.h"
 #include "model/sk_common.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skalorin::details {
@@ -118,7 +119,7 @@ std::optional<int> FirstRowAtTime(const TableCells &cells, const TableContext &c
 int CursorPosition(double t, double first, double last) {
   if (last == first)
     return 0;
-  return int(std::lround((t - first) / (last - first) * 10000));
+  return int(std::lround(std::clamp((t - first) / (last - first) * 10000, -1e9, 1e9)));
 }
 
 ValueDisplay ValueDisplayFor(const TableContext &context, int columnCount, int column) {

@@ -21,13 +21,8 @@ QVariant DetailsDecorator::hint(const details::DetailsTable &table, int row, int
 }
 
 model::CellColor DetailsDecorator::colourOf(const details::DetailsTable &table, int row, int column) const {
-  // A new table has new lines or a new cell source: its cells are not the ones seen last.
-  const void *lines = table.lines() ? static_cast<const void *>(table.lines().get())
-                                    : static_cast<const void *>(table.cellSource());
-  if (!lines)
-    return std::nullopt;
-  if (lines != lastLines_ || row != lastRow_ || column != lastColumn_) {
-    lastLines_ = lines;
+  if (row != lastRow_ || column != lastColumn_ || &table != lastTable_) {
+    lastTable_ = &table;
     lastRow_ = row;
     lastColumn_ = column;
     lastColour_ = details::gridDetailsPrepareCanvas(table.context, table, column, row);

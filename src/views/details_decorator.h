@@ -13,12 +13,13 @@ public:
   QVariant background(const details::DetailsTable &table, int row, int column) const override;
   QVariant foreground(const details::DetailsTable &table, int row, int column) const override;
   QVariant headerHint(const details::DetailsTable &table, int column) const override;
+  void tableReplaced() const override { lastRow_ = -1; }
 
 private:
   // A cell is asked for its text colour and its background one after the other: its colour is
-  // worked out once.
+  // worked out once, until another cell is asked for or another table is shown.
   model::CellColor colourOf(const details::DetailsTable &table, int row, int column) const;
-  mutable const void *lastLines_ = nullptr;
+  mutable const details::DetailsTable *lastTable_ = nullptr;
   mutable int lastRow_ = -1, lastColumn_ = -1;
   mutable model::CellColor lastColour_;
 };

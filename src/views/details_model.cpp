@@ -11,6 +11,8 @@ DetailsModel::DetailsModel(QObject *parent) : QAbstractTableModel(parent) {}
 void DetailsModel::setTable(details::DetailsTable table) {
   beginResetModel();
   table_ = std::move(table);
+  if (decorator_)
+    decorator_->tableReplaced();
   endResetModel();
 }
 

@@ -18,6 +18,8 @@ public:
   virtual QVariant background(const details::DetailsTable &, int /*row*/, int /*column*/) const { return {}; }
   virtual QVariant foreground(const details::DetailsTable &, int /*row*/, int /*column*/) const { return {}; }
   virtual QVariant headerHint(const details::DetailsTable &, int /*column*/) const { return {}; }
+  // Another table is shown: nothing worked out for the old one holds any more.
+  virtual void tableReplaced() const {}
 };
 
 // gridDetails's model: one row per shown line of the file, cells split when they are shown. The

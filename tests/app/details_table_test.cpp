@@ -273,3 +273,27 @@ TEST_F(DetailsTableTest, MavlinkFramesAreFilteredAndEscapeBringsEveryFrameBack) 
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(f.detailsModel->rowCount(), frames);
 }
+
+TEST_F(DetailsTableTest, DataPointTypedInGoesToItsRowWithAMargin) {
+  TForm1 &f = showFlight();
+  f.speDataPoint->setFocus();
+  f.speDataPoint->selectAll();
+  QTest::keyClicks(f.speDataPoint, "60");
+  QTest::keyClick(f.speDataPoint, Qt::Key_Return);
+  EXPECT_EQ(currentRow(f), 60);
+  EXPECT_EQ(topRow(f), 56);
+  EXPECT_EQ(f.TOPP[0][0], 56);
+}
+
+TEST_F(DetailsTableTest, AFolderWithFewerFlightsNeverShrinksThePositionsUnderTheOpenTable) {
+  TForm1 &f = showFlight();
+  f.TOPP.assign(3, {});
+  f.lbFlights->addItems({"2", "3"});
+  f.lbFlights->setCurrentRow(2);
+  LogFolder other;
+  other.write("Telemetry/Telemetry_9.csv", telemetry_rows::Telemetry(telemetry_rows::GpsFlight(0, 30)));
+  f.CheckNumTurns(other.path());
+  EXPECT_GE(f.TOPP.size(), 3u);
+  keyUp(f, Qt::Key_Down); // the old table still answers its keys
+  EXPECT_EQ(f.TOPPAt(5, 0), nullptr);
+}

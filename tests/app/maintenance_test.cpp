@@ -10,11 +10,13 @@
 #include "support/log_folder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace skalorin;
@@ -80,8 +82,12 @@ TEST_F(MaintenanceTest, MarksFromTheTableCutTheFlightAndTheNewFlightIsListed) {
   f.mnStopTab->trigger();
   EXPECT_FALSE(btnCut->isEnabled());
   f.speDataPoint->setValue(2);
-  EXPECT_TRUE(f.CutMarkKeys(Qt::Key_B, Qt::ControlModifier));
-  EXPECT_FALSE(f.CutMarkKeys(Qt::Key_B, Qt::NoModifier));
+  QTableView *grid = f.tabDetails->gridDetails;
+  QApplication::setActiveWindow(&f);
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_B); // without Ctrl no mark
+  EXPECT_FALSE(btnCut->isEnabled());
+  QTest::keyClick(grid, Qt::Key_B, Qt::ControlModifier);
   EXPECT_TRUE(btnCut->isEnabled());
   EXPECT_TRUE(f.mnCutTab->isEnabled());
   EXPECT_EQ(find<QLabel>("lblBegin")->text(), "2019-05-12 14:03:07");

@@ -146,6 +146,8 @@ TEST(CellColouring, RadioChannelsAndGroundStationGps) {
                     {5, "1000", std::nullopt},
                     {6, "4095", std::nullopt},
                     {3, "", std::nullopt},
+                    {2, "1.09e10", FARBSKALA(0, 63)}, // a damaged value far out of range
+                    {2, "-1.09e10", FARBSKALA(1, 63)},
                 });
   expectColours(context(TableKind::Remote, model::kVtTyphoonHPlus, 2), row, {{5, "3412", kBlue}});
 
