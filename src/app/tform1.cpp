@@ -68,6 +68,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectMavlinkTools();
   connectSensorFile();
   connectScan();
+  connectValueWindow();
 }
 
 TForm1::~TForm1() {

@@ -238,6 +238,12 @@ public:
   // Entry `index` of the flight's TOPP; nullptr outside the table.
   qint32 *TOPPAt(int flight, int index);
 
+  // --- The value window's chart and count of a column (tform1_values.cpp) ---
+  void DiaWerte(int column);
+  void ZhlWerte(int column);
+  // FORM2, bound to this window's mailbox and reports; nullptr when there is none.
+  TForm2 *valueWindow();
+
   // --- The MAVLink reader (tform1_sensorplus.cpp) ---
   // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
   bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
@@ -438,6 +444,7 @@ private:
   bool dataPointEdited_ = false;
   QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
   void connectScan();
+  void connectValueWindow();
   void runFlightBook(reports::Family family);
   QString scanFolderChecked(int errorTag);
   bool scanRunning_ = false;

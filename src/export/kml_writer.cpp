@@ -139,7 +139,7 @@ void KmlConversion::readRows() {
 
 void KmlConversion::setTime(DateTime local) {
   local_ = local;
-  utc_ = local > 0 ? model::LocalToUTC(local) : 0;
+  utc_ = log_.clock.toUtc(local);
 }
 
 void KmlConversion::keep(const QString &when, const QString &coordinates, const QString &startCoordinates) {

@@ -52,9 +52,57 @@ DateTime RecordTime(const TrackLog &log, QByteArrayView timeField) {
   return t + log.h501Date;
 }
 
+DateTime UtcClock::toUtc(DateTime local) {
+  if (local <= 0)
+    return 0;
+  const double minute = std::floor(local * 1440);
+  if (minute != minute_) {
+    minute_ = minute;
+    delta_ = model::LocalToUTC(local) - local;
+  }
+  return local + delta_;
+}
+
+namespace {
+// Whether FormatFloat "0.00000000" of the field's value is the field itself with zeros appended: a
+// plain decimal (sign, digits without a leading zero, a point, one to eight decimals) of at most 15
+// significant digits, the precision at which FormatFloat takes a value, and not zero.
+bool IsPlainEightDecimals(QByteArrayView t) {
+  qsizetype i = t.startsWith('-') ? 1 : 0;
+  const qsizetype intStart = i;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+    ++i;
+  const qsizetype intDigits = i - intStart;
+  if (intDigits == 0 || (intDigits > 1 && t[intStart] == '0') || i >= t.size() || t[i] != '.')
+    return false;
+  const qsizetype fracStart = ++i;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+    ++i;
+  const qsizetype fracDigits = i - fracStart;
+  if (i != t.size() || fracDigits < 1 || fracDigits > 8)
+    return false;
+  qsizetype significant = 0;
+  bool nonZero = false;
+  for (qsizetype k = intStart; k < t.size(); ++k) {
+    if (t[k] == '.')
+      continue;
+    nonZero = nonZero || t[k] != '0';
+    if (nonZero)
+      ++significant;
+  }
+  return nonZero && significant <= 15;
+}
+} // namespace
+
 Coord CoordText(QByteArrayView field) {
   const QByteArrayView trimmed = model::Trimmed(field);
   double v = sk_common::StrToFloatN(trimmed);
+  if (std::fabs(v) <= 181 && IsPlainEightDecimals(trimmed)) {
+    QString text = QString::fromLatin1(trimmed);
+    const qsizetype decimals = trimmed.size() - trimmed.indexOf('.') - 1;
+    text.append(QString(8 - decimals, QLatin1Char('0')));
+    return Coord{std::move(text), v};
+  }
   if (std::fabs(v) > 181) {
     // Digits that lost their point: read as a fraction of one degree.
     QByteArray digits = trimmed.startsWith('-') ? QByteArray("-0.") : QByteArray("0.");
@@ -82,12 +130,38 @@ QString AltitudeText(QByteArrayView field) {
   return model::FloatToStr(sk_common::StrToFloatN(field));
 }
 
+namespace {
+void PutDigits(char *out, int value, int digits) {
+  for (int i = digits - 1; i >= 0; --i, value /= 10)
+    out[i] = char('0' + value % 10);
+}
+
+QString Stamp(DateTime utc, bool withMs) {
+  const model::DateTimeParts p = model::DecodeDateTime(utc);
+  if (p.year < 1 || p.year > 9999)
+    return model::FormatDateTime(withMs ? u"yyyy-mm-dd'T'hh:nn:ss.zzz'Z'" : u"yyyy-mm-dd'T'hh:nn:ss'Z'", utc);
+  char b[24] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0, 'T', 0, 0, ':', 0, 0, ':', 0, 0, '.', 0, 0, 0, 'Z'};
+  PutDigits(b, p.year, 4);
+  PutDigits(b + 5, p.month, 2);
+  PutDigits(b + 8, p.day, 2);
+  PutDigits(b + 11, p.hour, 2);
+  PutDigits(b + 14, p.minute, 2);
+  PutDigits(b + 17, p.second, 2);
+  if (!withMs) {
+    b[19] = 'Z';
+    return QString::fromLatin1(b, 20);
+  }
+  PutDigits(b + 20, p.msec, 3);
+  return QString::fromLatin1(b, 24);
+}
+} // namespace
+
 QString UtcStamp(DateTime utc) {
-  return model::FormatDateTime(u"yyyy-mm-dd'T'hh:nn:ss'Z'", utc);
+  return Stamp(utc, false);
 }
 
 QString UtcStampMs(DateTime utc) {
-  return model::FormatDateTime(u"yyyy-mm-dd'T'hh:nn:ss.zzz'Z'", utc);
+  return Stamp(utc, true);
 }
 
 } // namespace skalorin::exporter

@@ -19,6 +19,17 @@ namespace skalorin::exporter {
 // The row readers of a track: ground-station telemetry, its type-13 rows, Breeze, H501.
 enum class TrackFamily { GroundStation, Type13, Breeze, H501 };
 
+// Local times to UTC by the zone's rules at each time. The offset found for a local minute is kept for
+// the rest of that minute (zones change their offset only at whole minutes), so a log of many records
+// a second asks the zone rules once a minute.
+class UtcClock {
+public:
+  model::DateTime toUtc(model::DateTime local);
+
+private:
+  double minute_ = -1, delta_ = 0;
+};
+
 // A flight's log, ready to be read row by row.
 struct TrackLog {
   model::LineList lines;
@@ -29,6 +40,7 @@ struct TrackLog {
   int timeSelector = model::kVtTyphoonH; // ZeitToDT selector of the records
   model::DateTime h501Date = 0;          // the date of an H501 flight (its records hold the time only)
   model::DateTime startUtc = 0;          // time of the first data line, UTC
+  UtcClock clock;                        // the records' times to UTC
 };
 
 // At most this many lines give no file.
@@ -63,7 +75,8 @@ bool OnTheGlobe(double latitude, double longitude);
 // number, else the number it reads as (so no stray text lands among the coordinates).
 QString AltitudeText(QByteArrayView field);
 
-// UTC time stamps: "yyyy-mm-ddThh:nn:ssZ", with milliseconds "yyyy-mm-ddThh:nn:ss.zzzZ".
+// UTC time stamps: "yyyy-mm-ddThh:nn:ssZ", with milliseconds "yyyy-mm-ddThh:nn:ss.zzzZ" (as
+// FormatDateTime writes them, written directly: a track has one per record).
 QString UtcStamp(model::DateTime utc);
 QString UtcStampMs(model::DateTime utc);
 

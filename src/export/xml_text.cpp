@@ -39,6 +39,10 @@ QString XmlCleanText(QStringView text) {
   return out;
 }
 
+QString XmlCleanText(const QString &text) {
+  return IsClean(text) ? text : XmlCleanText(QStringView(text));
+}
+
 QString XMLEscape(QStringView text) {
   QString out;
   out.reserve(text.size() + 16);
@@ -67,6 +71,10 @@ QString XMLEscape(QStringView text) {
 }
 
 void WriteXmlText(QXmlStreamWriter &xml, const QString &name, QStringView text) {
+  xml.writeTextElement(name, XmlCleanText(text));
+}
+
+void WriteXmlText(QXmlStreamWriter &xml, const QString &name, const QString &text) {
   xml.writeTextElement(name, XmlCleanText(text));
 }
 

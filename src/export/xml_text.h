@@ -14,6 +14,8 @@ namespace skalorin::exporter {
 // feed and carriage return; U+FFFE, U+FFFF; unpaired surrogates). Letters of any language stay as
 // they are.
 QString XmlCleanText(QStringView text);
+// The same, sharing the text itself when it is clean already (no copy).
+QString XmlCleanText(const QString &text);
 
 // XMLEscape: the text for hand-built markup, escaped with the five predefined entities only
 // ("&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;", '"' -> "&quot;", "'" -> "&apos;") and cleaned as
@@ -24,5 +26,7 @@ QString XMLEscape(QStringView text);
 
 // One element holding the cleaned text: <name>text</name>.
 void WriteXmlText(QXmlStreamWriter &xml, const QString &name, QStringView text);
+// The same for a text that is mostly clean already: it is written without a copy then.
+void WriteXmlText(QXmlStreamWriter &xml, const QString &name, const QString &text);
 
 } // namespace skalorin::exporter
