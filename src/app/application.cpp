@@ -1,11 +1,13 @@
 #include "app/application.h"
 
+#include "app/qt_translation.h"
 #include "app/strings.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "app/tform4.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace skalorin::app {
 
@@ -13,6 +15,8 @@ int runApplication(int argc, char **argv) {
   QApplication app(argc, argv);
   // The title only: a display name would be appended to every window caption.
   QApplication::setApplicationName(APPNAME);
+  // Qt's dialogs in the window's language.
+  const auto qtGerman = InstallQtGerman();
 
   TForm4 splash;
   splash.show();

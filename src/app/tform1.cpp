@@ -12,6 +12,7 @@
 #include "app/tform2.h"
 #include "app/tform4.h"
 #include "app/widgets/check_group.h"
+#include "app/widgets/elided_label.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/link_label.h"
 #include "app/widgets/radio_group.h"
@@ -143,12 +144,20 @@ void TForm1::buildTopArea() {
   sbtnLogDir = new QToolButton;
   sbtnLogDir->setObjectName(QStringLiteral("sbtnLogDir"));
   sbtnLogDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-  StaticText1 = new QLabel;
+  auto *vehicleName = new ElidedLabel;
+  StaticText1 = vehicleName;
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
-  StaticText1->setMinimumWidth(140);
   QFont bold = StaticText1->font();
   bold.setBold(true);
   StaticText1->setFont(bold);
+  // As wide as the longest vehicle name, whichever is shown: the boxes beside it stay put.
+  {
+    int widest = 140;
+    for (int code : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 20, 30, 90, 91})
+      widest = qMax(widest, QFontMetrics(bold).horizontalAdvance(yun_defs::VTypeToStr(code) + "+RealSense"));
+    vehicleName->setPreferredWidth(widest + 8);
+    vehicleName->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  }
   Label3 = new QLabel;
   Label3->setObjectName(QStringLiteral("Label3"));
   cbxText = new HistoryCombo(QStringLiteral("cbxText"));

@@ -60,6 +60,7 @@ class CommonPage;
 class ConvertPage;
 class DataPage;
 class DetailsPage;
+class FrozenColumn;
 class HdiaPage;
 class HistoryCombo;
 class LinkLabel;
@@ -264,9 +265,18 @@ public:
   void FormDropFiles(const QStringList &paths);
   // Shows the selected flight: the MAVLink displays for types 11 and 12, else Anzeige.
   void showSelectedFlight();
+  // A folder without flights: the overview and the details table of the folder before are emptied.
+  void clearFolderTables();
+  // The details table emptied, for a flight or folder it cannot show.
+  void clearDetailsTable();
+  // Until the display of a file exists: the table emptied and panel 5 tells that it cannot be shown.
+  void showNotYet(const QString &fileName);
   int btnFlugBuchTag = 0;        // real flights of the open folder
   QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
   views::OverviewModel *overviewModel = nullptr;
+  FrozenColumn *overviewKeys = nullptr; // the overview's key column, kept on screen
+  // The overview shows a new table, scrolled to its left edge; the one before goes.
+  void setOverviewModel(views::OverviewModel *model);
   // Injectable for tests: the folder dialog (title, start folder) -> chosen folder or empty, and the
   // desktop's file browser.
   std::function<QString(const QString &, const QString &)> selectDirectoryDialog;

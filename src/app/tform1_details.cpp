@@ -173,7 +173,10 @@ void TForm1::AnzeigeCSV(int mode) {
   const int source = rgQuelle->itemIndex();
   if (source == 3) {
     endDetailsLoad();
-    call(seams.ReadMAV, mode);
+    if (seams.ReadMAV)
+      seams.ReadMAV(mode);
+    else
+      showNotYet(flightlog::SensorFile(flightlog::WithDelimiter(cbxLogDir->text()), currentFlightKey()));
     return;
   }
   {
@@ -220,7 +223,7 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
         showDetails(details::BrAnzeigeCSV(request, *this), 20);
       } else {
         request.fileName = flightlog::H501File(dir, request.flightKey);
-        showDetails(details::H501AnzeigeCSV(request, *this), 20);
+        showDetails(details::H501AnzeigeCSV(request, *this), 0); // the H501 table keeps its widths
       }
     }
   }
@@ -248,6 +251,17 @@ void TForm1::AnzeigePX4CSV(const QString &fileName, int mode) {
     }
   }
   endDetailsLoad();
+}
+
+void TForm1::clearDetailsTable() {
+  detailsModel->setTable(details::DetailsTable::blank(5, 14));
+}
+
+void TForm1::showNotYet(const QString &fileName) {
+  clearDetailsTable();
+  status(1, QString());
+  status(5, fileName + RSNOTSHOWNYET);
+  log(fileName + RSNOTSHOWNYET);
 }
 
 void TForm1::pushCopterText() {

@@ -126,8 +126,9 @@ void TForm1::AnzeigeFamily(Family family) {
   const QString key = currentFlightKey();
   switch (pcMain->currentIndex()) {
   case 0:
+    // The stored top row counts the flights from 1, the scroll bar from 0.
     if (!TOPP.empty())
-      tabOverview->gridOverview->verticalScrollBar()->setValue(TOPP[0][4]);
+      tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, TOPP[0][4] - 1));
     break;
   case 1:
     if (family == Family::Breeze)
@@ -183,6 +184,10 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   const QString file = mantisQ ? flightlog::MantisQFile(dir, key) : flightlog::H520File(dir, key);
   if (!QFileInfo::exists(file))
     return;
+  if (!seams.ShowSensorPlus) {
+    showNotYet(file);
+    return;
+  }
   status(5, file);
   call(seams.ShowSensorPlus, file, lbFlights->currentRow(), tabConvert->cbSensorKML->isChecked(), true, false,
        false);
@@ -244,7 +249,7 @@ void TForm1::pcMainChange() {
 void TForm1::rgQuelleClick() {
   if (V_TYPE == 11 || V_TYPE == 12)
     return;
-  if (V_TYPE == 10 && rgQuelle->itemIndex() == 3) {
+  if (V_TYPE == 10 && rgQuelle->itemIndex() == 3 && seams.OpenSensorPlus) {
     call(seams.OpenSensorPlus);
     return;
   }

@@ -5,6 +5,7 @@
 #include "app/strings.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
+#include "app/widgets/frozen_column.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 // Opening a log folder: the folder from a path, the probing of its layout, the flight list, the
@@ -51,6 +54,8 @@ namespace skalorin::app {
 namespace {
 
 constexpr int kSettingsPage = 5, kAppLogPage = 6;
+constexpr int kOverviewFitSample = 200; // flight rows the column widths are fitted to
+constexpr int kMinKeyColumnWidth = 80;
 
 int HistoryLength(const TForm1 &f) {
   return f.tabCommon->speItems->value();
@@ -110,11 +115,21 @@ protected:
           combo->clear();
           combo->setText(text);
         }
-      } else if (watched == f_->tabOverview->gridOverview->viewport() && mouse->button() == Qt::LeftButton) {
+      } else if ((watched == f_->tabOverview->gridOverview->viewport() ||
+                  (f_->overviewKeys && watched == f_->overviewKeys->viewport())) &&
+                 mouse->button() == Qt::LeftButton) {
         overviewMouseUp(mouse->position().toPoint());
       }
       break;
     }
+    case QEvent::ToolTip:
+      // The list's hint, also where no flight is listed: the view would show nothing there.
+      if (watched == f_->lbFlights->viewport()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), f_->lbFlights->toolTip(),
+                           f_->lbFlights);
+        return true;
+      }
+      break;
     case QEvent::KeyRelease: {
       auto *key = static_cast<QKeyEvent *>(event);
       if (watched == f_->tabOverview->gridOverview && key->key() == Qt::Key_C &&
@@ -271,8 +286,10 @@ int TForm1::CheckNumTurns(const QString &folder) {
 
   flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
   const int n = probe.count();
-  if (n == 0)
+  if (n == 0) {
+    clearFolderTables();
     return 0;
+  }
   V_TYPE = quint8(probe.vehicleType);
   KPATH = probe.kpath;
   folderLayout = int(probe.layout);
@@ -317,23 +334,46 @@ int TForm1::CheckNumTurns(const QString &folder) {
   }
 
   QTableView *grid = tabOverview->gridOverview;
-  QAbstractItemModel *old = grid->model();
-  overviewModel = new views::OverviewModel(
+  setOverviewModel(new views::OverviewModel(
       std::move(overview), V_TYPE, settings,
       [this, flightIndex](const QString &key) {
         const int i = flightIndex.value(key, -1);
         return i >= 0 && std::size_t(i) < TOPP.size() ? quint32(TOPP[std::size_t(i)][6]) : 0u;
       },
-      grid);
-  grid->setModel(overviewModel);
-  if (old && old != overviewModel)
-    old->deleteLater();
+      grid));
   grid->setCurrentIndex(overviewModel->index(0, 1));
-  grid->resizeColumnsToContents();
-  grid->setColumnWidth(0, std::max(grid->columnWidth(0), probe.keyColumnWidth()));
+  // Fitted to a sample of the flights and the totals, as the details table is: measuring every
+  // cell of a large folder would cost more than reading it. The key column fits the family's keys.
+  views::FitOverviewColumns(grid, kOverviewFitSample);
+  grid->setColumnWidth(0, std::max(grid->columnWidth(0), kMinKeyColumnWidth));
   const QSignalBlocker block(lbFlights);
   lbFlights->setCurrentRow(0);
   return n;
+}
+
+// A folder without flights shows nothing of the folder shown before: no overview rows, no details
+// table, no counts or times in the status bar.
+void TForm1::clearFolderTables() {
+  lbFlightsTag = -1;
+  flightlog::Overview empty;
+  empty.header = flightlog::OverviewHeader();
+  setOverviewModel(new views::OverviewModel(std::move(empty), V_TYPE, CurrentSettings(*this), {},
+                                            tabOverview->gridOverview));
+  clearDetailsTable();
+  for (int panel : {0, 1, 3, 4})
+    status(panel, QString());
+}
+
+void TForm1::setOverviewModel(views::OverviewModel *model) {
+  QTableView *grid = tabOverview->gridOverview;
+  QAbstractItemModel *old = grid->model();
+  overviewModel = model;
+  grid->setModel(model);
+  if (old && old != model)
+    old->deleteLater();
+  grid->horizontalScrollBar()->setValue(0); // each folder opens at its left edge
+  if (overviewKeys)
+    overviewKeys->attach();
 }
 
 void TForm1::showSelectedFlight() {
@@ -382,7 +422,8 @@ void TForm1::connectFolder() {
   auto explore = [this](const QString &folder) { openInFileBrowser(folder); };
 
   connect(cbxLogDir->lineEdit(), &QLineEdit::textEdited, this, [this] { SelDirAct(QString()); });
-  connect(cbxLogDir, &QComboBox::activated, this, [this] { SelDirAct(QString()); });
+  // Only an edit or a pick opens the folder; leaving the box does not.
+  connect(cbxLogDir, &HistoryCombo::picked, this, [this] { SelDirAct(QString()); });
   connect(mnReload, &QAction::triggered, this, [this] { SelDirAct(QString()); });
   connect(sbtnLogDir, &QToolButton::clicked, this, &TForm1::SelDirSet);
   connect(mnSelDirLog, &QAction::triggered, this, &TForm1::SelDirSet);
@@ -394,6 +435,7 @@ void TForm1::connectFolder() {
 
   auto *events = new FolderEvents(this, explore);
   installEventFilter(events);
+  lbFlights->viewport()->installEventFilter(events);
   for (HistoryCombo *combo : {cbxLogDir, cbxText, tabScan->cbxScanDir, cbxSearch})
     events->watchHistory(combo);
 
@@ -401,6 +443,8 @@ void TForm1::connectFolder() {
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->viewport()->installEventFilter(events);
   grid->installEventFilter(events);
+  overviewKeys = new FrozenColumn(grid);
+  overviewKeys->viewport()->installEventFilter(events);
   grid->horizontalHeader()->setSectionsClickable(true);
   connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     if (!overviewModel)

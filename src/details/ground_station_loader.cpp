@@ -140,8 +140,12 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   int endLine = -1; // last record read; its position is the end position
   for (int k = headerless ? 0 : 1; k < n; ++k) {
     const QByteArrayView line = lines->line(k);
-    if (telemetry && ctx.skipsE7Record(line))
+    if (telemetry && ctx.skipsE7Record(line)) {
+      // The row stays, empty, so that row r still shows line r.
+      if (request.mode == 0)
+        rows.push_back(-1);
       continue;
+    }
     fields.split(line, ',');
     if (fields.size() < model::telemetry::kMinFields) {
       reporter.logError(9011, name + ": " + QString::fromUtf8(text::RSEMPTY) + " " +

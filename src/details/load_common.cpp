@@ -69,14 +69,16 @@ void finishFilter(LoadResult &result, const LoadRequest &request, Reporter &repo
 }
 
 void logPositions(Reporter &reporter, const Position &begin, const Position &end) {
-  auto line = [](const char *label, const std::pair<QString, QString> &pos) {
-    return model::Format("%-10s", {QString::fromUtf8(label) + ": "}) +
-           model::GoogleMapsLink(pos.first, pos.second);
+  // Both lines are written; a position that is not there (no record, or coordinates that read 0)
+  // gives no link, never one to 0,0.
+  auto line = [](const char *label, const Position &pos) {
+    QString text = model::Format("%-10s", {QString::fromUtf8(label) + ": "});
+    if (pos && bothNonZero(pos->first.toUtf8(), pos->second.toUtf8()))
+      text += model::GoogleMapsLink(pos->first, pos->second);
+    return text;
   };
-  if (begin)
-    reporter.log(line(text::CAPLABEL13, *begin));
-  if (end)
-    reporter.log(line(text::CAPLABEL14, *end));
+  reporter.log(line(text::CAPLABEL13, begin));
+  reporter.log(line(text::CAPLABEL14, end));
 }
 
 } // namespace skalorin::details::common

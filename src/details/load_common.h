@@ -38,8 +38,7 @@ int rowAtTime(const DetailsTable &table, double timePosition);
 // when nothing matched.
 void finishFilter(LoadResult &result, const LoadRequest &request, Reporter &reporter);
 
-// The begin and end lines of the log, each with its map link; the begin line only when a begin
-// position was found.
+// The begin and end lines of the log, each with the map link of its position when there is one.
 using Position = std::optional<std::pair<QString, QString>>;
 void logPositions(Reporter &reporter, const Position &begin, const Position &end);
 

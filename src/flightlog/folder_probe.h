@@ -30,8 +30,6 @@ struct FolderProbe {
   int count() const { return int(keys.size()); }
   // MAVLink flights get rows with their key only: no values, no totals.
   bool isMavlink() const { return layout == Layout::MantisQ || layout == Layout::H520; }
-  // Width of the key column of the overview.
-  int keyColumnWidth() const { return layout == Layout::TelemetrySubfolder ? 80 : 160; }
   // The flight list's "on display" mark is reset for these layouts.
   bool resetsShownFlight() const { return layout >= Layout::MantisQ; }
   // An H501 folder cannot be archived or scanned.

@@ -341,6 +341,7 @@ OverviewRow MakeOverviewRow(const QString &key, const FlightStats &stats, const 
   OverviewRow row;
   row.cells[0] = key;
   row.warnBits = stats.warnBits;
+  row.vehicleType = context.vehicleType;
   if (!stats.dataOk)
     return row;
   auto &c = row.cells;

@@ -55,6 +55,7 @@ struct OverviewRow {
   quint32 warnBits = 0;
   double durationDays = 0; // counted flying time (forms B and C), rounded to whole seconds
   double routeMetres = 0;  // route length (form C)
+  int vehicleType = 0;     // the type the flight's log was read as (0: the folder's)
 };
 
 // Builds flight row `key` from its statistics; `realFlights` counts the real flights before it and is

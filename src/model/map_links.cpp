@@ -31,7 +31,9 @@ QString GoogleMapsLink(QStringView latitude, QStringView longitude) {
 }
 
 QString OSMLink(QStringView latitude, QStringView longitude) {
-  const QString lat = latitude.toString(), lon = longitude.toString();
+  // The same normalised coordinates as the Google Maps link: an integer of 1e-7 degree taken as it
+  // stands would open another place.
+  const QString lat = NormalizeCoordinate(latitude), lon = NormalizeCoordinate(longitude);
   return QLatin1String(OSMURL) + QStringLiteral("?mlat=") + lat + QStringLiteral("&mlon=") + lon +
          QStringLiteral("#map=") + QString::number(kMapZoom) + QLatin1Char('/') + lat + QLatin1Char('/') +
          lon + QStringLiteral("&layers=S");

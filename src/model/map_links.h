@@ -26,7 +26,8 @@ QString NormalizeCoordinate(QStringView text);
 
 // GMAPURL "?q=" lat "," lon "&z=16&t=h&om=0", each coordinate normalised.
 QString GoogleMapsLink(QStringView latitude, QStringView longitude);
-// OSMURL "?mlat=" lat "&mlon=" lon "#map=16/" lat "/" lon "&layers=S", the texts as given.
+// OSMURL "?mlat=" lat "&mlon=" lon "#map=16/" lat "/" lon "&layers=S", each coordinate normalised as
+// for the Google Maps link.
 QString OSMLink(QStringView latitude, QStringView longitude);
 
 // How the position cells of a table are read before they go into a link.

@@ -3,7 +3,11 @@
 #include "flightlog/overview_cells.h"
 #include "model/cell_colors.h"
 
+#include <QAbstractItemDelegate>
 #include <QColor>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 
 #include <algorithm>
 #include <numeric>
@@ -43,6 +47,13 @@ const flightlog::OverviewCells &OverviewModel::cells(int row) const {
   return isFlightRow(row) ? overview_.rows[std::size_t(order_[std::size_t(row)])].cells : overview_.totals;
 }
 
+int OverviewModel::rowVehicleType(int row) const {
+  if (isFlightRow(row))
+    if (const int own = overview_.rows[std::size_t(order_[std::size_t(row)])].vehicleType; own != 0)
+      return own;
+  return vehicleType_;
+}
+
 QString OverviewModel::key(int row) const {
   return isFlightRow(row) ? cells(row)[0] : QString();
 }
@@ -56,7 +67,8 @@ QVariant OverviewModel::data(const QModelIndex &index, int role) const {
   case Qt::DisplayRole:
     return cells(row)[std::size_t(column)];
   case Qt::ToolTipRole:
-    return flightlog::OverviewHint(overview_.header, cells(row), kind, column, settings_, vehicleType_);
+    return flightlog::OverviewHint(overview_.header, cells(row), kind, column, settings_,
+                                   rowVehicleType(row));
   case Qt::BackgroundRole:
   case Qt::ForegroundRole: {
     const quint32 bits = kind == RowKind::Flight && warnBits_ ? warnBits_(key(row)) : 0;
@@ -118,6 +130,34 @@ QString OverviewModel::tableText() const {
   for (int row = 0; row < rowCount(); ++row)
     addRow(cells(row));
   return text;
+}
+
+void FitOverviewColumns(QTableView *view, int sampleRows) {
+  QAbstractItemModel *model = view->model();
+  if (!model)
+    return;
+  const int count = model->rowCount();
+  std::vector<int> rows;
+  for (int r = 0; r < std::min(sampleRows, count); ++r)
+    rows.push_back(r);
+  if (count > sampleRows)
+    rows.push_back(count - 1);
+  // Each sampled cell measured by the view's own delegate, as the view's fitting measures every
+  // cell, plus the grid line.
+  QStyleOptionViewItem option;
+  option.initFrom(view->viewport());
+  option.font = view->font();
+  option.fontMetrics = view->fontMetrics();
+  option.features = QStyleOptionViewItem::HasDisplay;
+  const int grid = view->showGrid() ? 1 : 0;
+  for (int c = 0; c < model->columnCount(); ++c) {
+    int width = view->horizontalHeader()->sectionSizeHint(c);
+    for (int r : rows) {
+      const QModelIndex index = model->index(r, c);
+      width = std::max(width, view->itemDelegateForIndex(index)->sizeHint(option, index).width() + grid);
+    }
+    view->setColumnWidth(c, width);
+  }
 }
 
 } // namespace skalorin::views

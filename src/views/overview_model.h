@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+class QTableView;
+
 #include <functional>
 #include <vector>
 
@@ -34,6 +36,8 @@ public:
 
 private:
   const flightlog::OverviewCells &cells(int row) const;
+  // The vehicle type of a flight row as its log was read (the voltage hints count its cells).
+  int rowVehicleType(int row) const;
 
   flightlog::Overview overview_;
   std::vector<int> order_; // row -> index into overview_.rows
@@ -41,5 +45,10 @@ private:
   model::LogSettings settings_;
   std::function<quint32(const QString &)> warnBits_;
 };
+
+// Fits the overview's columns to their headers, the first `sampleRows` rows and the last row (the
+// totals) as a view would fit them to every row: measuring every cell of a large folder would cost
+// more than reading it.
+void FitOverviewColumns(QTableView *view, int sampleRows);
 
 } // namespace skalorin::views

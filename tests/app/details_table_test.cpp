@@ -166,7 +166,7 @@ TEST_F(DetailsTableTest, DoubleClickOnACoordinateOpensTheMapLinkElsewhereTheHint
   f.mnOSM->trigger(); // the row selected by the double click
   ASSERT_EQ(opened.size(), 2);
   EXPECT_TRUE(
-      opened[1].toString().startsWith("https://www.openstreetmap.org/?mlat=48.0001000&mlon=11.0000000"));
+      opened[1].toString().startsWith("https://www.openstreetmap.org/?mlat=48.00010000&mlon=11.00000000"));
 }
 
 TEST_F(DetailsTableTest, SearchStepsThroughTheHitsAndWraps) {

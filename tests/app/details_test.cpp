@@ -9,6 +9,7 @@
 #include "views/details_model.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -264,4 +265,52 @@ TEST_F(DetailsTest, AFlightChosenWhileALoadRunsIsTheOneShown) {
   EXPECT_EQ(f.detailsModel->context().flightKey, "00003");
   EXPECT_EQ(f.detailsModel->rowCount(), 130);
   EXPECT_EQ(f.StatusBar1->panelText(5), kSamples + "FlightLog/Telemetry/Telemetry_00003.csv");
+}
+
+TEST_F(DetailsTest, H501TableKeepsItsColumnWidths) {
+  TForm1 &f = openFolder(kSamples + "H501", {"2017-05-01_10-11-12"}, 91);
+  clickFlight(f, 0);
+  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::H501);
+  const int standard = grid(f)->horizontalHeader()->defaultSectionSize();
+  for (int c = 1; c < f.detailsModel->columnCount(); ++c)
+    EXPECT_EQ(grid(f)->columnWidth(c), standard) << c;
+}
+
+// Flights whose display is not there yet: the table of the file shown before goes, panel 5 names
+// the file that cannot be shown.
+TEST_F(DetailsTest, AFileWithoutItsDisplayClearsTheTable) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
+  clickFlight(f, 0);
+  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  f.seams.ReadMAV = nullptr; // a display not built
+  clickSource(f, 3);          // the sensor file
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
+  EXPECT_EQ(f.StatusBar1->panelText(5),
+            kSamples + "FlightLog/Sensor/Sensor_00001.bin kann noch nicht angezeigt werden");
+
+  clickSource(f, 0);
+  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  f.seams.ShowSensorPlus = nullptr; // a MAVLink display not built
+  f.cbxLogDir->setText(kSamples + "H520");
+  f.SelDirAct(QString());
+  ASSERT_EQ(f.V_TYPE, 12);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
+  EXPECT_EQ(f.StatusBar1->panelText(5),
+            kSamples + "H520/2019-10-02_12-01-30.tlog kann noch nicht angezeigt werden");
+}
+
+TEST_F(DetailsTest, AFolderWithoutFlightsClearsTheTablesOfTheFolderBefore) {
+  TForm1 &f = open({kSamples + "FlightLog"});
+  f.pcMain->setCurrentWidget(f.tabDetails);
+  f.lbFlightsTag = -1;
+  f.lbFlightsClick();
+  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  ASSERT_GT(f.tabOverview->gridOverview->model()->rowCount(), 0);
+  QTemporaryDir empty;
+  f.cbxLogDir->setText(empty.path()); // a folder without flights, or a path typed halfway
+  f.SelDirAct(QString());
+  EXPECT_EQ(f.lbFlights->count(), 0);
+  EXPECT_EQ(f.tabOverview->gridOverview->model()->rowCount(), 0);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
+  EXPECT_EQ(f.StatusBar1->panelText(0), "");
 }

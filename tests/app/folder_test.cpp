@@ -1,6 +1,7 @@
 #include "frame_fixture.h"
 
 #include "app/pages/scan_page.h"
+#include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
@@ -12,12 +13,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -259,4 +262,70 @@ TEST_F(FolderTest, MavlinkFolderListsKeysOnlyAndSortsAllRows) {
   clickHeader(0); // descending
   EXPECT_EQ(RowTexts(m, 0).first(), "c");
   EXPECT_EQ(RowTexts(m, 2).first(), "a");
+}
+
+TEST_F(FolderTest, LeavingTheFolderBoxDoesNotOpenTheFolderAgain) {
+  FlightLogFolder logs;
+  LogFolder other;
+  other.write("Telemetry_00009.csv", Telemetry(GpsFlight(0, 6)));
+  TForm1 &f = open({logs.folder()});
+  f.FormDropFiles({other.path()});
+  f.FormDropFiles({logs.folder()}); // the folder text is the second entry of the history now
+  ASSERT_EQ(f.cbxLogDir->items(), (QStringList{other.path(), logs.folder()}));
+  f.pcMain->setCurrentWidget(f.tabSettings);
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.cbxLogDir->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(f.cbxLogDir->hasFocus() || f.cbxLogDir->lineEdit()->hasFocus());
+  const qsizetype dumps = f.AppLog->lines().count("{");
+
+  // The first click elsewhere moves the focus away from the box and does what it says.
+  QCheckBox *box = f.tabConvert->cbSensorKML;
+  const bool checked = box->isChecked();
+  QTest::mouseClick(box, Qt::LeftButton);
+  ASSERT_TRUE(box->hasFocus());
+  EXPECT_NE(box->isChecked(), checked);
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tabSettings);
+  EXPECT_EQ(f.AppLog->lines().count("{"), dumps); // no second scan
+  EXPECT_EQ(f.cbxLogDir->text(), logs.folder());
+
+  // A pick in the list still opens the folder picked.
+  f.cbxLogDir->setCurrentIndex(0);
+  emit f.cbxLogDir->activated(0);
+  EXPECT_EQ(f.lbFlights->count(), 1);
+}
+
+TEST_F(FolderTest, VoltageHintsCountTheCellsOfEachFlightsOwnType) {
+  LogFolder logs;
+  std::vector<Rec> h920 = GpsFlight(0, 6, 24.0);
+  for (Rec &r : h920)
+    r.vehicle = 1; // an H920 has six cells
+  logs.write("FlightLog/Telemetry/Telemetry_00001.csv", Telemetry(h920));
+  logs.write("FlightLog/Telemetry/Telemetry_00002.csv", Telemetry(GpsFlight(0, 6, 16.0)));
+  open({logs.path() + "/FlightLog"});
+  QAbstractItemModel *m = table();
+  EXPECT_TRUE(m->index(0, 9).data(Qt::ToolTipRole).toString().endsWith("4.00V pro Zelle"))
+      << qPrintable(m->index(0, 9).data(Qt::ToolTipRole).toString());
+  EXPECT_TRUE(m->index(1, 9).data(Qt::ToolTipRole).toString().endsWith("4.00V pro Zelle"))
+      << qPrintable(m->index(1, 9).data(Qt::ToolTipRole).toString());
+}
+
+TEST_F(FolderTest, OverviewKeepsItsScrollPositionAndReloadShowsTheFirstFlight) {
+  LogFolder logs;
+  for (int i = 1; i <= 60; ++i)
+    logs.write(QString("FlightLog/Telemetry/Telemetry_%1.csv").arg(i, 5, 10, QChar('0')),
+               Telemetry(GpsFlight(0, 6)));
+  TForm1 &f = open({logs.path() + "/FlightLog"});
+  ASSERT_EQ(f.pcMain->currentWidget(), f.tabOverview);
+  QScrollBar *bar = grid()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 12);
+  bar->setValue(10);
+  for (int flight : {3, 4, 5}) { // showing another flight leaves the overview where it is
+    f.lbFlights->setCurrentRow(flight);
+    f.lbFlightsClick();
+    EXPECT_EQ(bar->value(), 10) << flight;
+  }
+  f.mnReload->trigger();
+  EXPECT_EQ(bar->value(), 0); // the first flight is on screen
 }

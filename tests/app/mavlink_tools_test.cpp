@@ -1,8 +1,10 @@
 #include "frame_fixture.h"
 
 #include "app/pages/settings_pages.h"
+#include "app/widgets/check_group.h"
 #include "app/widgets/status_bar.h"
 #include "mavlink/frames.h"
+#include "views/details_model.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,4 +133,24 @@ TEST_F(MavlinkToolsTest, OpenedFileGoesToTheMavlinkReaderUnlessItIsACsv) {
   f.tabConvert->cbSensorKML->setChecked(true);
   f.mnSensorPX4->trigger();
   EXPECT_EQ(calls, QStringList{QStringLiteral("Sensor_1.CSV 0 1 1 0 0")});
+}
+
+TEST_F(MavlinkToolsTest, MessageFilterSwitchesADecoderOff) {
+  // The demo H520 flight, copied so that its CSV is written beside the copy.
+  const QString source = dir.filePath(QStringLiteral("flight.tlog"));
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"), source));
+  TForm1 &f = openPicking(source);
+  f.tabData->cbMAVasCSV->setChecked(true);
+  const auto attitudeRows = [&] {
+    f.mnSensorPX4->trigger();
+    int rows = 0;
+    for (const QByteArray &line : readFile(dir.filePath(QStringLiteral("flight.csv"))).split('\n'))
+      rows += line.split(',').value(59) == "30" ? 1 : 0; // field 59: the message id
+    return rows;
+  };
+  EXPECT_GT(attitudeRows(), 0);
+  f.tabData->MAVmsg->setChecked(4, false); // ATTITUDE (30)
+  EXPECT_EQ(attitudeRows(), 0);
+  EXPECT_GT(f.detailsModel->rowCount(), 0); // the frames stay in the table
 }

@@ -106,6 +106,28 @@ TEST_F(LoaderTest, HPlusHeaderFindsFModeAndShowsRestBatt) {
   EXPECT_THAT(rep.lines, Contains("H Plus bereinigt"));
 }
 
+TEST_F(LoaderTest, HPlusRecordSkippedForE7KeepsItsRowEmpty) {
+  QByteArray header = QByteArray(kHeader).replace("f_mode", "fMode").replace("fsk_rssi", "fskRssi");
+  const QString path =
+      write("Telemetry_7.csv", {header, record(1), record(2, 3, 2, 0, "4.81234567E7"), record(3)});
+  LoadRequest req = request(path);
+  req.cleanHPlus = true;
+  const LoadResult r = AnzeigeCSV(req, rep);
+  ASSERT_EQ(r.table.rowCount(), 4);
+  EXPECT_EQ(r.table.lineOfRow(2), -1);
+  EXPECT_EQ(rowCells(r.table, 2).join(""), "");
+  EXPECT_EQ(r.table.cell(3, 0), "20190512 14:03:03:250"); // row r still shows line r
+}
+
+TEST_F(LoaderTest, PositionLinesWithoutAPositionCarryNoLink) {
+  const QString path =
+      write("Telemetry_7.csv", {kHeader, record(1, 3, 2, 0, "0", "0"), record(2, 3, 2, 0, "", "")});
+  AnzeigeCSV(request(path), rep);
+  EXPECT_THAT(rep.lines, Contains("Beginn:   "));
+  EXPECT_THAT(rep.lines, Contains("Ende:     "));
+  EXPECT_TRUE(rep.lines.filter("maps").isEmpty());
+}
+
 TEST_F(LoaderTest, HeaderlessH920ShowsItsFirstRecordUnderTheGeneratedHeader) {
   const QString path = write("Telemetry_7.csv", {record(1, 3, 1), record(2, 3, 1), record(3, 3, 1)});
   const LoadResult r = AnzeigeCSV(request(path), rep);

@@ -144,7 +144,7 @@ TEST(MapLinks, OfARowByTheTableKindsPositionColumns) {
   breeze.vehicleType = model::kVtBreeze;
   const auto osm = MapLinkOfRow(MapService::OpenStreetMap, breeze, CellRows::wide(22, {breezeRow}), 1);
   ASSERT_TRUE(osm.has_value());
-  EXPECT_TRUE(osm->toString().contains("mlat=48.1234567&mlon=11.5000000")) << qPrintable(osm->toString());
+  EXPECT_TRUE(osm->toString().contains("mlat=48.12345670&mlon=11.50000000")) << qPrintable(osm->toString());
   EXPECT_EQ(MapColumnsOf(breeze, CellRows::wide(22, {}))->latitude, 12);
 
   for (TableKind kind : {TableKind::Remote, TableKind::SensorBin, TableKind::MAVLink, TableKind::Empty}) {

@@ -27,10 +27,12 @@ TEST(MapLinks, GoogleMapsLinkNormalisesEachCoordinate) {
     EXPECT_EQ(GoogleMapsLink(QStringView(c.lat), QStringView(c.lon)), google(c.q)) << c.q;
 }
 
-TEST(MapLinks, OSMLinkUsesTheTextsAsGiven) {
-  EXPECT_EQ(OSMLink(u"481234567", u"11.5"),
-            QStringLiteral(
-                "https://www.openstreetmap.org/?mlat=481234567&mlon=11.5#map=16/481234567/11.5&layers=S"));
+TEST(MapLinks, OSMLinkNormalisesLikeTheGoogleLink) {
+  // An integer of 1e-7 degree taken as it stands would open another place.
+  EXPECT_EQ(
+      OSMLink(u"481234567", u"11.5"),
+      QStringLiteral("https://www.openstreetmap.org/?mlat=48.12345670&mlon=11.50000000#map=16/48.12345670/"
+                     "11.50000000&layers=S"));
 }
 
 TEST(MapLinks, ColumnsByTableKind) {
@@ -66,9 +68,10 @@ TEST(MapLinks, LinksOfATelemetryRowAndOfABreezeRow) {
   const QStringList breeze = SplitFields(QStringLiteral(
       "2019-05-12 14:03:07,0,3,10,1,0,10,10,10,10,100,0,481234567,115000000,1,0,0,0,0,0,200,255"));
   EXPECT_EQ(GoogleMapsLinkOfRow(breeze, 22, 90, 0), google("48.12345670,11.50000000"));
-  EXPECT_EQ(OSMLinkOfRow(breeze, 22, 90, 0),
-            QStringLiteral("https://www.openstreetmap.org/?mlat=48.1234567&mlon=11.5000000#map=16/48.1234567/"
-                           "11.5000000&layers=S"));
+  EXPECT_EQ(
+      OSMLinkOfRow(breeze, 22, 90, 0),
+      QStringLiteral("https://www.openstreetmap.org/?mlat=48.12345670&mlon=11.50000000#map=16/48.12345670/"
+                     "11.50000000&layers=S"));
 
   const QStringList gps = SplitFields(QStringLiteral("20190512 14:03:07:250,11.5,48.1234567,500,0,0,0"));
   EXPECT_EQ(

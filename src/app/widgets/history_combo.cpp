@@ -1,6 +1,8 @@
 #include "app/widgets/history_combo.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace skalorin::app {
 
@@ -10,6 +12,10 @@ HistoryCombo::HistoryCombo(const QString &name, QWidget *parent, bool lowerCase)
   setInsertPolicy(QComboBox::NoInsert);
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   setMinimumContentsLength(8);
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    if (!editingFinishes_)
+      emit picked(index);
+  });
   if (lowerCase) {
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) {
       const QString lower = typed.toLower();
@@ -20,6 +26,17 @@ HistoryCombo::HistoryCombo(const QString &name, QWidget *parent, bool lowerCase)
       }
     });
   }
+}
+
+void HistoryCombo::focusOutEvent(QFocusEvent *event) {
+  const QScopedValueRollback finishing(editingFinishes_, true);
+  QComboBox::focusOutEvent(event);
+}
+
+void HistoryCombo::keyPressEvent(QKeyEvent *event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const QScopedValueRollback finishing(editingFinishes_, editingFinishes_ || enter);
+  QComboBox::keyPressEvent(event);
 }
 
 QStringList HistoryCombo::items() const {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QStatusBar>
+#include "app/widgets/elided_label.h"
 
-class QLabel;
+#include <QStatusBar>
 
 namespace skalorin::app {
 
-// The window's status bar: six text panels (widths 80, 80, 100, 130, 130, 120 pixels; the last one
-// takes the remaining width). Panel 5 holds the current message. doubleClicked() is sent for a double
-// click anywhere on the bar.
+// The window's status bar: six text panels (at least 80, 80, 100, 130, 130, 120 pixels wide; the first
+// five grow to fit their texts, the last one takes the remaining width and elides a longer message). Panel 5
+// holds the current message. doubleClicked() is sent for a double click anywhere on the bar.
 class StatusBar : public QStatusBar {
   Q_OBJECT
 public:
@@ -17,7 +17,7 @@ public:
 
   QString panelText(int index) const;
   void setPanelText(int index, const QString &text);
-  QLabel *panel(int index) const;
+  ElidedLabel *panel(int index) const;
 
   // 1 while panels 3 and 4 show the limits of a marked range, 0 otherwise.
   int Tag = 0;
@@ -30,7 +30,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  QList<QLabel *> panels_;
+  QList<ElidedLabel *> panels_;
 };
 
 } // namespace skalorin::app
