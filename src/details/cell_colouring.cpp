@@ -43,7 +43,8 @@ struct Cell {
   const TableContext &ctx;
   const TableCells &cells;
   int col, row;
-  QByteArrayView text() const { return cells.field(row, col); }
+  QByteArrayView value; // the painted cell, read once
+  QByteArrayView text() const { return value; }
   bool mph() const { return ctx.speedUnit == 2; }
 };
 
@@ -187,6 +188,10 @@ bool isOneOf(QByteArrayView text, std::initializer_list<const char *> values) {
 
 CellColor ColorYuneecCell(const Cell &c) {
   const int tag = c.ctx.fModeColumn;
+  const bool ruled = c.col == 1 || c.col == 2 || c.col == 4 || c.col == 7 || c.col == 14 || c.col == tag ||
+                     c.col == tag + 3 || c.col == tag + 4;
+  if (!ruled)
+    return std::nullopt; // most columns have no rule: nothing more is read
   // A row without a vehicle type (empty, "0" or below) is no record of a copter.
   if (!(c.cells.field(c.row, tag + 2) > QByteArrayView("0")))
     return std::nullopt;
@@ -409,7 +414,7 @@ CellColor gridDetailsPrepareCanvas(const TableContext &context, const TableCells
                                    int row) {
   if (row < 1 || row >= cells.rowCount() || column < 0 || column >= cells.columnCount())
     return std::nullopt;
-  const Cell c{context, cells, column, row};
+  const Cell c{context, cells, column, row, cells.field(row, column)};
   switch (context.kind) {
   case TableKind::Empty:
     return std::nullopt;

@@ -318,6 +318,12 @@ TimeChart::TimeChart(const QString &objectName, QWidget *parent)
   connect(plot_, &QCustomPlot::mouseRelease, this, &TimeChart::onMouseRelease);
   connect(plot_, &QCustomPlot::mouseDoubleClick, this,
           [this](QMouseEvent *event) { emit doubleClicked(timeAtPixel(int(event->position().x()))); });
+  // The chart's owner sets the context menu policy of the chart; the plot passes its requests on.
+  plot_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(plot_, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+    if (contextMenuPolicy() == Qt::CustomContextMenu)
+      emit customContextMenuRequested(plot_->mapTo(this, pos));
+  });
   resetZoom();
 }
 

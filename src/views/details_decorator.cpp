@@ -9,11 +9,13 @@
 
 namespace skalorin::views {
 
-namespace {
-QColor toQColor(model::Rgb c) {
-  return QColor(c.r, c.g, c.b);
+// The few colours of the rules as brushes made once: a painted cell then costs no allocation.
+const QVariant &DetailsDecorator::brushOf(model::Rgb colour) const {
+  auto it = brushes_.find(colour.hex());
+  if (it == brushes_.end())
+    it = brushes_.emplace(colour.hex(), QVariant(QBrush(QColor(colour.r, colour.g, colour.b)))).first;
+  return it->second;
 }
-} // namespace
 
 QVariant DetailsDecorator::hint(const details::DetailsTable &table, int row, int column) const {
   const QString text = details::GetCellInfo(table.context, table, column, row);
@@ -32,12 +34,12 @@ model::CellColor DetailsDecorator::colourOf(const details::DetailsTable &table, 
 
 QVariant DetailsDecorator::background(const details::DetailsTable &table, int row, int column) const {
   const model::CellColor c = colourOf(table, row, column);
-  return c ? QVariant(QBrush(toQColor(*c))) : QVariant();
+  return c ? brushOf(*c) : QVariant();
 }
 
 QVariant DetailsDecorator::foreground(const details::DetailsTable &table, int row, int column) const {
   const model::CellColor c = colourOf(table, row, column);
-  return c ? QVariant(QBrush(toQColor(sk_common::FontColorFor(*c)))) : QVariant();
+  return c ? brushOf(sk_common::FontColorFor(*c)) : QVariant();
 }
 
 QVariant DetailsDecorator::headerHint(const details::DetailsTable &table, int column) const {

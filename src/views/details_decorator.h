@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/colors.h"
+
 #include "views/details_model.h"
+#include <unordered_map>
 
 namespace skalorin::views {
 
@@ -22,6 +24,8 @@ private:
   mutable const details::DetailsTable *lastTable_ = nullptr;
   mutable int lastRow_ = -1, lastColumn_ = -1;
   mutable model::CellColor lastColour_;
+  const QVariant &brushOf(model::Rgb colour) const;
+  mutable std::unordered_map<std::uint32_t, QVariant> brushes_;
 };
 
 } // namespace skalorin::views
