@@ -1,5 +1,7 @@
 #include "app/app_log.h"
 
+#include "physical_limit.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -39,6 +41,17 @@ void BM_AppLogAppend(benchmark::State &state) {
   appendLines(state, view, &skalorin::app::AppLogView::appendLine);
 }
 BENCHMARK(BM_AppLogAppend)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The physical limit of the same 20,000 lines as bytes, on the one thread the log is filled on.
+const bool limits = (bench_limit::RegisterLimits(
+                         "BM_AppLogAppend/20000",
+                         [] {
+                           static const std::string file = bench_limit::FileOf(
+                               QString(Line + QLatin1Char('\n')).repeated(20000).toUtf8());
+                           return std::vector<std::string>{file};
+                         },
+                         1),
+                     true);
 
 } // namespace
 

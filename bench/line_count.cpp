@@ -1,3 +1,5 @@
+#include "physical_limit.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -17,5 +19,15 @@ static void BM_CountLines(benchmark::State &state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * data.size());
 }
 BENCHMARK(BM_CountLines)->Arg(100000);
+
+// The same bytes read from a file into a page-aligned buffer, and read and counted with memchr.
+static const bool limits = (bench_limit::RegisterLimits(
+                                "BM_CountLines/100000",
+                                [] {
+                                  static const std::string file = bench_limit::FileOf(makeLog(100000));
+                                  return std::vector<std::string>{file};
+                                },
+                                1),
+                            true);
 
 BENCHMARK_MAIN();

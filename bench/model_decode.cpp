@@ -1,3 +1,5 @@
+#include "physical_limit.h"
+
 #include <benchmark/benchmark.h>
 
 #include "model/datetime.h"
@@ -71,5 +73,15 @@ static void BM_DecodeRecords(benchmark::State &state) {
   });
 }
 BENCHMARK(BM_DecodeRecords)->Unit(benchmark::kMillisecond);
+
+// The physical limit of the same bytes, on the one thread the decode runs on.
+static const bool limits = (bench_limit::RegisterLimits(
+                                "BM_DecodeRecords",
+                                [] {
+                                  static const std::string file = bench_limit::FileOf(telemetryFile());
+                                  return std::vector<std::string>{file};
+                                },
+                                1),
+                            true);
 
 BENCHMARK_MAIN();

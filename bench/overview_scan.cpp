@@ -1,8 +1,11 @@
+#include "physical_limit.h"
+
 #include <benchmark/benchmark.h>
 
 #include "flightlog/folder_probe.h"
 #include "flightlog/log_files.h"
 #include "flightlog/overview.h"
+#include "flightlog/overview_workers.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
 #include "model/vehicle_type.h"
@@ -11,44 +14,49 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cmath>
 #include <cstdio>
 
 using namespace skalorin;
 
-// A ground-station folder of 500 flights of 6,000 telemetry records each, written once into a
-// temporary folder: the overview scan against a plain read and split of the same files.
+// A ground-station folder of 500 flights of 6,000 telemetry records each, and one of 16 flights of
+// 100,000 records each, written once into temporary folders: the overview scan against the
+// physical limit (the same files read into a page-aligned buffer and their lines counted, on the
+// scan's threads), and a plain read and split of the same files on one thread.
 namespace {
 
 constexpr int kFlights = 500;
 constexpr int kRecords = 6000;
+constexpr int kLongFlights = 16;
+constexpr int kLongRecords = 100000;
 
 class BenchFolder {
 public:
-  BenchFolder() {
+  BenchFolder(int flights, int records) : flights_(flights) {
     QDir().mkpath(dir_.filePath("Telemetry"));
-    for (int f = 1; f <= kFlights; ++f) {
+    for (int f = 1; f <= flights; ++f) {
       QFile file(dir_.filePath(QStringLiteral("Telemetry/Telemetry_%1.csv").arg(f, 5, 10, QChar('0'))));
       if (!file.open(QIODevice::WriteOnly))
         std::abort();
-      file.write(flight(f));
+      file.write(flight(f, records));
       bytes_ += file.size();
+      files_.push_back(file.fileName().toStdString());
     }
   }
   QString path() const { return dir_.path(); }
   qint64 bytes() const { return bytes_; }
+  int flights() const { return flights_; }
+  const std::vector<std::string> &files() const { return files_; }
 
 private:
-  static QByteArray flight(int f) {
+  static QByteArray flight(int f, int records) {
     QByteArray out = "time,fsk_rssi,voltage,current,altitude,latitude,longitude,tas,gps_used,fix_type,"
                      "satellites_num,roll,yaw,pitch,motor_status,imu_status,press_compass_status,f_mode,"
                      "gps_status,vehicle_type,error_flags,gps_accH\r\n";
     char line[256];
-    for (int i = 0; i < kRecords; ++i) {
+    for (int i = 0; i < records; ++i) {
       const int ms = i * 200;
-      const bool flying = i > 50 && i < kRecords - 50;
+      const bool flying = i > 50 && i < records - 50;
       const double a = i * 0.002;
       std::snprintf(
           line, sizeof line,
@@ -64,27 +72,37 @@ private:
 
   QTemporaryDir dir_;
   qint64 bytes_ = 0;
+  int flights_ = 0;
+  std::vector<std::string> files_;
 };
 
 const BenchFolder &Folder() {
-  static const BenchFolder folder;
+  static const BenchFolder folder(kFlights, kRecords);
   return folder;
 }
 
-long PeakRssKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+const BenchFolder &LongFolder() {
+  static const BenchFolder folder(kLongFlights, kLongRecords);
+  return folder;
 }
 
-// The first `n` flights of the folder.
-flightlog::FolderProbe Probe(int n) {
+// The first `n` flights of a folder.
+flightlog::FolderProbe Probe(const BenchFolder &folder, int n) {
   NullReporter quiet;
-  flightlog::FolderProbe probe = flightlog::CheckNumTurns(Folder().path(), 5, quiet);
+  flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder.path(), 5, quiet);
   probe.keys = probe.keys.mid(0, n);
   return probe;
 }
+flightlog::FolderProbe Probe(int n) {
+  return Probe(Folder(), n);
+}
 
+// The threads the scan of a folder runs on.
+int ScanThreads(int flights) {
+  return flightlog::WorkerCount(flights);
+}
+
+// The field split of every line of every file, on one thread: the cost of the lines alone.
 void BM_PlainSplit(benchmark::State &state) {
   const flightlog::FolderProbe probe = Probe(int(state.range(0)));
   qint64 fields = 0;
@@ -100,21 +118,31 @@ void BM_PlainSplit(benchmark::State &state) {
   benchmark::DoNotOptimize(fields);
   state.SetBytesProcessed(state.iterations() * Folder().bytes() * probe.count() / kFlights);
   state.SetItemsProcessed(state.iterations() * probe.count());
-  state.counters["peak_rss_MiB"] = double(PeakRssKiB()) / 1024;
 }
 
-void BM_OverviewScan(benchmark::State &state) {
-  const flightlog::FolderProbe probe = Probe(int(state.range(0)));
+void ScanFolder(benchmark::State &state, const BenchFolder &folder) {
+  const flightlog::FolderProbe probe = Probe(folder, int(state.range(0)));
   NullReporter quiet;
   int flights = 0;
+  bench_limit::ResetPeakMemory();
   for (auto _ : state) {
-    const flightlog::Overview overview = flightlog::BuildOverview(Folder().path(), probe, {}, quiet);
+    const flightlog::Overview overview = flightlog::BuildOverview(folder.path(), probe, {}, quiet);
     flights += overview.realFlights;
   }
   benchmark::DoNotOptimize(flights);
-  state.SetBytesProcessed(state.iterations() * Folder().bytes() * probe.count() / kFlights);
+  state.SetBytesProcessed(state.iterations() * folder.bytes() * probe.count() / folder.flights());
   state.SetItemsProcessed(state.iterations() * probe.count());
-  state.counters["peak_rss_MiB"] = double(PeakRssKiB()) / 1024;
+  state.counters["threads"] = ScanThreads(probe.count());
+  state.counters["peak_rss_MiB"] = bench_limit::PeakMemoryMiB();
+}
+
+void BM_OverviewScan(benchmark::State &state) {
+  ScanFolder(state, Folder());
+}
+
+// Flights of 100,000 records: the peak memory shows whether the scan holds a file per thread.
+void BM_OverviewScanLongFlights(benchmark::State &state) {
+  ScanFolder(state, LongFolder());
 }
 
 // The scanner alone, file after file on one thread: the cost of a flight that the worker threads
@@ -138,11 +166,23 @@ void BM_FlightScanOneThread(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * probe.count());
 }
 
-// The smaller folder first: the peak memory of the larger one shows whether it grows with the
-// number of flights. Wall-clock times: the scan reads its files on several threads.
-BENCHMARK(BM_PlainSplit)->Arg(50)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall-clock times: the scan reads its files on several threads. Each subject is followed by the
+// physical limit of the same files on the same number of threads.
+BENCHMARK(BM_PlainSplit)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OverviewScan)->Arg(50)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
+const bool overviewLimits =
+    (bench_limit::RegisterLimits(
+         "BM_OverviewScan/500", [] { return Folder().files(); }, ScanThreads(kFlights)),
+     true);
+BENCHMARK(BM_OverviewScanLongFlights)->Arg(kLongFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
+const bool longLimits =
+    (bench_limit::RegisterLimits(
+         "BM_OverviewScanLongFlights/16", [] { return LongFolder().files(); }, ScanThreads(kLongFlights)),
+     true);
 BENCHMARK(BM_FlightScanOneThread)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
+const bool oneThreadLimits = (bench_limit::RegisterLimits(
+                                  "BM_FlightScanOneThread/500", [] { return Folder().files(); }, 1),
+                              true);
 
 } // namespace
 

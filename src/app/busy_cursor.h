@@ -4,9 +4,8 @@
 
 namespace skalorin::app {
 
-// The hour-glass cursor for the lifetime of a long command; restored on every way out.
-class BusyCursor {
-public:
+// The hour-glass cursor for the time of a long step.
+struct BusyCursor {
   BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~BusyCursor() { QApplication::restoreOverrideCursor(); }
   BusyCursor(const BusyCursor &) = delete;

@@ -213,6 +213,7 @@ namespace skalorin::app {
   X(RSTOCLIPBOARD, "In Zwischenablage kopieren")                                                             \
   X(RSHDIASAVE, "Als Bild speichern...")                                                                     \
   X(CAPCROSSHAIRON, "Kursor ein")                                                                            \
+  X(CAPCROSSHAIROFF, "Kursor aus")                                                                           \
   X(HNTCROSSHAIR, "Kursor zur Datenanalyse")                                                                 \
   X(CAPGOTOZNR, "Gehe zum Datenpunkt")                                                                       \
   X(CAPMENUITEM7, "Gehe zu Fehlerflags")                                                                     \

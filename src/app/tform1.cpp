@@ -65,6 +65,8 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectLinks();
   connectConvert();
   connectSensorTools();
+  connectHdia();
+  connectQuick();
   connectMaintenance();
   connectMavlinkTools();
   connectSensorFile();

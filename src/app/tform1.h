@@ -33,6 +33,9 @@ struct TableContext;
 class DetailsTable;
 struct LoadResult;
 } // namespace skalorin::details
+namespace skalorin::charts {
+struct HeightProfile;
+}
 namespace skalorin::exporter {
 struct ExportSettings;
 } // namespace skalorin::exporter
@@ -63,6 +66,7 @@ class DetailsPage;
 class FrozenColumn;
 class HdiaPage;
 class HistoryCombo;
+class LabeledEdit;
 class LinkLabel;
 class OverviewPage;
 class RadioGroup;
@@ -313,6 +317,31 @@ public:
   // --- Height chart (tform1_hdia.cpp) ---
   void HDiaColor();
   void HDiaInit();
+  void HDiagramm(const QString &fileName);
+  void BrHDiagramm(const QString &fileName);
+  void H501HDiagramm(const QString &fileName);
+  void Chart1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool click);
+  void ChartsQuickMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void ChartToolset2DataPointCrosshairTool1Draw(int point);
+  void mnCursorEinClick();
+  // Range analysis over the records speDataPoint.. of the details table.
+  void Analyse();
+
+  // --- Quick charts, profiles and column tree (tform1_quick.cpp) ---
+  void AnzeigeSchnell();
+  void SetProfile(int n);
+  void ResetChartColors();
+  void cbxProfilesChange();
+  void cbxProfilesDblClick();
+  void btnDefaultProfileClick();
+  void mnResetProfileClick();
+  void mnProfileClick(int n); // the eight items of mnProfiles: FlightMode (1) .. 3Axis (8)
+  void mnSlideshowClick();
+  void TimerDiashowTimer();
+  void LoadTree();
+  void TreeView1Click();
+  void GetDDdata(LabeledEdit *edit);
+  int TimerDiashowTag = 0; // next profile of the slide show
 
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
@@ -410,6 +439,10 @@ private:
   void connectLinks();
   void connectConvert();
   void connectSensorTools();
+  void connectHdia();
+  void connectQuick();
+  void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
+                         int records, bool enough);
   void connectMaintenance();
   void connectMavlinkTools();
   void connectSensorFile();

@@ -120,8 +120,4 @@ void TForm1::btnCutClick() {
   }
 }
 
-void TForm1::KursorAus() {
-  chartCursorOn = false;
-}
-
 } // namespace skalorin::app

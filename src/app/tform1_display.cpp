@@ -63,6 +63,7 @@ void TForm1::lbFlightsClick() {
   if (FORM2)
     FORM2->close();
   ResetCutMarks();
+  FreigabeCut(false); // the cut controls show no span
   TPOS = 0;
   if (V_TYPE == 11)
     ShowMQ();

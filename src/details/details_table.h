@@ -58,6 +58,9 @@ public:
   void setCellSource(std::shared_ptr<const CellSource> source, int rows);
   const CellSource *cellSource() const { return source_.get(); }
   std::vector<int> &rows() { return rowLines_; }
+  // How the lines split into cells (for readers that take a few cells of every row).
+  char separator() const { return separator_; }
+  bool quoted() const { return quoted_; }
   const std::shared_ptr<const LineSource> &lines() const { return lines_; }
 
 private:

@@ -1,7 +1,10 @@
 #include "export/convert.h"
 
+#include "export/ccc.h"
+#include "export/dashware.h"
 #include "export/gpx_writer.h"
 #include "export/kml_writer.h"
+#include "export/racerender.h"
 #include "flightlog/log_files.h"
 
 #include <QFileInfo>
@@ -50,12 +53,17 @@ Writer WriterOf(WriterKind kind) {
     return MacheKML;
   case WriterKind::Gpx:
     return MacheGPX;
-  // The video-overlay and waypoint writers (src/export/dashware.*, racerender.*, ccc.*) go here:
-  // MacheDash, MacheRR, MacheCCC.
+  // The video-overlay and waypoint writers also hand back what they wrote; the run needs the outcome.
   case WriterKind::Dashware:
+    return [](const ExportFlight &f, const ExportSettings &s, Reporter &r) {
+      return MacheDash(f, s, r).outcome;
+    };
   case WriterKind::RaceRender:
+    return
+        [](const ExportFlight &f, const ExportSettings &s, Reporter &r) { return MacheRR(f, s, r).outcome; };
   case WriterKind::Ccc:
-    return nullptr;
+    return
+        [](const ExportFlight &f, const ExportSettings &s, Reporter &r) { return MacheCCC(f, s, r).outcome; };
   case WriterKind::None:
   case WriterKind::MavlinkTrack:
     return nullptr;

@@ -12,4 +12,11 @@ inline constexpr char RSNOTUSED[] = "nicht benutzt";
 inline constexpr char RSINVALID[] = "ungültige Daten";
 inline constexpr char RSDS[] = "Datensätze";
 
+// The Dashware, RaceRender and CCC writers.
+inline constexpr char RSERROR[] = "Fehler! Ungültige oder fehlende Daten/Einstellungen";
+inline constexpr char RSNUMWP[] = " CCC Waypoints gespeichert";
+inline constexpr char CAPLABEL6[] = "Datenpunkt";
+// An output of that name exists already and stays as it is.
+inline constexpr char RSKEPT[] = " existiert bereits, nicht ersetzt";
+
 } // namespace skalorin::exporter::text

@@ -5,6 +5,7 @@
 #include "export/gpx_document.h"
 #include "export/output_name.h"
 #include "export/track_log.h"
+#include "export/writer_common.h"
 #include "export/writer_report.h"
 #include "flightlog/log_files.h"
 #include "model/atomic_file.h"
@@ -209,7 +210,7 @@ TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &setting
 
 WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
   const QString target = OutputFileName(flight.logPath, OutFormatItem(kFormatGpx), flight.vehicleType);
-  if (QFileInfo::exists(target))
+  if (KeepsExistingOutput(target, reporter)) // the log says that the file is kept
     return WriteOutcome::Exists;
   model::LineList lines;
   if (!LoadLog(flight.logPath, lines, reporter))

@@ -29,12 +29,20 @@ int IntField(QByteArrayView field, int fallback) {
   return sk_common::StrToIntDef(model::Trimmed(field), fallback);
 }
 
+// The log mapped: the scanners go through it once, giving back what they passed (see Passed).
 bool LoadLog(LineList &lines, const QString &file, Reporter &reporter) {
-  if (lines.load(file))
+  if (lines.map(file))
     return true;
   reporter.status(5, file + QStringLiteral(" nicht vorhanden"));
   reporter.log(file + QStringLiteral(" nicht vorhanden"));
   return false;
+}
+
+// Called for every line a scanner has passed: now and then the lines behind it are given back, so
+// that a thread holds a window of its file, not the whole file.
+inline void Passed(LineList &lines, qsizetype i) {
+  if ((i & 0xFFF) == 0)
+    lines.releaseBefore(i);
 }
 
 // Limits of the battery values a family accepts: maxima below `maxBelow`, minima above `minAbove`.
@@ -152,6 +160,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
       StampReader clock(context.vehicleType);
       double previousSpeed = 0;
       for (qsizetype i = 1; i < lines.size(); ++i) {
+        Passed(lines, i);
         const QByteArrayView line = lines[i];
         if (context.skipsE7Record(line))
           continue;
@@ -207,6 +216,7 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
   Scan scan(stats, {110, 0});
   Fields fields;
   for (qsizetype i = 1; i < lines.size(); ++i) {
+    Passed(lines, i);
     fields.split(lines[i], ';');
     if (fields.size() < 18) {
       reporter.logError(8370, kBadRecords);
@@ -241,6 +251,7 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
     StampReader clock(model::kZeitBreeze, context.androidUtc);
     Fields fields;
     for (qsizetype i = 9; i < lines.size(); ++i) {
+      Passed(lines, i);
       fields.split(lines[i]);
       if (fields.size() <= 20) {
         reporter.logError(8287, kBadRecords);

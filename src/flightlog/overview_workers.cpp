@@ -1,5 +1,7 @@
 #include "flightlog/overview_workers.h"
 
+#include <QThread>
+
 namespace skalorin::flightlog {
 
 void DeferredReporter::replayTo(Reporter &to) const {
@@ -19,10 +21,9 @@ void DeferredReporter::replayTo(Reporter &to) const {
 }
 
 int WorkerCount(int count) {
-  // A few threads already make reading the files the larger part; more only crowd the disk.
-  constexpr int kMostThreads = 8;
-  const int cores = int(std::thread::hardware_concurrency());
-  return std::clamp(std::min(cores, kMostThreads), 1, std::max(count, 1));
+  // Every core the machine offers: the scan is bound by the work on the lines, not by the disk,
+  // and each thread holds only a window of its file.
+  return std::clamp(QThread::idealThreadCount(), 1, std::max(count, 1));
 }
 
 } // namespace skalorin::flightlog

@@ -1,5 +1,6 @@
 #include "model/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -130,6 +131,109 @@ QString leftChars(const QString &text, int count) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr double kPowers10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// AppendFixed of a value whose scaled magnitude lies clearly off a tie: it is the nearest integer,
+// whatever the rounding at 15 significant digits does. False when the full way must be taken.
+bool appendFixedFast(QByteArray &out, double value, int decimals) {
+  const double scaled = std::fabs(value) * kPowers10[decimals];
+  if (!(scaled < 1e15))
+    return false;
+  const double below = std::floor(scaled);
+  // The 15-digit rounding moves the value by at most half a unit in its 15th digit, the scaling by
+  // an ulp: a tie nearer than that is left to the decimal way.
+  if (std::fabs(scaled - below - 0.5) <= scaled * 1e-14 + 1e-300)
+    return false;
+  std::uint64_t n = std::uint64_t(scaled - below < 0.5 ? below : below + 1);
+  char text[32];
+  char *end = text + sizeof text, *p = end;
+  for (int k = 0; k < decimals; ++k, n /= 10)
+    *--p = char('0' + n % 10);
+  if (decimals > 0)
+    *--p = '.';
+  do {
+    *--p = char('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  const bool nonZero = std::any_of(p, end, [](char c) { return c > '0' && c <= '9'; });
+  if (std::signbit(value) && nonZero)
+    *--p = '-';
+  out.append(p, end - p);
+  return true;
+}
+
+} // namespace
+
+void AppendFixed(QByteArray &out, double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 9);
+  if (appendFixedFast(out, value, decimals))
+    return;
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 1e15)) {
+    out += fixedText(value, decimals, false).toLatin1();
+    return;
+  }
+  // The 15 significant digits d[0..14], d[0] at 10^exp10, as toDecimal has them.
+  char digits[15] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+  int exp10 = 0;
+  if (magnitude != 0) {
+    char buf[40];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kSignificant - 1);
+    const char *p = buf;
+    for (int k = 0; p < res.ptr && *p != 'e'; ++p)
+      if (*p != '.')
+        digits[k++] = *p;
+    std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp10);
+  }
+  // Round half away from zero at 10^-decimals: digits from `keep` on are dropped.
+  const int keep = exp10 + decimals + 1;
+  int top = exp10; // place of the leading digit after rounding
+  if (keep <= 0) {
+    const bool up = keep == 0 && digits[0] >= '5';
+    std::fill(std::begin(digits), std::end(digits), '0');
+    if (up) {
+      digits[0] = '1';
+      top = -decimals;
+    }
+  } else if (keep < kSignificant) {
+    const bool up = digits[keep] >= '5';
+    std::fill(digits + keep, std::end(digits), '0');
+    if (up) {
+      int i = keep - 1;
+      while (i >= 0 && digits[i] == '9')
+        digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        std::copy_backward(digits, digits + kSignificant - 1, digits + kSignificant);
+        digits[0] = '1';
+        ++top;
+      }
+    }
+  }
+  // Digit at a place: digits[top - place] when it is one of the fifteen, else 0.
+  const auto at = [&](int place) {
+    const int k = top - place;
+    return k >= 0 && k < kSignificant ? digits[k] : '0';
+  };
+  char text[48];
+  char *p = text;
+  bool nonZero = false;
+  for (int place = std::max(top, 0); place >= -decimals; --place) {
+    const char d = at(place);
+    nonZero = nonZero || d != '0';
+    *p++ = d;
+    if (place == 0 && decimals > 0)
+      *p++ = '.';
+  }
+  if (std::signbit(value) && nonZero)
+    out += '-';
+  out.append(text, p - text);
+}
 
 QString FormatFloat(QStringView pattern, double value) {
   // Split the picture into the literal text before, the number picture, and the literal text after.

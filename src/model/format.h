@@ -3,6 +3,7 @@
 // Number and text formatting as the program writes it everywhere: locale-independent (the point is
 // the decimal separator, always), decimal rounding half away from zero, widths counted in characters.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <concepts>
@@ -20,6 +21,10 @@ QString FormatFloat(QStringView pattern, double value);
 inline QString FormatFloat(const char *pattern, double value) {
   return FormatFloat(QStringView(QString::fromLatin1(pattern)), value);
 }
+
+// FormatFloat with the picture "0" or "0." and `decimals` zeros (0..9), appended to bytes: the same
+// text, without the allocations, for writers that put out a number per record.
+void AppendFixed(QByteArray &out, double value, int decimals);
 
 // Shortest text of the value at 15 significant digits: "0.3" for 0.1 + 0.2, "1E20", "1.5E-5".
 QString FloatToStr(double value);

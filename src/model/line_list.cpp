@@ -5,6 +5,11 @@
 
 #include <cstring>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace skalorin::model {
 
 LineList::LineList(QByteArray bytes) : bytes_(std::move(bytes)) {
@@ -22,7 +27,44 @@ bool LineList::load(const QString &path) {
   return true;
 }
 
-void LineList::index() {
+bool LineList::map(const QString &path) {
+  *this = LineList();
+  auto file = std::make_shared<QFile>(path);
+  if (!file->open(QIODevice::ReadOnly))
+    return false;
+  const qint64 size = file->size();
+  if (size == 0)
+    return true;
+  uchar *data = file->map(0, size);
+  if (!data) // a file that cannot be mapped is read
+    return load(path);
+#ifdef Q_OS_LINUX
+  ::madvise(data, std::size_t(size), MADV_SEQUENTIAL);
+#endif
+  mapped_ = std::move(file);
+  bytes_ = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+  index(true);
+  return true;
+}
+
+void LineList::releaseBefore(qsizetype i) {
+  if (mapped_ && i > 0 && i <= size())
+    release(lines_[std::size_t(i - 1)].begin);
+}
+
+// The whole pages before byte `upTo` of the mapping leave the memory of this process.
+void LineList::release(qsizetype upTo) {
+#ifdef Q_OS_LINUX
+  static const qsizetype page = qsizetype(::sysconf(_SC_PAGESIZE));
+  const qsizetype length = upTo / page * page;
+  if (length > 0)
+    ::madvise(const_cast<char *>(bytes_.constData()), std::size_t(length), MADV_DONTNEED);
+#else
+  Q_UNUSED(upTo);
+#endif
+}
+
+void LineList::index(bool releasing) {
   lines_.clear();
   const char *d = bytes_.constData();
   const qsizetype n = bytes_.size();
@@ -47,6 +89,9 @@ void LineList::index() {
     }
     next = qMin(next, n);
     lines_.push_back({begin, end, next});
+    // A mapped file is indexed without holding it whole: what was passed is given back per 512 KiB.
+    if (releasing && (next >> 19) != (begin >> 19))
+      release(next);
     begin = next;
   }
 }

@@ -6,7 +6,10 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
+
+class QFile;
 
 namespace skalorin::model {
 
@@ -21,6 +24,14 @@ public:
 
   // Reads the whole file; false (and an empty list) when it cannot be read.
   bool load(const QString &path);
+  // Maps the file instead of copying it, for a reader that goes through it once from the start: the
+  // bytes stay the file system's, and releaseBefore() gives back the pages that reader has passed,
+  // so that it holds little more than the line index whatever the size of the file. The same lines
+  // as load(); false (and an empty list) when the file cannot be read.
+  bool map(const QString &path);
+  // Gives back the memory of the lines before line i of a mapped file (they are read again from the
+  // file, should they be asked for). Nothing for a list that is not mapped.
+  void releaseBefore(qsizetype i);
 
   qsizetype size() const { return qsizetype(lines_.size()); }
   bool isEmpty() const { return lines_.empty(); }
@@ -47,9 +58,11 @@ private:
   struct Span {
     qsizetype begin, end, endWithEol;
   };
-  void index();
+  void index(bool releasing = false);
+  void release(qsizetype upTo);
 
   QByteArray bytes_;
+  std::shared_ptr<QFile> mapped_; // the file whose mapping bytes_ shows, while mapped
   std::vector<Span> lines_;
 };
 

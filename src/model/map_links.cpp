@@ -15,6 +15,11 @@ double CoordinateDegrees(QStringView text) {
   return std::fabs(v) > 181 ? v / 1e7 : v;
 }
 
+double CoordinateDegrees(QByteArrayView text) {
+  const double v = sk_common::StrToFloatN(text);
+  return std::fabs(v) > 181 ? v / 1e7 : v;
+}
+
 QString NormalizeCoordinate(QStringView text) {
   return FormatFloat(u"0.00000000", CoordinateDegrees(text));
 }

@@ -3,6 +3,7 @@
 // Web-map links of a position: Google Maps and OpenStreetMap, and which columns of a details table
 // hold the position.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -18,6 +19,7 @@ inline constexpr int kMapZoom = 16;
 // A coordinate text in degrees: read by StrToFloatN; a value above 181 in magnitude is an integer of
 // 1e-7 degree ("481234567" is 48.1234567). For the map links and every writer.
 double CoordinateDegrees(QStringView text);
+double CoordinateDegrees(QByteArrayView text);
 // The coordinate as the links and writers write it: CoordinateDegrees with eight decimals
 // ("481234567" gives "48.12345670", a text that is no number "0.00000000").
 QString NormalizeCoordinate(QStringView text);

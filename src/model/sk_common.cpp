@@ -221,8 +221,20 @@ constexpr long double kRadPerDegree = 3.141592653589793238462643383279502884L / 
 } // namespace
 
 KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(longitude) {
-  // One argument reduction for both values (the latitudes lie beyond pi/4, where it is costly).
-  sincosl((long double)latitude * kRadPerDegree, &sinLat, &cosLat);
+  const long double x = (long double)latitude * kRadPerDegree;
+  const long double ax = fabsl(x);
+  // Beyond pi/4, where most latitudes lie, sincosl reduces its argument the costly way. There
+  // the sine and cosine are the cosine and sine of pi/2 - |x|, which needs no reduction: pi/2 in
+  // two parts, the subtraction of the first exact, so the difference is as exact as a reduction.
+  constexpr long double kHalfPiHi = 0xc.90fdaa22168c235p-3L;     // pi/2 rounded up to 64 bits
+  constexpr long double kHalfPiLo = -2.508278806334166011778e-20L; // pi/2 - kHalfPiHi
+  if (ax > kHalfPiHi / 2 && ax <= kHalfPiHi) {
+    sincosl((kHalfPiHi - ax) + kHalfPiLo, &cosLat, &sinLat);
+    if (x < 0)
+      sinLat = -sinLat;
+    return;
+  }
+  sincosl(x, &sinLat, &cosLat);
 }
 
 long double KoordLonDelta(const KoordPoint &a, const KoordPoint &b) {

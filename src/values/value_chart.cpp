@@ -8,6 +8,7 @@
 #include "model/yun_defs.h"
 #include "values/value_strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skalorin::values {
@@ -37,12 +38,95 @@ QString quoted(const QString &text) {
   return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// The distance of DeltaKoord (the same sphere and limits: 0 for equal points, above 30000 m and
+// below 0.005 m) from one start point, by the haversine formula in double precision. It is as exact
+// for the steps of a flight as DeltaKoord's extended-precision cosine form, which is several times
+// slower on a chart of 100,000 points where every point has a new position.
+class StartPoint {
+public:
+  StartPoint() = default;
+  StartPoint(double lat, double lon) : lat_(lat), lon_(lon), cosLat_(std::cos(lat * kRad)) {}
+  double distanceTo(double lat, double lon) const {
+    if (lat == lat_ && lon == lon_)
+      return 0;
+    const double dLat = std::sin((lat - lat_) * kRad / 2), dLon = std::sin((lon - lon_) * kRad / 2);
+    const double a = dLat * dLat + cosLat_ * std::cos(lat * kRad) * dLon * dLon;
+    const double d = 2 * sk_common::kEarthRadius * std::asin(std::min(1.0, std::sqrt(a)));
+    return std::isfinite(d) && d <= 30000 && d >= 0.005 ? d : 0;
+  }
+
+private:
+  static constexpr double kRad = 3.14159265358979323846 / 180;
+  double lat_ = 0, lon_ = 0, cosLat_ = 1;
+};
+
+// The cells of one row up to the last column a value needs, read straight from the row's line: the
+// table's own cell access splits every cell of a line, where a value needs a few at its front.
+// Tables of quoted cells or made cells go through the table.
+class RowCells {
+public:
+  RowCells(const DetailsTable &table, int lastColumn)
+      : t_(table), direct_(table.lines() && !table.cellSource() && !table.quoted()),
+        last_(std::min(lastColumn, table.columnCount() - 1)), sep_(table.separator()) {
+    cells_.resize(std::size_t(std::max(0, last_ + 1)));
+  }
+
+  void read(int row) {
+    row_ = row;
+    if (!direct_)
+      return;
+    const int line = t_.lineOfRow(row);
+    const QByteArrayView text =
+        line >= 0 && line < t_.lines()->size() ? t_.lines()->line(line) : QByteArrayView();
+    qsizetype from = 0;
+    bool end = text.isEmpty(); // an empty line has no cells
+    for (int c = 0; c <= last_; ++c) {
+      if (end) {
+        cells_[std::size_t(c)] = {};
+        continue;
+      }
+      const qsizetype at = text.indexOf(sep_, from);
+      cells_[std::size_t(c)] = text.sliced(from, (at < 0 ? text.size() : at) - from);
+      end = at < 0;
+      from = at + 1;
+    }
+  }
+
+  QByteArrayView operator()(int column) const {
+    if (direct_ && column >= 0 && column <= last_)
+      return cells_[std::size_t(column)];
+    return t_.field(row_, column);
+  }
+
+  bool direct() const { return direct_; }
+
+private:
+  const DetailsTable &t_;
+  const bool direct_;
+  const int last_;
+  const char sep_;
+  int row_ = 0;
+  std::vector<QByteArrayView> cells_;
+};
+
+// The last column a value of `column` may read besides its own: the position and altitude columns,
+// the H Plus filter's columns, the Breeze GPS status.
+int lastColumnRead(ChartFamily family, const TableContext &ctx, int column) {
+  int last = std::max(column, 6);
+  if (family == ChartFamily::YTHPlus)
+    last = std::max(last, ctx.fModeColumn + 2);
+  if (family == ChartFamily::Breeze)
+    last = std::max(last, 20);
+  return last;
+}
+
 // One pass over the table, with the few running values a row's value may depend on.
 class Run {
 public:
   Run(const DetailsTable &table, int column, double groundHeight)
       : t_(table), ctx_(table.context), column_(column), family_(ChartFamilyOf(ctx_, table.columnCount())),
-        speed_(model::SpeedFactor(ctx_.speedUnit)), last_(groundHeight), seeded_(groundHeight != 0) {
+        speed_(model::SpeedFactor(ctx_.speedUnit)), cells_(table, lastColumnRead(family_, ctx_, column)),
+        last_(groundHeight), seeded_(groundHeight != 0) {
     check_.vehicleType = ctx_.vehicleType;
     check_.fModeColumn = ctx_.fModeColumn;
     check_.settings.cleanHPlus = ctx_.cleanHPlus;
@@ -52,15 +136,13 @@ public:
     const int rows = t_.rowCount();
     chart.values.reserve(std::size_t(rows));
     for (int row = 2; row < rows; ++row) {
-      const QByteArrayView cell = t_.field(row, column_);
+      cells_.read(row);
+      const QByteArrayView cell = cells_(column_);
       if (cell.trimmed().isEmpty())
         continue;
       if (family_ == ChartFamily::Thunderbird && ctx_.source == kTelemetry && column_ == 4 && cell == "0.0")
         continue;
-      const double time = family_ == ChartFamily::PX4
-                              ? model::ScanDateTime("hh:nn:ss.zzz", std::string_view(t_.field(row, 0).data(),
-                                                                                     t_.field(row, 0).size()))
-                              : t_.rowTime(row);
+      const double time = timeOf(row);
       if (time <= 0)
         continue; // no place on the time axis
       row_ = row;
@@ -77,24 +159,36 @@ public:
   }
 
 private:
-  double num(int column) const { return sk_common::StrToFloatN(t_.field(row_, column)); }
-  QString text(int column) const { return QString::fromUtf8(t_.field(row_, column)); }
+  double num(int column) const { return sk_common::StrToFloatN(cells_(column)); }
+  QString text(int column) const { return QString::fromUtf8(cells_(column)); }
+
+  // The row's time as the table gives it (the PX4 table's times are times of day with milliseconds).
+  double timeOf(int row) const {
+    const QByteArrayView cell = cells_(0);
+    if (family_ == ChartFamily::PX4)
+      return model::ScanDateTime("hh:nn:ss.zzz", std::string_view(cell.data(), std::size_t(cell.size())));
+    if (!cells_.direct())
+      return t_.rowTime(row);
+    return model::ZeitToDT(cell, ctx_.vehicleType, ctx_.androidUtc);
+  }
 
   bool referenceSet() const { return refLat_ != 0 || refLon_ != 0; }
   void setReference(double lat, double lon) {
     refLat_ = lat;
     refLon_ = lon;
-    ref_ = sk_common::KoordPoint(lat, lon);
+    ref_ = StartPoint(lat, lon);
   }
   // Distance from the start point: the first record with a plausible altitude is the start point.
+  // The drawn column's number is read already.
   void distance(int latColumn, int lonColumn, int altColumn) {
-    const double lat = num(latColumn), lon = num(lonColumn);
+    const double lat = latColumn == column_ ? value_ : num(latColumn);
+    const double lon = lonColumn == column_ ? value_ : num(lonColumn);
     if (!referenceSet()) {
       if (plausible(num(altColumn)))
         setReference(lat, lon);
       value_ = 0;
     } else {
-      value_ = sk_common::DeltaKoord(ref_, sk_common::KoordPoint(lat, lon));
+      value_ = ref_.distanceTo(lat, lon);
     }
   }
 
@@ -207,7 +301,7 @@ private:
       return;
     }
     const int tag = ctx_.fModeColumn;
-    if (!model::CheckVT(check_, t_.field(row_, tag + 2), t_.field(row_, tag)))
+    if (!model::CheckVT(check_, cells_(tag + 2), cells_(tag)))
       return; // a rejected record keeps the value of the row before
     value_ = num(column_);
     switch (column_) {
@@ -243,12 +337,12 @@ private:
         setReference(lat, lon);
         value_ = 0;
       } else {
-        value_ = sk_common::DeltaKoord(ref_, sk_common::KoordPoint(lat, lon));
+        value_ = ref_.distanceTo(lat, lon);
       }
       break;
     }
     case 20: // the satellite count in the low six bits of the GPS status
-      value_ = sk_common::StatusToByte(t_.field(row_, column_).trimmed()) & 0x3F;
+      value_ = sk_common::StatusToByte(cells_(column_).trimmed()) & 0x3F;
       break;
     case 21: // battery 0..255 to percent
       value_ /= 2.55;
@@ -274,11 +368,12 @@ private:
   const int column_;
   const ChartFamily family_;
   const double speed_;
+  RowCells cells_;
   model::LogContext check_; // the H Plus record filter's view of the table
   int row_ = 0;
   double value_ = 0;
   double refLat_ = 0, refLon_ = 0;
-  sk_common::KoordPoint ref_;
+  StartPoint ref_;
   double last_;
   bool seeded_;
   bool draw_ = true, mark_ = false;

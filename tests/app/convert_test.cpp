@@ -111,3 +111,107 @@ TEST_F(ConvertTest, MavlinkFlightsGoToTheReaderWithOnlyTheTrack) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], (std::array<bool, 4>{true, false, false, false}));
 }
+
+namespace {
+
+QList<QByteArray> FileLines(const QString &path) {
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+  QList<QByteArray> lines = f.readAll().split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty())
+    lines.removeLast();
+  for (QByteArray &l : lines)
+    l = l.trimmed();
+  return lines;
+}
+
+// The first record of a telemetry log that flies with GPS (flight mode 3 in the demo flights).
+QList<QByteArray> FirstFlyingRecord(const QString &telemetry) {
+  const QList<QByteArray> lines = FileLines(telemetry);
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QList<QByteArray> f = lines[i].split(',');
+    if (f.size() > 20 && f[17] == "3" && f[5].toDouble() != 0)
+      return f;
+  }
+  return {};
+}
+
+} // namespace
+
+TEST_F(ConvertTest, DemoFlightsToDashwareRaceRenderAndWaypoints) {
+  LogFolder dir;
+  const QString folder = CopySamples(dir, "FlightLog");
+  TForm1 &f = open({folder});
+  ASSERT_EQ(f.lbFlights->count(), 3);
+  const QList<QByteArray> record = FirstFlyingRecord(folder + "/Telemetry/Telemetry_00001.csv");
+  ASSERT_FALSE(record.isEmpty());
+  const auto convert = [&](int format) {
+    f.tabConvert->rgOutFormat->setItemIndex(format);
+    auto *button = find<QPushButton>("btnConv");
+    button->setEnabled(true);
+    QTest::mouseClick(button, Qt::LeftButton);
+  };
+
+  // Dashware: three leading columns, then the record's own from field 1 on; the first row written is
+  // the first flying record with GPS, at distance 0 from it. Flight 3 has no GPS: no file.
+  convert(3);
+  const QList<QByteArray> dash = FileLines(folder + "/Telemetry00001dashw.csv");
+  ASSERT_GT(dash.size(), 10);
+  const QList<QByteArray> header = dash[0].split(',');
+  EXPECT_EQ(header.mid(0, 4), (QList<QByteArray>{"distance_from_start", "datetime", "altitude", "fsk_rssi"}));
+  EXPECT_EQ(header[6], "ascent");
+  const QList<QByteArray> row = dash[1].split(',');
+  ASSERT_EQ(row.size(), header.size());
+  EXPECT_EQ(row[0], "0.0");
+  EXPECT_TRUE(row[1].startsWith("2019-05-12 14:")) << row[1].constData();
+  EXPECT_EQ(row.mid(3, 5), record.mid(1, 5)); // rssi .. longitude
+  EXPECT_EQ(row[10], "1");                    // gps_used "true"
+  EXPECT_EQ(row.mid(11), record.mid(9));
+  EXPECT_TRUE(f.AppLog->lines().contains(folder + "/Telemetry00002dashw.csv gespeichert"));
+  EXPECT_FALSE(QFile::exists(folder + "/Telemetry00003dashw.csv"));
+
+  // RaceRender: the same first record in its fifteen columns.
+  convert(4);
+  const QList<QByteArray> rr = FileLines(folder + "/Telemetry00001_rr.csv");
+  ASSERT_GT(rr.size(), 10);
+  EXPECT_EQ(rr[0], "# RaceRender Data");
+  EXPECT_EQ(rr[2].split(',').size(), 15);
+  const QList<QByteArray> rrRow = rr[3].split(',');
+  ASSERT_EQ(rrRow.size(), 15);
+  EXPECT_EQ(rrRow[1].toDouble(), record[6].toDouble());
+  EXPECT_EQ(rrRow[2].toDouble(), record[5].toDouble());
+  EXPECT_EQ(rrRow[3], record[4]);
+  EXPECT_EQ(rrRow[4], "0.0");
+
+  // Waypoints: the first is that record; the list replaces an earlier one; flight 3 is reported.
+  convert(5);
+  const QList<QByteArray> ccc = FileLines(folder + "/Telemetry00001CCC");
+  ASSERT_GT(ccc.size(), 12);
+  EXPECT_EQ(ccc[1], "\"way_points\": [");
+  const qsizetype lat =
+      ccc.indexOf("\"latitude\": " + QByteArray::number(record[5].toDouble(), 'g', 15) + ",");
+  EXPECT_GT(lat, 0) << "the first waypoint's latitude";
+  EXPECT_TRUE(f.AppLog->lines().contains(folder + "/Telemetry00002CCC gespeichert"));
+  EXPECT_TRUE(f.AppLog->lines().contains("'11430: Fehler! Ungültige oder fehlende Daten/Einstellungen"));
+
+  // Converting again keeps the video-overlay files and says so.
+  QFile::remove(folder + "/Telemetry00002dashw.csv");
+  const QByteArray before = FileLines(folder + "/Telemetry00001dashw.csv").join('\n');
+  convert(3);
+  EXPECT_EQ(FileLines(folder + "/Telemetry00001dashw.csv").join('\n'), before);
+  EXPECT_TRUE(
+      f.AppLog->lines().contains(folder + "/Telemetry00001dashw.csv existiert bereits, nicht ersetzt"));
+  EXPECT_TRUE(QFile::exists(folder + "/Telemetry00002dashw.csv"));
+}
+
+TEST_F(ConvertTest, BreezeFlightToRaceRender) {
+  LogFolder dir;
+  const QString breeze = CopySamples(dir, "Breeze");
+  TForm1 &f = open({breeze});
+  f.tabConvert->rgOutFormat->setItemIndex(4);
+  f.btnConvClick();
+  const QList<QByteArray> rr = FileLines(breeze + "/#17_rr.csv");
+  ASSERT_GT(rr.size(), 10);
+  EXPECT_EQ(rr[2], "# DroneSN:BR1A0000C4EA5F71");
+  EXPECT_EQ(rr[4].split(',').size(), 15);
+}

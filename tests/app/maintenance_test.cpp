@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -107,7 +108,9 @@ TEST_F(MaintenanceTest, MarksFromTheTableCutTheFlightAndTheNewFlightIsListed) {
 
   // Another flight chosen: its marks are gone, the cut does nothing.
   clickFlight(f, 1);
-  QTest::mouseClick(btnCut, Qt::LeftButton);
+  EXPECT_FALSE(btnCut->isEnabled());
+  EXPECT_EQ(find<QLabel>("lblBegin")->text(), "Beginn");
+  f.btnCutClick();
   EXPECT_EQ(f.lbFlights->count(), 4);
 }
 
@@ -157,4 +160,25 @@ TEST_F(MaintenanceTest, ArchiveRenamesTheFolderAndTheFolderBoxFollows) {
   QTest::mouseClick(f.btnArchive, Qt::LeftButton);
   EXPECT_EQ(f.StatusBar1->panelText(5), "Nichts da zum Archivieren");
   EXPECT_TRUE(QFileInfo::exists(renamed));
+}
+
+TEST_F(MaintenanceTest, CleanAndDeleteLinesWorkOnTheChosenFile) {
+  DemoFolder demo;
+  TForm1 &f = openDemo(demo);
+  const QString telemetry = demo.folder() + "/Telemetry/Telemetry_00003.csv";
+  QString asked;
+  f.openFileDialog = [&](const QString &title, const QString &, const QString &) {
+    asked = title;
+    return telemetry;
+  };
+  f.mnCleanCSV->trigger(); // the demo flights came over the radio link only
+  EXPECT_EQ(asked, "Telemetrie bereinigen");
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Keine Datensätze über WiFi, Datei unverändert: " + telemetry);
+
+  f.tabData->edDeleteLn->setText("20190513 09:45:0");
+  QTest::mouseClick(f.tabData->btnDeleteLn, Qt::LeftButton);
+  EXPECT_EQ(asked, "Löschen");
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Löschen: 150 Zeilen gelöscht");
+  EXPECT_TRUE(QFileInfo::exists(demo.folder() + "/Telemetry/Telemetry_00003.bak"));
+  EXPECT_TRUE(QFileInfo::exists(demo.folder() + "/Remote/Remote_00003.bak"));
 }

@@ -339,7 +339,7 @@ TEST(GpxWriter, AnExistingFileIsLeftAlone) {
   RecordingReporter reporter;
   EXPECT_EQ(MacheGPX(flight, ExportSettings{}, reporter), WriteOutcome::Exists);
   EXPECT_EQ(ReadAll(gpx), "mine");
-  EXPECT_TRUE(reporter.lines.isEmpty());
+  EXPECT_EQ(reporter.lines, QStringList{gpx + " existiert bereits, nicht ersetzt"});
   EXPECT_TRUE(reporter.statusCalls.empty());
   // A KML of that name is replaced.
   dir.write("Telemetry00001.kml", "old");

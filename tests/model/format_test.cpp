@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace skalorin::model;
 
@@ -40,6 +41,21 @@ TEST(FormatFloat, PatternsRoundDecimallyHalfAwayFromZero) {
   for (const auto &c : cases)
     EXPECT_EQ(FormatFloat(QStringView(c.pattern), c.value), QString::fromUtf16(c.expected))
         << QString::fromUtf16(c.pattern).toStdString() << " " << c.value;
+}
+
+TEST(AppendFixed, GivesTheTextOfFormatFloat) {
+  std::vector<double> values = {0,       -0.0,   0.05,    -0.04,   0.95,     9.95,        99.995,  2.675,
+                                1.005,   -1.25,  0.5,     -0.5,    1e-20,    123456.785,  7999.99, 1e14 + 0.5,
+                                9.99e14, 1e15,   -2.5e16, 1e300,   std::nan(""), 1.0 / 0.0};
+  for (int i = -20000; i <= 20000; i += 7)
+    values.push_back(i * 0.0125 + i * 1e-9);
+  for (const double v : values)
+    for (int decimals : {0, 1, 2, 8}) {
+      const QString pattern = decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
+      QByteArray out = "x";
+      AppendFixed(out, v, decimals);
+      EXPECT_EQ(QString::fromLatin1(out.mid(1)), FormatFloat(QStringView(pattern), v)) << v << " " << decimals;
+    }
 }
 
 TEST(FloatToStr, FifteenSignificantDigits) {

@@ -65,6 +65,33 @@ TEST(LineList, LoadsAFileWhole) {
   EXPECT_TRUE(list.isEmpty());
 }
 
+TEST(LineList, AMappedFileGivesTheLinesOfTheLoadedOneAlsoAfterGivingBackWhatWasPassed) {
+  QTemporaryDir dir;
+  // Lines of every ending across several MiB, so that the pages given back lie inside the file.
+  QByteArray bytes;
+  for (int i = 0; bytes.size() < 5 * 1024 * 1024; ++i)
+    bytes += QByteArray::number(i) + ",record" + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+  bytes += "last";
+  for (const QByteArray &content : {bytes, QByteArray(), QByteArray("a\r\nb")}) {
+    const QString path = dir.filePath(QStringLiteral("log.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+    f.close();
+    LineList loaded, mapped;
+    ASSERT_TRUE(loaded.load(path));
+    ASSERT_TRUE(mapped.map(path));
+    ASSERT_EQ(mapped.size(), loaded.size());
+    mapped.releaseBefore(mapped.size() / 2);
+    for (qsizetype i = 0; i < loaded.size(); ++i)
+      ASSERT_EQ(mapped.lineWithEnd(i), loaded.lineWithEnd(i)) << i;
+    EXPECT_EQ(mapped.endsWithEol(), loaded.endsWithEol());
+  }
+  LineList missing;
+  EXPECT_FALSE(missing.map(dir.filePath(QStringLiteral("missing.csv"))));
+  EXPECT_TRUE(missing.isEmpty());
+}
+
 TEST(Fields, StrictSplitting) {
   const struct {
     QByteArray line;

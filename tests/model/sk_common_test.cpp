@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cfloat>
 #include <cstdint>
 #include <string>
 
@@ -163,4 +164,15 @@ TEST(StrToFloatN, PlainDecimalsReadExactlyAsTheGeneralParser) {
   EXPECT_EQ(StrToFloatN(QByteArrayView("-")), 0);
   EXPECT_EQ(StrToFloatN(QByteArrayView(".")), 0);
   EXPECT_EQ(StrToFloatN(QByteArrayView("1.2.3")), 0);
+}
+
+TEST(KoordPoint, SinesOfTheLatitudeAsBySincosl) {
+  // Beyond pi/4 they are worked out without sincosl's reduction: within an ulp of it.
+  for (double lat = -90; lat <= 90; lat += 0.0137) {
+    const skalorin::sk_common::KoordPoint p(lat, 11);
+    long double s, c;
+    sincosl((long double)lat * (3.141592653589793238462643383279502884L / 180.0L), &s, &c);
+    EXPECT_LE(fabsl(p.sinLat - s), 2 * LDBL_EPSILON) << lat;
+    EXPECT_LE(fabsl(p.cosLat - c), 2 * LDBL_EPSILON) << lat;
+  }
 }

@@ -26,12 +26,13 @@ struct Rec {
   double current = 0;
   int imu = 229;
   int vehicle = 5;
+  double yaw = 0;
 };
 
 inline QByteArray Line(const Rec &r) {
   const int h = 14 + r.sec / 3600, m = (r.sec / 60) % 60, s = r.sec % 60;
   return QStringLiteral(
-             "20190512 %1:%2:%3:000,-60,%4,%5,%6,%7,%8,%9,%10,3,15,0,0,0,255,%11,245,%12,0,%13,%14,1.0")
+             "20190512 %1:%2:%3:000,-60,%4,%5,%6,%7,%8,%9,%10,3,15,0,%15,0,255,%11,245,%12,0,%13,%14,1.0")
       .arg(h, 2, 10, QChar('0'))
       .arg(m, 2, 10, QChar('0'))
       .arg(s, 2, 10, QChar('0'))
@@ -46,6 +47,7 @@ inline QByteArray Line(const Rec &r) {
       .arg(r.mode)
       .arg(r.vehicle)
       .arg(r.flags)
+      .arg(r.yaw)
       .toLatin1();
 }
 

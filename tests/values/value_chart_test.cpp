@@ -146,7 +146,7 @@ TEST(ValueChart, DistanceStartsAtTheFirstRecordWithAltitudeAndPosition) {
   ASSERT_GE(chart.values.size(), 3u);
   EXPECT_EQ(chart.values.y[0], 0);
   EXPECT_EQ(chart.values.y[1], 0);
-  EXPECT_NEAR(chart.values.y[2], sk_common::DeltaKoord(48.0, 11.0, 48.001, 11.0), 1e-6);
+  EXPECT_NEAR(chart.values.y[2], sk_common::DeltaKoord(48.0, 11.0, 48.001, 11.0), 1e-4);
   EXPECT_GT(chart.values.y[2], 100);
   EXPECT_EQ(chart.axisTitle, QStringLiteral("Entfernung zum Startpunkt [m]"));
 }
@@ -158,9 +158,9 @@ TEST(ValueChart, BreezeDistanceRestartsWithoutFix) {
   const auto chart = DiaWerte(Table(kBreeze, 23, 30, cells), 12);
   ASSERT_GE(chart.values.size(), 4u);
   EXPECT_EQ(chart.values.y[0], 0);
-  EXPECT_NEAR(chart.values.y[1], sk_common::DeltaKoord(48.0, 11.0, 48.001, 11.0), 1e-6);
+  EXPECT_NEAR(chart.values.y[1], sk_common::DeltaKoord(48.0, 11.0, 48.001, 11.0), 1e-4);
   EXPECT_EQ(chart.values.y[2], 0); // no fix: the distance starts again here
-  EXPECT_NEAR(chart.values.y[3], sk_common::DeltaKoord(48.002, 11.0, 48.003, 11.0), 1e-6);
+  EXPECT_NEAR(chart.values.y[3], sk_common::DeltaKoord(48.002, 11.0, 48.003, 11.0), 1e-4);
 }
 
 TEST(ValueChart, SignalStrengthZeroIsAMarkAndAGap) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
@@ -139,4 +141,14 @@ TEST_F(ChartTest, SavePngWritesAnImageOrReportsWhy) {
   QString error;
   EXPECT_FALSE(chart.savePng(dir.filePath("missing/chart.png"), &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ChartTest, RightClickAsksForTheContextMenu) {
+  chart.setContextMenuPolicy(Qt::CustomContextMenu);
+  QSignalSpy asked(&chart, &QWidget::customContextMenuRequested);
+  QWidget *plot = chart.findChild<QWidget *>();
+  ASSERT_NE(plot, nullptr);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), plot->mapToGlobal(QPoint(100, 100)));
+  QApplication::sendEvent(plot, &event);
+  EXPECT_EQ(asked.count(), 1);
 }

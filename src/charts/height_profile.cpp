@@ -1,0 +1,407 @@
+#include "charts/height_profile.h"
+
+#include "charts/chart_strings.h"
+#include "details/details_table.h"
+#include "model/battery.h"
+#include "model/datetime.h"
+#include "model/format.h"
+#include "model/reporter.h"
+#include "model/sk_common.h"
+#include "model/speed_values.h"
+#include "model/vehicle_type.h"
+#include "model/yun_defs.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace skalorin::charts {
+
+namespace {
+
+using model::Fields;
+using sk_common::StrToFloatN;
+
+constexpr double kLowest = -1000, kHighest = 7999; // plausible altitudes
+
+bool inRange(double h) {
+  return h >= kLowest && h <= kHighest;
+}
+
+// Class of a mode by the tables of the families; 0 for a mode that gets no bar.
+int classGroundStation(int m) {
+  switch (m) {
+  case 3:
+  case 4:
+    return 1;
+  case 6:
+  case 21:
+  case 23:
+  case 26:
+  case 27:
+  case 28:
+  case 29:
+  case 33:
+    return 2;
+  case 13:
+  case 14:
+  case 20:
+    return 3;
+  case 12:
+    return 4;
+  case 2:
+  case 5:
+  case 7:
+  case 22:
+  case 24:
+  case 31:
+  case 32:
+    return 5;
+  case 0:
+  case 1:
+    return 6;
+  default:
+    return 0;
+  }
+}
+
+int classHPlus(int m) {
+  switch (m) {
+  case 5:
+    return 1;
+  case 6:
+    return 2;
+  case 12:
+  case 13:
+    return 3;
+  case 4:
+    return 5;
+  case 7:
+    return 6;
+  default:
+    return 0;
+  }
+}
+
+int classBlade350(int m) {
+  switch (m) {
+  case 25:
+    return 1;
+  case 12:
+    return 2;
+  case 9:
+  case 14:
+    return 3;
+  case 8:
+    return 4;
+  case 10:
+  case 13:
+    return 5;
+  case 11:
+    return 6;
+  default:
+    return 0;
+  }
+}
+
+int classThunderbird(int m) {
+  switch (m) {
+  case 3:
+    return 1;
+  case 13:
+  case 33:
+    return 2;
+  case 20:
+    return 3;
+  case 12:
+    return 4;
+  case 1:
+    return 5;
+  case 0:
+    return 6;
+  default:
+    return 0;
+  }
+}
+
+int classBreeze(int m) {
+  switch (m) {
+  case 1:
+  case 18:
+    return 2;
+  case 16:
+    return 4;
+  case 2:
+    return 6;
+  default:
+    return 0;
+  }
+}
+
+int classH501(int m) {
+  switch (m) {
+  case 7:
+    return 2;
+  case 0:
+    return 3;
+  case 1:
+  case 2:
+  case 4:
+    return 5;
+  case 3:
+  case 5:
+  case 6:
+    return 6;
+  default:
+    return 4;
+  }
+}
+
+// A strict integer: optional sign and digits only.
+bool strictInt(QByteArrayView text, int &value) {
+  if (text.isEmpty() || text.size() > 10)
+    return false;
+  bool ok = false;
+  value = text.toInt(&ok);
+  return ok;
+}
+
+// Peak and ground lines of the title, in metres or feet.
+void addPeakTitle(HeightProfile &p, int speedUnit) {
+  const bool feet = speedUnit == 2;
+  const QString unit = feet ? QStringLiteral("ft") : QStringLiteral("m");
+  auto value = [feet](double metres) { return feet ? metres / model::kMetresPerFoot : metres; };
+  p.title << QString::fromUtf8(RSGIPFEL) + QStringLiteral(": ") + model::Format("%f", {value(p.peak)}) + unit;
+}
+
+int rowOf(const HeightInput &in, qsizetype line) {
+  if (!in.rows)
+    return int(line);
+  return line >= 0 && line < qsizetype(in.rows->size()) ? (*in.rows)[std::size_t(line)] : -1;
+}
+
+void addBar(HeightProfile &p, int cls, double t, double h, int row) {
+  if (cls >= 1 && cls <= 6)
+    p.bars[std::size_t(cls - 1)].add(t, h, row);
+}
+
+QString shortName(const QString &fileName) {
+  return QFileInfo(fileName).fileName();
+}
+
+} // namespace
+
+int FlightModeClass(int vehicleType, QByteArrayView modeField) {
+  switch (vehicleType) {
+  case model::kVtTyphoonHPlus:
+    return classHPlus(sk_common::StrToIntDef(modeField, 5));
+  case model::kVtBlade350:
+    return classBlade350(sk_common::StrToIntDef(modeField, 25));
+  case model::kVtThunderbird:
+    return classThunderbird(sk_common::StrToIntDef(modeField, 3));
+  case model::kVtBreeze:
+    return classBreeze(sk_common::StrToIntDef(modeField, 0));
+  case model::kVtH501: {
+    int m = 0;
+    return strictInt(modeField, m) ? classH501(m) : -1;
+  }
+  default:
+    return classGroundStation(sk_common::StrToIntDef(modeField, 3));
+  }
+}
+
+std::vector<int> RowsOfLines(const details::DetailsTable &table) {
+  std::vector<int> rows(table.lines() ? std::size_t(table.lines()->size()) : 0, -1);
+  for (int r = 1; r < table.rowCount(); ++r) {
+    const int line = table.lineOfRow(r);
+    if (line >= 0 && std::size_t(line) < rows.size())
+      rows[std::size_t(line)] = r;
+  }
+  return rows;
+}
+
+HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
+  HeightProfile p;
+  const model::LineList &lines = *in.lines;
+  model::LogContext ctx = in.context;
+  ctx.fModeColumn = 19;
+  p.lineCount = lines.size();
+  Fields f(lines[0]);
+  model::FModeFinden(f, ctx);
+  p.vehicleType = ctx.vehicleType;
+  p.fModeColumn = ctx.fModeColumn;
+  const int tag = ctx.fModeColumn;
+  const bool thunder = ctx.vehicleType == model::kVtThunderbird;
+  const int speedUnit = ctx.settings.speedUnit;
+
+  if (thunder) {
+    p.ground = in.groundHeight ? in.groundHeight() : 0;
+    reporter.log(QString::fromUtf8(RSABSGCS) + QStringLiteral(": ") + model::FormatFloat("0.00", p.ground) +
+                 QStringLiteral("m"));
+  }
+  // One pass over the records: peak, simulator and GPS from every record that counts (for the
+  // Thunderbird every record), the points from the records CheckVT accepts.
+  bool simulator = false, gps = false;
+  double peak = 0;
+  const double limit = p.ground <= 1 ? 1 : double(model::Round(p.ground) - 40);
+  double held = p.ground;
+  bool seeded = p.ground != 0; // with no ground height the hold starts at the first altitude
+  for (auto &b : p.bars)
+    b.reserve(std::size_t(lines.size() / 4));
+  p.altitude.reserve(std::size_t(lines.size()));
+  p.battery.reserve(std::size_t(lines.size()));
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    if (ctx.skipsE7Record(lines[i]))
+      continue;
+    f.split(lines[i]);
+    const bool accepted = f.size() > 20 && model::CheckVT(ctx, f[tag + 2], f[tag]);
+    if (!accepted && !thunder)
+      continue;
+    // The cheap tests first; once a flag is set its fields need no more reading.
+    if (!thunder && !simulator && f.is(15, "231") && StrToFloatN(f[3]) != 0)
+      simulator = true;
+    if (!gps && model::Trimmed(f[8]).compare("true", Qt::CaseInsensitive) == 0 &&
+        (StrToFloatN(f[5]) != 0 || StrToFloatN(f[6]) != 0))
+      gps = true;
+    double h = StrToFloatN(f[4]);
+    if (inRange(h))
+      peak = std::max(peak, h);
+    if (!accepted)
+      continue;
+    const double t = model::ZeitToDT(f[0], ctx.vehicleType);
+    if (t <= 0)
+      continue; // a record without a time has no place on the time axis
+    const int row = rowOf(in, i);
+    const double v = StrToFloatN(f[2]);
+    p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, ctx.vehicleType, v)) : v, row);
+    if (!inRange(h))
+      continue;
+    if (thunder) {
+      if (!seeded) {
+        held = h;
+        seeded = true;
+      }
+      if (h <= limit)
+        h = held;
+      else
+        held = h;
+      h -= p.ground;
+    }
+    p.altitude.add(t, h, row);
+    addBar(p, FlightModeClass(ctx.vehicleType, f[tag]), t, h, row);
+  }
+  p.peak = peak - p.ground;
+  addPeakTitle(p, speedUnit);
+  if (simulator) {
+    p.batteryColour = kBatterySimulator;
+    p.title << QString::fromUtf8(RSSIMULATOR);
+  }
+  if (!gps) {
+    p.batteryColour = kBatteryNoGps;
+    p.title << yun_defs::RSNOGPS.toString();
+  }
+  if (thunder && p.ground != 0) {
+    const bool feet = speedUnit == 2;
+    p.title << QString::fromUtf8(RSABSGCS) + QStringLiteral(": ") +
+                   model::Format("%f", {feet ? p.ground / model::kMetresPerFoot : p.ground}) +
+                   (feet ? QStringLiteral("ft") : QStringLiteral("m"));
+  }
+  return p;
+}
+
+HeightProfile BrHDiagramm(const HeightInput &in, Reporter &reporter) {
+  HeightProfile p;
+  const model::LineList &lines = *in.lines;
+  const model::LogContext &ctx = in.context;
+  p.vehicleType = model::kVtBreeze;
+  p.lineCount = lines.size();
+  p.warningLine = false;
+  bool gps = false;
+  double peak = 0;
+  Fields f;
+  for (qsizetype i = 9; i < lines.size(); ++i) {
+    f.split(lines[i]);
+    if (f.size() < 21) {
+      const QString text = shortName(in.fileName) + QLatin1Char(' ') + QStringLiteral("ist leer");
+      reporter.status(5, text);
+      reporter.log(text);
+      continue;
+    }
+    if ((StrToFloatN(f[12]) != 0 || StrToFloatN(f[13]) != 0) && yun_defs::BrGPSFix(f.text(20)))
+      gps = true;
+    const double t = model::ZeitToDT(f[0], model::kVtBreeze, ctx.androidUtc);
+    const double h = StrToFloatN(f[10]) / 100;
+    if (inRange(h))
+      peak = std::max(peak, h);
+    if (t <= 0)
+      continue;
+    const int row = rowOf(in, i);
+    p.battery.add(t, StrToFloatN(f[21]) / 2.55, row);
+    p.altitude.add(t, h, row);
+    addBar(p, FlightModeClass(model::kVtBreeze, f[14]), t, h, row);
+  }
+  p.peak = peak;
+  addPeakTitle(p, ctx.settings.speedUnit);
+  if (!gps)
+    p.batteryColour = kBatteryNoGps;
+  return p;
+}
+
+HeightProfile H501HDiagramm(const HeightInput &in, Reporter &reporter) {
+  HeightProfile p;
+  const model::LineList &lines = *in.lines;
+  const model::LogContext &ctx = in.context;
+  p.vehicleType = model::kVtH501;
+  p.lineCount = lines.size();
+  bool gps = false;
+  double peak = 0;
+  Fields f;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    f.split(lines[i], ';');
+    if (f.size() < 15) {
+      const QString text = shortName(in.fileName) + QLatin1Char(' ') + QStringLiteral("ist leer");
+      reporter.status(5, text);
+      reporter.log(text);
+      continue;
+    }
+    if (StrToFloatN(f[2]) != 0 || StrToFloatN(f[3]) != 0)
+      gps = true;
+    const double t = model::ZeitToDT(f[0], model::kVtH501);
+    const double h = StrToFloatN(f[4]) * 10;
+    peak = std::max(peak, h);
+    if (t <= 0)
+      continue;
+    const int row = rowOf(in, i);
+    const double v = StrToFloatN(f[9]);
+    p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, model::kVtH501, v)) : v, row);
+    p.altitude.add(t, h, row);
+    const int cls = FlightModeClass(model::kVtH501, f[1]);
+    if (cls < 0) {
+      reporter.status(5, yun_defs::RSINVALID.toString());
+      reporter.logError(10067, QStringLiteral("Datenpunkt") + model::Format("%6d", {int(i)}) +
+                                   QStringLiteral(": ") + yun_defs::RSINVALID.toString());
+      continue;
+    }
+    addBar(p, cls, t, h, row);
+  }
+  p.peak = peak;
+  addPeakTitle(p, ctx.settings.speedUnit);
+  if (!gps)
+    p.batteryColour = kBatteryNoGps;
+  return p;
+}
+
+double WarningLevel(int vehicleType) {
+  return 3.3 * model::CellCount(vehicleType);
+}
+
+int AnalysisRangeEnd(int firstRow, int count, int rowCount) {
+  return std::max(0, std::min(firstRow + count + 1, rowCount - 1));
+}
+
+int NumPointsMaximum(qsizetype lineCount, int minimum) {
+  return int(std::max<qsizetype>(lineCount - 10, minimum));
+}
+
+} // namespace skalorin::charts

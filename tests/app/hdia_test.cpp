@@ -1,0 +1,115 @@
+#include "flight_fixture.h"
+
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/status_bar.h"
+#include "model/datetime.h"
+#include "support/qt_print.h"
+#include "views/chart_layer.h"
+#include "views/details_model.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace skalorin;
+using namespace skalorin::app;
+using views::TimeChart;
+
+namespace {
+
+class HdiaTest : public FlightTest {
+protected:
+  // The height chart of one demo flight, as a click on the flight with the chart page open shows it.
+  TForm1 &chartOf(const QString &dir, const QString &key, int vehicleType) {
+    return showFlight(dir, key, vehicleType, [](TForm1 &f) -> QWidget * { return f.tabHdia; });
+  }
+  static TimeChart *chart(TForm1 &f) { return f.tabHdia->Chart1; }
+  static QWidget *plot(TForm1 &f) { return chart(f)->findChild<QWidget *>(); }
+  // The time of the middle of the chart's plot area.
+  static QPoint middle(TForm1 &f) { return chart(f)->plotArea().center(); }
+};
+
+} // namespace
+
+TEST_F(HdiaTest, DemoFlightsHaveBarsLinesAndTitle) {
+  struct Case {
+    const char *dir, *key;
+    int type;
+    const char *title, *battery;
+  } cases[] = {
+      {"FlightLog", "00001", 5, "Gipfelhöhe: 55.00m", "LiPo [V]"},
+      {"Breeze", "17", 90, "Gipfelhöhe: 14.95m", "LiPo [%]"},
+      {"H501", "2017-05-01_10-11-12", 91, "Gipfelhöhe: ", "LiPo [V]"},
+  };
+  for (const Case &c : cases) {
+    TForm1 &f = chartOf(c.dir, c.key, c.type);
+    const HdiaPage *page = f.tabHdia;
+    std::size_t bars = 0;
+    for (int s : page->Chart1BarSeries)
+      bars += chart(f)->seriesData(s).size();
+    EXPECT_GT(bars, 10u) << c.dir;
+    EXPECT_GT(chart(f)->seriesData(page->Chart1LineSeries1).size(), 10u) << c.dir;
+    EXPECT_GT(chart(f)->seriesData(page->Chart1LineSeries2).size(), 10u) << c.dir;
+    ASSERT_FALSE(chart(f)->title().isEmpty()) << c.dir;
+    EXPECT_TRUE(chart(f)->title()[0].startsWith(c.title)) << chart(f)->title()[0].toStdString();
+    EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Left), "Ascent [m]");
+    EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Right), c.battery) << c.dir;
+    EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("Höhenprofil aus ")) << c.dir;
+  }
+}
+
+TEST_F(HdiaTest, WarningLineAndPercentAxis) {
+  TForm1 &f = chartOf("FlightLog", "00001", 5);
+  const int warning = f.tabHdia->Chart1ConstantLine2;
+  EXPECT_TRUE(chart(f)->constantLineVisible(warning));
+  EXPECT_NEAR(chart(f)->constantLinePosition(warning), 13.2, 1e-9);
+  f.tabCommon->cbCap->setChecked(true);
+  f.lbFlightsTag = -1;
+  f.lbFlightsClick();
+  EXPECT_FALSE(chart(f)->constantLineVisible(warning));
+  EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Right), "LiPo [%]");
+  for (double v : chart(f)->seriesData(f.tabHdia->Chart1LineSeries1).y)
+    ASSERT_EQ(v, std::round(v));
+}
+
+TEST_F(HdiaTest, CursorPicksTheRecordAndAClickAnalysesIt) {
+  TForm1 &f = chartOf("FlightLog", "00001", 5);
+  f.mnCursorEin->trigger();
+  EXPECT_EQ(f.mnCursorEin->text(), "Kursor aus");
+  EXPECT_EQ(f.StatusBar1->Tag, 1);
+  const charts::ChartSeries &altitude = chart(f)->seriesData(f.tabHdia->Chart1LineSeries2);
+  const std::size_t point = altitude.size() / 2;
+  chart(f)->moveCrosshairTo(altitude.x[point]);
+  EXPECT_EQ(f.speDataPoint->value(), altitude.row[point]);
+  EXPECT_EQ(f.StatusBar1->panelText(3),
+            model::FormatDateTime(u"hh:nn:ss.zzz", f.detailsModel->rowTime(altitude.row[point])));
+  EXPECT_TRUE(f.StatusBar1->panelText(5).contains("m - f_mode="));
+
+  // A drag pans and analyses nothing; a click analyses.
+  QTest::mousePress(plot(f), Qt::LeftButton, {}, middle(f));
+  QTest::mouseMove(plot(f), middle(f) + QPoint(60, 0));
+  QTest::mouseRelease(plot(f), Qt::LeftButton, {}, middle(f) + QPoint(60, 0));
+  EXPECT_FALSE(f.StatusBar1->panelText(5).startsWith("Datenanalyse"));
+  QTest::mouseClick(plot(f), Qt::LeftButton, {}, middle(f));
+  EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("Datenanalyse  über  "))
+      << f.StatusBar1->panelText(5).toStdString();
+  EXPECT_GT(f.CUTB, 0);
+
+  f.mnCursorEin->trigger();
+  EXPECT_EQ(f.mnCursorEin->text(), "Kursor ein");
+  EXPECT_FALSE(chart(f)->crosshairEnabled());
+}
+
+TEST_F(HdiaTest, AMissingFileLeavesAnEmptyChart) {
+  TForm1 &f = chartOf("FlightLog", "00009", 5);
+  EXPECT_TRUE(f.StatusBar1->panelText(5).endsWith("Telemetry_00009.csv nicht vorhanden"))
+      << f.StatusBar1->panelText(5).toStdString();
+  EXPECT_TRUE(chart(f)->seriesData(f.tabHdia->Chart1LineSeries2).empty());
+  EXPECT_TRUE(chart(f)->title().isEmpty());
+}

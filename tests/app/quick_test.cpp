@@ -1,0 +1,95 @@
+#include "flight_fixture.h"
+
+#include "app/pages/settings_pages.h"
+#include "app/pages/view_pages.h"
+#include "app/widgets/color_button.h"
+#include "app/widgets/history_combo.h"
+#include "app/widgets/labeled_edit.h"
+#include "app/widgets/status_bar.h"
+#include "support/qt_print.h"
+#include "views/chart_layer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace skalorin;
+using namespace skalorin::app;
+using views::TimeChart;
+
+namespace {
+
+class QuickTest : public FlightTest {
+protected:
+  TForm1 &flight(const QString &dir, const QString &key, int vehicleType) {
+    return showFlight(dir, key, vehicleType, [](TForm1 &f) -> QWidget * { return f.tabAnalyze3; });
+  }
+  static std::size_t points(TimeChart *chart) { return chart->seriesData(Analyze3Page::LineSeries1).size(); }
+};
+
+} // namespace
+
+TEST_F(QuickTest, AProfileFillsTheThreeCharts) {
+  TForm1 &f = flight("FlightLog", "00001", 5);
+  f.mnProfiles->actions()[0]->trigger(); // "FlightMode"
+  DataPage *d = f.tabData;
+  EXPECT_EQ(d->LabeledEdit1->text(), "f_mode");
+  EXPECT_EQ(d->LabeledEdit2->text(), "CH4");
+  EXPECT_EQ(d->LabeledEdit2->Tag, 2);
+  EXPECT_EQ(d->LabeledEdit3->text(), "voltage");
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tabAnalyze3);
+  Analyze3Page *page = f.tabAnalyze3;
+  EXPECT_GT(points(page->Chart3), 100u);
+  EXPECT_GT(points(page->Chart4), 100u) << "read from the radio file";
+  EXPECT_GT(points(page->Chart5), 100u);
+  EXPECT_TRUE(page->Chart4->axisTitle(TimeChart::Axis::Left).startsWith("CH4"));
+  EXPECT_EQ(page->Chart3->seriesColor(Analyze3Page::LineSeries1), d->ColorButton2->buttonColor());
+  EXPECT_EQ(page->Chart5->toolTip(), "Diagramm für voltage");
+}
+
+TEST_F(QuickTest, BreezeAndH501HaveTheirOneProfile) {
+  TForm1 &f = flight("H501", "2017-05-01_10-11-12", 91);
+  f.SetProfile(3);
+  EXPECT_EQ(f.tabData->LabeledEdit1->text(), "Heading");
+  EXPECT_EQ(f.tabData->LabeledEdit3->Tag, 91);
+  EXPECT_GT(points(f.tabAnalyze3->Chart4), 5u); // "Roll"
+  EXPECT_EQ(points(f.tabAnalyze3->Chart3), 0u) << "the demo file names its heading \"Yaw\"";
+}
+
+TEST_F(QuickTest, ATreeColumnGoesIntoAnEditByItsArrowButton) {
+  TForm1 &f = flight("FlightLog", "00001", 5);
+  QTreeWidget *tree = f.tabData->TreeView1;
+  ASSERT_EQ(tree->topLevelItemCount(), 3);
+  QTreeWidgetItem *remote = tree->topLevelItem(2);
+  ASSERT_EQ(remote->text(0), "Remote");
+  tree->setCurrentItem(remote->child(2)); // CH2
+  f.TreeView1Click();
+  EXPECT_TRUE(f.tabData->SpeedButton3->isEnabled());
+  f.tabData->cbxProfiles->setCurrentIndex(4);
+  f.tabData->SpeedButton3->click();
+  EXPECT_EQ(f.tabData->LabeledEdit3->text(), "CH2");
+  EXPECT_EQ(f.tabData->LabeledEdit3->Tag, 2);
+  EXPECT_EQ(f.tabData->cbxProfiles->currentIndex(), 0);
+  tree->setCurrentItem(remote); // a top node is no column
+  f.TreeView1Click();
+  EXPECT_FALSE(f.tabData->SpeedButton1->isEnabled());
+}
+
+TEST_F(QuickTest, SlideShowStepsThroughTheProfiles) {
+  TForm1 &f = flight("FlightLog", "00001", 5);
+  f.mnSlideshow->trigger();
+  EXPECT_TRUE(f.TimerDiashow->isActive());
+  f.TimerDiashowTimer();
+  EXPECT_EQ(f.tabData->LabeledEdit1->text(), "fsk_rssi");
+  f.TimerDiashowTimer();
+  EXPECT_EQ(f.tabData->LabeledEdit1->text(), "f_mode");
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Profile: FlightMode");
+  EXPECT_EQ(f.TimerDiashowTag, 2);
+  f.btnDefaultProfileClick();
+  EXPECT_FALSE(f.TimerDiashow->isActive());
+}

@@ -1,0 +1,159 @@
+// The value window as the user works with it: a header click of the details table opens the chart
+// or the count of the column, the chart's cursor follows the table, a double click in the count
+// moves the table, the table and chart are saved.
+#include "details_fixture.h"
+
+#include "app/tform2.h"
+#include "app/widgets/spin_edit.h"
+#include "app/widgets/status_bar.h"
+#include "support/log_folder.h"
+#include "support/telemetry_rows.h"
+#include "views/chart_layer.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+using telemetry_rows::Rec;
+
+// 120 records a second apart from 14:00:00: flight mode 3 for the first minute, then 6.
+QByteArray twoModeFlight() {
+  std::vector<Rec> records = telemetry_rows::GpsFlight(0, 120);
+  for (std::size_t i = 60; i < records.size(); ++i)
+    records[i].mode = 6;
+  return telemetry_rows::Telemetry(records);
+}
+
+class ValueWindowTest : public DetailsTest {
+protected:
+  TForm1 &showFlight() {
+    logs.write("Telemetry/Telemetry_1.csv", twoModeFlight());
+    TForm1 &f = openFolder(logs.path(), {"1"}, 5);
+    f.resize(1000, 700);
+    f.FORM2 = new TForm2(&f); // as the main block makes it; the main window owns it
+    clickFlight(f, 0);
+    return f;
+  }
+
+  void clickHeader(TForm1 &f, int column) {
+    QHeaderView *header = grid(f)->horizontalHeader();
+    grid(f)->scrollTo(f.detailsModel->index(0, column));
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  static QTableWidget *table(TForm1 &f) { return f.FORM2->StringGrid1; }
+
+  LogFolder logs;
+};
+
+} // namespace
+
+TEST_F(ValueWindowTest, AHeaderClickOpensTheChartOrTheCountOfTheColumn) {
+  TForm1 &f = showFlight();
+  clickHeader(f, 4); // altitude: a chart
+  ASSERT_TRUE(f.FORM2->isVisible());
+  EXPECT_TRUE(f.FORM2->Chart1->isVisible());
+  EXPECT_FALSE(f.FORM2->StringGrid1->isVisible());
+  EXPECT_EQ(f.FORM2->windowTitle(), QStringLiteral("Diagramm für \"altitude\""));
+  EXPECT_EQ(f.FORM2->Chart1->axisTitle(views::TimeChart::Axis::Left), QStringLiteral("altitude [m]"));
+  EXPECT_EQ(f.FORM2->Chart1->seriesData(f.FORM2->Chart1LineSeries1).size(), 119u);
+  EXPECT_EQ(f.pcMainTag, 1);
+  EXPECT_TRUE(f.TimerDblClick->isActive());
+
+  clickHeader(f, 17); // f_mode: a count by segments
+  EXPECT_FALSE(f.FORM2->Chart1->isVisible());
+  ASSERT_TRUE(table(f)->isVisible());
+  EXPECT_EQ(f.FORM2->windowTitle(), QStringLiteral("Statistik für \"f_mode\""));
+  EXPECT_EQ(f.FORM2->tableHeader(), (QStringList{"f_mode", "Anzahl", "Beschreibung", "von", "bis", "Dauer"}));
+  ASSERT_EQ(table(f)->rowCount(), 2);
+  EXPECT_EQ(table(f)->item(1, 1)->text(), QStringLiteral("    60"));
+  EXPECT_EQ(table(f)->item(1, 3)->text(), QStringLiteral("14:01:00"));
+  EXPECT_EQ(f.pcMainTag, 0);
+
+  // A count column of the table's kind sorts its counts as numbers when its header is clicked.
+  clickHeader(f, 9);
+  EXPECT_EQ(f.FORM2->tableHeader(), (QStringList{"fix_type", "Anzahl"}));
+
+  // Another flight closes the window: it never shows the last flight's values.
+  logs.write("Telemetry/Telemetry_2.csv", twoModeFlight());
+  f.lbFlights->addItem(QStringLiteral("2"));
+  f.TOPP.resize(2);
+  clickFlight(f, 1);
+  EXPECT_FALSE(f.FORM2->isVisible());
+}
+
+TEST_F(ValueWindowTest, TheChartsCursorFollowsTheTable) {
+  TForm1 &f = showFlight();
+  clickHeader(f, 2);
+  const QModelIndex cell = f.detailsModel->index(views::DetailsModel::toModelRow(61), 2);
+  grid(f)->scrollTo(cell);
+  QTest::mouseClick(grid(f)->viewport(), Qt::LeftButton, {}, grid(f)->visualRect(cell).center());
+  EXPECT_TRUE(f.FORM2->timeLineShown());
+  EXPECT_TRUE(f.FORM2->edTime->isVisible());
+  EXPECT_EQ(f.FORM2->edTime->text(), QStringLiteral("14:01:00"));
+  EXPECT_DOUBLE_EQ(f.FORM2->Chart1->constantLinePosition(f.FORM2->Chart1ConstantLine1),
+                   f.detailsModel->rowTime(61));
+  const QRect label = f.FORM2->edTime->geometry();
+  EXPECT_LE(label.right(), f.FORM2->btnOKform2->x()); // never over the OK button
+}
+
+TEST_F(ValueWindowTest, ADoubleClickInTheCountSelectsTheRowInTheMainTable) {
+  TForm1 &f = showFlight();
+  clickHeader(f, 17);
+  QTableWidget *t = table(f);
+  const QPoint at = t->visualRect(t->model()->index(1, 0)).center();
+  QTest::mouseClick(t->viewport(), Qt::RightButton, {}, at); // a right click chooses the row too
+  EXPECT_TRUE(f.FORM2->mnGoTo->isEnabled());
+  QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(f.TIMESTR, QStringLiteral("14:01:00")); // the begin of the segment
+  f.TimerDblClickTimer();
+  EXPECT_EQ(f.speDataPoint->value(), 61);
+  EXPECT_TRUE(f.TIMESTR.isEmpty());
+  EXPECT_FALSE(f.FORM2->mnGoTo->isEnabled());
+
+  // The OK button empties the mailbox and closes the window.
+  f.TIMESTR = QStringLiteral("14:00:10");
+  QTest::mouseClick(f.FORM2->btnOKform2, Qt::LeftButton);
+  EXPECT_TRUE(f.TIMESTR.isEmpty());
+  EXPECT_FALSE(f.FORM2->isVisible());
+}
+
+TEST_F(ValueWindowTest, SaveWritesTheTableOrTheChartAndReportsAFailure) {
+  TForm1 &f = showFlight();
+  QString proposed;
+  QString target = logs.path() + QStringLiteral("/count.csv");
+  f.FORM2->saveFileDialog = [&](const QString &, const QString &name, const QString &) {
+    proposed = name;
+    return target;
+  };
+  clickHeader(f, 17);
+  f.FORM2->MenuItem2->trigger();
+  EXPECT_EQ(proposed, QStringLiteral("Statistik_für_f_mode_01.csv"));
+  QFile csv(target);
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QByteArray bytes = csv.readAll();
+  EXPECT_TRUE(bytes.startsWith("f_mode;Anzahl;Beschreibung;von;bis;Dauer\n   3;    60;"))
+      << bytes.constData();
+  EXPECT_TRUE(bytes.endsWith(";14:01:00;14:01:59;00:59\n")) << bytes.constData();
+
+  target = logs.path() + QStringLiteral("/missing/folder/count.csv");
+  f.FORM2->MenuItem2->trigger();
+  EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith(target + QStringLiteral(" nicht gespeichert")));
+  EXPECT_TRUE(f.AppLog->lines().last().startsWith(target + QStringLiteral(" nicht gespeichert")));
+
+  clickHeader(f, 2);
+  target = logs.path() + QStringLiteral("/chart.png");
+  f.FORM2->MenuItem2->trigger();
+  EXPECT_EQ(proposed, QStringLiteral("Diagramm_für_voltage_01.png"));
+  QFile png(target);
+  ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(png.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+}
