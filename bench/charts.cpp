@@ -2,7 +2,11 @@
 // the height chart of a 100,000-record flight (fill plus first draw) against the details table of the
 // same file; beside them the physical limits of that file: a read into a page-aligned buffer and a
 // memchr line count, on one thread like the subjects.
+#include "charts/height_profile.h"
+#include "details/details_load.h"
+#include "model/reporter.h"
 #include "views/chart_layer.h"
+#include "views/details_model.h"
 
 #include "telemetry_file.h"
 
@@ -120,6 +124,56 @@ void BM_ZoomRedraw(benchmark::State &state) {
 }
 BENCHMARK(BM_ZoomRedraw)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The details table of the file, as the window loads it (the height chart's common start).
+skalorin::details::LoadResult LoadDetails() {
+  skalorin::details::LoadRequest request;
+  request.fileName = telemetryFile();
+  request.visibleRows = 40;
+  skalorin::NullReporter quiet;
+  return skalorin::details::AnzeigeCSV(request, quiet);
+}
+
+void BM_DetailsLoad(benchmark::State &state) {
+  skalorin::views::DetailsModel model;
+  for (auto _ : state)
+    model.setTable(LoadDetails().table);
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_DetailsLoad)->Unit(benchmark::kMillisecond);
+
+// The height chart's own part: the profile from the table's lines, the eight series into the chart,
+// the first draw. With `Arg(1)` also the details load before it, as the window does it.
+void BM_HeightChartFillAndFirstDraw(benchmark::State &state) {
+  app();
+  TimeChart chart(QStringLiteral("Chart1"));
+  chart.resize(1200, 600);
+  chart.show();
+  std::vector<int> series;
+  for (int i = 0; i < 8; ++i)
+    series.push_back(chart.addSeries(QString::number(i),
+                                     i < 6 ? TimeChart::Style::Bars : TimeChart::Style::Line,
+                                     i == 6 ? TimeChart::Axis::Right : TimeChart::Axis::Left, Qt::red));
+  skalorin::details::LoadResult loaded = LoadDetails();
+  for (auto _ : state) {
+    if (state.range(0) == 1)
+      loaded = LoadDetails();
+    const skalorin::details::DetailsTable &table = loaded.table;
+    const std::vector<int> rows = skalorin::charts::RowsOfLines(table);
+    skalorin::charts::HeightInput in;
+    in.lines = table.lines().get();
+    in.rows = &rows;
+    skalorin::NullReporter quiet;
+    skalorin::charts::HeightProfile p = skalorin::charts::HDiagramm(in, quiet);
+    for (int i = 0; i < 6; ++i)
+      chart.setSeriesData(series[std::size_t(i)], std::move(p.bars[std::size_t(i)]));
+    chart.setSeriesData(series[6], std::move(p.battery));
+    chart.setSeriesData(series[7], std::move(p.altitude));
+    if (state.range(0) != 2)
+      chart.redraw();
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_HeightChartFillAndFirstDraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

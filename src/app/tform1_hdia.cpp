@@ -145,6 +145,8 @@ void TForm1::BrHDiagramm(const QString &fileName) {
   const charts::HeightProfile profile = charts::BrHDiagramm(ChartInput(*this, *table, fileName, rows), *this);
   const int lines = int(profile.lineCount);
   showHeightProfile(profile, fileName, lines - 9, lines - 10, lines > 10);
+  // The Breeze logs its battery in percent whatever cbCap says.
+  tabHdia->Chart1->setAxisTitle(TimeChart::Axis::Right, QStringLiteral("LiPo [%]"));
 }
 
 void TForm1::H501HDiagramm(const QString &fileName) {

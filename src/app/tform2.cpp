@@ -39,7 +39,11 @@ constexpr int kBottomStrip = 36; // room for the OK button and the time label be
 // A count cell that sorts by the value window's rule.
 class CountItem : public QTableWidgetItem {
 public:
-  explicit CountItem(const QString &text) : QTableWidgetItem(text) {}
+  // Values and counts stand right-aligned, as their padding means them to.
+  CountItem(const QString &text, int column) : QTableWidgetItem(text) {
+    if (column < 2)
+      setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
   bool operator<(const QTableWidgetItem &other) const override {
     return TForm2::StringGrid1CompareCells(column(), text(), other.text()) < 0;
   }
@@ -62,6 +66,8 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Tool) {
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
   StringGrid1->setWordWrap(false);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
+  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   StringGrid1->horizontalHeader()->setSectionsClickable(true);
   StringGrid1->horizontalHeader()->setHighlightSections(false);
   StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -223,7 +229,7 @@ void TForm2::showCount(const values::ValueCount &count) {
   sortColumn_ = -1;
   for (int r = 0; r < int(count.rows.size()); ++r)
     for (int c = 0; c < int(count.header.size()); ++c)
-      StringGrid1->setItem(r, c, new CountItem(count.rows[std::size_t(r)].value(c)));
+      StringGrid1->setItem(r, c, new CountItem(count.rows[std::size_t(r)].value(c), c));
   StringGrid1PrepareCanvas();
   StringGrid1->resizeColumnsToContents();
   FormResize();

@@ -235,57 +235,15 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
   const bool thunder = ctx.vehicleType == model::kVtThunderbird;
   const int speedUnit = ctx.settings.speedUnit;
 
-  // A record both passes take: not a cleaned-away H Plus record, enough fields, accepted by CheckVT.
-  auto counts = [&](qsizetype i) {
-    if (ctx.skipsE7Record(lines[i]))
-      return false;
-    f.split(lines[i]);
-    return f.size() > 20 && model::CheckVT(ctx, f[tag + 2], f[tag]);
-  };
-
-  // First pass: peak, simulator and GPS.
   if (thunder) {
     p.ground = in.groundHeight ? in.groundHeight() : 0;
     reporter.log(QString::fromUtf8(RSABSGCS) + QStringLiteral(": ") + model::FormatFloat("0.00", p.ground) +
                  QStringLiteral("m"));
   }
+  // One pass over the records: peak, simulator and GPS from every record that counts (for the
+  // Thunderbird every record), the points from the records CheckVT accepts.
   bool simulator = false, gps = false;
   double peak = 0;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    if (thunder) {
-      if (ctx.skipsE7Record(lines[i]))
-        continue;
-      f.split(lines[i]);
-    } else if (!counts(i)) {
-      continue;
-    } else if (StrToFloatN(f[3]) != 0 && f.is(15, "231")) {
-      simulator = true;
-    }
-    if ((StrToFloatN(f[5]) != 0 || StrToFloatN(f[6]) != 0) &&
-        model::Trimmed(f[8]).compare("true", Qt::CaseInsensitive) == 0)
-      gps = true;
-    const double h = StrToFloatN(f[4]);
-    if (inRange(h))
-      peak = std::max(peak, h);
-  }
-  p.peak = peak - p.ground;
-  addPeakTitle(p, speedUnit);
-  if (simulator) {
-    p.batteryColour = kBatterySimulator;
-    p.title << QString::fromUtf8(RSSIMULATOR);
-  }
-  if (!gps) {
-    p.batteryColour = kBatteryNoGps;
-    p.title << yun_defs::RSNOGPS.toString();
-  }
-  if (thunder && p.ground != 0) {
-    const bool feet = speedUnit == 2;
-    p.title << QString::fromUtf8(RSABSGCS) + QStringLiteral(": ") +
-                   model::Format("%f", {feet ? p.ground / model::kMetresPerFoot : p.ground}) +
-                   (feet ? QStringLiteral("ft") : QStringLiteral("m"));
-  }
-
-  // Second pass: the points.
   const double limit = p.ground <= 1 ? 1 : double(model::Round(p.ground) - 40);
   double held = p.ground;
   bool seeded = p.ground != 0; // with no ground height the hold starts at the first altitude
@@ -294,13 +252,27 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
   p.altitude.reserve(std::size_t(lines.size()));
   p.battery.reserve(std::size_t(lines.size()));
   for (qsizetype i = 1; i < lines.size(); ++i) {
-    if (!counts(i))
+    if (ctx.skipsE7Record(lines[i]))
+      continue;
+    f.split(lines[i]);
+    const bool accepted = f.size() > 20 && model::CheckVT(ctx, f[tag + 2], f[tag]);
+    if (!accepted && !thunder)
+      continue;
+    // The cheap tests first; once a flag is set its fields need no more reading.
+    if (!thunder && !simulator && f.is(15, "231") && StrToFloatN(f[3]) != 0)
+      simulator = true;
+    if (!gps && model::Trimmed(f[8]).compare("true", Qt::CaseInsensitive) == 0 &&
+        (StrToFloatN(f[5]) != 0 || StrToFloatN(f[6]) != 0))
+      gps = true;
+    double h = StrToFloatN(f[4]);
+    if (inRange(h))
+      peak = std::max(peak, h);
+    if (!accepted)
       continue;
     const double t = model::ZeitToDT(f[0], ctx.vehicleType);
     if (t <= 0)
       continue; // a record without a time has no place on the time axis
     const int row = rowOf(in, i);
-    double h = StrToFloatN(f[4]);
     const double v = StrToFloatN(f[2]);
     p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, ctx.vehicleType, v)) : v, row);
     if (!inRange(h))
@@ -318,6 +290,22 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
     }
     p.altitude.add(t, h, row);
     addBar(p, FlightModeClass(ctx.vehicleType, f[tag]), t, h, row);
+  }
+  p.peak = peak - p.ground;
+  addPeakTitle(p, speedUnit);
+  if (simulator) {
+    p.batteryColour = kBatterySimulator;
+    p.title << QString::fromUtf8(RSSIMULATOR);
+  }
+  if (!gps) {
+    p.batteryColour = kBatteryNoGps;
+    p.title << yun_defs::RSNOGPS.toString();
+  }
+  if (thunder && p.ground != 0) {
+    const bool feet = speedUnit == 2;
+    p.title << QString::fromUtf8(RSABSGCS) + QStringLiteral(": ") +
+                   model::Format("%f", {feet ? p.ground / model::kMetresPerFoot : p.ground}) +
+                   (feet ? QStringLiteral("ft") : QStringLiteral("m"));
   }
   return p;
 }

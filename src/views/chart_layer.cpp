@@ -223,7 +223,7 @@ public:
         col = {true, x, yFirst, yLow, yHigh, yLast};
       });
       flush();
-      painter->setPen(QPen(color, 1));
+      painter->setPen(QPen(color, 0)); // cosmetic: the fast line path
       painter->setBrush(Qt::NoBrush);
       painter->drawPolyline(points.constData(), int(points.size()));
       break;
@@ -267,7 +267,7 @@ public:
         const double x = kx->coordToPixel(keys[first]);
         marks << QLineF(x, vy->coordToPixel(mx) - 3, x, vy->coordToPixel(mn) + 3);
       });
-      painter->setPen(QPen(color, 1));
+      painter->setPen(QPen(color, 0)); // cosmetic: the fast line path
       painter->drawLines(marks.constData(), int(marks.size()));
       break;
     }
@@ -487,7 +487,7 @@ void TimeChart::setCompactLeftMarks() {
   plot_->yAxis->setNumberPrecision(4);
   plot_->yAxis->setPadding(0);
   plot_->yAxis->setTickLabelPadding(4);
-  plot_->axisRect()->setMinimumMargins(QMargins(35, 0, 0, 0));
+  plot_->axisRect()->setMinimumMargins(QMargins(70, 0, 0, 0)); // the three quick charts line up
 }
 
 void TimeChart::setRightAxisBand(double low, double high) {

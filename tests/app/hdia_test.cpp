@@ -41,11 +41,11 @@ TEST_F(HdiaTest, DemoFlightsHaveBarsLinesAndTitle) {
   struct Case {
     const char *dir, *key;
     int type;
-    const char *title;
+    const char *title, *battery;
   } cases[] = {
-      {"FlightLog", "00001", 5, "Gipfelhöhe: 55.00m"},
-      {"Breeze", "17", 90, "Gipfelhöhe: "},
-      {"H501", "2017-05-01_10-11-12", 91, "Gipfelhöhe: "},
+      {"FlightLog", "00001", 5, "Gipfelhöhe: 55.00m", "LiPo [V]"},
+      {"Breeze", "17", 90, "Gipfelhöhe: 14.95m", "LiPo [%]"},
+      {"H501", "2017-05-01_10-11-12", 91, "Gipfelhöhe: ", "LiPo [V]"},
   };
   for (const Case &c : cases) {
     TForm1 &f = chartOf(c.dir, c.key, c.type);
@@ -59,7 +59,7 @@ TEST_F(HdiaTest, DemoFlightsHaveBarsLinesAndTitle) {
     ASSERT_FALSE(chart(f)->title().isEmpty()) << c.dir;
     EXPECT_TRUE(chart(f)->title()[0].startsWith(c.title)) << chart(f)->title()[0].toStdString();
     EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Left), "Ascent [m]");
-    EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Right), "LiPo [V]");
+    EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Right), c.battery) << c.dir;
     EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("Höhenprofil aus ")) << c.dir;
   }
 }
