@@ -8,6 +8,7 @@
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
+#include "physical_limit.h"
 #include "telemetry_file.h"
 
 #include <benchmark/benchmark.h>
@@ -41,44 +42,12 @@ const QString &telemetryFile() {
   return BenchTelemetryFile(kRecords);
 }
 
-// The file read whole into a page-aligned buffer.
-void BM_PageAlignedRead(benchmark::State &state) {
-  const QByteArray path = telemetryFile().toLocal8Bit();
-  const std::size_t size = std::size_t(QFile(telemetryFile()).size());
-  void *buffer = nullptr;
-  if (posix_memalign(&buffer, 4096, size + 4096) != 0)
-    return state.SkipWithError("no memory");
-  for (auto _ : state) {
-    const int fd = ::open(path.constData(), O_RDONLY);
-    std::size_t got = 0;
-    ssize_t n;
-    while ((n = ::read(fd, static_cast<char *>(buffer) + got, size - got)) > 0)
-      got += std::size_t(n);
-    ::close(fd);
-    benchmark::DoNotOptimize(got);
-  }
-  std::free(buffer);
-  state.SetBytesProcessed(qint64(state.iterations()) * qint64(size));
-}
-BENCHMARK(BM_PageAlignedRead)->Unit(benchmark::kMillisecond);
-
-// Its lines counted with memchr, the bytes already in memory.
-void BM_MemchrLineCount(benchmark::State &state) {
-  QFile f(telemetryFile());
-  f.open(QIODevice::ReadOnly);
-  const QByteArray data = f.readAll();
-  for (auto _ : state) {
-    std::size_t lines = 0;
-    const char *p = data.constData(), *end = p + data.size();
-    while ((p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p))))) {
-      ++lines;
-      ++p;
-    }
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetBytesProcessed(qint64(state.iterations()) * data.size());
-}
-BENCHMARK(BM_MemchrLineCount)->Unit(benchmark::kMillisecond);
+// The physical limit on the subject's one thread: the log read into a page-aligned buffer, and read
+// with its lines counted by memchr.
+const bool limits = (bench_limit::RegisterLimits(
+                         "BM_HeightChartFillAndFirstDraw",
+                         [] { return std::vector<std::string>{telemetryFile().toStdString()}; }, 1),
+                     true);
 
 // A height-chart-like chart of n records: altitude line, battery line, bars of six classes.
 struct BigChart {

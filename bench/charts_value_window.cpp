@@ -93,6 +93,24 @@ void BM_ValueCount(benchmark::State &state) {
 }
 BENCHMARK(BM_ValueCount)->Arg(17)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The count of the flight-mode column shown in the window's table: in this file the mode changes
+// with every record, the worst case of a segment count (100,000 rows).
+void BM_ValueCountShown(benchmark::State &state) {
+  QApplication &application = app();
+  (void)application;
+  skalorin::NullReporter quiet;
+  const skalorin::details::DetailsTable table = skalorin::details::AnzeigeCSV(request(), quiet).table;
+  skalorin::app::TForm2 form;
+  form.resize(720, 300);
+  form.show();
+  for (auto _ : state) {
+    form.showCount(skalorin::values::ZhlWerte(table, 17, quiet));
+    QApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations() * (table.rowCount() - 1));
+}
+BENCHMARK(BM_ValueCountShown)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "maintenance/cut.h"
 #include "model/reporter.h"
 
+#include "physical_limit.h"
 #include "telemetry_file.h"
 
 #include <benchmark/benchmark.h>
@@ -70,40 +71,12 @@ QByteArray withWifiRecords(const QByteArray &bytes) {
   return out;
 }
 
-void BM_PageAlignedRead(benchmark::State &state) {
-  const QByteArray path = source().toLocal8Bit();
-  const std::size_t size = std::size_t(QFile(source()).size());
-  void *buffer = nullptr;
-  if (posix_memalign(&buffer, 4096, size + 4096) != 0)
-    return state.SkipWithError("no memory");
-  for (auto _ : state) {
-    const int fd = ::open(path.constData(), O_RDONLY);
-    std::size_t got = 0;
-    ssize_t n;
-    while ((n = ::read(fd, static_cast<char *>(buffer) + got, size - got)) > 0)
-      got += std::size_t(n);
-    ::close(fd);
-    benchmark::DoNotOptimize(got);
-  }
-  std::free(buffer);
-  state.SetBytesProcessed(qint64(state.iterations()) * qint64(size));
-}
-BENCHMARK(BM_PageAlignedRead)->Unit(benchmark::kMillisecond);
-
-void BM_MemchrLineCount(benchmark::State &state) {
-  const QByteArray data = readAll(source());
-  for (auto _ : state) {
-    std::size_t lines = 0;
-    const char *p = data.constData(), *end = p + data.size();
-    while ((p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p))))) {
-      ++lines;
-      ++p;
-    }
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetBytesProcessed(qint64(state.iterations()) * data.size());
-}
-BENCHMARK(BM_MemchrLineCount)->Unit(benchmark::kMillisecond);
+// The physical limit on the subjects' one thread: the log read into a page-aligned buffer, and read
+// with its lines counted by memchr.
+const bool limits =
+    (bench_limit::RegisterLimits(
+         "BM_CutHalfOfTheFlight", [] { return std::vector<std::string>{source().toStdString()}; }, 1),
+     true);
 
 // Half of the flight (14:00 to 15:23:20 of 14:00 to 16:46:40) cut to a new flight.
 void BM_CutHalfOfTheFlight(benchmark::State &state) {
@@ -114,7 +87,8 @@ void BM_CutHalfOfTheFlight(benchmark::State &state) {
   model::SequenceRandom random({0});
   NullReporter quiet;
   for (auto _ : state) {
-    const auto result = maintenance::CutYuneec({folder.dir.path(), "Telemetry/", "00001", 5, span}, random, quiet);
+    const auto result =
+        maintenance::CutYuneec({folder.dir.path(), "Telemetry/", "00001", 5, span}, random, quiet);
     state.PauseTiming();
     for (const QString &f : result.files)
       QFile::remove(f);

@@ -1,5 +1,6 @@
 // The details table in the window: runs the core loaders with the window's state, shows their table
 // and keeps what they hand back (vehicle type, positions, marks).
+#include "app/busy_cursor.h"
 #include "app/tform1.h"
 
 #include "app/pages/settings_pages.h"
@@ -32,16 +33,6 @@
 #include <utility>
 
 namespace skalorin::app {
-
-namespace {
-
-// Hour-glass cursor for the time of a load.
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 void TForm1::setUpDetailsTable() {
   QTableView *grid = tabDetails->gridDetails;

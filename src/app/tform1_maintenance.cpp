@@ -1,6 +1,7 @@
 // Maintaining the log sets of the open folder: combining flights, cleaning a telemetry file,
 // deleting lines, deleting a flight and archiving the folder. The core does the file work; the
 // window asks, confirms and shows the result.
+#include "app/busy_cursor.h"
 #include "app/tform1.h"
 
 #include "app/pages/settings_pages.h"
@@ -28,14 +29,6 @@
 namespace skalorin::app {
 
 namespace {
-
-// Hour-glass cursor for the time of the file work.
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor &) = delete;
-  BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 const QString kCsvFilter = QStringLiteral("CSV (*.csv);;* (*)");
 

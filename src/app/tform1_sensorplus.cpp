@@ -1,5 +1,6 @@
 // The MAVLink reader in the window: runs the core reader with the window's settings, shows its frame
 // table, title and charts, and marks an emergency of the flight.
+#include "app/busy_cursor.h"
 #include "app/tform1.h"
 
 #include "app/pages/applog_page.h"
@@ -30,11 +31,6 @@
 namespace skalorin::app {
 
 namespace {
-
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 model::Rgb rgbOf(const QColor &c) {
   return model::Rgb{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
