@@ -421,7 +421,13 @@ void TForm1::connectFolder() {
   };
   auto explore = [this](const QString &folder) { openInFileBrowser(folder); };
 
-  connect(cbxLogDir->lineEdit(), &QLineEdit::textEdited, this, [this] { SelDirAct(QString()); });
+  connect(cbxLogDir->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) {
+    SelDirAct(QString());
+    // A "/" the user has just typed names the folder that opened: it stays, so that a path can be typed
+    // on past a folder that opens on the way.
+    if (typed != cbxLogDir->text() && flightlog::WithoutDelimiter(typed) == cbxLogDir->text())
+      SetText(cbxLogDir, typed);
+  });
   // Only an edit or a pick opens the folder; leaving the box does not.
   connect(cbxLogDir, &HistoryCombo::picked, this, [this] { SelDirAct(QString()); });
   connect(mnReload, &QAction::triggered, this, [this] { SelDirAct(QString()); });

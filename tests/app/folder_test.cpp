@@ -329,3 +329,20 @@ TEST_F(FolderTest, OverviewKeepsItsScrollPositionAndReloadShowsTheFirstFlight) {
   f.mnReload->trigger();
   EXPECT_EQ(bar->value(), 0); // the first flight is on screen
 }
+
+TEST_F(FolderTest, TypingAPathOnPastAFolderThatOpensKeepsTheTypedSlash) {
+  LogFolder logs;
+  logs.write("Telemetry_00001.csv", Telemetry(GpsFlight(0, 6))); // a log folder of its own
+  QFile breeze(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/Breeze/17.log"));
+  ASSERT_TRUE(breeze.open(QIODevice::ReadOnly));
+  logs.write("Breeze/17.log", breeze.readAll());
+  TForm1 &f = open({logs.path()});
+  ASSERT_EQ(f.cbxLogDir->text(), logs.path());
+  QLineEdit *edit = f.cbxLogDir->lineEdit();
+  edit->setFocus();
+  edit->end(false);
+  QTest::keyClicks(edit, QStringLiteral("/Breeze"));
+  EXPECT_EQ(f.cbxLogDir->text(), logs.path() + QStringLiteral("/Breeze"));
+  ASSERT_EQ(f.lbFlights->count(), 1);
+  EXPECT_EQ(f.lbFlights->item(0)->text(), QStringLiteral("17"));
+}
