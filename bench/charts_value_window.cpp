@@ -5,12 +5,12 @@
 #include "app/tform2.h"
 #include "details/details_load.h"
 #include "model/reporter.h"
+#include "physical_limit.h"
 #include "values/value_chart.h"
 #include "values/value_count.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
-#include "mav_support.h"
 #include "telemetry_file.h"
 
 #include <benchmark/benchmark.h>
@@ -41,13 +41,12 @@ skalorin::details::LoadRequest request() {
   return r;
 }
 
-void BM_PhysicalRead(benchmark::State &state) {
-  qint64 bytes = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(bench_mav::plainReadCount(telemetryFile(), &bytes));
-  state.SetBytesProcessed(bytes);
-}
-BENCHMARK(BM_PhysicalRead)->Unit(benchmark::kMillisecond);
+// The physical limit on the subject's one thread: the same bytes read into a page-aligned buffer, and
+// read with their lines counted by memchr.
+const bool limits =
+    (bench_limit::RegisterLimits(
+         "BM_ValueChartOpen", [] { return std::vector<std::string>{telemetryFile().toStdString()}; }, 1),
+     true);
 
 // The details table's load of the file into its model, as the flight display does it.
 void BM_DetailsLoad(benchmark::State &state) {

@@ -1,5 +1,4 @@
-// A large generated .tlog for the MAVLink benchmarks, and the physical reference: the same bytes read
-// into a page-aligned buffer and their line ends counted with memchr.
+// A large generated .tlog for the MAVLink benchmarks (their physical references are physical_limit.h).
 #pragma once
 
 #include "mavlink/crc.h"
@@ -117,33 +116,6 @@ inline qint64 residentBytes() {
     return 0;
   const QList<QByteArray> parts = f.readAll().split(' ');
   return parts.size() > 1 ? parts[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
-
-// The physical reference: the file read into a page-aligned buffer, its line ends counted with memchr.
-inline qint64 plainReadCount(const QString &path, qint64 *bytes) {
-  const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
-  if (fd < 0)
-    return 0;
-  const off_t size = ::lseek(fd, 0, SEEK_END);
-  ::lseek(fd, 0, SEEK_SET);
-  void *buf = std::aligned_alloc(4096, (size_t(size) + 4095) / 4096 * 4096);
-  qint64 done = 0;
-  while (done < size) {
-    const ssize_t n = ::read(fd, static_cast<char *>(buf) + done, size_t(size - done));
-    if (n <= 0)
-      break;
-    done += n;
-  }
-  ::close(fd);
-  qint64 lines = 0;
-  const char *p = static_cast<const char *>(buf), *end = p + done;
-  while ((p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p))))) {
-    ++lines;
-    ++p;
-  }
-  std::free(buf);
-  *bytes += done;
-  return lines;
 }
 
 } // namespace bench_mav

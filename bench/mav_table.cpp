@@ -2,6 +2,7 @@
 // one screenful of cells), beside the plain read of the same bytes; and the memory the open table
 // holds, against the goal of 2 x file size + 100 MB.
 #include "mav_support.h"
+#include "physical_limit.h"
 
 #include "mavlink/frame_table.h"
 #include "mavlink/sensor_plus.h"
@@ -11,14 +12,12 @@
 
 namespace {
 
-void BM_PlainRead(benchmark::State &state) {
-  const QString &path = bench_mav::tlogFile();
-  qint64 bytes = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(bench_mav::plainReadCount(path, &bytes));
-  state.SetBytesProcessed(bytes);
-}
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The physical limit on the subject's one thread: the same bytes read into a page-aligned buffer, and
+// read with their lines counted by memchr.
+const bool limits =
+    (bench_limit::RegisterLimits(
+         "BM_OpenInTable", [] { return std::vector<std::string>{bench_mav::tlogFile().toStdString()}; }, 1),
+     true);
 
 void BM_OpenInTable(benchmark::State &state) {
   using namespace skalorin;

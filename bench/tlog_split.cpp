@@ -1,6 +1,7 @@
 // Splitting a 100 MB .tlog that holds two power-ups, beside a plain copy of the same bytes and the plain
 // read with a line count.
 #include "mav_support.h"
+#include "physical_limit.h"
 
 #include "mavlink/file_bytes.h"
 #include "mavlink/tlog_split.h"
@@ -37,13 +38,11 @@ QString scratch(const QString &name) {
   return QFileInfo(twoFlights()).dir().filePath(name);
 }
 
-void BM_PlainRead(benchmark::State &state) {
-  qint64 bytes = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(bench_mav::plainReadCount(twoFlights(), &bytes));
-  state.SetBytesProcessed(bytes);
-}
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The physical limit on the subject's one thread: the same bytes read into a page-aligned buffer, and
+// read with their lines counted by memchr.
+const bool limits = (bench_limit::RegisterLimits(
+                         "BM_Split", [] { return std::vector<std::string>{twoFlights().toStdString()}; }, 1),
+                     true);
 
 // The plain copy: the file read whole and written whole to another file; with state.range(0) the
 // written file is synced to the disk as every atomic write of the program is.
