@@ -2,6 +2,8 @@
 
 #include "model/sk_common.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace skalorin::values {
@@ -46,15 +48,17 @@ int CompareCountCells(int column, QStringView a, QStringView b) {
 }
 
 int DurationSeconds(QStringView text) {
-  int seconds = 0;
+  // A damaged log can give an absurd duration; it counts as the longest one rather than wrapping.
+  constexpr qint64 kMax = std::numeric_limits<int>::max();
+  qint64 seconds = 0;
   for (QStringView part : text.trimmed().split(u':')) {
     bool ok = false;
     const int n = part.toInt(&ok);
     if (!ok || n < 0)
       return 0;
-    seconds = seconds * 60 + n;
+    seconds = std::min(kMax, seconds * 60 + n);
   }
-  return seconds;
+  return int(seconds);
 }
 
 model::CellColor CountCellColor(QStringView header0, const QStringList &row, int column) {

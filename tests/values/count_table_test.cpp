@@ -1,6 +1,7 @@
 #include "values/count_table.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace skalorin;
 using namespace skalorin::values;
@@ -36,6 +37,9 @@ TEST(CountTable, ErrorFlagColours) {
   EXPECT_EQ(DurationSeconds(u"1:02:05"), 3725);
   EXPECT_EQ(DurationSeconds(u"00:07"), 7);
   EXPECT_EQ(DurationSeconds(u""), 0);
+  // A damaged record's duration saturates instead of wrapping into a short (or negative) one.
+  EXPECT_EQ(DurationSeconds(u"62780600:00:00"), std::numeric_limits<int>::max());
+  EXPECT_EQ(CountCellColor(u"error_flags", row("   4", "62780600:00:00"), 4), kRed);
 }
 
 TEST(CountTable, CsvQuotesOnlyFieldsThatNeedIt) {
