@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace skalorin::flightlog {
 
@@ -41,15 +42,23 @@ constexpr double kRoughMargin = 1e-3;
 
 } // namespace
 
-OverviewTrack::OverviewTrack()
-    : lats_(std::make_unique<std::array<LatEntry, kLatSlots>>()),
-      cosines_(std::make_unique<std::array<CosEntry, kCosSlots>>()) {}
+OverviewTrack::Memory &OverviewTrack::ThreadMemory() {
+  // Zeroed once per thread, not once per flight: a folder's flights are read one after another on
+  // a few threads.
+  thread_local const std::unique_ptr<Memory> memory = std::make_unique<Memory>();
+  return *memory;
+}
+
+OverviewTrack::OverviewTrack() : memory_(ThreadMemory()), number_(++memory_.tracks) {
+  if (number_ == 0) // after 2^32 tracks the count wraps; 0 stays the mark of an empty entry
+    number_ = ++memory_.tracks;
+}
 
 KoordPoint OverviewTrack::point(double lat, double lon) {
-  LatEntry &e = (*lats_)[Slot(lat, kLatBits)];
-  if (!e.used || !(e.lat == lat)) {
+  LatEntry &e = memory_.lats[Slot(lat, kLatBits)];
+  if (e.track != number_ || !(e.lat == lat)) {
     const KoordPoint p(lat, lon);
-    e = {lat, p.sinLat, p.cosLat, true};
+    e = {lat, p.sinLat, p.cosLat, number_};
     return p;
   }
   KoordPoint p;
@@ -62,9 +71,9 @@ KoordPoint OverviewTrack::point(double lat, double lon) {
 
 long double OverviewTrack::cosine(const KoordPoint &a, const KoordPoint &b) {
   const long double delta = sk_common::KoordLonDelta(a, b);
-  CosEntry &e = (*cosines_)[Slot(double(delta), kCosBits)];
-  if (!e.used || !(e.delta == delta)) // a NaN never matches and is worked out every time
-    e = {delta, cosl(delta), true};
+  CosEntry &e = memory_.cosines[Slot(double(delta), kCosBits)];
+  if (e.track != number_ || !(e.delta == delta)) // a NaN never matches and is worked out every time
+    e = {delta, cosl(delta), number_};
   return sk_common::KoordCosine(a, b, e.cosine);
 }
 

@@ -2,8 +2,9 @@
 
 #include "model/sk_common.h"
 
+#include <QtGlobal>
+
 #include <array>
-#include <memory>
 
 // The GPS track of one flight as the overview measures it: the route (the sum of the steps from
 // position to position) and the greatest distance from the start point, both by DeltaKoord's
@@ -30,20 +31,28 @@ private:
   void farther(const sk_common::KoordPoint &here);
 
   // Direct-mapped memories of the latitude sines and cosines and of the longitude-difference
-  // cosines: a hovering or returning drone meets the same values again and again.
+  // cosines: a hovering or returning drone meets the same values again and again. They belong to
+  // the thread and are handed from track to track without being cleared: an entry counts only for
+  // the track whose number it carries.
   struct LatEntry {
     double lat;
     long double sinLat, cosLat;
-    bool used = false;
+    quint32 track;
   };
   struct CosEntry {
     long double delta, cosine;
-    bool used = false;
+    quint32 track;
   };
   static constexpr int kLatBits = 13, kCosBits = 10;
   static constexpr std::size_t kLatSlots = std::size_t(1) << kLatBits, kCosSlots = std::size_t(1) << kCosBits;
-  std::unique_ptr<std::array<LatEntry, kLatSlots>> lats_;
-  std::unique_ptr<std::array<CosEntry, kCosSlots>> cosines_;
+  struct Memory {
+    std::array<LatEntry, kLatSlots> lats{};
+    std::array<CosEntry, kCosSlots> cosines{};
+    quint32 tracks = 0; // tracks begun on this thread; entries of number 0 are empty
+  };
+  static Memory &ThreadMemory();
+  Memory &memory_;
+  quint32 number_;
 
   bool started_ = false;
   sk_common::KoordPoint home_, previous_;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef Q_OS_LINUX
@@ -49,7 +50,7 @@ bool LineList::map(const QString &path) {
 
 void LineList::releaseBefore(qsizetype i) {
   if (mapped_ && i > 0 && i <= size())
-    release(lines_[std::size_t(i - 1)].begin);
+    release(begins_[std::size_t(i - 1)]);
 }
 
 // The whole pages before byte `upTo` of the mapping leave the memory of this process.
@@ -65,10 +66,12 @@ void LineList::release(qsizetype upTo) {
 }
 
 void LineList::index(bool releasing) {
-  lines_.clear();
+  begins_.clear();
+  eols_.clear();
   const char *d = bytes_.constData();
   const qsizetype n = bytes_.size();
-  lines_.reserve(std::size_t(n / 64 + 1));
+  begins_.reserve(std::size_t(n / 64 + 1));
+  eols_.reserve(std::size_t(n / 64 + 1));
   // memchr finds the line ends many bytes at a time, so a log of 100,000 lines is indexed about as
   // fast as it is read. The next LF is kept until a line passes it: a file of CR line ends is not
   // searched to its end once per line.
@@ -88,7 +91,8 @@ void LineList::index(bool releasing) {
       end = at;
     }
     next = qMin(next, n);
-    lines_.push_back({begin, end, next});
+    begins_.push_back(begin);
+    eols_.push_back(quint8(next - end));
     // A mapped file is indexed without holding it whole: what was passed is given back per 512 KiB.
     if (releasing && (next >> 19) != (begin >> 19))
       release(next);
@@ -99,26 +103,26 @@ void LineList::index(bool releasing) {
 QByteArrayView LineList::line(qsizetype i) const {
   if (i < 0 || i >= size())
     return {};
-  const Span &s = lines_[std::size_t(i)];
-  return QByteArrayView(bytes_.constData() + s.begin, s.end - s.begin);
+  const qsizetype begin = begins_[std::size_t(i)];
+  return QByteArrayView(bytes_.constData() + begin, endWithEol(i) - eols_[std::size_t(i)] - begin);
 }
 
 QByteArrayView LineList::lineWithEnd(qsizetype i) const {
   if (i < 0 || i >= size())
     return {};
-  const Span &s = lines_[std::size_t(i)];
-  return QByteArrayView(bytes_.constData() + s.begin, s.endWithEol - s.begin);
+  const qsizetype begin = begins_[std::size_t(i)];
+  return QByteArrayView(bytes_.constData() + begin, endWithEol(i) - begin);
 }
 
 QByteArrayView LineList::eol() const {
-  for (const Span &s : lines_)
-    if (s.endWithEol > s.end)
-      return QByteArrayView(bytes_.constData() + s.end, s.endWithEol - s.end);
+  for (qsizetype i = 0; i < size(); ++i)
+    if (const int length = eols_[std::size_t(i)])
+      return QByteArrayView(bytes_.constData() + endWithEol(i) - length, length);
   return "\n";
 }
 
 bool LineList::endsWithEol() const {
-  return !lines_.empty() && lines_.back().endWithEol > lines_.back().end;
+  return !eols_.empty() && eols_.back() > 0;
 }
 
 QByteArray LineList::joined(const std::vector<qsizetype> &rows) const {
@@ -146,7 +150,7 @@ QByteArray LineList::joined(const std::vector<qsizetype> &rows) const {
 }
 
 Fields &Fields::split(QByteArrayView line, char separator) {
-  fields_.clear();
+  count_ = 0;
   if (line.isEmpty())
     return *this;
   const char *const d = line.data();
@@ -156,6 +160,16 @@ Fields &Fields::split(QByteArrayView line, char separator) {
   constexpr quint64 ones = 0x0101010101010101ULL;
   constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
   const quint64 pattern = ones * quint8(separator);
+  // The views are written into the kept buffer through a local pointer, its room checked once per
+  // eight bytes (at most nine fields): no size kept up to date in memory for every field.
+  QByteArrayView *out = fields_.data();
+  qsizetype k = 0;
+  auto room = [&](qsizetype more) {
+    if (k + more > qsizetype(fields_.size())) {
+      fields_.resize(std::max<std::size_t>(std::size_t(k + more), fields_.size() * 2));
+      out = fields_.data();
+    }
+  };
   qsizetype begin = 0;
   qsizetype i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -163,26 +177,29 @@ Fields &Fields::split(QByteArrayView line, char separator) {
     std::memcpy(&word, d + i, 8);
     word = qFromLittleEndian(word) ^ pattern;
     quint64 hits = ~(((word & low7) + low7) | word | low7);
+    room(9);
     while (hits) {
       const qsizetype at = i + qCountTrailingZeroBits(hits) / 8;
-      fields_.emplace_back(d + begin, at - begin);
+      out[k++] = QByteArrayView(d + begin, at - begin);
       begin = at + 1;
       hits &= hits - 1;
     }
   }
+  room(n - i + 1);
   for (; i < n; ++i)
     if (d[i] == separator) {
-      fields_.emplace_back(d + begin, i - begin);
+      out[k++] = QByteArrayView(d + begin, i - begin);
       begin = i + 1;
     }
-  fields_.emplace_back(d + begin, n - begin);
+  out[k++] = QByteArrayView(d + begin, n - begin);
+  count_ = k;
   return *this;
 }
 
 QStringList Fields::toStringList() const {
   QStringList out;
   out.reserve(size());
-  for (QByteArrayView f : fields_)
+  for (QByteArrayView f : *this)
     out << QString::fromUtf8(f);
   return out;
 }

@@ -33,8 +33,8 @@ public:
   // file, should they be asked for). Nothing for a list that is not mapped.
   void releaseBefore(qsizetype i);
 
-  qsizetype size() const { return qsizetype(lines_.size()); }
-  bool isEmpty() const { return lines_.empty(); }
+  qsizetype size() const { return qsizetype(begins_.size()); }
+  bool isEmpty() const { return begins_.empty(); }
   // Line i without its line end; empty when i is out of range.
   QByteArrayView line(qsizetype i) const;
   QByteArrayView operator[](qsizetype i) const { return line(i); }
@@ -55,15 +55,19 @@ public:
   QByteArray joined(const std::vector<qsizetype> &rows) const;
 
 private:
-  struct Span {
-    qsizetype begin, end, endWithEol;
-  };
+  // Where line i ends with its line end: where the next one begins, the last one at the end.
+  qsizetype endWithEol(qsizetype i) const {
+    return i + 1 < size() ? begins_[std::size_t(i + 1)] : bytes_.size();
+  }
   void index(bool releasing = false);
   void release(qsizetype upTo);
 
   QByteArray bytes_;
   std::shared_ptr<QFile> mapped_; // the file whose mapping bytes_ shows, while mapped
-  std::vector<Span> lines_;
+  // Nine bytes a line: where it begins and the length of its line end (0, 1 or 2; only the last
+  // line can have none). A long log's index stays small beside its bytes.
+  std::vector<qsizetype> begins_;
+  std::vector<quint8> eols_;
 };
 
 // Splits a line at one separator character: blanks do not split, empty fields count, no quoting.
@@ -76,7 +80,7 @@ public:
 
   Fields &split(QByteArrayView line, char separator = ',');
 
-  qsizetype size() const { return qsizetype(fields_.size()); }
+  qsizetype size() const { return count_; }
   bool has(qsizetype i) const { return i >= 0 && i < size(); }
   // Field i; an empty view when i is out of range.
   QByteArrayView at(qsizetype i) const { return has(i) ? fields_[std::size_t(i)] : QByteArrayView(); }
@@ -88,11 +92,13 @@ public:
 
   QStringList toStringList() const;
 
-  auto begin() const { return fields_.begin(); }
-  auto end() const { return fields_.end(); }
+  const QByteArrayView *begin() const { return fields_.data(); }
+  const QByteArrayView *end() const { return fields_.data() + count_; }
 
 private:
+  // Only grows: the first `count_` views are the fields of the line split last.
   std::vector<QByteArrayView> fields_;
+  qsizetype count_ = 0;
 };
 
 // Field texts of a text line split by the same rule (for headers and table cells).

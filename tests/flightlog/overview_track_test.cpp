@@ -64,18 +64,25 @@ void PrintTo(const TrackCase &c, std::ostream *os) {
 
 class OverviewTrackTest : public testing::TestWithParam<TrackCase> {};
 
+// The route and the greatest distance of DeltaKoord, position by position.
+std::pair<double, double> Reference(const Points &points) {
+  double route = 0, farthest = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const auto [lat, lon] = points[i];
+    route += sk_common::DeltaKoord(points[i - 1].first, points[i - 1].second, lat, lon);
+    farthest = std::max(farthest, sk_common::DeltaKoord(points[0].first, points[0].second, lat, lon));
+  }
+  return {route, farthest};
+}
+
 // The route and the greatest distance are exactly those of DeltaKoord position by position.
 TEST_P(OverviewTrackTest, GivesTheDistancesOfDeltaKoord) {
   const Points points = GetParam().points();
   OverviewTrack track;
   track.start(points[0].first, points[0].second);
-  double route = 0, farthest = 0;
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const auto [lat, lon] = points[i];
-    track.add(lat, lon);
-    route += sk_common::DeltaKoord(points[i - 1].first, points[i - 1].second, lat, lon);
-    farthest = std::max(farthest, sk_common::DeltaKoord(points[0].first, points[0].second, lat, lon));
-  }
+  for (std::size_t i = 1; i < points.size(); ++i)
+    track.add(points[i].first, points[i].second);
+  const auto [route, farthest] = Reference(points);
   EXPECT_EQ(track.route(), route);
   EXPECT_EQ(track.maxDistance(), farthest);
   EXPECT_GT(farthest, 0);
@@ -90,5 +97,30 @@ INSTANTIATE_TEST_SUITE_P(
                     TrackCase{"across_the_date_line", [] { return Walk(10.0, 179.9995, 1e-4, 0.1, 4); }},
                     TrackCase{"jumps", Jumps}),
     [](const testing::TestParamInfo<TrackCase> &info) { return std::string(info.param.name); });
+
+// Tracks on one thread share the memory of sines and cosines: two read side by side, and one
+// begun after them over the same positions, each give their own distances.
+TEST(OverviewTrack, TracksOnOneThreadKeepTheirOwnDistances) {
+  const Points a = Walk(48.086, 11.28, 3e-5, 0.3, 11), b = Walk(48.086, 11.28, 3e-5, 0.3, 12);
+  auto follow = [](OverviewTrack &track, const Points &points, std::size_t i) {
+    if (i == 0)
+      track.start(points[0].first, points[0].second);
+    else
+      track.add(points[i].first, points[i].second);
+  };
+  OverviewTrack first, second;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    follow(first, a, i);
+    follow(second, b, i);
+  }
+  OverviewTrack again;
+  for (std::size_t i = 0; i < b.size(); ++i)
+    follow(again, b, i);
+  for (const auto &[track, points] : {std::pair{&first, &a}, {&second, &b}, {&again, &b}}) {
+    const auto [route, farthest] = Reference(*points);
+    EXPECT_EQ(track->route(), route);
+    EXPECT_EQ(track->maxDistance(), farthest);
+  }
+}
 
 } // namespace

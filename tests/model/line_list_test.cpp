@@ -102,6 +102,9 @@ TEST(Fields, StrictSplitting) {
       {"a b, c d", ',', {"a b", " c d"}},
       {"a,,c,", ',', {"a", "", "c", ""}},
       {",", ',', {"", ""}},
+      // more fields than the kept room and every byte of a word a separator; the lines after it
+      // get only their own fields
+      {QByteArray(70, ','), ',', QList<QByteArray>(71, QByteArray())},
       {"", ',', {}},
       {"x;y,z", ';', {"x", "y,z"}},
       {"\"a,b\",c", ',', {"\"a", "b\"", "c"}},
