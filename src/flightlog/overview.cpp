@@ -10,6 +10,8 @@
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -453,6 +455,18 @@ struct FlightScan {
   DeferredReporter messages;
 };
 
+// The log of flight `key`.
+QString FlightFile(const QString &folder, const FolderProbe &probe, const QString &key) {
+  switch (probe.layout) {
+  case Layout::Breeze:
+    return BreezeFile(folder, key);
+  case Layout::H501:
+    return H501File(folder, key);
+  default:
+    return TelemetryFile(folder, probe.kpath, key);
+  }
+}
+
 FlightScan ScanFlight(const QString &folder, const FolderProbe &probe, const model::LogSettings &settings,
                       const QString &key) {
   FlightScan scan;
@@ -461,18 +475,28 @@ FlightScan ScanFlight(const QString &folder, const FolderProbe &probe, const mod
   context.settings = settings;
   context.vehicleType = probe.vehicleType;
   model::OverwriteVT(context);
+  const QString file = FlightFile(folder, probe, key);
   switch (probe.layout) {
   case Layout::Breeze:
-    scan.stats = BrWerte(BreezeFile(folder, key), context, scan.messages);
+    scan.stats = BrWerte(file, context, scan.messages);
     break;
   case Layout::H501:
-    scan.stats = H501Werte(H501File(folder, key), key, context, scan.messages);
+    scan.stats = H501Werte(file, key, context, scan.messages);
     break;
   default:
-    scan.stats = WerteTelemetry(TelemetryFile(folder, probe.kpath, key), context, scan.messages);
+    scan.stats = WerteTelemetry(file, context, scan.messages);
     break;
   }
   return scan;
+}
+
+// The flights' logs by falling size: a long flight is begun first, not last on a thread of its own.
+std::vector<int> ScanOrder(const QString &folder, const FolderProbe &probe) {
+  std::vector<qint64> sizes;
+  sizes.reserve(std::size_t(probe.keys.size()));
+  for (const QString &key : probe.keys)
+    sizes.push_back(QFileInfo(FlightFile(folder, probe, key)).size());
+  return LargestFirst(sizes);
 }
 
 } // namespace
@@ -499,7 +523,8 @@ Overview BuildOverview(const QString &folder, const FolderProbe &probe, const mo
           overview.rows.push_back(
               MakeOverviewRow(probe.keys[i], scan.stats, scan.context, overview.realFlights));
           overview.lastEnd = scan.stats.tend;
-        });
+        },
+        ScanOrder(folder, probe));
   }
   const QString files = QStringLiteral("Dateien: ") + QString::number(overview.files);
   if (overview.hasTotals) {

@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace skalorin::flightlog {
 
 void DeferredReporter::replayTo(Reporter &to) const {
@@ -18,6 +20,15 @@ void DeferredReporter::replayTo(Reporter &to) const {
       break;
     }
   }
+}
+
+std::vector<int> LargestFirst(const std::vector<qint64> &sizes) {
+  std::vector<int> order(sizes.size());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    order[i] = int(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return sizes[std::size_t(a)] > sizes[std::size_t(b)]; });
+  return order;
 }
 
 int WorkerCount(int count) {

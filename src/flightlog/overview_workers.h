@@ -40,10 +40,16 @@ private:
 // Threads for `count` independent jobs.
 int WorkerCount(int count);
 
+// The jobs by falling size (equal sizes in their order): the start order for RunInOrder.
+std::vector<int> LargestFirst(const std::vector<qint64> &sizes);
+
 // Runs work(i) for every i below `count` on `threads` threads and gives each result to take(i, result)
 // on the calling thread, in the order of i. An exception of a job is raised here when its turn comes.
+// `startOrder` (a permutation of the jobs, or empty for 0, 1, 2, ...) is the order in which the
+// threads begin them: the longest first, so that no long job is begun last and runs alone.
 template <typename Result, typename Work, typename Take>
-void RunInOrder(int count, int threads, Work work, Take take) {
+void RunInOrder(int count, int threads, Work work, Take take, const std::vector<int> &startOrder = {}) {
+  const bool ordered = startOrder.size() == std::size_t(std::max(count, 0));
   struct Slot {
     std::optional<Result> result;
     std::exception_ptr error;
@@ -55,7 +61,8 @@ void RunInOrder(int count, int threads, Work work, Take take) {
   std::atomic<int> next{0};
   std::atomic<bool> stop{false};
   auto worker = [&] {
-    for (int i = next++; i < count && !stop; i = next++) {
+    for (int k = next++; k < count && !stop; k = next++) {
+      const int i = ordered ? startOrder[std::size_t(k)] : k;
       std::optional<Result> result;
       std::exception_ptr error;
       try {

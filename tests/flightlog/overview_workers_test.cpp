@@ -2,6 +2,8 @@
 
 #include "flightlog/overview_workers.h"
 
+#include <algorithm>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -49,4 +51,31 @@ TEST(RunInOrder, RaisesTheExceptionOfAJobInItsTurn) {
                    [&](int i, int &&) { taken.push_back(i); }),
                std::runtime_error);
   EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// The jobs are begun in the start order (the largest files first) and still passed on in theirs.
+TEST(RunInOrder, BeginsJobsInTheStartOrder) {
+  const std::vector<int> order = LargestFirst({5, 9, 5, 12, 0});
+  EXPECT_EQ(order, (std::vector<int>{3, 1, 0, 2, 4}));
+  for (int threads : {1, 3}) {
+    std::vector<int> begun, taken;
+    std::mutex mutex;
+    RunInOrder<int>(
+        5, threads,
+        [&](int i) {
+          const std::lock_guard lock(mutex);
+          begun.push_back(i);
+          return i * 10;
+        },
+        [&](int i, int &&r) {
+          EXPECT_EQ(r, i * 10);
+          taken.push_back(i);
+        },
+        order);
+    if (threads == 1)
+      EXPECT_EQ(begun, order);
+    std::sort(begun.begin(), begun.end());
+    EXPECT_EQ(begun, (std::vector<int>{0, 1, 2, 3, 4})) << threads;
+    EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4})) << threads;
+  }
 }
