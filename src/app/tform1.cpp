@@ -164,6 +164,7 @@ void TForm1::buildTopArea() {
   Label3->setObjectName(QStringLiteral("Label3"));
   cbxText = new HistoryCombo(QStringLiteral("cbxText"));
   cbxText->setMinimumContentsLength(16);
+  cbxText->setShowsStart(true); // a long copter name shows its beginning
 
   rgQuelle = new RadioGroup(QStringLiteral("rgQuelle"));
   rgQuelle->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 
 #include "app/pages/scan_page.h"
+#include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
 #include "app/widgets/history_combo.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -79,6 +81,47 @@ TEST_F(LayoutTest, StatusPanelsGrowToTheirTextsAndTheMessageIsElided) {
   EXPECT_FALSE(bar->panel(5)->isElided());
   EXPECT_EQ(ToolTipAt(bar->panel(5), {5, 5}), HNTSTATUS1);
   EXPECT_EQ(ToolTipAt(bar->panel(0), {5, 5}), HNTSTATUS1);
+}
+
+// Dark pixels of a label's drawing in its pixel rows [top, bottom) over the text's columns.
+int InkInRows(QWidget *label, int top, int bottom) {
+  const QImage image = label->grab().toImage();
+  const QRect text = label->contentsRect();
+  int ink = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = text.left() + 1; x < text.right(); ++x)
+      ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+  return ink;
+}
+
+TEST_F(LayoutTest, AMessageWithUmlautCapitalsIsDrawnWhole) {
+  TForm1 &f = openShown();
+  ElidedLabel *panel = f.StatusBar1->panel(5);
+  f.StatusBar1->setPanelText(5, "U");
+  QApplication::processEvents();
+  const int plain = InkInRows(panel, 0, panel->height());
+  f.StatusBar1->setPanelText(5, QString::fromUtf8("Ü"));
+  QApplication::processEvents();
+  EXPECT_GT(InkInRows(panel, 0, panel->height()), plain); // the dots are on the panel
+  EXPECT_EQ(InkInRows(panel, 0, 2), 0);                   // below its top edge, not touching it
+  f.StatusBar1->setPanelText(5, "gjpqy");
+  QApplication::processEvents();
+  EXPECT_EQ(InkInRows(panel, panel->height() - 2, panel->height()), 0); // descenders clear the bottom
+}
+
+TEST_F(LayoutTest, TheFirmwareTableFitsItsPageWithoutScrollBars) {
+  TForm1 &f = openShown({kSamples + "Breeze"});
+  ASSERT_EQ(f.size(), QSize(1001, 678));
+  f.pcMain->setCurrentWidget(f.tabSettings);
+  f.pcSettings3->setCurrentWidget(f.tabCommon);
+  f.FirmwareLesen();
+  QApplication::processEvents();
+  QTableView *grid = f.tabCommon->gridFirmware;
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  EXPECT_LE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
+  EXPECT_EQ(grid->columnWidth(0), 75);
+  EXPECT_TRUE(grid->horizontalHeader()->font().bold());
 }
 
 TEST_F(LayoutTest, TheVehicleNameFitsAndTheTopRowStaysPut) {
