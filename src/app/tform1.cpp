@@ -18,6 +18,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
+#include "app/widgets/tab_order.h"
 #include "app/widgets/track_bar.h"
 #include "model/yun_defs.h"
 
@@ -72,6 +73,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSensorFile();
   connectScan();
   connectValueWindow();
+  OrderTabsByLayout(centralWidget());
 }
 
 TForm1::~TForm1() {

@@ -10,6 +10,7 @@
 #include "app/widgets/status_bar.h"
 #include "model/yun_defs.h"
 #include "support/log_folder.h"
+#include "support/qt_print.h"
 #include "support/telemetry_rows.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -190,4 +192,52 @@ TEST_F(LayoutTest, ScanResultsKeepAReadableWidthInASmallWindow) {
   auto *area = f.findChild<QScrollArea *>("tabScanScroll");
   ASSERT_NE(area, nullptr);
   EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+}
+
+// The controls that Tab visits from the folder box, in order, until it is back there.
+QStringList TabStops(TForm1 &f) {
+  f.cbxLogDir->setFocus();
+  QStringList stops;
+  for (int i = 0; i < 80; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *w = QApplication::focusWidget();
+    if (!w || w == f.cbxLogDir || w->focusProxy() == f.cbxLogDir || w->parentWidget() == f.cbxLogDir)
+      return stops;
+    // A radio group is one stop, at its chosen item.
+    for (QWidget *named = w->inherits("QRadioButton") ? w->parentWidget() : w; named;
+         named = named->parentWidget())
+      if (!named->objectName().isEmpty() && !named->objectName().startsWith("qt_")) {
+        stops << named->objectName();
+        break;
+      }
+  }
+  return stops << "(no way back to the folder box)";
+}
+
+TEST_F(LayoutTest, TabRunsThroughThePagesAsTheyAreLaidOutAndRoundTheWindow) {
+  TForm1 &f = openShown({kSamples + "FlightLog"});
+  f.activateWindow();
+  const QStringList frame = {"sbtnLogDir",   "cbxText",  "rgQuelle",   "lbFlights",
+                             "cbxSearch",    "btnConv",  "btnArchive", "btnScreenshot",
+                             "speDataPoint", "btnClose", "pcMain"};
+  struct Case {
+    QWidget *page;
+    QStringList stops;
+  };
+  const std::vector<Case> cases = {
+      {f.tabOverview, {"gridOverview"}},
+      {f.tabScan,
+       {"cbxScanDir", "sbtnScanDir", "rgCSVtext", "cbSimu", "btnFlugBuch", "rgErrType", "cbVehicleType",
+        "btnScanErr", "gridScanResult"}},
+      {f.tabConvert,
+       {"pcSettings3", "rgOutFormat", "cbDashw", "cbSensorKML", "tbrDistWP", "ColorButton1", "tbrSaturation",
+        "speLinePath", "rgAltitudeType", "cbPilot", "cbExtrude", "cbMarker"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.page->objectName().toStdString());
+    f.pcMain->setCurrentWidget(c.page == f.tabConvert ? f.tabSettings : c.page);
+    f.pcSettings3->setCurrentWidget(f.tabConvert);
+    QApplication::processEvents();
+    EXPECT_EQ(TabStops(f).join(" > "), (frame + c.stops).join(" > "));
+  }
 }
