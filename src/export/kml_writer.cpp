@@ -7,6 +7,7 @@
 #include "export/output_name.h"
 #include "export/track_log.h"
 #include "export/writer_report.h"
+#include "export/xml_element_run.h"
 #include "flightlog/log_files.h"
 #include "model/atomic_file.h"
 #include "model/format.h"
@@ -83,11 +84,23 @@ private:
 
   // Sets the time of the record being kept (local as read, and UTC).
   void setTime(DateTime local);
-  // Appends a kept record; the first one is also the start point.
-  void keep(const QString &when, const QString &coordinates, const QString &startCoordinates);
+  // Appends a kept record at the UTC time set, from the texts in lon_, lat_ and alt_; the first one
+  // is also the start point.
+  void keep(bool withMs);
+  // Sets lon_ and lat_ to the coordinate texts of the fields, alt_ to nothing.
+  void setCoordinates(QByteArrayView lonField, QByteArrayView latField) {
+    lon_.truncate(0);
+    lat_.truncate(0);
+    alt_.truncate(0);
+    AppendCoordText(lon_, lonField);
+    AppendCoordText(lat_, latField);
+  }
+  // The texts of the last kept record (none before the first).
+  QString lastWhen() const { return n_ ? whens_.last().toString() : QString(); }
+  QString lastCoord() const { return n_ ? coords_.last().toString() : QString(); }
   void addMarker(Marker marker) {
-    marker.when = lastWhen_;
-    marker.coordinates = lastCoord_;
+    marker.when = lastWhen();
+    marker.coordinates = lastCoord();
     markers_.push_back(std::move(marker));
   }
   QString altitudeModeText() const;
@@ -99,17 +112,22 @@ private:
   Reporter &reporter_;
 
   int n_ = 0;
-  QStringList whens_, coords_;
+  TextRun whens_, coords_;
+  QString lon_, lat_, alt_; // the texts of the record being kept (reused record after record)
   std::vector<Marker> markers_;
   int previousMode_ = kNoMode;
   int previousCounters_[3] = {0, 0, 0};
   double altitudeOffset_ = 0;
-  QString startWhen_, startCoord_, lastWhen_, lastCoord_;
+  QString startWhen_, startCoord_;
   DateTime local_ = 0, utc_ = 0;
   double distanceSum_ = 0, previousLat_ = 0, previousLon_ = 0;
 };
 
 void KmlConversion::readRows() {
+  // About 24 characters a time stamp and 40 a coordinate triple.
+  const qsizetype lines = log_.lines.size() - log_.firstDataLine;
+  whens_.reserve(lines, lines * 24);
+  coords_.reserve(lines, lines * 40);
   Fields f;
   for (qsizetype i = log_.firstDataLine; i < log_.lines.size(); ++i) {
     const QByteArrayView line = log_.lines[i];
@@ -142,16 +160,21 @@ void KmlConversion::setTime(DateTime local) {
   utc_ = log_.clock.toUtc(local);
 }
 
-void KmlConversion::keep(const QString &when, const QString &coordinates, const QString &startCoordinates) {
-  lastWhen_ = when;
-  lastCoord_ = coordinates;
-  if (startWhen_.isEmpty()) {
-    startWhen_ = when;
-    startCoord_ = startCoordinates;
+void KmlConversion::keep(bool withMs) {
+  AppendUtcStamp(whens_.next(), utc_, withMs);
+  whens_.endText();
+  QString &coord = coords_.next();
+  coord.append(lon_);
+  coord.append(QLatin1Char(' '));
+  coord.append(lat_);
+  coord.append(QLatin1Char(' '));
+  coord.append(alt_);
+  coords_.endText();
+  if (n_ == 0) {
+    startWhen_ = whens_.last().toString();
+    startCoord_ = lon_ + QLatin1Char(',') + lat_ + QStringLiteral(",0.0");
   }
   ++n_;
-  whens_.append(when);
-  coords_.append(coordinates);
 }
 
 void KmlConversion::KMLWaypoint(double latitude, double longitude) {
@@ -160,9 +183,9 @@ void KmlConversion::KMLWaypoint(double latitude, double longitude) {
   previousLon_ = longitude;
   if (distanceSum_ > settings_.distWP) {
     // Placed at the point kept before this record; before the first one there is none to place it at.
-    if (!lastWhen_.isEmpty())
-      markers_.push_back({model::FormatDateTime(u"nn:ss", utc_) + QLatin1Char('s'), lastWhen_,
-                          QString::fromUtf16(kStyleWaypoint), lastCoord_});
+    if (n_ > 0)
+      markers_.push_back({model::FormatDateTime(u"nn:ss", utc_) + QLatin1Char('s'), lastWhen(),
+                          QString::fromUtf16(kStyleWaypoint), lastCoord()});
     distanceSum_ = 0;
   }
 }
@@ -183,13 +206,13 @@ void KmlConversion::KMLRow(const Fields &f) {
     KMLWaypoint(StrToFloatN(f[t::kLatitude]), StrToFloatN(f[t::kLongitude]));
   if (n_ == 0 && settings_.altitudeMode() == 0)
     altitudeOffset_ = charts::GetHfromST10(flight_.folder, flight_.key, local_, reporter_);
-  const QString lat = CoordText(f[t::kLatitude]).text, lon = CoordText(f[t::kLongitude]).text;
+  setCoordinates(f[t::kLongitude], f[t::kLatitude]);
   // An absolute track carries the ground height in every point.
-  const QString alt = altitudeOffset_ != 0 && settings_.altitudeMode() == 0
-                          ? model::FormatFloat(u"0.00", altitude + altitudeOffset_)
-                          : AltitudeText(f[t::kAltitude]);
-  keep(UtcStampMs(utc_), lon + QLatin1Char(' ') + lat + QLatin1Char(' ') + alt,
-       lon + QLatin1Char(',') + lat + QStringLiteral(",0.0"));
+  if (altitudeOffset_ != 0 && settings_.altitudeMode() == 0)
+    alt_ = model::FormatFloat(u"0.00", altitude + altitudeOffset_);
+  else
+    AppendAltitudeText(alt_, f[t::kAltitude]);
+  keep(true);
 
   const int mode = sk_common::StrToIntDef(model::Trimmed(f[tag]), kNoMode);
   if (previousMode_ != kNoMode && mode != kNoMode && mode != previousMode_) {
@@ -210,9 +233,9 @@ void KmlConversion::KMLRow13(const Fields &f) {
   setTime(local);
   if (settings_.markers)
     KMLWaypoint(StrToFloatN(f[t::kLatitude]), StrToFloatN(f[t::kLongitude]));
-  const QString lat = CoordText(f[t::kLatitude]).text, lon = CoordText(f[t::kLongitude]).text;
-  keep(UtcStamp(utc_), lon + QLatin1Char(' ') + lat + QLatin1Char(' ') + AltitudeText(f[t::kAltitude]),
-       lon + QLatin1Char(',') + lat + QStringLiteral(",0.0"));
+  setCoordinates(f[t::kLongitude], f[t::kLatitude]);
+  AppendAltitudeText(alt_, f[t::kAltitude]);
+  keep(false);
 }
 
 void KmlConversion::BrKMLRow(const Fields &f) {
@@ -226,10 +249,10 @@ void KmlConversion::BrKMLRow(const Fields &f) {
   const QString latField = Text(f[b::kLatitude]), lonField = Text(f[b::kLongitude]);
   if (settings_.markers)
     KMLWaypoint(yun_defs::BrCoordToFloat(latField), yun_defs::BrCoordToFloat(lonField));
-  const QString lat = yun_defs::BrCoordFormat(latField), lon = yun_defs::BrCoordFormat(lonField);
-  keep(UtcStamp(utc_),
-       lon + QLatin1Char(' ') + lat + QLatin1Char(' ') + yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1),
-       lon + QLatin1Char(',') + lat + QStringLiteral(",0.0"));
+  lon_ = yun_defs::BrCoordFormat(lonField);
+  lat_ = yun_defs::BrCoordFormat(latField);
+  alt_ = yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1);
+  keep(false);
 }
 
 void KmlConversion::H501KMLRow(const Fields &f) {
@@ -242,11 +265,9 @@ void KmlConversion::H501KMLRow(const Fields &f) {
   setTime(local);
   if (settings_.markers)
     KMLWaypoint(StrToFloatN(f[h::kLatitude]), StrToFloatN(f[h::kLongitude]));
-  const QString lat = CoordText(f[h::kLatitude]).text, lon = CoordText(f[h::kLongitude]).text;
-  keep(UtcStamp(utc_),
-       lon + QLatin1Char(' ') + lat + QLatin1Char(' ') +
-           model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10),
-       lon + QLatin1Char(',') + lat + QStringLiteral(",0.0"));
+  setCoordinates(f[h::kLongitude], f[h::kLatitude]);
+  alt_ = model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10);
+  keep(false);
 
   // Marker, video and photo counters: an event wherever one rises to a new value.
   static const char *const names[3] = {"marker", "video", "photo"};
@@ -293,9 +314,13 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
 
 QByteArray KmlConversion::document() {
   QByteArray bytes;
+  // The track's texts and, for each point, its two elements' tags and indentation.
+  bytes.reserve(whens_.characters() + coords_.characters() + qsizetype(n_) * 48 +
+                qsizetype(markers_.size()) * 256 + 8192);
   QXmlStreamWriter xml(&bytes);
   KMLHeader(xml, flight_.logPath, log_.startUtc, settings_);
   KMLPointPlacemark(xml, {}, startWhen_, kStyleStart, startCoord_);
+  const QString landingWhen = lastWhen(), landingCoord = lastCoord(); // before the track takes the texts
   KmlTrack track;
   track.name = settings_.trackName;
   track.description = QFileInfo(flight_.logPath).fileName();
@@ -304,9 +329,12 @@ QByteArray KmlConversion::document() {
   track.whens = std::move(whens_);
   track.coords = std::move(coords_);
   KMLTrackPlacemark(xml, track);
-  for (const Marker &m : markers_)
-    KMLPointPlacemark(xml, m.name, m.when, m.style, m.coordinates);
-  KMLPointPlacemark(xml, {}, lastWhen_, kStyleLanding, lastCoord_);
+  // Inside kml and Document, after the track placemark.
+  WriteSiblings(xml, 2, qsizetype(markers_.size()), [&](QXmlStreamWriter &w, qsizetype i) {
+    const Marker &m = markers_[std::size_t(i)];
+    KMLPointPlacemark(w, m.name, m.when, m.style, m.coordinates);
+  });
+  KMLPointPlacemark(xml, {}, landingWhen, kStyleLanding, landingCoord);
   pilotPath(xml);
   KMLFooter(xml);
   return bytes;
