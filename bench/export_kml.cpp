@@ -4,7 +4,6 @@
 // (with its sync) as the subject does. Wall-clock times: the subject writes the track's elements
 // on several threads.
 #include "export/kml_writer.h"
-#include "flightlog/overview_workers.h"
 #include "model/atomic_file.h"
 #include "model/reporter.h"
 
@@ -55,13 +54,11 @@ qint64 fileSize(const QString &path) {
 }
 
 // The physical limit: the log read into a page-aligned buffer, and read with its lines counted by
-// memchr, on one thread and on as many as the subject writes the track's elements with.
-const bool limits = [] {
-  const auto files = [] { return std::vector<std::string>{flight().logPath.toStdString()}; };
-  bench_limit::RegisterLimits("BM_MacheKML", files, 1);
-  bench_limit::RegisterLimits("BM_MacheKML_threads", files, flightlog::WorkerCount(kRecords / 64));
-  return true;
-}();
+// memchr. One file is read on one thread, however many the subject works on after.
+const bool limits =
+    (bench_limit::RegisterLimits(
+         "BM_MacheKML", [] { return std::vector<std::string>{flight().logPath.toStdString()}; }, 1),
+     true);
 
 // The KML's bytes, as MacheKML writes them.
 const QByteArray &outputBytes() {

@@ -10,6 +10,9 @@ namespace skalorin::exporter {
 
 namespace {
 
+// Items a worker writes at the least.
+constexpr qsizetype kMinChunk = 512;
+
 // The bytes of items [begin, end) as `like` would write them at `depth`: a writer of the same
 // formatting gets `depth` open elements and a closed one inside them, so that it stands where
 // `like` stands; what it writes after that (from `from` on) is the chunk.
@@ -39,14 +42,15 @@ Chunk chunkBytes(const QXmlStreamWriter &like, int depth, qsizetype begin, qsize
 
 void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write) {
   QIODevice *device = xml.device();
-  if (!device) {
+  // A short run is not worth the threads.
+  if (!device || count < 2 * kMinChunk) {
     for (qsizetype i = 0; i < count; ++i)
       write(xml, i);
     return;
   }
-  // Chunks enough for every worker to have a few, of 64 to 2048 items each.
-  const int workers = flightlog::WorkerCount(int(std::min<qsizetype>(count / 64 + 1, 1024)));
-  const qsizetype size = std::clamp<qsizetype>(count / (4 * workers), 64, 2048);
+  // Chunks enough for every worker to have a few.
+  const int workers = flightlog::WorkerCount(int(count / kMinChunk));
+  const qsizetype size = std::clamp<qsizetype>(count / (4 * workers), kMinChunk, 4 * kMinChunk);
   const int chunks = int((count + size - 1) / size);
   flightlog::RunInOrder<Chunk>(
       chunks, std::min(workers, chunks),

@@ -20,8 +20,8 @@ using WriteItem = std::function<void(QXmlStreamWriter &xml, qsizetype i)>;
 // `depth` is the number of elements open in `xml`, and the last thing it wrote must be a closed
 // element (a sibling before the run). The items are written in chunks on the worker threads, each
 // chunk by a QXmlStreamWriter of its own that has as many elements open and the same formatting,
-// and the chunks go to xml's device in order. A writer without a device (one writing into a
-// QString) gets the items one by one.
+// and the chunks go to xml's device in order. A short run, or a writer without a device (one
+// writing into a QString), gets the items one by one.
 void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write);
 
 // <qualifiedName>text</qualifiedName> for a text, cleaned as XmlCleanText does (a view on a

@@ -125,10 +125,10 @@ void SiblingRuns(QXmlStreamWriter &xml, bool inRuns) {
     WriteSiblings(xml, 4, count, text);
   xml.writeEndElement();
   xml.writeEndElement();
-  for (qsizetype i = 0; !inRuns && i < 300; ++i)
+  for (qsizetype i = 0; !inRuns && i < 3000; ++i)
     placemark(xml, i);
   if (inRuns)
-    WriteSiblings(xml, 2, 300, placemark);
+    WriteSiblings(xml, 2, 3000, placemark);
   KMLFooter(xml);
 }
 } // namespace
