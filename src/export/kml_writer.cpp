@@ -159,6 +159,20 @@ void PutTexts(RowPoint &p, QString &texts, Lon lon, Lat lat, Alt alt) {
   p.altEnd = texts.size();
 }
 
+// The way-point values (with markers) and the texts of a point whose fields hold plain degrees;
+// the altitude's text comes from `alt`.
+template <typename Alt>
+void PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QString &texts,
+                Alt alt) {
+  if (markers) {
+    p.lat = StrToFloatN(f[latColumn]);
+    p.lon = StrToFloatN(f[lonColumn]);
+  }
+  PutTexts(
+      p, texts, [&](QString &out) { AppendCoordText(out, f[lonColumn]); },
+      [&](QString &out) { AppendCoordText(out, f[latColumn]); }, alt);
+}
+
 RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
   RowChunk c;
   c.points.resize(std::size_t(end - begin));
@@ -290,15 +304,9 @@ bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QString &texts) co
       !model::IsFlyingMode(f[tag], log_.ctx.vehicleType, true))
     return false;
   p.local = RecordTime(log_, f[t::kTime]);
-  if (settings_.markers) {
-    p.lat = StrToFloatN(f[t::kLatitude]);
-    p.lon = StrToFloatN(f[t::kLongitude]);
-  }
   p.altitude = altitude;
-  PutTexts(
-      p, texts, [&](QString &out) { AppendCoordText(out, f[t::kLongitude]); },
-      [&](QString &out) { AppendCoordText(out, f[t::kLatitude]); },
-      [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
+  PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
+             [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
   p.mode = sk_common::StrToIntDef(model::Trimmed(f[tag]), kNoMode);
   return true;
 }
@@ -327,14 +335,8 @@ bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) 
   p.local = RecordTime(log_, f[t::kTime]);
   if (p.local <= 0)
     return false;
-  if (settings_.markers) {
-    p.lat = StrToFloatN(f[t::kLatitude]);
-    p.lon = StrToFloatN(f[t::kLongitude]);
-  }
-  PutTexts(
-      p, texts, [&](QString &out) { AppendCoordText(out, f[t::kLongitude]); },
-      [&](QString &out) { AppendCoordText(out, f[t::kLatitude]); },
-      [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
+  PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
+             [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
   return true;
 }
 
@@ -364,14 +366,8 @@ bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts
   p.local = RecordTime(log_, f[h::kTime]);
   if (p.local <= 0)
     return false;
-  if (settings_.markers) {
-    p.lat = StrToFloatN(f[h::kLatitude]);
-    p.lon = StrToFloatN(f[h::kLongitude]);
-  }
-  PutTexts(
-      p, texts, [&](QString &out) { AppendCoordText(out, f[h::kLongitude]); },
-      [&](QString &out) { AppendCoordText(out, f[h::kLatitude]); },
-      [&](QString &out) { out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10); });
+  PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts,
+             [&](QString &out) { out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10); });
   const int columns[3] = {h::kMarker, h::kVideo, h::kPhoto};
   for (int c = 0; c < 3; ++c)
     p.counters[c] = sk_common::StrToIntDef(model::Trimmed(f[columns[c]]), 0);
