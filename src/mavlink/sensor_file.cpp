@@ -89,6 +89,10 @@ SensorRecords FindSensorRecords(QByteArrayView data, std::optional<SensorFilter>
                                 std::optional<int> filterValue) {
   SensorRecords found;
   const qint64 size = data.size();
+  // About the records of a camera's log: one growth and copy after another would cost more than the
+  // search. The unused end of the block is never touched and holds no memory.
+  if (!filter)
+    found.offsets.reserve(size_t(size / 40));
   qint64 pos = 0;
   while (pos < size - 8) {
     while (pos < size - 8 && at(data, pos) != kSensorStart)
