@@ -831,8 +831,17 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
       hasGlobal = f.msgId == 33 && f.componentId == 1;
   }
 
-  if (options.grid)
-    res.rows.reserve(size_t(data.size() / 40)); // about the frames of a PX4 log
+  if (options.grid) {
+    // Room for about the frames of a PX4 log and the positions among them (one in a dozen frames at
+    // most), taken at once: growing these lists step by step copied them and touched twice the
+    // memory. Room that is not used is never touched and holds no memory.
+    const size_t frames = size_t(data.size() / 40), positions = frames / 12;
+    res.rows.reserve(frames);
+    res.charts.relativeAltitude.reserve(positions);
+    res.charts.distance.reserve(positions);
+    for (std::vector<ChartPoint> &bars : res.charts.heightBars)
+      bars.reserve(positions);
+  }
   Decoder d(options, reporter, data, fileName, res);
   d.fileDate = options.fileDate;
   d.positionFromGlobal = hasGlobal;
