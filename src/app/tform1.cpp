@@ -18,6 +18,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
+#include "app/widgets/tab_order.h"
 #include "app/widgets/track_bar.h"
 #include "model/yun_defs.h"
 
@@ -72,6 +73,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSensorFile();
   connectScan();
   connectValueWindow();
+  OrderTabsByLayout(centralWidget());
 }
 
 TForm1::~TForm1() {
@@ -164,6 +166,7 @@ void TForm1::buildTopArea() {
   Label3->setObjectName(QStringLiteral("Label3"));
   cbxText = new HistoryCombo(QStringLiteral("cbxText"));
   cbxText->setMinimumContentsLength(16);
+  cbxText->setShowsStart(true); // a long copter name shows its beginning
 
   rgQuelle = new RadioGroup(QStringLiteral("rgQuelle"));
   rgQuelle->setEnabled(false);
@@ -403,13 +406,16 @@ void TForm1::EnableMultiSelect() {
 void TForm1::DoForm2Show(int width) {
   if (!FORM2)
     return;
-  FORM2->show();
   FORM2->resize(width > 0 ? width : pcMain->width(), FORM2->height());
   const int left = frameGeometry().left() + pcMain->mapTo(this, QPoint(0, 0)).x();
   int top = frameGeometry().top() - FORM2->frameGeometry().height() - 20;
   if (const QScreen *s = screen())
     top = std::max(top, s->availableGeometry().top());
+  // Placed before it is shown: the desktop then puts the window's frame, title bar included, at
+  // that point. Moved after the first show, before the frame is known, the title bar would lie
+  // above the screen's top edge, out of the user's reach.
   FORM2->move(left, top);
+  FORM2->show();
   TimerDblClick->start();
 }
 
