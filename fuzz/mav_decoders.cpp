@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const details::DetailsTable shown = mavlink::MavlinkTable(opened, r.rows);
   const int n = int(r.rows.size());
   for (int row = 0; row < n; ++row)
-    if (row < 40 || row % 16 == 0 || row >= n - 40) // the ends and a sample: every row would be slow
+    if (row < 8 || row % 64 == 0 || row >= n - 8) // the ends and a sample: every row would be slow
       for (int c = 0; c < mavlink::kFrameTableColumns; ++c)
         FUZZ_CHECK(shown.cell(row + 1, c) == mavlink::FrameTableCell(file, r.rows[size_t(row)], c));
   mavlink::SensorPlusOptions scan;

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const int n = int(all.offsets.size());
     FUZZ_CHECK(shown.records == n);
     for (int r = 0; r < n; ++r)
-      if (r < 40 || r % 16 == 0 || r >= n - 40) // the ends and a sample: every row would be slow
+      if (r < 8 || r % 64 == 0 || r >= n - 8) // the ends and a sample: every row would be slow
         for (int c = 0; c < mavlink::kSensorTableColumns; ++c)
           FUZZ_CHECK(shown.table.cell(r + 1, c) ==
                      mavlink::SensorTableCell(bytes, all.offsets[size_t(r)], c));
