@@ -18,6 +18,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
+#include "app/widgets/tab_order.h"
 #include "app/widgets/track_bar.h"
 #include "model/yun_defs.h"
 
@@ -72,6 +73,7 @@ TForm1::TForm1(QStringList arguments, QWidget *parent)
   connectSensorFile();
   connectScan();
   connectValueWindow();
+  OrderTabsByLayout(centralWidget());
 }
 
 TForm1::~TForm1() {
@@ -164,6 +166,7 @@ void TForm1::buildTopArea() {
   Label3->setObjectName(QStringLiteral("Label3"));
   cbxText = new HistoryCombo(QStringLiteral("cbxText"));
   cbxText->setMinimumContentsLength(16);
+  cbxText->setShowsStart(true); // a long copter name shows its beginning
 
   rgQuelle = new RadioGroup(QStringLiteral("rgQuelle"));
   rgQuelle->setEnabled(false);

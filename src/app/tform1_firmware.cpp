@@ -33,6 +33,8 @@ void TForm1::setUpFirmwareTable() {
   tabCommon->gridFirmware->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabCommon->gridFirmware->setColumnWidth(0, 75);
   tabCommon->gridFirmware->setColumnWidth(1, 263);
+  // The version column fills the table, also a table narrower than the two widths.
+  tabCommon->gridFirmware->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 int TForm1::GetFW(mavlink::TarrFW &fields) {

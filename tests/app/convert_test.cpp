@@ -77,6 +77,26 @@ TEST_F(ConvertTest, DemoFlightsToEachTrackFormat) {
   }
 }
 
+TEST_F(ConvertTest, AKmzRunKeepsTheKmlOfAnEarlierRun) {
+  LogFolder dir;
+  const QString folder = CopySamples(dir, "FlightLog");
+  TForm1 &f = open({folder});
+  f.tabConvert->rgOutFormat->setItemIndex(0);
+  f.btnConvClick();
+  const QString kml = folder + "/Telemetry00001.kml";
+  QFile earlier(kml);
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  const QByteArray bytes = earlier.readAll();
+  earlier.close();
+
+  f.tabConvert->rgOutFormat->setItemIndex(1);
+  f.btnConvClick();
+  EXPECT_TRUE(QFile::exists(folder + "/Telemetry00001.kmz"));
+  // The packing never writes a .kml of its own, so it has none to remove: the user's file stays.
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), bytes);
+}
+
 TEST_F(ConvertTest, BreezeAndH501FoldersGiveTheirDocumentedNames) {
   LogFolder dir;
   const QString breeze = CopySamples(dir, "Breeze");

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -117,6 +118,28 @@ TEST_F(DetailsTest, BreezeLocksTheSourceChooser) {
   EXPECT_FALSE(f.tabData->cbxProfiles->isEnabled());
   EXPECT_FALSE(f.mnMainStart->isEnabled());
   EXPECT_GT(f.detailsModel->rowCount(), 100);
+}
+
+TEST_F(DetailsTest, ALongBreezeNameShowsItsStartInTheCopterBox) {
+  TForm1 &f = openFolder(kSamples + "Breeze", {"17"}, 90);
+  clickFlight(f, 0);
+  const QString name = "Yuneec Breeze:BR1A0000C4EA5F71";
+  ASSERT_EQ(f.cbxText->text(), name);
+  QLineEdit *editor = f.cbxText->lineEdit();
+  ASSERT_GT(editor->fontMetrics().horizontalAdvance(name), editor->width()); // longer than the box
+  EXPECT_EQ(editor->cursorPosition(), 0);
+
+  f.cbxText->setCurrentIndex(-1);
+  f.cbxText->setText("short");
+  f.cbxText->setCurrentIndex(f.cbxText->findText(name)); // picked again from the history
+  EXPECT_EQ(f.cbxText->text(), name);
+  EXPECT_EQ(editor->cursorPosition(), 0);
+
+  f.cbxText->setFocus(); // the user's typing goes on where the cursor is
+  editor->end(false);
+  QTest::keyClicks(editor, "X");
+  EXPECT_EQ(f.cbxText->text(), name + "X");
+  EXPECT_EQ(editor->cursorPosition(), name.size() + 1);
 }
 
 TEST_F(DetailsTest, H501FlightOpensWithTheSourceChooserFree) {
@@ -283,7 +306,7 @@ TEST_F(DetailsTest, AFileWithoutItsDisplayClearsTheTable) {
   clickFlight(f, 0);
   ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
   f.seams.ReadMAV = nullptr; // a display not built
-  clickSource(f, 3);          // the sensor file
+  clickSource(f, 3);         // the sensor file
   EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
   EXPECT_EQ(f.StatusBar1->panelText(5),
             kSamples + "FlightLog/Sensor/Sensor_00001.bin kann noch nicht angezeigt werden");

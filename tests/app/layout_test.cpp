@@ -3,18 +3,22 @@
 #include "frame_fixture.h"
 
 #include "app/pages/scan_page.h"
+#include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/status_bar.h"
 #include "model/yun_defs.h"
 #include "support/log_folder.h"
+#include "support/qt_print.h"
 #include "support/telemetry_rows.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -79,6 +83,47 @@ TEST_F(LayoutTest, StatusPanelsGrowToTheirTextsAndTheMessageIsElided) {
   EXPECT_FALSE(bar->panel(5)->isElided());
   EXPECT_EQ(ToolTipAt(bar->panel(5), {5, 5}), HNTSTATUS1);
   EXPECT_EQ(ToolTipAt(bar->panel(0), {5, 5}), HNTSTATUS1);
+}
+
+// Dark pixels of a label's drawing in its pixel rows [top, bottom) over the text's columns.
+int InkInRows(QWidget *label, int top, int bottom) {
+  const QImage image = label->grab().toImage();
+  const QRect text = label->contentsRect();
+  int ink = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = text.left() + 1; x < text.right(); ++x)
+      ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+  return ink;
+}
+
+TEST_F(LayoutTest, AMessageWithUmlautCapitalsIsDrawnWhole) {
+  TForm1 &f = openShown();
+  ElidedLabel *panel = f.StatusBar1->panel(5);
+  f.StatusBar1->setPanelText(5, "U");
+  QApplication::processEvents();
+  const int plain = InkInRows(panel, 0, panel->height());
+  f.StatusBar1->setPanelText(5, QString::fromUtf8("Ü"));
+  QApplication::processEvents();
+  EXPECT_GT(InkInRows(panel, 0, panel->height()), plain); // the dots are on the panel
+  EXPECT_EQ(InkInRows(panel, 0, 2), 0);                   // below its top edge, not touching it
+  f.StatusBar1->setPanelText(5, "gjpqy");
+  QApplication::processEvents();
+  EXPECT_EQ(InkInRows(panel, panel->height() - 2, panel->height()), 0); // descenders clear the bottom
+}
+
+TEST_F(LayoutTest, TheFirmwareTableFitsItsPageWithoutScrollBars) {
+  TForm1 &f = openShown({kSamples + "Breeze"});
+  ASSERT_EQ(f.size(), QSize(1001, 678));
+  f.pcMain->setCurrentWidget(f.tabSettings);
+  f.pcSettings3->setCurrentWidget(f.tabCommon);
+  f.FirmwareLesen();
+  QApplication::processEvents();
+  QTableView *grid = f.tabCommon->gridFirmware;
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  EXPECT_LE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
+  EXPECT_EQ(grid->columnWidth(0), 75);
+  EXPECT_TRUE(grid->horizontalHeader()->font().bold());
 }
 
 TEST_F(LayoutTest, TheVehicleNameFitsAndTheTopRowStaysPut) {
@@ -147,4 +192,52 @@ TEST_F(LayoutTest, ScanResultsKeepAReadableWidthInASmallWindow) {
   auto *area = f.findChild<QScrollArea *>("tabScanScroll");
   ASSERT_NE(area, nullptr);
   EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+}
+
+// The controls that Tab visits from the folder box, in order, until it is back there.
+QStringList TabStops(TForm1 &f) {
+  f.cbxLogDir->setFocus();
+  QStringList stops;
+  for (int i = 0; i < 80; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *w = QApplication::focusWidget();
+    if (!w || w == f.cbxLogDir || w->focusProxy() == f.cbxLogDir || w->parentWidget() == f.cbxLogDir)
+      return stops;
+    // A radio group is one stop, at its chosen item.
+    for (QWidget *named = w->inherits("QRadioButton") ? w->parentWidget() : w; named;
+         named = named->parentWidget())
+      if (!named->objectName().isEmpty() && !named->objectName().startsWith("qt_")) {
+        stops << named->objectName();
+        break;
+      }
+  }
+  return stops << "(no way back to the folder box)";
+}
+
+TEST_F(LayoutTest, TabRunsThroughThePagesAsTheyAreLaidOutAndRoundTheWindow) {
+  TForm1 &f = openShown({kSamples + "FlightLog"});
+  f.activateWindow();
+  const QStringList frame = {"sbtnLogDir",   "cbxText",  "rgQuelle",   "lbFlights",
+                             "cbxSearch",    "btnConv",  "btnArchive", "btnScreenshot",
+                             "speDataPoint", "btnClose", "pcMain"};
+  struct Case {
+    QWidget *page;
+    QStringList stops;
+  };
+  const std::vector<Case> cases = {
+      {f.tabOverview, {"gridOverview"}},
+      {f.tabScan,
+       {"cbxScanDir", "sbtnScanDir", "rgCSVtext", "cbSimu", "btnFlugBuch", "rgErrType", "cbVehicleType",
+        "btnScanErr", "gridScanResult"}},
+      {f.tabConvert,
+       {"pcSettings3", "rgOutFormat", "cbDashw", "cbSensorKML", "tbrDistWP", "ColorButton1", "tbrSaturation",
+        "speLinePath", "rgAltitudeType", "cbPilot", "cbExtrude", "cbMarker"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.page->objectName().toStdString());
+    f.pcMain->setCurrentWidget(c.page == f.tabConvert ? f.tabSettings : c.page);
+    f.pcSettings3->setCurrentWidget(f.tabConvert);
+    QApplication::processEvents();
+    EXPECT_EQ(TabStops(f).join(" > "), (frame + c.stops).join(" > "));
+  }
 }

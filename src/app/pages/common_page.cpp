@@ -46,7 +46,13 @@ CommonPage::CommonPage(QWidget *parent)
   Image4->setPixmap(QPixmap(QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png")));
   gridFirmware->setObjectName(QStringLiteral("gridFirmware"));
   gridFirmware->verticalHeader()->hide();
-  gridFirmware->horizontalHeader()->setStretchLastSection(true);
+  // Five short lines; the version column takes the room there is (set with the model), so the table
+  // needs no scroll bars.
+  gridFirmware->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gridFirmware->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont headerFont = gridFirmware->horizontalHeader()->font();
+  headerFont.setBold(true);
+  gridFirmware->horizontalHeader()->setFont(headerFont);
 
   auto *batt = new QGridLayout(gbBatt);
   batt->addWidget(rgVoltRule, 0, 0, 1, 2);

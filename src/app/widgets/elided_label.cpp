@@ -27,12 +27,21 @@ int ElidedLabel::textWidth() const {
   return fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2 * frameWidth() + 1;
 }
 
+// Pixels above the font's ascent that accented capitals need; drawn text is placed that much lower.
+int ElidedLabel::accentRise() const {
+  const QFontMetrics fm = fontMetrics();
+  return qMax(0, -fm.tightBoundingRect(QStringLiteral("ÄÖÜÅ")).top() - fm.ascent());
+}
+
+// Free pixel rows above the accents and below the descenders: no text touches the frame.
+constexpr int TextGap = 2;
+
 bool ElidedLabel::isElided() const {
   return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
 }
 
 QSize ElidedLabel::sizeHint() const {
-  const int height = QLabel::sizeHint().height();
+  const int height = QLabel::sizeHint().height() + accentRise() + 2 * TextGap;
   return {growsWithText_ ? qMax(preferredWidth_, textWidth()) : preferredWidth_, height};
 }
 
@@ -57,7 +66,7 @@ bool ElidedLabel::event(QEvent *event) {
 void ElidedLabel::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   drawFrame(&painter);
-  const QRect room = contentsRect();
+  const QRect room = contentsRect().adjusted(0, accentRise(), 0, 0);
   const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
   style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
 }

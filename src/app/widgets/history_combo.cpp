@@ -16,6 +16,7 @@ HistoryCombo::HistoryCombo(const QString &name, QWidget *parent, bool lowerCase)
     if (!editingFinishes_)
       emit picked(index);
   });
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { showStart(); });
   if (lowerCase) {
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) {
       const QString lower = typed.toLower();
@@ -26,6 +27,16 @@ HistoryCombo::HistoryCombo(const QString &name, QWidget *parent, bool lowerCase)
       }
     });
   }
+}
+
+void HistoryCombo::setText(const QString &text) {
+  setEditText(text);
+  showStart();
+}
+
+void HistoryCombo::showStart() {
+  if (showsStart_)
+    lineEdit()->home(false);
 }
 
 void HistoryCombo::focusOutEvent(QFocusEvent *event) {
@@ -50,7 +61,7 @@ void HistoryCombo::setItems(const QStringList &items) {
   const QString keep = currentText();
   clear();
   addItems(items);
-  setEditText(keep);
+  setText(keep);
 }
 
 } // namespace skalorin::app

@@ -13,7 +13,10 @@ public:
   QStringList items() const;
   void setItems(const QStringList &items);
   QString text() const { return currentText(); }
-  void setText(const QString &text) { setEditText(text); }
+  void setText(const QString &text);
+  // Whether a text that the program puts in (or an entry picked from the list) is shown from its
+  // start: a long name then shows its beginning, not its end.
+  void setShowsStart(bool showsStart) { showsStart_ = showsStart; }
 
 signals:
   // The user picked an entry of the list (in the pop-up or with the arrow keys). Unlike
@@ -26,7 +29,9 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
+  void showStart();
   bool editingFinishes_ = false;
+  bool showsStart_ = false;
 };
 
 } // namespace skalorin::app
