@@ -1,8 +1,8 @@
 // Converting a 100,000-record flight to a Dashware CSV (read, convert, atomic write), beside the
 // physical references of the same run: the input read into a page-aligned buffer (with a memchr
 // line count) on one thread and on the converter's threads, that read plus a plain write of the
-// output's bytes, and the same with the sync an atomic write does. Wall-clock times: the converter
-// works on several threads.
+// output's bytes, the same with the sync an atomic write does, and with the atomic write itself.
+// Wall-clock times: the converter works on several threads.
 #include "export/dashware.h"
 #include "flightlog/overview_workers.h"
 #include "model/atomic_file.h"
@@ -62,10 +62,13 @@ Flight &flight() {
   return f;
 }
 
-// The input read into a page-aligned buffer with a memchr line count, and a plain write of the
-// output's bytes to a new file; with `sync` also the fdatasync that an atomic write (QSaveFile) does
-// before it renames its file into place.
-void readAndWrite(benchmark::State &state, bool sync) {
+// How the references write the output's bytes to a new file.
+enum class Write { Plain, Synced, Atomic };
+
+// The input read into a page-aligned buffer with a memchr line count, and the output's bytes
+// written to a new file: plainly; plainly with the fdatasync that an atomic write (QSaveFile) does
+// before it renames its file into place; or through WriteNewFileAtomic itself, as MacheDash writes.
+void readAndWrite(benchmark::State &state, Write how) {
   Flight &f = flight();
   const std::string input = f.flight.logPath.toStdString();
   const QByteArray output = QFile::encodeName(f.output);
@@ -73,23 +76,31 @@ void readAndWrite(benchmark::State &state, bool sync) {
   for (auto _ : state) {
     const long long n = bench_limit::ReadWhole(input, buffer);
     benchmark::DoNotOptimize(bench_limit::CountLines(buffer.data(), n));
-    const int fd = ::open(output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    benchmark::DoNotOptimize(::write(fd, f.outputBytes.constData(), std::size_t(f.outputBytes.size())));
-    if (sync)
-      ::fdatasync(fd);
-    ::close(fd);
+    if (how == Write::Atomic) {
+      model::WriteNewFileAtomic(f.output, f.outputBytes);
+    } else {
+      const int fd = ::open(output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      benchmark::DoNotOptimize(::write(fd, f.outputBytes.constData(), std::size_t(f.outputBytes.size())));
+      if (how == Write::Synced)
+        ::fdatasync(fd);
+      ::close(fd);
+    }
     ::unlink(output.constData());
   }
   state.SetBytesProcessed(state.iterations() * f.inputSize);
 }
 void BM_MacheDash_limit_read_memchr_lines_plain_write(benchmark::State &state) {
-  readAndWrite(state, false);
+  readAndWrite(state, Write::Plain);
 }
 BENCHMARK(BM_MacheDash_limit_read_memchr_lines_plain_write)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_MacheDash_limit_read_memchr_lines_synced_write(benchmark::State &state) {
-  readAndWrite(state, true);
+  readAndWrite(state, Write::Synced);
 }
 BENCHMARK(BM_MacheDash_limit_read_memchr_lines_synced_write)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_MacheDash_limit_read_memchr_lines_atomic_write(benchmark::State &state) {
+  readAndWrite(state, Write::Atomic);
+}
+BENCHMARK(BM_MacheDash_limit_read_memchr_lines_atomic_write)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The read references on one thread and on as many as the converter uses.
 const bool limits = [] {

@@ -406,13 +406,16 @@ void TForm1::EnableMultiSelect() {
 void TForm1::DoForm2Show(int width) {
   if (!FORM2)
     return;
-  FORM2->show();
   FORM2->resize(width > 0 ? width : pcMain->width(), FORM2->height());
   const int left = frameGeometry().left() + pcMain->mapTo(this, QPoint(0, 0)).x();
   int top = frameGeometry().top() - FORM2->frameGeometry().height() - 20;
   if (const QScreen *s = screen())
     top = std::max(top, s->availableGeometry().top());
+  // Placed before it is shown: the desktop then puts the window's frame, title bar included, at
+  // that point. Moved after the first show, before the frame is known, the title bar would lie
+  // above the screen's top edge, out of the user's reach.
   FORM2->move(left, top);
+  FORM2->show();
   TimerDblClick->start();
 }
 

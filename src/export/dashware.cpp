@@ -96,12 +96,12 @@ std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::Lo
     return std::nullopt;
   model::ReadTelemetryVehicleType(log, ctx);
 
-  QByteArray out = header(log);
-  out += '\n';
+  QByteArray head = header(log);
+  head += '\n';
   // Read once, for the whole file: the altitude column stays comparable over every take-off.
   const double ground = groundHeight ? groundHeight(FirstValidRecordTime(log, ctx)) : 0.0;
   const int timeSelector = ctx.vehicleType;
-  const TelemetryRowsText rows = TelemetryRows(
+  TelemetryRowsText rows = TelemetryRows(
       log, ctx,
       [&](const model::Fields &f, QByteArray &o) {
         const qsizetype distanceAt = o.size();
@@ -112,11 +112,10 @@ std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::Lo
         appendRecordFields(o, f);
         return distanceAt;
       },
-      reporter);
+      reporter, std::move(head));
   if (rows.rows + 1 < kMinLines)
     return std::nullopt;
-  out += rows.text;
-  return out;
+  return std::move(rows.text);
 }
 
 WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {

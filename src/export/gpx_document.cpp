@@ -4,21 +4,38 @@
 
 namespace skalorin::exporter {
 
-bool IsXsdDecimal(QStringView text) {
+namespace {
+char16_t unit(QChar c) {
+  return c.unicode();
+}
+char16_t unit(char c) {
+  return char16_t(static_cast<unsigned char>(c));
+}
+
+template <typename Text> bool isXsdDecimal(Text text) {
   qsizetype i = 0;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+  if (i < text.size() && (unit(text[i]) == '+' || unit(text[i]) == '-'))
     ++i;
   bool digits = false, point = false;
   for (; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c >= u'0' && c <= u'9')
+    const char16_t c = unit(text[i]);
+    if (c >= '0' && c <= '9')
       digits = true;
-    else if (c == u'.' && !point)
+    else if (c == '.' && !point)
       point = true;
     else
       return false;
   }
   return digits;
+}
+} // namespace
+
+bool IsXsdDecimal(QStringView text) {
+  return isXsdDecimal(text);
+}
+
+bool IsXsdDecimal(QByteArrayView text) {
+  return isXsdDecimal(text);
 }
 
 bool IsValidGpxPoint(const GpxPoint &point) {

@@ -15,6 +15,7 @@
 //   GPXEndTrack(xml);
 //   GPXFooter(xml);
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QXmlStreamWriter>
@@ -32,6 +33,8 @@ struct GpxPoint {
 
 // Whether a text is an xsd:decimal as <ele> and the coordinates need it ("12", "-0.5", "+3.").
 bool IsXsdDecimal(QStringView text);
+// The same for bytes: only ASCII characters make a decimal.
+bool IsXsdDecimal(QByteArrayView text);
 // The point is one the schema takes: latitude and longitude decimals within their ranges, the
 // elevation empty or a decimal.
 bool IsValidGpxPoint(const GpxPoint &point);

@@ -1,6 +1,7 @@
 #include "export/kml_document.h"
 
 #include "export/export_strings.h"
+#include "export/xml_element_run.h"
 #include "export/xml_text.h"
 #include "model/format.h"
 
@@ -122,12 +123,16 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   if (track.extrude)
     xml.writeTextElement(QStringLiteral("extrude"), QStringLiteral("1"));
   xml.writeTextElement(QStringLiteral("altitudeMode"), track.altitudeMode);
-  const QString when = QStringLiteral("when");
-  for (const QString &w : track.whens)
-    WriteXmlText(xml, when, w);
-  const QString gxNamespace = QLatin1String(kGxNamespace), coord = QStringLiteral("coord");
-  for (const QString &c : track.coords)
-    xml.writeTextElement(gxNamespace, coord, XmlCleanText(c));
+  // One run of every <when>, then every <gx:coord>, inside kml, Document, Placemark and gx:Track.
+  // The gx prefix is the root's.
+  const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
+  const qsizetype whens = track.whens.size();
+  WriteSiblings(xml, 4, whens + track.coords.size(), [&](QXmlStreamWriter &w, qsizetype i) {
+    if (i < whens)
+      WriteTextElement(w, when, track.whens[i]);
+    else
+      WriteTextElement(w, coord, track.coords[i - whens]);
+  });
   xml.writeEndElement();
   xml.writeEndElement();
 }

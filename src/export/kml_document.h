@@ -16,6 +16,7 @@
 //   KMLFooter(xml);                                    // closes <Document> and <kml>
 
 #include "export/export_settings.h"
+#include "export/text_run.h"
 #include "model/colors.h"
 #include "model/datetime.h"
 
@@ -72,13 +73,14 @@ struct KmlTrack {
   QString styleUrl = QString::fromUtf16(kStyleFlightpath);
   QString altitudeMode = QStringLiteral("relativeToGround");
   bool extrude = false;
-  QStringList whens;
-  QStringList coords;
+  TextRun whens;
+  TextRun coords;
 };
 // The track placemark: <name>, <description>, <styleUrl>, <gx:Track> with <extrude>1 (only when
 // set; viewers honour it though KML 2.2 itself has no extrude in a track), <altitudeMode>, the
-// <when> and then the <gx:coord> elements. No gx:altitudeOffset: viewers apply it to line strings,
-// not to tracks, so an absolute track carries the ground height in its coordinates instead.
+// <when> and then the <gx:coord> elements (WriteSiblings: a long track is written on several
+// threads). It stands inside <kml><Document> as KMLHeader leaves them. No gx:altitudeOffset: viewers apply it
+// to line strings, not to tracks, so an absolute track carries the ground height in its coordinates instead.
 void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track);
 
 // A line placemark (the pilot's path): <name>, <description>, <styleUrl>, <LineString> with

@@ -7,7 +7,9 @@
 #include "export/output_name.h"
 #include "export/track_log.h"
 #include "export/writer_report.h"
+#include "export/xml_element_run.h"
 #include "flightlog/log_files.h"
+#include "flightlog/overview_workers.h"
 #include "model/atomic_file.h"
 #include "model/format.h"
 #include "model/log_formats.h"
@@ -17,6 +19,8 @@
 
 #include <QFileInfo>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace skalorin::exporter {
@@ -62,7 +66,31 @@ Marker FlightModeMarker(int mode) {
   }
 }
 
-// One conversion: the log, the settings, and what the row readers collect.
+// What a row reader makes of one line on its own: whether it is a track point, and the point's
+// local time, texts and the values its markers need.
+struct RowPoint {
+  enum Kind : std::uint8_t { None, Short, Point } kind = None;
+  DateTime local = 0;
+  double lat = 0, lon = 0; // for the distance way-points (only with markers)
+  double altitude = 0;     // ground station: metres, for an absolute track
+  int mode = kNoMode;      // ground station: the flight mode
+  int counters[3] = {};    // H501: marker, video and photo counters
+  // The longitude, latitude and altitude texts in the chunk's buffer: [begin, lonEnd), ...
+  qsizetype begin = 0, lonEnd = 0, latEnd = 0, altEnd = 0;
+};
+
+// The points of a run of lines, and their texts one after the other.
+struct RowChunk {
+  std::vector<RowPoint> points;
+  QString texts;
+};
+
+// Lines a worker reads at a time.
+constexpr qsizetype kRowChunk = 2048;
+
+// One conversion: the log, the settings, and what the row readers collect. The lines are read on
+// the worker threads, each on its own (parse*); what depends on the points before (times in UTC,
+// the start point, markers, the ground height) follows on this thread in line order (take*).
 class KmlConversion {
 public:
   KmlConversion(const ExportFlight &flight, const ExportSettings &settings, TrackLog log, Reporter &reporter)
@@ -73,21 +101,30 @@ public:
   QByteArray document();
 
 private:
-  // Row readers, one per family.
-  void KMLRow(const Fields &f);
-  void KMLRow13(const Fields &f);
-  void BrKMLRow(const Fields &f);
-  void H501KMLRow(const Fields &f);
+  // The row readers, one per family: KMLRow, KMLRow13, BrKMLRow, H501KMLRow. parse* tells whether a
+  // record is a track point and works out what it can on its own; take* keeps it.
+  bool parseKMLRow(const Fields &f, RowPoint &p, QString &texts) const;
+  bool parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) const;
+  bool parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) const;
+  bool parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts) const;
+  RowChunk parseLines(qsizetype begin, qsizetype end) const;
+  void takeKMLRow(const RowPoint &p);
+  void takeH501KMLRow(const RowPoint &p);
+  void takeLines(qsizetype begin, const RowChunk &chunk);
   // A distance way-point once the track has come far enough since the last one.
   void KMLWaypoint(double latitude, double longitude);
 
-  // Sets the time of the record being kept (local as read, and UTC).
-  void setTime(DateTime local);
-  // Appends a kept record; the first one is also the start point.
-  void keep(const QString &when, const QString &coordinates, const QString &startCoordinates);
+  // Sets the time of the record being kept (local as read, and UTC); with markers, the way-point.
+  void setTime(const RowPoint &p);
+  // Appends a kept record at the UTC time set, from its texts in `texts` (the altitude `altitude`
+  // instead, when not empty); the first one is also the start point.
+  void keep(const RowPoint &p, const QString &texts, bool withMs, const QString &altitude = {});
+  // The texts of the last kept record (none before the first).
+  QString lastWhen() const { return n_ ? whens_.last().toString() : QString(); }
+  QString lastCoord() const { return n_ ? coords_.last().toString() : QString(); }
   void addMarker(Marker marker) {
-    marker.when = lastWhen_;
-    marker.coordinates = lastCoord_;
+    marker.when = lastWhen();
+    marker.coordinates = lastCoord();
     markers_.push_back(std::move(marker));
   }
   QString altitudeModeText() const;
@@ -97,61 +134,149 @@ private:
   const ExportSettings &settings_;
   TrackLog log_;
   Reporter &reporter_;
+  const RowChunk *chunk_ = nullptr; // the chunk being taken
 
   int n_ = 0;
-  QStringList whens_, coords_;
+  TextRun whens_, coords_;
   std::vector<Marker> markers_;
   int previousMode_ = kNoMode;
   int previousCounters_[3] = {0, 0, 0};
   double altitudeOffset_ = 0;
-  QString startWhen_, startCoord_, lastWhen_, lastCoord_;
+  QString startWhen_, startCoord_;
   DateTime local_ = 0, utc_ = 0;
   double distanceSum_ = 0, previousLat_ = 0, previousLon_ = 0;
 };
 
-void KmlConversion::readRows() {
+// The three texts of a point appended to `texts`, their ends noted in the point.
+template <typename Lon, typename Lat, typename Alt>
+void PutTexts(RowPoint &p, QString &texts, Lon lon, Lat lat, Alt alt) {
+  p.begin = texts.size();
+  lon(texts);
+  p.lonEnd = texts.size();
+  lat(texts);
+  p.latEnd = texts.size();
+  alt(texts);
+  p.altEnd = texts.size();
+}
+
+// The way-point values (with markers) and the texts of a point whose fields hold plain degrees;
+// the altitude's text comes from `alt`.
+template <typename Alt>
+void PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QString &texts,
+                Alt alt) {
+  if (markers) {
+    p.lat = StrToFloatN(f[latColumn]);
+    p.lon = StrToFloatN(f[lonColumn]);
+  }
+  PutTexts(
+      p, texts, [&](QString &out) { AppendCoordText(out, f[lonColumn]); },
+      [&](QString &out) { AppendCoordText(out, f[latColumn]); }, alt);
+}
+
+RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
+  RowChunk c;
+  c.points.resize(std::size_t(end - begin));
+  c.texts.reserve((end - begin) * 32);
   Fields f;
-  for (qsizetype i = log_.firstDataLine; i < log_.lines.size(); ++i) {
+  for (qsizetype i = begin; i < end; ++i) {
+    RowPoint &p = c.points[std::size_t(i - begin)];
     const QByteArrayView line = log_.lines[i];
     if (log_.ctx.skipsE7Record(line))
       continue;
     f.split(line, log_.separator);
     if (f.size() < kMinTrackFields) {
-      reporter_.log(QString::fromUtf8(text::RSNOTUSED) + QStringLiteral(": ") + Text(line));
+      p.kind = RowPoint::Short;
       continue;
     }
+    bool point = false;
     switch (log_.family) {
     case TrackFamily::Type13:
-      KMLRow13(f);
+      point = parseKMLRow13(f, p, c.texts);
       break;
     case TrackFamily::Breeze:
-      BrKMLRow(f);
+      point = parseBrKMLRow(f, p, c.texts);
       break;
     case TrackFamily::H501:
-      H501KMLRow(f);
+      point = parseH501KMLRow(f, p, c.texts);
       break;
     case TrackFamily::GroundStation:
-      KMLRow(f);
+      point = parseKMLRow(f, p, c.texts);
+      break;
+    }
+    if (point)
+      p.kind = RowPoint::Point;
+  }
+  return c;
+}
+
+void KmlConversion::takeLines(qsizetype begin, const RowChunk &chunk) {
+  chunk_ = &chunk;
+  for (std::size_t k = 0; k < chunk.points.size(); ++k) {
+    const RowPoint &p = chunk.points[k];
+    if (p.kind == RowPoint::Short) {
+      reporter_.log(QString::fromUtf8(text::RSNOTUSED) + QStringLiteral(": ") +
+                    Text(log_.lines[begin + qsizetype(k)]));
+      continue;
+    }
+    if (p.kind != RowPoint::Point)
+      continue;
+    switch (log_.family) {
+    case TrackFamily::GroundStation:
+      takeKMLRow(p);
+      break;
+    case TrackFamily::H501:
+      takeH501KMLRow(p);
+      break;
+    case TrackFamily::Type13:
+    case TrackFamily::Breeze:
+      setTime(p);
+      keep(p, chunk.texts, false);
       break;
     }
   }
+  chunk_ = nullptr;
 }
 
-void KmlConversion::setTime(DateTime local) {
-  local_ = local;
-  utc_ = log_.clock.toUtc(local);
+void KmlConversion::readRows() {
+  // About 24 characters a time stamp and 40 a coordinate triple.
+  const qsizetype first = log_.firstDataLine, lines = std::max<qsizetype>(log_.lines.size() - first, 0);
+  whens_.reserve(lines, lines * 24);
+  coords_.reserve(lines, lines * 40);
+  const int chunks = int((lines + kRowChunk - 1) / kRowChunk);
+  flightlog::RunInOrder<RowChunk>(
+      chunks, flightlog::WorkerCount(chunks),
+      [&](int i) {
+        const qsizetype begin = first + qsizetype(i) * kRowChunk;
+        return parseLines(begin, std::min(log_.lines.size(), begin + kRowChunk));
+      },
+      [&](int i, const RowChunk &c) { takeLines(first + qsizetype(i) * kRowChunk, c); });
 }
 
-void KmlConversion::keep(const QString &when, const QString &coordinates, const QString &startCoordinates) {
-  lastWhen_ = when;
-  lastCoord_ = coordinates;
-  if (startWhen_.isEmpty()) {
-    startWhen_ = when;
-    startCoord_ = startCoordinates;
+void KmlConversion::setTime(const RowPoint &p) {
+  local_ = p.local;
+  utc_ = log_.clock.toUtc(p.local);
+  if (settings_.markers)
+    KMLWaypoint(p.lat, p.lon);
+}
+
+void KmlConversion::keep(const RowPoint &p, const QString &texts, bool withMs, const QString &altitude) {
+  const QStringView all(texts);
+  const QStringView lon = all.sliced(p.begin, p.lonEnd - p.begin),
+                    lat = all.sliced(p.lonEnd, p.latEnd - p.lonEnd);
+  AppendUtcStamp(whens_.next(), utc_, withMs);
+  whens_.endText();
+  QString &coord = coords_.next();
+  coord.append(lon);
+  coord.append(QLatin1Char(' '));
+  coord.append(lat);
+  coord.append(QLatin1Char(' '));
+  coord.append(altitude.isEmpty() ? all.sliced(p.latEnd, p.altEnd - p.latEnd) : QStringView(altitude));
+  coords_.endText();
+  if (n_ == 0) {
+    startWhen_ = whens_.last().toString();
+    startCoord_ = lon.toString() + QLatin1Char(',') + lat.toString() + QStringLiteral(",0.0");
   }
   ++n_;
-  whens_.append(when);
-  coords_.append(coordinates);
 }
 
 void KmlConversion::KMLWaypoint(double latitude, double longitude) {
@@ -160,100 +285,103 @@ void KmlConversion::KMLWaypoint(double latitude, double longitude) {
   previousLon_ = longitude;
   if (distanceSum_ > settings_.distWP) {
     // Placed at the point kept before this record; before the first one there is none to place it at.
-    if (!lastWhen_.isEmpty())
-      markers_.push_back({model::FormatDateTime(u"nn:ss", utc_) + QLatin1Char('s'), lastWhen_,
-                          QString::fromUtf16(kStyleWaypoint), lastCoord_});
+    if (n_ > 0)
+      markers_.push_back({model::FormatDateTime(u"nn:ss", utc_) + QLatin1Char('s'), lastWhen(),
+                          QString::fromUtf16(kStyleWaypoint), lastCoord()});
     distanceSum_ = 0;
   }
 }
 
-void KmlConversion::KMLRow(const Fields &f) {
+bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QString &texts) const {
   namespace t = model::telemetry;
   const int tag = log_.ctx.fModeColumn;
   if (!HasPosition(f[t::kLatitude], f[t::kLongitude]))
-    return;
+    return false;
   const double altitude = StrToFloatN(f[t::kAltitude]);
   if (altitude < -1000 || altitude > 7999)
-    return;
+    return false;
   if (!model::CheckVT(log_.ctx, f[log_.ctx.vehicleTypeColumn()], f[tag]) ||
       !model::IsFlyingMode(f[tag], log_.ctx.vehicleType, true))
-    return;
-  setTime(RecordTime(log_, f[t::kTime]));
-  if (settings_.markers)
-    KMLWaypoint(StrToFloatN(f[t::kLatitude]), StrToFloatN(f[t::kLongitude]));
+    return false;
+  p.local = RecordTime(log_, f[t::kTime]);
+  p.altitude = altitude;
+  PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
+             [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
+  p.mode = sk_common::StrToIntDef(model::Trimmed(f[tag]), kNoMode);
+  return true;
+}
+
+void KmlConversion::takeKMLRow(const RowPoint &p) {
+  setTime(p);
   if (n_ == 0 && settings_.altitudeMode() == 0)
     altitudeOffset_ = charts::GetHfromST10(flight_.folder, flight_.key, local_, reporter_);
-  const QString lat = CoordText(f[t::kLatitude]).text, lon = CoordText(f[t::kLongitude]).text;
   // An absolute track carries the ground height in every point.
-  const QString alt = altitudeOffset_ != 0 && settings_.altitudeMode() == 0
-                          ? model::FormatFloat(u"0.00", altitude + altitudeOffset_)
-                          : AltitudeText(f[t::kAltitude]);
-  keep(UtcStampMs(utc_), lon + QLatin1Char(' ') + lat + QLatin1Char(' ') + alt,
-       lon + QLatin1Char(',') + lat + QStringLiteral(",0.0"));
-
-  const int mode = sk_common::StrToIntDef(model::Trimmed(f[tag]), kNoMode);
-  if (previousMode_ != kNoMode && mode != kNoMode && mode != previousMode_) {
-    Marker marker = FlightModeMarker(mode);
+  keep(p, chunk_->texts, true,
+       altitudeOffset_ != 0 && settings_.altitudeMode() == 0
+           ? model::FormatFloat(u"0.00", p.altitude + altitudeOffset_)
+           : QString());
+  if (previousMode_ != kNoMode && p.mode != kNoMode && p.mode != previousMode_) {
+    Marker marker = FlightModeMarker(p.mode);
     if (!marker.name.isEmpty())
       addMarker(std::move(marker));
   }
-  previousMode_ = mode;
+  previousMode_ = p.mode;
 }
 
-void KmlConversion::KMLRow13(const Fields &f) {
+bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) const {
   namespace t = model::type13;
   if (!HasPosition(f[t::kLatitude], f[t::kLongitude]))
-    return;
-  const DateTime local = RecordTime(log_, f[t::kTime]);
-  if (local <= 0)
-    return;
-  setTime(local);
-  if (settings_.markers)
-    KMLWaypoint(StrToFloatN(f[t::kLatitude]), StrToFloatN(f[t::kLongitude]));
-  const QString lat = CoordText(f[t::kLatitude]).text, lon = CoordText(f[t::kLongitude]).text;
-  keep(UtcStamp(utc_), lon + QLatin1Char(' ') + lat + QLatin1Char(' ') + AltitudeText(f[t::kAltitude]),
-       lon + QLatin1Char(',') + lat + QStringLiteral(",0.0"));
+    return false;
+  p.local = RecordTime(log_, f[t::kTime]);
+  if (p.local <= 0)
+    return false;
+  PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
+             [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
+  return true;
 }
 
-void KmlConversion::BrKMLRow(const Fields &f) {
+bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) const {
   namespace b = model::breeze;
   if (!HasPosition(f[b::kLatitude], f[b::kLongitude]) || model::Trimmed(f[b::kTakeOff]) == "0")
-    return;
-  const DateTime local = RecordTime(log_, f[b::kTime]);
-  if (local <= 0)
-    return;
-  setTime(local);
+    return false;
+  p.local = RecordTime(log_, f[b::kTime]);
+  if (p.local <= 0)
+    return false;
   const QString latField = Text(f[b::kLatitude]), lonField = Text(f[b::kLongitude]);
-  if (settings_.markers)
-    KMLWaypoint(yun_defs::BrCoordToFloat(latField), yun_defs::BrCoordToFloat(lonField));
-  const QString lat = yun_defs::BrCoordFormat(latField), lon = yun_defs::BrCoordFormat(lonField);
-  keep(UtcStamp(utc_),
-       lon + QLatin1Char(' ') + lat + QLatin1Char(' ') + yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1),
-       lon + QLatin1Char(',') + lat + QStringLiteral(",0.0"));
+  if (settings_.markers) {
+    p.lat = yun_defs::BrCoordToFloat(latField);
+    p.lon = yun_defs::BrCoordToFloat(lonField);
+  }
+  PutTexts(
+      p, texts, [&](QString &out) { out += yun_defs::BrCoordFormat(lonField); },
+      [&](QString &out) { out += yun_defs::BrCoordFormat(latField); },
+      [&](QString &out) { out += yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1); });
+  return true;
 }
 
-void KmlConversion::H501KMLRow(const Fields &f) {
+bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts) const {
   namespace h = model::h501;
   if (!HasPosition(f[h::kLatitude], f[h::kLongitude]))
-    return;
-  const DateTime local = RecordTime(log_, f[h::kTime]);
-  if (local <= 0)
-    return;
-  setTime(local);
-  if (settings_.markers)
-    KMLWaypoint(StrToFloatN(f[h::kLatitude]), StrToFloatN(f[h::kLongitude]));
-  const QString lat = CoordText(f[h::kLatitude]).text, lon = CoordText(f[h::kLongitude]).text;
-  keep(UtcStamp(utc_),
-       lon + QLatin1Char(' ') + lat + QLatin1Char(' ') +
-           model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10),
-       lon + QLatin1Char(',') + lat + QStringLiteral(",0.0"));
+    return false;
+  p.local = RecordTime(log_, f[h::kTime]);
+  if (p.local <= 0)
+    return false;
+  PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts,
+             [&](QString &out) { out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10); });
+  const int columns[3] = {h::kMarker, h::kVideo, h::kPhoto};
+  for (int c = 0; c < 3; ++c)
+    p.counters[c] = sk_common::StrToIntDef(model::Trimmed(f[columns[c]]), 0);
+  return true;
+}
 
+void KmlConversion::takeH501KMLRow(const RowPoint &p) {
+  setTime(p);
+  keep(p, chunk_->texts, false);
   // Marker, video and photo counters: an event wherever one rises to a new value.
   static const char *const names[3] = {"marker", "video", "photo"};
   static const char16_t *const styles[3] = {kStyleInfo, kStylePhoto, kStylePhoto};
-  const int columns[3] = {h::kMarker, h::kVideo, h::kPhoto};
   for (int c = 0; c < 3; ++c) {
-    const int value = sk_common::StrToIntDef(model::Trimmed(f[columns[c]]), 0);
+    const int value = p.counters[c];
     if (value > 0 && value != previousCounters_[c])
       addMarker({QString::fromLatin1(names[c]), {}, QString::fromUtf16(styles[c]), {}});
     previousCounters_[c] = value;
@@ -293,9 +421,13 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
 
 QByteArray KmlConversion::document() {
   QByteArray bytes;
+  // The track's texts and, for each point, its two elements' tags and indentation.
+  bytes.reserve(whens_.characters() + coords_.characters() + qsizetype(n_) * 48 +
+                qsizetype(markers_.size()) * 256 + 8192);
   QXmlStreamWriter xml(&bytes);
   KMLHeader(xml, flight_.logPath, log_.startUtc, settings_);
   KMLPointPlacemark(xml, {}, startWhen_, kStyleStart, startCoord_);
+  const QString landingWhen = lastWhen(), landingCoord = lastCoord(); // before the track takes the texts
   KmlTrack track;
   track.name = settings_.trackName;
   track.description = QFileInfo(flight_.logPath).fileName();
@@ -304,9 +436,12 @@ QByteArray KmlConversion::document() {
   track.whens = std::move(whens_);
   track.coords = std::move(coords_);
   KMLTrackPlacemark(xml, track);
-  for (const Marker &m : markers_)
-    KMLPointPlacemark(xml, m.name, m.when, m.style, m.coordinates);
-  KMLPointPlacemark(xml, {}, lastWhen_, kStyleLanding, lastCoord_);
+  // Inside kml and Document, after the track placemark.
+  WriteSiblings(xml, 2, qsizetype(markers_.size()), [&](QXmlStreamWriter &w, qsizetype i) {
+    const Marker &m = markers_[std::size_t(i)];
+    KMLPointPlacemark(w, m.name, m.when, m.style, m.coordinates);
+  });
+  KMLPointPlacemark(xml, {}, landingWhen, kStyleLanding, landingCoord);
   pilotPath(xml);
   KMLFooter(xml);
   return bytes;

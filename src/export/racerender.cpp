@@ -30,6 +30,30 @@ void put(QByteArray &out, const QString &field) {
   out += field.toUtf8();
 }
 
+// A field of printable ASCII only: its text is its bytes, with nothing to trim.
+bool isPlainAscii(QByteArrayView field) {
+  for (const char c : field)
+    if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7f)
+      return false;
+  return true;
+}
+
+// NormalizeCoordinate of a field; a plain one without the detour through QString (a record each).
+void putCoordinate(QByteArray &out, QByteArrayView field) {
+  if (!isPlainAscii(field))
+    return put(out, model::NormalizeCoordinate(str(field)));
+  out += ',';
+  model::AppendFixed(out, model::CoordinateDegrees(field), 8);
+}
+
+// KorrBool of a field, the same way.
+void putBool(QByteArray &out, QByteArrayView field) {
+  if (!isPlainAscii(field))
+    return put(out, sk_common::KorrBool(str(field)));
+  out += ',';
+  out += field.compare("true", Qt::CaseInsensitive) == 0 ? '1' : '0';
+}
+
 void putDistance(QByteArray &out, double metres) {
   out += ',';
   model::AppendFixed(out, metres, 1);
@@ -40,16 +64,16 @@ void putDistance(QByteArray &out, double metres) {
 int MacheRRTelemetry(const model::LineList &log, const model::LogContext &ctx, QByteArray &out,
                      Reporter &reporter) {
   using namespace model::telemetry;
-  const TelemetryRowsText rows = TelemetryRows(
+  TelemetryRowsText rows = TelemetryRows(
       log, ctx,
       [&](const model::Fields &f, QByteArray &o) {
         AppendTimeOfDay(o, model::ZeitToDT(f[kTime], ctx.vehicleType));
-        put(o, model::NormalizeCoordinate(str(f[kLongitude])));
-        put(o, model::NormalizeCoordinate(str(f[kLatitude])));
+        putCoordinate(o, f[kLongitude]);
+        putCoordinate(o, f[kLatitude]);
         put(o, f[kAltitude]);
         o += ',';
         const qsizetype distanceAt = o.size();
-        put(o, sk_common::KorrBool(str(f[kGpsUsed])));
+        putBool(o, f[kGpsUsed]);
         put(o, f[kSpeed]);
         put(o, f[kYaw]);
         put(o, f[kPitch]);
@@ -62,8 +86,8 @@ int MacheRRTelemetry(const model::LineList &log, const model::LogContext &ctx, Q
         o += '\n';
         return distanceAt;
       },
-      reporter);
-  out += rows.text;
+      reporter, std::move(out));
+  out = std::move(rows.text);
   return int(rows.rows);
 }
 

@@ -84,7 +84,7 @@ struct Chunk {
 } // namespace
 
 TelemetryRowsText TelemetryRows(const model::LineList &log, const model::LogContext &ctx,
-                                const RowFormat &format, Reporter &reporter) {
+                                const RowFormat &format, Reporter &reporter, QByteArray head) {
   const qsizetype first = FirstTelemetryRecord(log);
   const qsizetype count = std::max<qsizetype>(log.size() - first, 0);
 
@@ -151,6 +151,7 @@ TelemetryRowsText TelemetryRows(const model::LineList &log, const model::LogCont
 
   // The distances and the joined text, on the worker threads again.
   TelemetryRowsText out;
+  out.text = std::move(head);
   out.rows = qsizetype(rows.size());
   inChunks<QByteArray>(
       out.rows,
@@ -168,7 +169,7 @@ TelemetryRowsText TelemetryRows(const model::LineList &log, const model::LogCont
       },
       [&](int i, QByteArray piece) {
         if (i == 0)
-          out.text.reserve(piece.size() * (out.rows / kChunk + 1));
+          out.text.reserve(out.text.size() + piece.size() * (out.rows / kChunk + 1));
         out.text += piece;
       });
   return out;

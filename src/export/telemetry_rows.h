@@ -29,9 +29,10 @@ struct TelemetryRowsText {
 // the all-data setting. Flying records with GPS measure their distance ("0.0") from the start point,
 // the first of them becoming it; other records have 0; a motor start on the ground clears the start
 // point, whether or not its record is written. `ctx` holds the file's vehicle type and flight-mode
-// column. The lines are worked on several threads; the messages come in line order.
+// column. The lines are worked on several threads; the messages come in line order. The text
+// starts with `head` (the document's lines before the rows), so that the rows need no copy after.
 TelemetryRowsText TelemetryRows(const model::LineList &log, const model::LogContext &ctx,
-                                const RowFormat &format, Reporter &reporter);
+                                const RowFormat &format, Reporter &reporter, QByteArray head = {});
 
 // The time of the first valid record (0 without one).
 model::DateTime FirstValidRecordTime(const model::LineList &log, const model::LogContext &ctx);

@@ -94,14 +94,14 @@ bool IsPlainEightDecimals(QByteArrayView t) {
 }
 } // namespace
 
-Coord CoordText(QByteArrayView field) {
+double AppendCoordText(QString &out, QByteArrayView field) {
   const QByteArrayView trimmed = model::Trimmed(field);
   double v = sk_common::StrToFloatN(trimmed);
   if (std::fabs(v) <= 181 && IsPlainEightDecimals(trimmed)) {
-    QString text = QString::fromLatin1(trimmed);
     const qsizetype decimals = trimmed.size() - trimmed.indexOf('.') - 1;
-    text.append(QString(8 - decimals, QLatin1Char('0')));
-    return Coord{std::move(text), v};
+    out.append(QLatin1String(trimmed));
+    out.append(QLatin1String("00000000", 8 - decimals));
+    return v;
   }
   if (std::fabs(v) > 181) {
     // Digits that lost their point: read as a fraction of one degree.
@@ -111,7 +111,14 @@ Coord CoordText(QByteArrayView field) {
         digits += c;
     v = sk_common::StrToFloatN(digits);
   }
-  return Coord{model::FormatFloat(u"0.00000000", v), v};
+  out.append(model::FormatFloat(u"0.00000000", v));
+  return v;
+}
+
+Coord CoordText(QByteArrayView field) {
+  Coord c;
+  c.value = AppendCoordText(c.text, field);
+  return c;
 }
 
 bool HasPosition(QByteArrayView latitude, QByteArrayView longitude) {
@@ -123,11 +130,18 @@ bool OnTheGlobe(double latitude, double longitude) {
   return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180;
 }
 
+void AppendAltitudeText(QString &out, QByteArrayView field) {
+  const QByteArrayView trimmed = model::Trimmed(field);
+  if (IsXsdDecimal(trimmed)) // ASCII only, so its bytes are its text
+    out.append(QLatin1String(trimmed));
+  else
+    out.append(model::FloatToStr(sk_common::StrToFloatN(field)));
+}
+
 QString AltitudeText(QByteArrayView field) {
-  const QString text = Text(model::Trimmed(field));
-  if (IsXsdDecimal(text))
-    return text;
-  return model::FloatToStr(sk_common::StrToFloatN(field));
+  QString text;
+  AppendAltitudeText(text, field);
+  return text;
 }
 
 namespace {
@@ -136,10 +150,15 @@ void PutDigits(char *out, int value, int digits) {
     out[i] = char('0' + value % 10);
 }
 
-QString Stamp(DateTime utc, bool withMs) {
+} // namespace
+
+void AppendUtcStamp(QString &out, DateTime utc, bool withMs) {
   const model::DateTimeParts p = model::DecodeDateTime(utc);
-  if (p.year < 1 || p.year > 9999)
-    return model::FormatDateTime(withMs ? u"yyyy-mm-dd'T'hh:nn:ss.zzz'Z'" : u"yyyy-mm-dd'T'hh:nn:ss'Z'", utc);
+  if (p.year < 1 || p.year > 9999) {
+    out.append(
+        model::FormatDateTime(withMs ? u"yyyy-mm-dd'T'hh:nn:ss.zzz'Z'" : u"yyyy-mm-dd'T'hh:nn:ss'Z'", utc));
+    return;
+  }
   char b[24] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0, 'T', 0, 0, ':', 0, 0, ':', 0, 0, '.', 0, 0, 0, 'Z'};
   PutDigits(b, p.year, 4);
   PutDigits(b + 5, p.month, 2);
@@ -149,19 +168,23 @@ QString Stamp(DateTime utc, bool withMs) {
   PutDigits(b + 17, p.second, 2);
   if (!withMs) {
     b[19] = 'Z';
-    return QString::fromLatin1(b, 20);
+    out.append(QLatin1String(b, 20));
+    return;
   }
   PutDigits(b + 20, p.msec, 3);
-  return QString::fromLatin1(b, 24);
+  out.append(QLatin1String(b, 24));
 }
-} // namespace
 
 QString UtcStamp(DateTime utc) {
-  return Stamp(utc, false);
+  QString s;
+  AppendUtcStamp(s, utc, false);
+  return s;
 }
 
 QString UtcStampMs(DateTime utc) {
-  return Stamp(utc, true);
+  QString s;
+  AppendUtcStamp(s, utc, true);
+  return s;
 }
 
 } // namespace skalorin::exporter

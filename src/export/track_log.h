@@ -65,6 +65,8 @@ struct Coord {
   double value = 0;
 };
 Coord CoordText(QByteArrayView field);
+// The same text appended to `out`; gives the value.
+double AppendCoordText(QString &out, QByteArrayView field);
 
 // Whether a coordinate pair names a position: either field, trimmed, is a number other than 0.
 bool HasPosition(QByteArrayView latitude, QByteArrayView longitude);
@@ -74,11 +76,14 @@ bool OnTheGlobe(double latitude, double longitude);
 // An altitude field as the documents write it unchanged: the trimmed text when it is a plain decimal
 // number, else the number it reads as (so no stray text lands among the coordinates).
 QString AltitudeText(QByteArrayView field);
+void AppendAltitudeText(QString &out, QByteArrayView field);
 
 // UTC time stamps: "yyyy-mm-ddThh:nn:ssZ", with milliseconds "yyyy-mm-ddThh:nn:ss.zzzZ" (as
 // FormatDateTime writes them, written directly: a track has one per record).
 QString UtcStamp(model::DateTime utc);
 QString UtcStampMs(model::DateTime utc);
+// One of them appended to `out`.
+void AppendUtcStamp(QString &out, model::DateTime utc, bool withMs);
 
 // A document and the number of track points in it.
 struct TrackDocument {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -315,6 +316,8 @@ TimeChart::TimeChart(const QString &objectName, QWidget *parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(plot_);
   plot_->setBackground(palette().color(QPalette::Base));
+  // Axis numbers as every number the program shows: a point before the decimals, no thousands mark.
+  plot_->setLocale(QLocale::c());
   plot_->setNoAntialiasingOnDrag(true);
   plot_->setAntialiasedElements(QCP::aeNone);
 

@@ -142,6 +142,35 @@ TEST_F(FrameTest, ValueWindowShowsAboveTheMainWindow) {
   f.FORM2 = nullptr;
 }
 
+// Where the window stands when it first shows: a window moved only after that would be framed by
+// the desktop first and keep its title bar above the screen.
+class PositionAtShow : public QObject {
+public:
+  QPoint position{-1, -1};
+  QSize size;
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Show) {
+      position = static_cast<QWidget *>(watched)->pos();
+      size = static_cast<QWidget *>(watched)->size();
+    }
+    return false;
+  }
+};
+
+TEST_F(FrameTest, ValueWindowIsPlacedBeforeItShows) {
+  TForm1 &f = open();
+  f.move(300, 400);
+  TForm2 form2(&f);
+  f.FORM2 = &form2;
+  PositionAtShow atShow;
+  form2.installEventFilter(&atShow);
+  f.DoForm2Show(0);
+  EXPECT_EQ(atShow.position, form2.pos());
+  EXPECT_EQ(atShow.size.width(), f.pcMain->width());
+  EXPECT_EQ(form2.pos().x(), f.frameGeometry().left() + f.pcMain->mapTo(&f, QPoint(0, 0)).x());
+  f.FORM2 = nullptr;
+}
+
 TEST_F(FrameTest, EscapeOnTheHeightChartFirstSwitchesTheCursorOff) {
   TForm1 &f = open();
   f.pcMain->setCurrentWidget(f.tabHdia);

@@ -71,6 +71,22 @@ TEST(RaceRender, TelemetryRows) {
   EXPECT_EQ(lines[4], "14:00:01.000,11.00000000,48.00010000,11.0,11.1,0,3.0,0,0,0,3,-60,15.90,15,1.0");
 }
 
+TEST(RaceRender, PaddedAndMixedCaseFieldsKeepTheirValues) {
+  std::vector<Rec> records = telemetry_rows::GpsFlight(0, 8);
+  records[2].used = " TRUE ";
+  records[3].used = "True";
+  records[4].used = "trué";
+  const QByteArray log = telemetry_rows::Telemetry(records).replace(",48.0003000,", ", 48.0003000\t,");
+  ASSERT_TRUE(log.contains("\t,"));
+  const auto lines = raceRender(log, model::kVtTyphoonH);
+  ASSERT_EQ(lines.size(), 11);
+  const auto fields = [&](int record) { return lines[3 + record].split(','); };
+  EXPECT_EQ(fields(2)[5], "1");
+  EXPECT_EQ(fields(3)[5], "1");
+  EXPECT_EQ(fields(4)[5], "0");
+  EXPECT_EQ(fields(3)[2], "48.00030000");
+}
+
 TEST(RaceRender, SevenTelemetryRecordsGiveNoFile) {
   EXPECT_TRUE(
       raceRender(telemetry_rows::Telemetry(telemetry_rows::GpsFlight(0, 7)), model::kVtTyphoonH).isEmpty());

@@ -195,6 +195,41 @@ TEST(KmlWriter, FlightModeMarkersAndDistanceWaypoints) {
   }
 }
 
+TEST(KmlWriter, ALongFlightKeepsItsOrderAcrossTheReadersChunks) {
+  using telemetry_rows::Rec;
+  // Thousands of records, read a few thousand lines at a time on the worker threads: the mode
+  // changes from 12 to 6 just across the first chunk's end (line 2048 is record 2047), the
+  // distance sums on across them, the short lines are told in their order.
+  std::vector<Rec> recs = telemetry_rows::GpsFlight(0, 5000);
+  recs[2047].mode = 12;
+  recs[2048].mode = 6;
+  QByteArray log = telemetry_rows::Telemetry(recs);
+  for (const char *before : {"\r\n20190512 15:15:00", "\r\n20190512 14:35:00"})
+    log.insert(log.indexOf(before) + 2, QByteArray(before + 2, 17) + ":500,short\r\n");
+  LogFolder dir;
+  dir.write("Telemetry/Telemetry_00001.csv", log);
+  ExportSettings settings;
+  settings.markers = true;
+  settings.distWP = 30; // a way-point every 3 steps of 11.1 m
+  RecordingReporter reporter;
+  ASSERT_EQ(MacheKML(Flight(dir.path(), "00001", 5), settings, reporter), WriteOutcome::Written);
+  const QByteArray doc = ReadAll(dir.path() + "/Telemetry00001.kml");
+  const QStringList coords = ElementTexts(doc, "coord"), whens = ElementTexts(doc, "when");
+  ASSERT_EQ(coords.size(), 5000);
+  ASSERT_EQ(whens.size(), 5000 + 2 + 1666 + 3); // and start, landing, way-points, mode markers
+  EXPECT_EQ(coords[2048], "11.00000000 48.20480000 2058.0");
+  EXPECT_EQ(coords[4999], "11.00000000 48.49990000 5009.0");
+  EXPECT_EQ(whens[2048 + 1], "2019-05-12T12:34:08.000Z"); // after the start point's
+  const QStringList names = ElementTexts(doc, "name");
+  EXPECT_EQ(names.count("Emergency"), 1);
+  EXPECT_EQ(names.count("Smart mode"), 1);
+  EXPECT_EQ(names.count("Angle mode"), 1);
+  EXPECT_EQ(Count(doc, "<styleUrl>#waypoint</styleUrl>"), 1666); // 4999 steps, one every third
+  const QStringList unused = reporter.lines.filter("nicht benutzt");
+  EXPECT_EQ(unused, QStringList({"nicht benutzt: 20190512 14:35:00:500,short",
+                                 "nicht benutzt: 20190512 15:15:00:500,short"}));
+}
+
 TEST(KmlWriter, H501CounterEventsArePhotoAndInfoMarkers) {
   LogFolder dir;
   std::vector<H501Counters> counters(20);

@@ -1,6 +1,7 @@
 #include "export/gpx_document.h"
 #include "export/kml_document.h"
 #include "export/kmz.h"
+#include "export/xml_element_run.h"
 #include "export/xml_text.h"
 
 #include "export/xml_check.h"
@@ -98,6 +99,61 @@ TEST(KmlDocument, ExtrudeInATrackValidates) {
   const QByteArray kml = SmallKml(ExportSettings{}, true);
   EXPECT_TRUE(kml.contains("<extrude>1</extrude>"));
   EXPECT_EQ(xml_check::SchemaErrors(WriteTemp(dir, "e.kml", kml), xml_check::KmlSchema()), QString());
+}
+
+namespace {
+// A document with a run of siblings at depth 4 (three texts a point, one of them to be escaped or
+// cleaned, more points than one worker writes) and a run of nested placemarks at depth 2: through
+// WriteSiblings, or through the writer itself one element after the other.
+void SiblingRuns(QXmlStreamWriter &xml, bool inRuns) {
+  TextRun texts;
+  for (int i = 0; i < 9000; ++i)
+    texts << (i % 1000 == 7 ? u"a < b & \"c\"\x01"_qs : QStringLiteral("8.%1 49.2 12.5").arg(i));
+  const QString coord = QStringLiteral("gx:coord");
+  const auto text = [&](QXmlStreamWriter &w, qsizetype i) { WriteTextElement(w, coord, texts[i]); };
+  const auto placemark = [&](QXmlStreamWriter &w, qsizetype i) {
+    KMLPointPlacemark(w, i % 2 ? u"RTH"_qs : QString(), u"2019-05-12T12:00:01Z", kStyleInfo, texts[i]);
+  };
+  KMLHeader(xml, "/logs/Telemetry_00001.csv", EncodeDate(2019, 5, 12), ExportSettings{});
+  xml.writeStartElement("Placemark");
+  xml.writeStartElement(kGxNamespace, "Track");
+  xml.writeTextElement("altitudeMode", "absolute");
+  const qsizetype count = texts.size();
+  for (qsizetype i = 0; !inRuns && i < count; ++i)
+    text(xml, i);
+  if (inRuns)
+    WriteSiblings(xml, 4, count, text);
+  xml.writeEndElement();
+  xml.writeEndElement();
+  for (qsizetype i = 0; !inRuns && i < 3000; ++i)
+    placemark(xml, i);
+  if (inRuns)
+    WriteSiblings(xml, 2, 3000, placemark);
+  KMLFooter(xml);
+}
+} // namespace
+
+TEST(XmlRuns, SiblingsWrittenInChunksAreTheWritersOwnBytes) {
+  QByteArray one, runs;
+  QXmlStreamWriter oneWriter(&one), runsWriter(&runs);
+  SiblingRuns(oneWriter, false);
+  SiblingRuns(runsWriter, true);
+  ASSERT_GT(one.size(), 400000);
+  EXPECT_EQ(runs, one);
+  EXPECT_TRUE(one.contains("\n        <gx:coord>a &lt; b &amp; &quot;c&quot;</gx:coord>\n"))
+      << one.left(2000).toStdString();
+  QXmlStreamReader reader(runs);
+  while (!reader.atEnd())
+    reader.readNext();
+  EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+
+  // A writer into a QString has no device: it gets the items one by one, the same text.
+  QString oneText, runsText;
+  QXmlStreamWriter oneString(&oneText), runsString(&runsText);
+  SiblingRuns(oneString, false);
+  SiblingRuns(runsString, true);
+  EXPECT_EQ(runsText, oneText);
+  EXPECT_EQ(runsText.toUtf8(), QByteArray(one).replace(" encoding=\"UTF-8\"", ""));
 }
 
 TEST(GpxDocument, WaypointsBeforeTheTrackValidate) {

@@ -6,8 +6,11 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <qcustomplot.h>
 
 using skalorin::charts::ChartSeries;
 using skalorin::views::TimeChart;
@@ -129,6 +132,33 @@ TEST_F(ChartTest, LevelLinesAndTitle) {
   EXPECT_EQ(chart.title().size(), 2);
   chart.setTitle({});
   EXPECT_TRUE(chart.title().isEmpty());
+}
+
+TEST_F(ChartTest, AxisNumbersHaveADecimalPointWhateverTheUsersLanguage) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  TimeChart german(QStringLiteral("German"));
+  QLocale::setDefault(before);
+  german.resize(600, 300);
+  german.show();
+  const int volts = german.addSeries("v", TimeChart::Style::Line, TimeChart::Axis::Left, Qt::red);
+  const int metres = german.addSeries("m", TimeChart::Style::Line, TimeChart::Axis::Right, Qt::blue);
+  ChartSeries v, m;
+  for (int i = 0; i <= 10; ++i) {
+    v.add(kDay + i * kSecond, 14.5 + i * 0.25, i + 1);
+    m.add(kDay + i * kSecond, i * 500, i + 1);
+  }
+  german.setSeriesData(volts, v);
+  german.setSeriesData(metres, m);
+  auto *plot = german.findChild<QCustomPlot *>();
+  ASSERT_NE(plot, nullptr);
+  QApplication::processEvents(); // the chart redraws when the event loop runs
+  plot->replot();
+  const QStringList left = plot->yAxis->tickVectorLabels().toList();
+  const QStringList right = plot->yAxis2->tickVectorLabels().toList();
+  EXPECT_TRUE(left.contains("15.5")) << left.join(' ').toStdString();
+  EXPECT_FALSE(left.join(' ').contains(',')) << left.join(' ').toStdString();
+  EXPECT_TRUE(right.contains("5000")) << right.join(' ').toStdString(); // no "5.000"
 }
 
 TEST_F(ChartTest, SavePngWritesAnImageOrReportsWhy) {
