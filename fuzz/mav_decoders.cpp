@@ -1,10 +1,13 @@
 // Every MAVLink message decoder on fuzzed payloads: the input is cut into payloads, each sent as a
 // frame (with its right checksum) of every decoded message type, and the file is read as the table
-// display, the track and the problem scan read it. Every frame has its row; nothing is read outside.
+// display, the track and the problem scan read it. Every frame has its row; nothing is read outside;
+// the table over the file, which reads its rows piece by piece when shown, shows the cells of the
+// bytes in memory.
 #include "support.h"
 
 #include "mavlink/crc.h"
 #include "mavlink/crc_extra_table.h"
+#include "mavlink/frame_table.h"
 #include "mavlink/sensor_plus.h"
 #include "model/reporter.h"
 
@@ -58,6 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FUZZ_CHECK(r.stats.badChecksum == 0);
   for (const mavlink::TrackItem &t : r.track)
     FUZZ_CHECK(t.kind == mavlink::TrackItem::Comment || (std::abs(t.lat) <= 215 && std::abs(t.lon) <= 215));
+  const auto opened = mavlink::FileBytes::open(fuzz::scratchFile(
+      reinterpret_cast<const uint8_t *>(file.constData()), size_t(file.size()), QStringLiteral("f.tlog")));
+  FUZZ_CHECK(opened != nullptr);
+  const details::DetailsTable shown = mavlink::MavlinkTable(opened, r.rows);
+  const int n = int(r.rows.size());
+  for (int row = 0; row < n; ++row)
+    if (row < 8 || row % 64 == 0 || row >= n - 8) // the ends and a sample: every row would be slow
+      for (int c = 0; c < mavlink::kFrameTableColumns; ++c)
+        FUZZ_CHECK(shown.cell(row + 1, c) == mavlink::FrameTableCell(file, r.rows[size_t(row)], c));
   mavlink::SensorPlusOptions scan;
   scan.emergencyScan = true;
   scan.textOverview = true;

@@ -1,8 +1,10 @@
 // The Yuneec sensor-file reader over any bytes: every record lies inside the file, records do not
-// overlap, and every cell of the table is made without reading past the file.
+// overlap, and every cell of the table is made without reading past the file; the table loaded from
+// the file, which reads its rows piece by piece when shown, shows the cells of the bytes in memory.
 #include "support.h"
 
 #include "mavlink/sensor_file.h"
+#include "model/reporter.h"
 
 using namespace skalorin;
 
@@ -21,6 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(end <= qint64(size));
     for (int c = 0; c < mavlink::kSensorTableColumns; ++c)
       (void)mavlink::SensorTableCell(bytes, offset, c);
+  }
+  NullReporter quiet;
+  const mavlink::SensorTableResult shown =
+      mavlink::LoadSensorTable(fuzz::scratchFile(data, size, QStringLiteral("Sensor_1.bin")), std::nullopt,
+                               QStringLiteral(".kml"), quiet);
+  if (shown.shown) {
+    const int n = int(all.offsets.size());
+    FUZZ_CHECK(shown.records == n);
+    for (int r = 0; r < n; ++r)
+      if (r < 8 || r % 64 == 0 || r >= n - 8) // the ends and a sample: every row would be slow
+        for (int c = 0; c < mavlink::kSensorTableColumns; ++c)
+          FUZZ_CHECK(shown.table.cell(r + 1, c) ==
+                     mavlink::SensorTableCell(bytes, all.offsets[size_t(r)], c));
   }
   return 0;
 }

@@ -64,13 +64,14 @@ void DetailsTable::setLines(std::shared_ptr<const LineSource> lines, char separa
 void DetailsTable::setCellSource(std::shared_ptr<const CellSource> source, int rows) {
   source_ = std::move(source);
   lines_.reset();
-  rowLines_.assign(size_t(qMax(0, rows)), -1);
+  sourceRows_ = source_ ? qMax(0, rows) : 0;
+  rowLines_.assign(source_ ? 0 : size_t(qMax(0, rows)), -1);
   cachedLine_ = -1;
 }
 
 int DetailsTable::lineOfRow(int row) const {
   if (row < 1 || row > int(rowLines_.size()))
-    return -1;
+    return -1; // also every row of a cell source
   return rowLines_[size_t(row - 1)];
 }
 

@@ -40,7 +40,7 @@ public:
 
   int columnCount() const override { return int(header.size()); }
   // Rows including the header row.
-  int rowCount() const override { return int(rowLines_.size()) + 1; }
+  int rowCount() const override { return (source_ ? sourceRows_ : int(rowLines_.size())) + 1; }
   // Line index shown in row r (r >= 1); -1 for a row left empty.
   int lineOfRow(int row) const;
   // Text of a cell of row r >= 1; empty outside the table, for an empty row and behind a short line.
@@ -54,7 +54,7 @@ public:
   // Set-up, used by the loaders.
   void setLines(std::shared_ptr<const LineSource> lines, char separator, bool quoted);
   void setRows(std::vector<int> rowLines) { rowLines_ = std::move(rowLines); }
-  // Rows 1..rows from a cell source instead of lines.
+  // Rows 1..rows from a cell source instead of lines (no line index is kept for them).
   void setCellSource(std::shared_ptr<const CellSource> source, int rows);
   const CellSource *cellSource() const { return source_.get(); }
   std::vector<int> &rows() { return rowLines_; }
@@ -68,6 +68,7 @@ private:
 
   std::shared_ptr<const LineSource> lines_;
   std::shared_ptr<const CellSource> source_;
+  int sourceRows_ = 0;
   char separator_ = ',';
   bool quoted_ = false;
   std::vector<int> rowLines_;

@@ -15,7 +15,7 @@ constexpr std::uint16_t CrcAccumulate(std::uint8_t byte, std::uint16_t crc) {
   return static_cast<std::uint16_t>((crc >> 8) ^ (tmp << 8) ^ (tmp << 3) ^ (tmp >> 4));
 }
 
-// The bytes added to a running checksum, eight at a time where it can.
+// The bytes added to a running checksum, sixteen at a time where it can.
 std::uint16_t CrcBytes(const std::uint8_t *data, std::size_t size, std::uint16_t crc = kCrcStart);
 
 } // namespace skalorin::mavlink

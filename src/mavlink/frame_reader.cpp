@@ -11,25 +11,8 @@
 namespace skalorin::mavlink {
 
 namespace {
-constexpr std::uint64_t kStampMin = 946684800ULL * 1000000ULL;  // 2000-01-01
-constexpr std::uint64_t kStampMax = 4102444800ULL * 1000000ULL; // 2100-01-01
 constexpr int kHeaderV1 = 6;
 } // namespace
-
-std::uint64_t ReadStamp(QByteArrayView data, qint64 offset) {
-  std::uint64_t v;
-  std::memcpy(&v, data.data() + offset, sizeof v);
-  if constexpr (std::endian::native == std::endian::little)
-    v = __builtin_bswap64(v);
-  return v;
-}
-
-bool PlausibleStamp(QByteArrayView data, qint64 offset) {
-  if (offset < 0 || offset + kStampSize > data.size())
-    return false;
-  const std::uint64_t v = ReadStamp(data, offset);
-  return v >= kStampMin && v < kStampMax;
-}
 
 FrameReader::FrameReader(QByteArrayView data) : data_(data) {
   // A .tlog begins with a stamp and a frame.
@@ -92,7 +75,7 @@ bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
   } else if (tlog_ && !followedByRecord(end)) {
     return false;
   }
-  frame = Frame{};
+  // Every field set one by one: a whole new Frame copied in stalls on the stores it was built from.
   frame.offset = pos;
   frame.length = static_cast<std::uint8_t>(len);
   frame.incompatFlags = incompat;
@@ -102,6 +85,8 @@ bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
   frame.componentId = h[6];
   frame.msgId = id;
   frame.checked = m != nullptr;
+  frame.stampOffset = -1;
+  frame.stamp = 0;
   if (tlog_ && pos - kStampSize >= lastEnd_ && PlausibleStamp(data_, pos - kStampSize)) {
     frame.stampOffset = pos - kStampSize;
     frame.stamp = ReadStamp(data_, frame.stampOffset);
@@ -150,34 +135,20 @@ bool FrameReader::next(Frame &frame) {
 Payload::Payload(QByteArrayView data, const Frame &frame) {
   stored_ = frame.length;
   const qint64 from = frame.payloadOffset();
-  const qint64 n = std::clamp<qint64>(qMin<qint64>(stored_, data.size() - from), 0, 255);
-  if (n > 0)
-    std::memcpy(bytes_.data(), data.data() + from, size_t(n));
+  if (from >= 0 && from < data.size()) {
+    bytes_ = reinterpret_cast<const std::uint8_t *>(data.data()) + from;
+    room_ = int(qMin<qint64>(data.size() - from, 1 << 20));
+    held_ = qMin(stored_, room_);
+  }
   const MessageCrc *m = FindMessageCrc(frame.msgId);
   length_ = qMax(stored_, m ? int(m->fullLength) : 0);
-  // The trimmed tail reads as zeros; bytes past the length are never read (byte() gives 0 there).
-  // Zeros up to 8 bytes past the length as well, so that the 8-byte reads of uintLE see no stale bytes.
-  const qint64 zeroTo = qMin<qint64>(length_ + 8, qint64(bytes_.size()));
-  if (zeroTo > n)
-    std::memset(bytes_.data() + n, 0, size_t(zeroTo - n));
 }
 
-std::uint64_t Payload::uintLE(int offset, int n) const {
-  if (offset >= 0 && n >= 1 && n <= 8 && offset + 8 <= int(bytes_.size()) && offset + n <= length_) {
-    std::uint64_t v;
-    std::memcpy(&v, bytes_.data() + offset, sizeof v); // bytes past n are masked off
-    if constexpr (std::endian::native == std::endian::big)
-      v = __builtin_bswap64(v);
-    return n == 8 ? v : v & ((std::uint64_t(1) << (8 * n)) - 1);
-  }
+std::uint64_t Payload::uintLESlow(int offset, int n) const {
   std::uint64_t v = 0;
   for (int i = n - 1; i >= 0; --i)
     v = (v << 8) | byte(offset + i);
   return v;
-}
-
-float Payload::single(int offset) const {
-  return std::bit_cast<float>(static_cast<std::uint32_t>(uintLE(offset, 4)));
 }
 
 } // namespace skalorin::mavlink

@@ -2,8 +2,9 @@
 
 #include <QByteArrayView>
 
-#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace skalorin::mavlink {
 
@@ -69,13 +70,27 @@ private:
   FrameStats stats_;
 };
 
-// True when the 8 bytes at offset are a plausible .tlog stamp (a time between 2000 and 2100).
-bool PlausibleStamp(QByteArrayView data, qint64 offset);
 // The big-endian stamp at offset (the caller checks the bounds).
-std::uint64_t ReadStamp(QByteArrayView data, qint64 offset);
+inline std::uint64_t ReadStamp(QByteArrayView data, qint64 offset) {
+  std::uint64_t v;
+  std::memcpy(&v, data.data() + offset, sizeof v);
+  if constexpr (std::endian::native == std::endian::little)
+    v = __builtin_bswap64(v);
+  return v;
+}
+// True when the 8 bytes at offset are a plausible .tlog stamp (a time between 2000 and 2100).
+inline bool PlausibleStamp(QByteArrayView data, qint64 offset) {
+  constexpr std::uint64_t kStampMin = 946684800ULL * 1000000ULL;  // 2000-01-01
+  constexpr std::uint64_t kStampMax = 4102444800ULL * 1000000ULL; // 2100-01-01
+  if (offset < 0 || offset + kStampSize > data.size())
+    return false;
+  const std::uint64_t v = ReadStamp(data, offset);
+  return v >= kStampMin && v < kStampMax;
+}
 
 // A frame's payload zero-extended to the message's full length (MAVLink 2 trims trailing zeros),
-// with the little-endian readers the decoders use. Reads past that length give 0.
+// with the little-endian readers the decoders use. Reads past the stored bytes give 0. A view of the
+// file's bytes: the data must outlive it.
 class Payload {
 public:
   Payload() = default;
@@ -84,21 +99,36 @@ public:
   int storedLength() const { return stored_; }
   // The stored length or the message's full length, whichever is more.
   int length() const { return length_; }
-  const std::uint8_t *bytes() const { return bytes_.data(); }
-  std::uint8_t byte(int offset) const { return offset >= 0 && offset < length_ ? bytes_[size_t(offset)] : 0; }
+  std::uint8_t byte(int offset) const { return offset >= 0 && offset < held_ ? bytes_[offset] : 0; }
 
   // SensorPlusUIntLE: unsigned little-endian integer of n bytes (1 to 8).
-  std::uint64_t uintLE(int offset, int n) const;
+  std::uint64_t uintLE(int offset, int n) const {
+    // A whole word from the buffer where the n bytes are stored ones; the bytes past n are masked off.
+    if (offset >= 0 && n >= 1 && n <= 8 && offset + n <= held_ && offset + 8 <= room_) {
+      std::uint64_t v;
+      std::memcpy(&v, bytes_ + offset, sizeof v);
+      if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap64(v);
+      return n == 8 ? v : v & ((std::uint64_t(1) << (8 * n)) - 1);
+    }
+    return uintLESlow(offset, n);
+  }
   std::int32_t int32(int offset) const { return static_cast<std::int32_t>(uintLE(offset, 4)); }
   std::int16_t int16(int offset) const { return static_cast<std::int16_t>(uintLE(offset, 2)); }
   std::uint16_t uint16(int offset) const { return static_cast<std::uint16_t>(uintLE(offset, 2)); }
   std::uint32_t uint32(int offset) const { return static_cast<std::uint32_t>(uintLE(offset, 4)); }
   // SensorPlusSingle: 4 bytes as an IEEE 754 single.
-  float single(int offset) const;
+  float single(int offset) const {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(uintLE(offset, 4)));
+  }
 
 private:
-  std::array<std::uint8_t, 256> bytes_; // valid up to length_
+  std::uint64_t uintLESlow(int offset, int n) const;
+
+  const std::uint8_t *bytes_ = nullptr; // the stored payload in the file's buffer
   int stored_ = 0;
+  int held_ = 0; // stored bytes that lie in the buffer (all of them for a frame the reader gave)
+  int room_ = 0; // bytes from the payload's start to the buffer's end: how far a whole word may be read
   int length_ = 0;
 };
 

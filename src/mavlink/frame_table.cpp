@@ -8,18 +8,22 @@ namespace skalorin::mavlink {
 
 namespace {
 
+// The bytes a frame's cells read from its start byte on: the header, the longest payload, the
+// checksum and the 8 bytes after it.
+constexpr qint64 kFrameCellReach = kHeaderV2 + 255 + kChecksumSize + kStampSize;
+
 class FrameCells : public details::CellSource {
 public:
-  FrameCells(std::shared_ptr<const FileBytes> file, std::vector<qint64> offsets)
-      : file_(std::move(file)), offsets_(std::move(offsets)) {}
+  FrameCells(const FileBytes &file, std::vector<qint64> offsets)
+      : file_(file), offsets_(std::move(offsets)) {}
   QString cell(int row, int column) const override {
     if (row < 1 || row > int(offsets_.size()))
       return {};
-    return FrameTableCell(file_->bytes(), offsets_[size_t(row - 1)], column);
+    return FrameTableCell(file_.piece(offsets_[size_t(row - 1)], kFrameCellReach), 0, column);
   }
 
 private:
-  std::shared_ptr<const FileBytes> file_;
+  FilePieces file_;
   std::vector<qint64> offsets_;
 };
 
@@ -74,7 +78,9 @@ details::DetailsTable MavlinkTable(std::shared_ptr<const FileBytes> file, std::v
   t.context.kind = details::TableKind::MAVLink;
   t.context.source = 3;
   const int rows = int(frameOffsets.size());
-  t.setCellSource(std::make_shared<FrameCells>(std::move(file), std::move(frameOffsets)), rows);
+  if (!file)
+    file = FileBytes::fromBytes({});
+  t.setCellSource(std::make_shared<FrameCells>(*file, std::move(frameOffsets)), rows);
   return t;
 }
 

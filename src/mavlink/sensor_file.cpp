@@ -36,16 +36,17 @@ bool matches(QByteArrayView data, qint64 record, int column, int value) {
 
 class SensorCells : public details::CellSource {
 public:
-  SensorCells(std::shared_ptr<const FileBytes> file, std::vector<qint64> offsets)
-      : file_(std::move(file)), offsets_(std::move(offsets)) {}
+  SensorCells(const FileBytes &file, std::vector<qint64> offsets)
+      : file_(file), offsets_(std::move(offsets)) {}
   QString cell(int row, int column) const override {
     if (row < 1 || row > int(offsets_.size()))
       return {};
-    return SensorTableCell(file_->bytes(), offsets_[size_t(row - 1)], column);
+    // The start and length bytes, then the record's buffer up to the last payload column.
+    return SensorTableCell(file_.piece(offsets_[size_t(row - 1)], 2 + kSensorTableColumns), 0, column);
   }
 
 private:
-  std::shared_ptr<const FileBytes> file_;
+  FilePieces file_;
   std::vector<qint64> offsets_;
 };
 
@@ -88,6 +89,10 @@ SensorRecords FindSensorRecords(QByteArrayView data, std::optional<SensorFilter>
                                 std::optional<int> filterValue) {
   SensorRecords found;
   const qint64 size = data.size();
+  // About the records of a camera's log: one growth and copy after another would cost more than the
+  // search. The unused end of the block is never touched and holds no memory.
+  if (!filter)
+    found.offsets.reserve(size_t(size / 40));
   qint64 pos = 0;
   while (pos < size - 8) {
     while (pos < size - 8 && at(data, pos) != kSensorStart)
@@ -139,7 +144,7 @@ SensorTableResult LoadSensorTable(const QString &fileName, std::optional<SensorF
   if (found.cutOff)
     reporter.log(fileName + QStringLiteral(": Abrupt sensor file end"));
   result.records = int(found.offsets.size());
-  result.table.setCellSource(std::make_shared<SensorCells>(file, std::move(found.offsets)), result.records);
+  result.table.setCellSource(std::make_shared<SensorCells>(*file, std::move(found.offsets)), result.records);
   result.shown = true;
 
   reporter.status(0, QString::number(size));

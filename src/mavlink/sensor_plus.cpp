@@ -129,7 +129,11 @@ public:
   Decoder(const SensorPlusOptions &o, Reporter &r, QByteArrayView data, const QString &fileName,
           SensorPlusResult &res)
       : opt_(o), rep_(r), data_(data), fileName_(fileName), res_(res),
-        fieldsOn_(o.grid && (o.writeCsv || o.keepCsvRows)) {}
+        fieldsOn_(o.grid && (o.writeCsv || o.keepCsvRows)) {
+    for (size_t i = 0; i < o.filter.size() && i < 32; ++i)
+      if (o.filter[i])
+        filterMask_ |= 1u << i;
+  }
 
   model::DateTime fileDate = 0;
   std::uint64_t firstStamp = 0;   // the recording's first .tlog stamp (UTC microseconds)
@@ -156,7 +160,7 @@ public:
   QStringList csv;
 
 private:
-  bool on(FilterItem i) const { return size_t(i) < opt_.filter.size() && opt_.filter[size_t(i)]; }
+  bool on(FilterItem i) const { return (filterMask_ >> i) & 1; }
   QString prefix() const {
     return Format("%6d", {recordCount}) + "  " + model::FormatDateTime(u"hh:nn:ss", recordTime) + "  ";
   }
@@ -202,6 +206,7 @@ private:
   int lastImuTenths_ = INT_MIN; // IMU temperature of the last log line, in tenths of a degree
   // The CSV fields are made only when their rows are wanted: a table alone needs the numbers.
   bool fieldsOn_ = false;
+  std::uint32_t filterMask_ = 0; // the filter items that are on, one bit each
 };
 
 // The status text: bytes 1 up to the text's 50 characters (or the stored payload), ended by a NUL;
@@ -746,7 +751,8 @@ void Decoder::frame(const Frame &f) {
 
 void Decoder::finish() {
   frame_ = nullptr;
-  res_.rows.shrink_to_fit();
+  // The rows are left in their reserved block: its unused end was never touched, so it holds no
+  // memory, and a smaller copy would cost as much again while both are held.
 }
 
 QString quoteCsv(const QString &field) {
@@ -825,8 +831,17 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
       hasGlobal = f.msgId == 33 && f.componentId == 1;
   }
 
-  if (options.grid)
-    res.rows.reserve(size_t(data.size() / 40)); // about the frames of a PX4 log
+  if (options.grid) {
+    // Room for about the frames of a PX4 log and the positions among them (one in a dozen frames at
+    // most), taken at once: growing these lists step by step copied them and touched twice the
+    // memory. Room that is not used is never touched and holds no memory.
+    const size_t frames = size_t(data.size() / 40), positions = frames / 12;
+    res.rows.reserve(frames);
+    res.charts.relativeAltitude.reserve(positions);
+    res.charts.distance.reserve(positions);
+    for (std::vector<ChartPoint> &bars : res.charts.heightBars)
+      bars.reserve(positions);
+  }
   Decoder d(options, reporter, data, fileName, res);
   d.fileDate = options.fileDate;
   d.positionFromGlobal = hasGlobal;

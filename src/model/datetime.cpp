@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace skalorin::model {
 
@@ -290,10 +291,24 @@ bool readGroundStationStamp(std::string_view t, DateTime &out) {
       v = v * 10 + (t[std::size_t(i)] - '0');
     return v;
   };
-  const int year = num(0, 4), month = num(4, 2), day = num(6, 2);
+  // The records of a log share their date: its day number is kept from the stamp before.
+  struct LastDate {
+    char text[8] = {};
+    DateTime date = 0;
+    bool dayZero = false;
+    bool set = false;
+  };
+  thread_local LastDate last;
+  if (!last.set || std::memcmp(last.text, t.data(), 8) != 0) {
+    const int year = num(0, 4), month = num(4, 2), day = num(6, 2);
+    std::memcpy(last.text, t.data(), 8);
+    last.date = EncodeDate(year, month, day);
+    last.dayZero = year == 1899 && month == 12 && day == 30; // day 0, a valid date
+    last.set = true;
+  }
   const int hour = num(9, 2), minute = num(12, 2), second = num(15, 2);
-  const DateTime date = EncodeDate(year, month, day);
-  const bool dayZero = year == 1899 && month == 12 && day == 30; // day 0, a valid date
+  const DateTime date = last.date;
+  const bool dayZero = last.dayZero;
   if ((date == 0 && !dayZero) || hour > 23 || minute > 59 || second > 59)
     out = 0;
   else

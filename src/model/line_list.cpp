@@ -3,8 +3,12 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <algorithm>
+#include <array>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -65,6 +69,48 @@ void LineList::release(qsizetype upTo) {
 #endif
 }
 
+namespace {
+
+// Set bits of each byte value, for the 16-bit separator masks.
+constexpr std::array<quint8, 256> kBitCount = [] {
+  std::array<quint8, 256> t{};
+  for (int v = 0; v < 256; ++v)
+    t[std::size_t(v)] = quint8((v & 1) + ((v >> 1) & 1) + ((v >> 2) & 1) + ((v >> 3) & 1) + ((v >> 4) & 1) +
+                               ((v >> 5) & 1) + ((v >> 6) & 1) + ((v >> 7) & 1));
+  return t;
+}();
+
+// Index of the lowest set bit of a value that has one (without the zero test of the portable form).
+inline int lowestBit(unsigned v) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctz(v);
+#else
+  return qCountTrailingZeroBits(v);
+#endif
+}
+
+// The first CR or LF at or behind `from`; `n` when there is none.
+qsizetype findLineEnd(const char *d, qsizetype from, qsizetype n) {
+  qsizetype i = from;
+#ifdef __SSE2__
+  // Sixteen bytes at a time, both line-end characters at once.
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+    const unsigned hits =
+        unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+    if (hits)
+      return i + lowestBit(hits);
+  }
+#endif
+  for (; i < n; ++i)
+    if (d[i] == '\r' || d[i] == '\n')
+      return i;
+  return n;
+}
+
+} // namespace
+
 void LineList::index(bool releasing) {
   begins_.clear();
   eols_.clear();
@@ -72,24 +118,14 @@ void LineList::index(bool releasing) {
   const qsizetype n = bytes_.size();
   begins_.reserve(std::size_t(n / 64 + 1));
   eols_.reserve(std::size_t(n / 64 + 1));
-  // memchr finds the line ends many bytes at a time, so a log of 100,000 lines is indexed about as
-  // fast as it is read. The next LF is kept until a line passes it: a file of CR line ends is not
-  // searched to its end once per line.
+  // One scan for the next CR or LF per line: LF ends a line, CR too, together with an LF right
+  // behind it.
   qsizetype begin = 0;
-  qsizetype lf = -1;
   while (begin < n) {
-    if (lf < begin) {
-      const void *hit = std::memchr(d + begin, '\n', std::size_t(n - begin));
-      lf = hit ? static_cast<const char *>(hit) - d : n;
-    }
-    qsizetype end = lf;
-    qsizetype next = lf + 1;
-    if (const void *cr = std::memchr(d + begin, '\r', std::size_t(lf - begin))) {
-      const qsizetype at = static_cast<const char *>(cr) - d;
-      if (at + 1 != lf || lf == n)
-        next = at + 1; // a CR of its own ends the line; CRLF ends it together
-      end = at;
-    }
+    const qsizetype end = findLineEnd(d, begin, n);
+    qsizetype next = end + 1;
+    if (end < n && d[end] == '\r' && next < n && d[next] == '\n')
+      ++next;
     next = qMin(next, n);
     begins_.push_back(begin);
     eols_.push_back(quint8(next - end));
@@ -151,47 +187,74 @@ QByteArray LineList::joined(const std::vector<qsizetype> &rows) const {
 
 Fields &Fields::split(QByteArrayView line, char separator) {
   count_ = 0;
+  line_ = line.data();
   if (line.isEmpty())
     return *this;
   const char *const d = line.data();
   const qsizetype n = line.size();
-  // Eight bytes at a time: a byte equal to the separator becomes a set high bit of `hits` (exactly,
-  // without carries between the bytes), so a line is scanned word by word, not byte by byte.
+  // Slot 0 holds -1, slot k + 1 the end of field k.
+  qsizetype k = 1;
+  auto room = [this, &k](qsizetype more) {
+    if (qsizetype(ends_.size()) < k + more)
+      ends_.resize(std::size_t(k + more) * 2);
+    return ends_.data();
+  };
+  room(1)[0] = -1;
+  qsizetype i = 0;
+#ifdef __SSE2__
+  // Sixteen bytes at a time: each byte equal to the separator sets one bit of `hits`. The first three
+  // separators of a block are stored without a test (fields are about five bytes long), so
+  // that the loop does not branch on how many there are; the bits above the block keep the bit scan
+  // defined once they run out, and only the real ones are counted.
+  const __m128i pattern16 = _mm_set1_epi8(separator);
+  auto store = [&](unsigned hits, qsizetype base) {
+    qsizetype *out = room(16) + k;
+    unsigned h = hits | 0xFFFF0000u;
+    for (int j = 0; j < 3; ++j) {
+      out[j] = base + lowestBit(h);
+      h &= h - 1;
+    }
+    const int found = kBitCount[hits & 0xFF] + kBitCount[hits >> 8];
+    for (int j = 3; j < found; ++j) {
+      out[j] = base + lowestBit(h);
+      h &= h - 1;
+    }
+    k += found;
+  };
+  for (; i + 16 <= n; i += 16)
+    store(unsigned(_mm_movemask_epi8(
+              _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i)), pattern16))),
+          i);
+  if (i < n && n >= 16) {
+    // The last bytes as the line's last sixteen, without those already scanned.
+    const qsizetype base = n - 16;
+    const unsigned hits = unsigned(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + base)), pattern16)));
+    store(hits & (0xFFFFu << (i - base)), base);
+    i = n;
+  }
+#endif
+  // The rest (or, without SSE2, all) eight bytes at a time: a byte equal to the separator becomes a
+  // set high bit of `hits` (exactly, without carries between the bytes).
   constexpr quint64 ones = 0x0101010101010101ULL;
   constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
   const quint64 pattern = ones * quint8(separator);
-  // The views are written into the kept buffer through a local pointer, its room checked once per
-  // eight bytes (at most nine fields): no size kept up to date in memory for every field.
-  QByteArrayView *out = fields_.data();
-  qsizetype k = 0;
-  auto room = [&](qsizetype more) {
-    if (k + more > qsizetype(fields_.size())) {
-      fields_.resize(std::max<std::size_t>(std::size_t(k + more), fields_.size() * 2));
-      out = fields_.data();
-    }
-  };
-  qsizetype begin = 0;
-  qsizetype i = 0;
   for (; i + 8 <= n; i += 8) {
     quint64 word;
     std::memcpy(&word, d + i, 8);
     word = qFromLittleEndian(word) ^ pattern;
     quint64 hits = ~(((word & low7) + low7) | word | low7);
-    room(9);
+    qsizetype *out = room(8);
     while (hits) {
-      const qsizetype at = i + qCountTrailingZeroBits(hits) / 8;
-      out[k++] = QByteArrayView(d + begin, at - begin);
-      begin = at + 1;
+      out[k++] = i + qCountTrailingZeroBits(hits) / 8;
       hits &= hits - 1;
     }
   }
-  room(n - i + 1);
+  qsizetype *out = room(8); // fewer than 8 bytes are left: at most 7 separators and the line end
   for (; i < n; ++i)
-    if (d[i] == separator) {
-      out[k++] = QByteArrayView(d + begin, i - begin);
-      begin = i + 1;
-    }
-  out[k++] = QByteArrayView(d + begin, n - begin);
+    if (d[i] == separator)
+      out[k++] = i;
+  out[k] = n;
   count_ = k;
   return *this;
 }

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -83,7 +84,7 @@ public:
   qsizetype size() const { return count_; }
   bool has(qsizetype i) const { return i >= 0 && i < size(); }
   // Field i; an empty view when i is out of range.
-  QByteArrayView at(qsizetype i) const { return has(i) ? fields_[std::size_t(i)] : QByteArrayView(); }
+  QByteArrayView at(qsizetype i) const { return has(i) ? field(i) : QByteArrayView(); }
   QByteArrayView operator[](qsizetype i) const { return at(i); }
   // Field i as text (UTF-8); empty when out of range.
   QString text(qsizetype i) const { return QString::fromUtf8(at(i)); }
@@ -92,12 +93,45 @@ public:
 
   QStringList toStringList() const;
 
-  const QByteArrayView *begin() const { return fields_.data(); }
-  const QByteArrayView *end() const { return fields_.data() + count_; }
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = QByteArrayView;
+    using difference_type = qsizetype;
+    using pointer = void;
+    using reference = QByteArrayView;
+    const_iterator() = default;
+    const_iterator(const Fields *fields, qsizetype i) : fields_(fields), i_(i) {}
+    QByteArrayView operator*() const { return fields_->field(i_); }
+    const_iterator &operator++() {
+      ++i_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator old = *this;
+      ++i_;
+      return old;
+    }
+    friend bool operator==(const const_iterator &a, const const_iterator &b) { return a.i_ == b.i_; }
+
+  private:
+    const Fields *fields_ = nullptr;
+    qsizetype i_ = 0;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, count_}; }
 
 private:
-  // Only grows: the first `count_` views are the fields of the line split last.
-  std::vector<QByteArrayView> fields_;
+  QByteArrayView field(qsizetype i) const {
+    const qsizetype b = ends_[std::size_t(i)] + 1;
+    return QByteArrayView(line_ + b, ends_[std::size_t(i) + 1] - b);
+  }
+
+  // Where each field ends in the line (its separator or the line end), behind a -1 for the start of
+  // field 0. Grown ahead of the fields found and never shrunk, so that a split stores without size
+  // checks and one Fields reused line after line does not allocate again.
+  const char *line_ = nullptr;
+  std::vector<qsizetype> ends_;
   qsizetype count_ = 0;
 };
 

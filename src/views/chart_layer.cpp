@@ -195,17 +195,30 @@ public:
       return;
     switch (style) {
     case Style::Line: {
-      // Blocks that fall into one pixel column merge into one vertical stroke.
+      // Blocks that fall into one pixel column merge into one vertical stroke. The strokes are
+      // filled as one-pixel-wide rectangles (the raster engine's solid fast path), and only the
+      // joins from one column to the next are drawn as lines.
       const auto [b, e] = visibleSpan(0);
-      QVector<QPointF> points;
-      points.reserve(int(std::min<std::size_t>(e - b, 8192)));
+      QVector<QLineF> joins;
+      QVector<QRect> strokes;
+      joins.reserve(int(std::min<std::size_t>(e - b, 8192)));
+      strokes.reserve(int(std::min<std::size_t>(e - b, 8192)));
       Column col;
+      bool joined = false; // a column was drawn before: the next one is joined to its exit
+      QPointF exit;
       auto flush = [&] {
         if (!col.open)
           return;
-        points << QPointF(col.x, col.firstY);
-        if (col.lowY != col.firstY || col.highY != col.firstY || col.lastY != col.firstY)
-          points << QPointF(col.x, col.lowY) << QPointF(col.x, col.highY) << QPointF(col.x, col.lastY);
+        if (joined)
+          joins << QLineF(exit, QPointF(col.x, col.firstY));
+        if (col.lowY != col.highY) {
+          const int px = int(std::floor(col.x));
+          strokes << QRect(QPoint(px, int(std::floor(col.lowY))), QPoint(px, int(std::floor(col.highY))));
+        } else if (!joined) {
+          strokes << QRect(int(std::floor(col.x)), int(std::floor(col.firstY)), 1, 1); // a lone first point
+        }
+        exit = QPointF(col.x, col.lastY);
+        joined = true;
         col.open = false;
       };
       walk(b, e, keyPerPixel, [&](std::size_t first, std::size_t last, double mn, double mx) {
@@ -224,9 +237,12 @@ public:
         col = {true, x, yFirst, yLow, yHigh, yLast};
       });
       flush();
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(color);
+      painter->drawRects(strokes.constData(), int(strokes.size()));
       painter->setPen(QPen(color, 0)); // cosmetic: the fast line path
       painter->setBrush(Qt::NoBrush);
-      painter->drawPolyline(points.constData(), int(points.size()));
+      painter->drawLines(joins.constData(), int(joins.size()));
       break;
     }
     case Style::Bars: {
@@ -247,9 +263,17 @@ public:
       });
       QColor fill = color;
       fill.setAlphaF(1.0 - chart_->barTransparency_ / 100.0);
+      // Whole pixels: the raster engine fills whole-pixel rectangles on its solid fast path, where
+      // fractional ones go through its general rasterizer; without antialiasing both cover the
+      // pixels whose centres lie inside.
+      QVector<QRect> cells;
+      cells.reserve(rects.size());
+      for (const QRectF &r : rects)
+        cells << QRect(QPoint(qRound(r.left()), qRound(r.top())),
+                       QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
       painter->setPen(Qt::NoPen);
       painter->setBrush(fill);
-      painter->drawRects(rects.constData(), int(rects.size()));
+      painter->drawRects(cells.constData(), int(cells.size()));
       const int pen = chart_->barPenWidth_;
       if (pen > 0) {
         // Outlines only where a bar is wide enough to keep its fill visible inside them.

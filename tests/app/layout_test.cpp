@@ -14,6 +14,7 @@
 #include "support/telemetry_rows.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
@@ -124,6 +125,17 @@ TEST_F(LayoutTest, TheFirmwareTableFitsItsPageWithoutScrollBars) {
   EXPECT_LE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
   EXPECT_EQ(grid->columnWidth(0), 75);
   EXPECT_TRUE(grid->horizontalHeader()->font().bold());
+}
+
+TEST_F(LayoutTest, TheScanGroupsKeepTheirHeightInALargeWindow) {
+  TForm1 &f = openShown({kSamples + "FlightLog"});
+  f.resize(1500, 950);
+  f.pcMain->setCurrentWidget(f.tabScan);
+  QApplication::processEvents();
+  // The room below the two groups stays free; neither group grows an empty band.
+  for (QWidget *group :
+       {static_cast<QWidget *>(f.tabScan->GroupBox10), static_cast<QWidget *>(f.tabScan->GroupBox6)})
+    EXPECT_EQ(group->height(), group->sizeHint().height()) << group->objectName().toStdString();
 }
 
 TEST_F(LayoutTest, TheVehicleNameFitsAndTheTopRowStaysPut) {

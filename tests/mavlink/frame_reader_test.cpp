@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -48,7 +49,11 @@ QByteArray smallTlog() {
 
 TEST(Crc, TableFormMatchesTheBitRule) {
   std::mt19937 rng(7);
-  for (int len : {0, 1, 7, 8, 9, 63, 300}) {
+  // Every length up to two blocks of 16 and a partial third, and a long run.
+  std::vector<int> lengths(40);
+  std::iota(lengths.begin(), lengths.end(), 0);
+  lengths.push_back(300);
+  for (int len : lengths) {
     std::vector<std::uint8_t> bytes(static_cast<size_t>(len));
     for (auto &b : bytes)
       b = std::uint8_t(rng());

@@ -108,5 +108,27 @@ TEST(SensorFile, LoadReportsCountsAndAnUnusableFilterOnce) {
   EXPECT_FALSE(LoadSensorTable(dir.filePath("missing.bin"), std::nullopt, ".kml", none).shown);
 }
 
+// The rows are read from the file when shown: a file shortened meanwhile gives empty rows, where a
+// read of its lost mapped pages would end the process.
+TEST(SensorFile, AFileShortenedWhileShownGivesEmptyRowsNotAFault) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Sensor_1.bin");
+  QByteArray data = kHeader;
+  for (int i = 0; i < 3000; ++i) // about 150 KB, more than one read window
+    data += record(std::uint8_t(i), 3, QByteArray(40, char(i)));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(data);
+  f.close();
+  NullReporter quiet;
+  const SensorTableResult shown = LoadSensorTable(path, std::nullopt, ".kml", quiet);
+  ASSERT_EQ(shown.records, 3000);
+  EXPECT_EQ(shown.table.cell(1, 0), "00");
+  ASSERT_TRUE(QFile::resize(path, 4096));
+  EXPECT_EQ(shown.table.cell(1, 0), "00");
+  EXPECT_EQ(shown.table.cell(3000, 0), "");
+  EXPECT_EQ(shown.table.cell(3000, 6), "");
+}
+
 } // namespace
 } // namespace skalorin::mavlink

@@ -394,6 +394,36 @@ TEST(FrameTable, CellsShowTheFrameBytes) {
   EXPECT_EQ(t.cell(2, 8), "");
 }
 
+// The table reads its rows from the file when they are shown, not from a mapping that a program
+// shortening the file would take away (a read of a lost mapped page ends the process).
+TEST(FrameTable, AFileShortenedWhileShownGivesEmptyRowsNotAFault) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("flight.tlog");
+  QByteArray data;
+  for (int i = 0; i < 3000; ++i) // about 150 KB, more than one read window
+    data +=
+        Stamp(kStamp0 + std::uint64_t(i) * 20000) + V2(30, PayloadBuilder(28).put<std::uint32_t>(0, 20 * i));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(data);
+  f.close();
+  details::DetailsTable table;
+  {
+    NullReporter quiet;
+    SensorPlusOptions o;
+    o.grid = true;
+    SensorPlusResult r = ShowSensorPlus(path, o, quiet);
+    ASSERT_EQ(r.rows.size(), 3000u);
+    table = MavlinkTable(r.file, std::move(r.rows));
+  }
+  const QString name = mav_defs::MsgIdToStr(30);
+  EXPECT_EQ(table.cell(1, 8), name);
+  ASSERT_TRUE(QFile::resize(path, 4096));
+  EXPECT_EQ(table.cell(1, 8), name);
+  EXPECT_EQ(table.cell(3000, 8), "");
+  EXPECT_EQ(table.cell(3000, 20), "");
+}
+
 TEST(SensorPlus, RealLogDecodes) {
   QFile f(SampleTlog());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

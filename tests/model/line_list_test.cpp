@@ -37,6 +37,47 @@ TEST(LineList, EveryLineEndStyleEndsALine) {
   }
 }
 
+// The scans go sixteen bytes at a time with an overlapping last block: line ends and separators at
+// every position of lines up to three blocks long give what a byte-by-byte reading gives.
+TEST(LineList, LineEndsAndSeparatorsAtEveryPositionOfTheBlocks) {
+  auto naiveLines = [](const QByteArray &bytes) {
+    QList<QByteArray> lines;
+    QByteArray line;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n' || bytes[i] == '\r') {
+        lines << line;
+        line.clear();
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+          ++i;
+      } else {
+        line += bytes[i];
+      }
+    }
+    if (!line.isEmpty())
+      lines << line;
+    return lines;
+  };
+  Fields f;
+  for (int length = 1; length <= 48; ++length)
+    for (int at = 0; at < length; ++at)
+      for (const char *mark : {",", ",,", "\n", "\r", "\r\n", "\n\r"}) {
+        QByteArray bytes(length, 'x');
+        for (int i = 0; mark[i] && at + i < length; ++i)
+          bytes[at + i] = mark[i];
+        bytes[length / 3] = bytes[length / 3] == 'x' ? ',' : bytes[length / 3]; // a second separator
+        const LineList list(bytes);
+        const QList<QByteArray> expected = naiveLines(bytes);
+        ASSERT_EQ(list.size(), expected.size()) << bytes.toStdString();
+        for (qsizetype i = 0; i < list.size(); ++i)
+          ASSERT_EQ(list.line(i), expected[i]) << bytes.toStdString();
+        f.split(bytes, ',');
+        const QList<QByteArray> fields = bytes.split(',');
+        ASSERT_EQ(f.size(), fields.size()) << bytes.toStdString();
+        for (qsizetype i = 0; i < f.size(); ++i)
+          ASSERT_EQ(f[i], fields[i]) << bytes.toStdString() << " field " << i;
+      }
+}
+
 TEST(LineList, OutOfRangeIsEmptyAndRewriteKeepsBytes) {
   const LineList list(QByteArray("h1,h2\r\nr1\nr2\r\nr3"));
   EXPECT_TRUE(list.line(-1).isEmpty());

@@ -45,7 +45,6 @@ ScanPage::ScanPage(QWidget *parent)
   book->addWidget(rgCSVtext);
   book->addWidget(cbSimu);
   book->addWidget(btnFlugBuch);
-  book->addStretch();
 
   auto *scan = new QGridLayout(GroupBox6);
   scan->addWidget(rgErrType, 0, 0, 3, 1);
