@@ -134,6 +134,18 @@ QString leftChars(const QString &text, int count) {
 
 namespace {
 
+// The integer part of a number given to an integer directive; one beyond the 64-bit range is held at
+// its end, not a value out of nowhere (a damaged log can give any number).
+std::int64_t truncatedInteger(double value) {
+  if (std::isnan(value))
+    return 0;
+  if (value >= 9223372036854775807.0)
+    return std::numeric_limits<std::int64_t>::max();
+  if (value <= -9223372036854775808.0)
+    return std::numeric_limits<std::int64_t>::min();
+  return std::int64_t(std::trunc(value));
+}
+
 constexpr double kPowers10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 // AppendFixed of a value whose scaled magnitude lies clearly off a tie: it is the nearest integer,
@@ -369,8 +381,8 @@ QString Format(QStringView format, std::initializer_list<FormatArg> args) {
     const double asDouble = std::holds_alternative<double>(v)         ? std::get<double>(v)
                             : std::holds_alternative<std::int64_t>(v) ? double(std::get<std::int64_t>(v))
                                                                       : 0.0;
-    const std::int64_t asInt = std::holds_alternative<std::int64_t>(v) ? std::get<std::int64_t>(v)
-                                                                       : std::int64_t(std::trunc(asDouble));
+    const std::int64_t asInt =
+        std::holds_alternative<std::int64_t>(v) ? std::get<std::int64_t>(v) : truncatedInteger(asDouble);
     QString text;
     switch (type) {
     case 'd':

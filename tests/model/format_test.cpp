@@ -44,17 +44,19 @@ TEST(FormatFloat, PatternsRoundDecimallyHalfAwayFromZero) {
 }
 
 TEST(AppendFixed, GivesTheTextOfFormatFloat) {
-  std::vector<double> values = {0,       -0.0,   0.05,    -0.04,   0.95,     9.95,        99.995,  2.675,
-                                1.005,   -1.25,  0.5,     -0.5,    1e-20,    123456.785,  7999.99, 1e14 + 0.5,
-                                9.99e14, 1e15,   -2.5e16, 1e300,   std::nan(""), 1.0 / 0.0};
+  std::vector<double> values = {0,       -0.0,  0.05,    -0.04, 0.95,         9.95,       99.995,  2.675,
+                                1.005,   -1.25, 0.5,     -0.5,  1e-20,        123456.785, 7999.99, 1e14 + 0.5,
+                                9.99e14, 1e15,  -2.5e16, 1e300, std::nan(""), 1.0 / 0.0};
   for (int i = -20000; i <= 20000; i += 7)
     values.push_back(i * 0.0125 + i * 1e-9);
   for (const double v : values)
     for (int decimals : {0, 1, 2, 8}) {
-      const QString pattern = decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
+      const QString pattern =
+          decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
       QByteArray out = "x";
       AppendFixed(out, v, decimals);
-      EXPECT_EQ(QString::fromLatin1(out.mid(1)), FormatFloat(QStringView(pattern), v)) << v << " " << decimals;
+      EXPECT_EQ(QString::fromLatin1(out.mid(1)), FormatFloat(QStringView(pattern), v))
+          << v << " " << decimals;
     }
 }
 
@@ -122,6 +124,11 @@ TEST(Format, WidthsCountCharacters) {
       {u"100%%", {}, u"100%"},
       {u"%s=%d", {"a", 1}, u"a=1"},
       {u"%d", {}, u""},
+      // Numbers of a damaged log beyond the 64-bit range: %f shows them, %d holds at the range's end.
+      {u"%.0f", {2.03475e19}, u"20347500000000000000"},
+      {u"%d", {2.03475e19}, u"9223372036854775807"},
+      {u"%d", {-1e300}, u"-9223372036854775808"},
+      {u"%d", {std::nan("")}, u"0"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(Format(QStringView(c.format), c.args), QString::fromUtf16(c.expected))
