@@ -269,6 +269,8 @@ public:
   void FormDropFiles(const QStringList &paths);
   // Shows the selected flight: the MAVLink displays for types 11 and 12, else Anzeige.
   void showSelectedFlight();
+  // The overview's current row becomes the selected flight's row; the overview is not scrolled.
+  void markSelectedFlightInOverview();
   // A folder without flights: the overview and the details table of the folder before are emptied.
   void clearFolderTables();
   // The details table emptied, for a flight or folder it cannot show.
@@ -465,7 +467,7 @@ private:
   void clearFirmwareColumn();
   void pushCopterText();
   details::LoadRequest detailsRequest(int mode, int source) const;
-  void showDetails(details::LoadResult result, int fitSample);
+  void showDetails(details::LoadResult result, int fitSample, const QString &fileName);
   bool startDetailsLoad(std::function<void()> again);
   void endDetailsLoad();
   void oneFileDetails(int mode, bool breeze);

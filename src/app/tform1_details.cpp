@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -69,7 +70,7 @@ details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
   return r;
 }
 
-void TForm1::showDetails(details::LoadResult result, int fitSample) {
+void TForm1::showDetails(details::LoadResult result, int fitSample, const QString &fileName) {
   QTableView *grid = tabDetails->gridDetails;
   const int source = result.table.context.source;
   if (result.vehicleType)
@@ -97,6 +98,10 @@ void TForm1::showDetails(details::LoadResult result, int fitSample) {
   if (result.numPointsMax)
     tabData->speNumPoints->setMaximum(qMax(tabData->speNumPoints->minimum(), *result.numPointsMax));
 
+  // Panel 0 is the size of the file shown, as the sensor tables have it, so that it never keeps the
+  // count of the table shown before; empty when there is no such file.
+  const QFileInfo shown(fileName);
+  status(0, shown.isFile() ? QString::number(shown.size()) : QString());
   captureTableSettings(result.table.context);
   detailsModel->setTable(std::move(result.table));
   if (fitSample > 0)
@@ -182,7 +187,7 @@ void TForm1::AnzeigeCSV(int mode) {
       request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, request.flightKey)
                          : source == 2 ? flightlog::RemoteFile(dir, request.flightKey)
                                        : flightlog::TelemetryFile(dir, KPATH, request.flightKey);
-      showDetails(details::AnzeigeCSV(request, *this), 100);
+      showDetails(details::AnzeigeCSV(request, *this), 100, request.fileName);
     }
   }
   endDetailsLoad();
@@ -211,10 +216,11 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
       const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
       if (breeze) {
         request.fileName = flightlog::BreezeFile(dir, request.flightKey);
-        showDetails(details::BrAnzeigeCSV(request, *this), 20);
+        showDetails(details::BrAnzeigeCSV(request, *this), 20, request.fileName);
       } else {
         request.fileName = flightlog::H501File(dir, request.flightKey);
-        showDetails(details::H501AnzeigeCSV(request, *this), 0); // the H501 table keeps its widths
+        showDetails(details::H501AnzeigeCSV(request, *this), 0, // the H501 table keeps its widths
+                    request.fileName);
       }
     }
   }
@@ -238,7 +244,7 @@ void TForm1::AnzeigePX4CSV(const QString &fileName, int mode) {
       }
       details::LoadRequest request = detailsRequest(mode, 3);
       request.fileName = fileName;
-      showDetails(details::AnzeigePX4CSV(request, *this), 10);
+      showDetails(details::AnzeigePX4CSV(request, *this), 10, fileName);
     }
   }
   endDetailsLoad();

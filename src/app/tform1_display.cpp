@@ -65,6 +65,7 @@ void TForm1::lbFlightsClick() {
   ResetCutMarks();
   FreigabeCut(false); // the cut controls show no span
   TPOS = 0;
+  markSelectedFlightInOverview();
   if (V_TYPE == 11)
     ShowMQ();
   else if (V_TYPE == 12)

@@ -257,6 +257,7 @@ void TForm1::SelDirAct(const QString &flightName) {
         if (lbFlights->currentRow() < 0)
           lbFlights->setCurrentRow(lbFlights->count() - 1);
       }
+      markSelectedFlightInOverview();
       showSelectedFlight();
     }
   } catch (const std::exception &) {
@@ -383,6 +384,24 @@ void TForm1::showSelectedFlight() {
     ShowH520();
   else
     Anzeige();
+}
+
+void TForm1::markSelectedFlightInOverview() {
+  QTableView *grid = tabOverview->gridOverview;
+  if (!overviewModel || lbFlights->currentRow() < 0)
+    return;
+  const QString key = currentFlightKey();
+  for (int row = 0; row < overviewModel->rowCount(); ++row) {
+    if (!overviewModel->isFlightRow(row) || overviewModel->key(row) != key)
+      continue;
+    const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 1;
+    // The overview stays where it is scrolled: its top row is the one kept for it.
+    const bool autoScroll = grid->hasAutoScroll();
+    grid->setAutoScroll(false);
+    grid->setCurrentIndex(overviewModel->index(row, column));
+    grid->setAutoScroll(autoScroll);
+    return;
+  }
 }
 
 void TForm1::SelDirSet() {

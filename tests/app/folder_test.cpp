@@ -49,6 +49,17 @@ public:
   QString folder() const { return path() + "/FlightLog"; }
 };
 
+// A FlightLog folder of 60 flights, more than the overview shows at once.
+class ManyFlightsFolder : public LogFolder {
+public:
+  ManyFlightsFolder() {
+    for (int i = 1; i <= 60; ++i)
+      write(QString("FlightLog/Telemetry/Telemetry_%1.csv").arg(i, 5, 10, QChar('0')),
+            Telemetry(GpsFlight(0, 6)));
+  }
+  QString folder() const { return path() + "/FlightLog"; }
+};
+
 QStringList RowTexts(const QAbstractItemModel *model, int row) {
   QStringList cells;
   for (int c = 0; c < model->columnCount(); ++c)
@@ -312,11 +323,8 @@ TEST_F(FolderTest, VoltageHintsCountTheCellsOfEachFlightsOwnType) {
 }
 
 TEST_F(FolderTest, OverviewKeepsItsScrollPositionAndReloadShowsTheFirstFlight) {
-  LogFolder logs;
-  for (int i = 1; i <= 60; ++i)
-    logs.write(QString("FlightLog/Telemetry/Telemetry_%1.csv").arg(i, 5, 10, QChar('0')),
-               Telemetry(GpsFlight(0, 6)));
-  TForm1 &f = open({logs.path() + "/FlightLog"});
+  ManyFlightsFolder logs;
+  TForm1 &f = open({logs.folder()});
   ASSERT_EQ(f.pcMain->currentWidget(), f.tabOverview);
   QScrollBar *bar = grid()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 12);
@@ -328,6 +336,28 @@ TEST_F(FolderTest, OverviewKeepsItsScrollPositionAndReloadShowsTheFirstFlight) {
   }
   f.mnReload->trigger();
   EXPECT_EQ(bar->value(), 0); // the first flight is on screen
+}
+
+// The overview's current row is the flight on display: after opening (the last flight) and after
+// another flight is chosen in the list, also when the overview is sorted; the overview is not scrolled.
+TEST_F(FolderTest, OverviewsCurrentRowIsTheFlightOnDisplay) {
+  ManyFlightsFolder logs;
+  TForm1 &f = open({logs.folder()});
+  auto currentKey = [&] { return table()->index(grid()->currentIndex().row(), 0).data().toString(); };
+  auto selectedRows = [&] { return grid()->selectionModel()->selectedRows().size(); };
+  ASSERT_EQ(f.lbFlights->currentItem()->text(), "00060");
+  EXPECT_EQ(f.lbFlightsTag, 59);
+  EXPECT_EQ(currentKey(), "00060");
+  EXPECT_EQ(selectedRows(), 1);
+  EXPECT_EQ(grid()->verticalScrollBar()->value(), 0);
+
+  clickHeader(0); // descending by key: the rows are no longer in the list's order
+  for (int flight : {4, 0, 59}) {
+    f.lbFlights->setCurrentRow(flight);
+    f.lbFlightsClick();
+    EXPECT_EQ(currentKey(), f.lbFlights->item(flight)->text()) << flight;
+    EXPECT_EQ(selectedRows(), 1) << flight;
+  }
 }
 
 TEST_F(FolderTest, TypingAPathOnPastAFolderThatOpensKeepsTheTypedSlash) {

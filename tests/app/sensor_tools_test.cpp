@@ -7,9 +7,12 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
+#include "support/log_folder.h"
+#include "support/telemetry_rows.h"
 #include "views/details_model.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,4 +126,41 @@ TEST_F(SensorToolsTest, SensorSourceShowsTheFlightsSensorFileRecordByRecord) {
   EXPECT_EQ(model->index(0, 6).data().toString(), QStringLiteral("12")); // the first record's payload length
   EXPECT_EQ(f.speDataPoint->maximum(), model->rowCount());
   EXPECT_TRUE(f.AppLog->lines().last().endsWith(QStringLiteral(" MAVlink Datensätze")));
+}
+
+// Panel 0 holds the size of the file shown: choosing another source after the sensor table shows the
+// size of the new source's file, and an empty panel where the flight has no such file.
+TEST_F(SensorToolsTest, PanelZeroIsTheSizeOfTheFileShownAfterTheSensorTable) {
+  const QString dir = kSamples + QStringLiteral("FlightLog/");
+  TForm1 &f = open({kSamples + QStringLiteral("FlightLog")});
+  f.pcMain->setCurrentWidget(f.tabDetails);
+  clickFlight(f, 0);
+  const QString key = f.lbFlights->item(0)->text();
+  auto size = [](const QString &file) { return QString::number(QFileInfo(file).size()); };
+  auto choose = [&](int source) {
+    f.rgQuelle->findChild<QRadioButton *>(QStringLiteral("rgQuelle_%1").arg(source))->click();
+  };
+  const struct {
+    int source;
+    QString file;
+  } cases[] = {
+      {1, dir + "RemoteGPS/RemoteGPS_" + key + ".csv"},
+      {2, dir + "Remote/Remote_" + key + ".csv"},
+      {0, dir + "Telemetry/Telemetry_" + key + ".csv"},
+  };
+  for (const auto &c : cases) {
+    choose(3);
+    ASSERT_EQ(f.StatusBar1->panelText(0), size(dir + "Sensor/Sensor_" + key + ".bin"));
+    choose(c.source);
+    EXPECT_EQ(f.StatusBar1->panelText(0), size(c.file)) << c.source;
+  }
+
+  LogFolder logs; // telemetry only: no ground-station GPS file to show
+  logs.write("FlightLog/Telemetry/Telemetry_00001.csv",
+             telemetry_rows::Telemetry(telemetry_rows::GpsFlight(0, 6)));
+  f.cbxLogDir->setText(logs.path() + "/FlightLog");
+  f.SelDirAct(QString());
+  EXPECT_EQ(f.StatusBar1->panelText(0), size(logs.path() + "/FlightLog/Telemetry/Telemetry_00001.csv"));
+  choose(1);
+  EXPECT_EQ(f.StatusBar1->panelText(0), "");
 }
