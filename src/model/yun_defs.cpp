@@ -17,11 +17,12 @@ namespace skalorin::yun_defs {
 
 namespace {
 
-// Nearest integer (a tie to the even one), clamped to the 32-bit range; NaN gives 0.
-std::int32_t roundToInt(double value) {
+// Nearest integer (a tie to the even one) plus an offset, clamped to the 32-bit range; NaN gives 0.
+std::int32_t roundToInt(double value, std::int64_t offset = 0) {
   constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(model::Round(value), lo, hi));
+  // The offset is added before the clamp, so a stick value of a damaged record cannot overflow it.
+  return static_cast<std::int32_t>(std::clamp(std::clamp(model::Round(value), lo, hi) + offset, lo, hi));
 }
 
 // The value truncated towards zero, kept inside the range a double holds exactly.
@@ -450,11 +451,11 @@ QString LandGearToStr(QStringView value) {
 }
 
 std::int32_t StkToProz(double value) {
-  return roundToInt(value / 4095 * 300) - 150;
+  return roundToInt(value / 4095 * 300, -150);
 }
 
 std::int32_t ProzToStk(double percent) {
-  return roundToInt(percent * 4095 / 300) + 2048;
+  return roundToInt(percent * 4095 / 300, 2048);
 }
 
 QString StickPos(double value) {

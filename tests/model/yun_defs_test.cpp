@@ -2,6 +2,7 @@
 
 #include "model/yun_defs.h"
 
+#include <limits>
 #include <vector>
 
 using namespace skalorin::yun_defs;
@@ -256,6 +257,9 @@ TEST(YunDefs, SticksAndCameraTilt) {
   EXPECT_EQ(StkToProz(3412), 100);
   EXPECT_EQ(ProzToStk(0), 2048);
   EXPECT_EQ(ProzToStk(100), 3413);
+  // A damaged record's stick value holds at the 32-bit range's end.
+  EXPECT_EQ(StkToProz(-1e12), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(ProzToStk(1e12), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(ProzToStk(-150), 0);
 
   const std::pair<int, const char16_t *> sticks[] = {
