@@ -8,7 +8,8 @@
 #
 # Environment: SKALORIN_FUZZ_BUILD_DIR (default build-fuzz), SKALORIN_FUZZ_TIME (seconds per target),
 # SKALORIN_FUZZ_PARALLEL (targets run at once, default 4), SKALORIN_FUZZ_ARGS (more libFuzzer flags),
-# SKALORIN_FUZZ_BUILD_JOBS (compile jobs, default 8).
+# SKALORIN_FUZZ_BUILD_JOBS (compile jobs, default 8), SKALORIN_FUZZ_SEED (libFuzzer's seed, default 1:
+# a run walks the same inputs as a longer run with that seed; 0 takes a fresh seed each time).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SKALORIN_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -62,7 +63,7 @@ run_target() {
   local dirs=("$work/corpus" "$work/seeds")
   [ -d "$root/fuzz/corpus/$name" ] && dirs+=("$root/fuzz/corpus/$name")
   local flags=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=32768
-    -print_final_stats=1 -artifact_prefix="$art")
+    -print_final_stats=1 -artifact_prefix="$art" -seed="${SKALORIN_FUZZ_SEED:-1}")
   [ -f "$root/fuzz/$name.dict" ] && flags+=(-dict="$root/fuzz/$name.dict")
   # shellcheck disable=SC2206
   flags+=(${SKALORIN_FUZZ_ARGS:-})
