@@ -5,9 +5,8 @@
 #include "model/file_names.h"
 #include "model/format.h"
 
-#include "model/file_names.h"
-
 #include <array>
+#include <cmath>
 
 namespace skalorin::mavlink {
 
@@ -26,6 +25,13 @@ QString metres(std::int32_t millimetres) {
 }
 QString degrees(std::int32_t e7) {
   return model::FloatToStr(e7 / 1e7);
+}
+// An ALTITUDE field a copter leaves unset is a quiet NaN; the table spells it as the tools that read
+// these files expect.
+QString altitudeMetres(float value) {
+  if (std::isnan(value))
+    return QStringLiteral("NaN");
+  return model::FormatFloat("0.00", double(value));
 }
 
 } // namespace
@@ -55,7 +61,7 @@ AltitudeTable TLogAnalysis(QByteArrayView data) {
     } else if (frame.msgId == 141) { // ALTITUDE
       recordTime = double(p.uintLE(0, 8)) / UsPerDay;
       for (int k = 0; k < 6; ++k)
-        fields[size_t(4 + k)] = model::FormatFloat("0.00", double(p.single(8 + 4 * k)));
+        fields[size_t(4 + k)] = altitudeMetres(p.single(8 + 4 * k));
     } else {
       continue;
     }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace skalorin::mavlink {
 namespace {
@@ -110,6 +111,18 @@ TEST(TlogAltitude, RowsHoldTheLatestValueOfEverySource) {
       QByteArray(
           "01:00:02.000,512.34,510.00,12.35,1.50,0.00,0.00,0.00,0.00,-2.25,48.1234567,11.5,48.1,11.51,141"));
   EXPECT_EQ(AltitudeTableName(QStringLiteral("/x/flight.tlog")), QStringLiteral("/x/flight_alt.csv"));
+}
+
+TEST(TlogAltitude, AnUnsetAltitudeIsSpelledNaN) {
+  const QByteArray altitude =
+      Stamp(kStamp0) + V2(141, PayloadBuilder(32)
+                                   .put<float>(8, std::numeric_limits<float>::quiet_NaN())
+                                   .put<float>(12, -std::numeric_limits<float>::quiet_NaN())
+                                   .put<float>(16, 3.0f));
+  const AltitudeTable table = TLogAnalysis(altitude + altitude + altitude);
+  const QList<QByteArray> lines = table.csv.split('\n');
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[1], QByteArray("00:00:00.000,,,,NaN,NaN,3.00,0.00,0.00,0.00,,,,,141"));
 }
 
 TEST(TlogAltitude, TwoRowsOrFewerGiveNoTable) {
