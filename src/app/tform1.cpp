@@ -352,10 +352,14 @@ void TForm1::FormCreate() {
   FreigabeCut(false);
 }
 
+void TForm1::setConvertHint(const QString &format) {
+  btnConv->setToolTip(HNTBITBTN2 + QStringLiteral(" (+ ") + format + QLatin1Char(')'));
+}
+
 void TForm1::updateFromRestoredSettings() {
   const QString format = tabConvert->rgOutFormat->itemText();
   StatusBar1->setPanelText(2, format);
-  btnConv->setToolTip(HNTBITBTN2 + QStringLiteral(" (+ ") + format + QLatin1Char(')'));
+  setConvertHint(format);
   btnArchive->setToolTip(HNTBITBTN3 + QStringLiteral(" (+ ") + tabCommon->rgTimeType->itemText() +
                          QLatin1Char(')'));
   tabScan->rgVehicleType->setEnabled(tabScan->cbVehicleType->isChecked());

@@ -183,6 +183,8 @@ void TForm1::TLogAnalysis(const QString &fileName) {
   if (!bytes)
     return;
   const mavlink::AltitudeTable table = mavlink::TLogAnalysis(bytes->bytes());
+  for (const QString &line : table.brokenRecords)
+    log(line);
   if (table.csv.isEmpty())
     return;
   const QString target = mavlink::AltitudeTableName(fileName);

@@ -83,7 +83,7 @@ void TForm1::connectSettingsHandlers() {
   connect(c->rgOutFormat, &RadioGroup::clicked, this, [this, c] {
     EnSave();
     StatusBar1->setPanelText(2, c->rgOutFormat->itemText());
-    btnConv->setToolTip(HNTBITBTN2 + QStringLiteral(" (") + c->rgOutFormat->itemText() + QLatin1Char(')'));
+    setConvertHint(c->rgOutFormat->itemText());
   });
   connect(m->cbThunder, &QCheckBox::toggled, this, [this, c](bool on) {
     if (on) {

@@ -68,8 +68,11 @@ bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
     std::uint16_t crc = CrcBytes(h + 1, size_t(kHeaderV2 - 1 + len));
     crc = CrcAccumulate(m->crcExtra, crc);
     if (crc != (h[kHeaderV2 + len] | (h[kHeaderV2 + len + 1] << 8))) {
-      if (expected)
+      if (expected) {
         ++stats_.badChecksum;
+        stats_.lastBadOffset = pos;
+        stats_.lastBadLength = static_cast<std::uint8_t>(len);
+      }
       return false;
     }
   } else if (tlog_ && !followedByRecord(end)) {

@@ -35,9 +35,11 @@ struct Frame {
 
 // What a pass over a file met besides the frames it gave.
 struct FrameStats {
-  qint64 frames = 0;      // v2 frames given
-  qint64 badChecksum = 0; // frames of a known id dropped for a wrong checksum
-  qint64 v1Frames = 0;    // MAVLink 1 frames skipped
+  qint64 frames = 0;              // v2 frames given
+  qint64 badChecksum = 0;         // frames of a known id dropped for a wrong checksum
+  qint64 lastBadOffset = -1;      // start byte of the last of them
+  std::uint8_t lastBadLength = 0; // and its payload length
+  qint64 v1Frames = 0;            // MAVLink 1 frames skipped
 };
 
 // The one reader of MAVLink v2 streams: .tlog files (a time stamp before every frame) and plain

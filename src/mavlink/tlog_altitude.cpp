@@ -43,7 +43,19 @@ AltitudeTable TLogAnalysis(QByteArrayView data) {
   QByteArray rows;
   FrameReader reader(data);
   Frame frame;
+  qint64 badSeen = 0;
+  const auto noteBroken = [&] {
+    const FrameStats &stats = reader.stats();
+    if (stats.badChecksum == badSeen)
+      return;
+    badSeen = stats.badChecksum;
+    if (table.frames > 0)
+      table.brokenRecords << QStringLiteral("'Broken record No': %1, Byte: FD, Payload length: %2")
+                                 .arg(table.frames)
+                                 .arg(stats.lastBadLength);
+  };
   while (reader.next(frame)) {
+    noteBroken();
     ++table.frames;
     fields[14] = QString::number(frame.msgId);
     const Payload p(data, frame);
@@ -71,6 +83,7 @@ AltitudeTable TLogAnalysis(QByteArrayView data) {
     rows += row.toUtf8() + '\n';
     ++table.rows;
   }
+  noteBroken();
   if (table.rows > 2)
     table.csv = QByteArray(Header) + '\n' + rows;
   return table;

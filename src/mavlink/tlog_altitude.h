@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace skalorin::mavlink {
 
@@ -13,6 +14,9 @@ struct AltitudeTable {
   QByteArray csv; // header and rows, LF line ends; empty when there are two rows or fewer
   int rows = 0;
   qint64 frames = 0;
+  // "'Broken record No': n, Byte: FD, Payload length: L" for every frame dropped for its checksum
+  // after the first good one (n: the good frames before it).
+  QStringList brokenRecords;
 };
 AltitudeTable TLogAnalysis(QByteArrayView data);
 

@@ -34,7 +34,7 @@ TEST_F(FrameTest, OutputFormatWithoutFolderChangesTextsOnly) {
   TForm1 &f = open();
   clickItem(f.tabConvert->rgOutFormat, 2);
   EXPECT_EQ(f.StatusBar1->panelText(2), QStringLiteral(".gpx"));
-  EXPECT_EQ(f.btnConv->toolTip(), QStringLiteral("Daten konvertieren und diese speichern (.gpx)"));
+  EXPECT_EQ(f.btnConv->toolTip(), QStringLiteral("Daten konvertieren und diese speichern (+ .gpx)"));
   EXPECT_FALSE(f.btnConv->isEnabled());
   EXPECT_FALSE(f.mnConvert->isEnabled());
 }
