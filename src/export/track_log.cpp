@@ -103,14 +103,9 @@ double AppendCoordText(QString &out, QByteArrayView field) {
     out.append(QLatin1String("00000000", 8 - decimals));
     return v;
   }
-  if (std::fabs(v) > 181) {
-    // Digits that lost their point: read as a fraction of one degree.
-    QByteArray digits = trimmed.startsWith('-') ? QByteArray("-0.") : QByteArray("0.");
-    for (const char c : trimmed)
-      if (c >= '0' && c <= '9')
-        digits += c;
-    v = sk_common::StrToFloatN(digits);
-  }
+  // Beyond 181 the field is an integer of 1e-7 degree, as the map links read it.
+  if (std::fabs(v) > 181)
+    v /= 1e7;
   out.append(model::FormatFloat(u"0.00000000", v));
   return v;
 }
