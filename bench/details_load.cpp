@@ -1,8 +1,10 @@
 // Opening a 100,000-record telemetry file in the details table: the loader, the table model and
-// one screenful of cells, beside the physical limit of the same file.
+// one screenful of cells, with and without the cell hints and colours, beside the physical limit of
+// the same file; and scrolling the whole loaded table page by page with and without them.
 #include "details/details_load.h"
 #include "model/line_list.h"
 #include "model/reporter.h"
+#include "views/details_decorator.h"
 #include "views/details_model.h"
 
 #include "physical_limit.h"
@@ -12,19 +14,32 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRecords = 100000;
+constexpr int kPageRows = 40;
 
 const QString &telemetryFile() {
   return BenchTelemetryFile(kRecords);
 }
 
-// The physical limit of the same file, on the one thread the loader runs on.
-const bool limits = (bench_limit::RegisterLimits(
-                         "BM_LoadIntoModelAndShowOneScreen",
-                         [] { return std::vector<std::string>{telemetryFile().toStdString()}; }, 1),
-                     true);
+skalorin::details::LoadRequest loadRequest() {
+  skalorin::details::LoadRequest request;
+  request.fileName = telemetryFile();
+  request.visibleRows = kPageRows;
+  return request;
+}
+
+// The physical limit of the same file, on the one thread the loader runs on, beside each opening.
+bool registerLimits(const char *subject) {
+  bench_limit::RegisterLimits(
+      subject, [] { return std::vector<std::string>{telemetryFile().toStdString()}; }, 1);
+  return true;
+}
+
+const bool limits = registerLimits("BM_LoadIntoModelAndShowOneScreen");
 
 // The same file read into the line list every text reader starts from.
 void BM_LineListRead(benchmark::State &state) {
@@ -41,10 +56,7 @@ void BM_LineListRead(benchmark::State &state) {
 BENCHMARK(BM_LineListRead)->Unit(benchmark::kMillisecond);
 
 void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
-  const QString &path = telemetryFile();
-  skalorin::details::LoadRequest request;
-  request.fileName = path;
-  request.visibleRows = 40;
+  const skalorin::details::LoadRequest request = loadRequest();
   {
     // The records are well formed: the loader reports none of them.
     skalorin::RecordingReporter check;
@@ -61,15 +73,72 @@ void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
     skalorin::details::LoadResult result = skalorin::details::AnzeigeCSV(request, quiet);
     model.setTable(std::move(result.table));
     qsizetype chars = 0;
-    for (int r = 0; r < 40; ++r)
+    for (int r = 0; r < kPageRows; ++r)
       for (int c = 0; c < model.columnCount(); ++c)
         chars += model.index(r, c).data().toString().size();
     benchmark::DoNotOptimize(chars);
-    bytes += QFile(path).size();
+    bytes += QFile(request.fileName).size();
   }
   state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_LoadIntoModelAndShowOneScreen)->Unit(benchmark::kMillisecond);
+
+// What the table's delegate asks of every cell it paints.
+constexpr int kPaintRoles[] = {Qt::FontRole,       Qt::TextAlignmentRole, Qt::ForegroundRole,
+                               Qt::CheckStateRole, Qt::DecorationRole,    Qt::DisplayRole,
+                               Qt::BackgroundRole};
+
+// One page of rows from firstRow painted, and the hint of the cell under the mouse.
+qsizetype paintPage(const skalorin::views::DetailsModel &model, int firstRow) {
+  qsizetype n = 0;
+  const int last = std::min(model.rowCount(), firstRow + kPageRows);
+  for (int r = firstRow; r < last; ++r)
+    for (int c = 0; c < model.columnCount(); ++c) {
+      const QModelIndex cell = model.index(r, c);
+      for (int role : kPaintRoles)
+        n += model.data(cell, role).isValid();
+    }
+  n += model.data(model.index(firstRow, 17), Qt::ToolTipRole).isValid();
+  return n;
+}
+
+const bool colourLimits = registerLimits("BM_LoadWithColoursAndShowOneScreen");
+
+// Opening with the hints and colours on: the load and the first screen painted with its colours.
+void BM_LoadWithColoursAndShowOneScreen(benchmark::State &state) {
+  const skalorin::details::LoadRequest request = loadRequest();
+  skalorin::views::DetailsModel model;
+  skalorin::views::DetailsDecorator decorator;
+  model.setDecorator(&decorator);
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    skalorin::NullReporter quiet;
+    model.setTable(skalorin::details::AnzeigeCSV(request, quiet).table);
+    benchmark::DoNotOptimize(paintPage(model, 0));
+    bytes += QFile(request.fileName).size();
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_LoadWithColoursAndShowOneScreen)->Unit(benchmark::kMillisecond);
+
+// Every page of the loaded table painted once, top to bottom; arg 1: with the hints and colours, so
+// that /1 over /0 is what they cost.
+void BM_ScrollWholeTable(benchmark::State &state) {
+  skalorin::NullReporter quiet;
+  skalorin::views::DetailsModel model;
+  model.setTable(skalorin::details::AnzeigeCSV(loadRequest(), quiet).table);
+  skalorin::views::DetailsDecorator decorator;
+  if (state.range(0))
+    model.setDecorator(&decorator);
+  qint64 cells = 0;
+  for (auto _ : state) {
+    for (int first = 0; first < model.rowCount(); first += kPageRows)
+      benchmark::DoNotOptimize(paintPage(model, first));
+    cells += qint64(model.rowCount()) * model.columnCount();
+  }
+  state.SetItemsProcessed(cells);
+}
+BENCHMARK(BM_ScrollWholeTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
