@@ -7,19 +7,15 @@
 #include "reports/problem_scan.h"
 #include "reports/tree_walk.h"
 
+#include "physical_limit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 
@@ -27,7 +23,7 @@ using namespace skalorin;
 
 // The flight book and the problem scan over a folder tree of ground-station flights, beside the
 // overview scan of the same flights and the physical limit of reading them: every file read into a
-// page-aligned buffer and its lines counted with memchr, on as many threads as the subjects use.
+// page-aligned buffer, and read with its lines counted by memchr, on as many threads as the subjects use.
 namespace {
 
 constexpr int kRecords = 1500; // five minutes at five records a second
@@ -89,59 +85,33 @@ const BenchTree &Tree(int flights) {
   return *tree;
 }
 
-long PeakRssKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
 void Count(benchmark::State &state, const BenchTree &tree) {
   state.SetBytesProcessed(state.iterations() * tree.bytes());
   state.SetItemsProcessed(state.iterations() * tree.flights());
-  state.counters["peak_rss_MiB"] = double(PeakRssKiB()) / 1024;
+  state.counters["peak_MiB"] = bench_limit::PeakMemoryMiB();
   state.counters["threads"] = flightlog::WorkerCount(tree.flights());
 }
 
-// The physical limit: each file read whole into a page-aligned buffer, its line ends counted with
-// memchr; the files spread over the threads of the subjects, as they do.
-qint64 PlainRead(const QString &file) {
-  const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
-  if (fd < 0)
-    return 0;
-  const off_t size = ::lseek(fd, 0, SEEK_END);
-  ::lseek(fd, 0, SEEK_SET);
-  void *buffer = std::aligned_alloc(4096, (std::size_t(size) + 4095) / 4096 * 4096 + 4096);
-  qint64 got = 0;
-  ssize_t n;
-  while (got < size && (n = ::read(fd, static_cast<char *>(buffer) + got, std::size_t(size - got))) > 0)
-    got += n;
-  ::close(fd);
-  qint64 lines = 0;
-  const char *p = static_cast<const char *>(buffer), *end = p + got;
-  while ((p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p))))) {
-    ++lines;
-    ++p;
-  }
-  std::free(buffer);
-  return lines;
+// The telemetry files of a tree, for the physical references on the subjects' threads.
+std::vector<std::string> TreeFiles(int flights) {
+  const BenchTree &tree = Tree(flights);
+  std::vector<std::string> paths;
+  for (const QString &f :
+       reports::ListTreeFiles(reports::ListTreeFolders(tree.root()), {QStringLiteral("Telemetry_*.csv")}))
+    paths.push_back(QFile::encodeName(f).toStdString());
+  return paths;
 }
 
-void BM_PlainReadMemchr(benchmark::State &state) {
-  const BenchTree &tree = Tree(int(state.range(0)));
-  QStringList files = reports::ListTreeFiles(reports::ListTreeFolders(tree.root()), {"Telemetry_*.csv"});
-  qint64 lines = 0;
-  for (auto _ : state) {
-    const int n = int(files.size());
-    flightlog::RunInOrder<qint64>(
-        n, flightlog::WorkerCount(n), [&](int i) { return PlainRead(files[i]); },
-        [&](int, qint64 count) { lines += count; });
-  }
-  benchmark::DoNotOptimize(lines);
-  Count(state, tree);
-}
+const bool limits = [] {
+  for (const char *subject : {"BM_FlightBook/1000", "BM_ProblemScan/1000", "BM_OverviewScan/1000"})
+    bench_limit::RegisterLimits(
+        subject, [] { return TreeFiles(1000); }, flightlog::WorkerCount(1000));
+  return true;
+}();
 
 void BM_OverviewScan(benchmark::State &state) {
   const BenchTree &tree = Tree(int(state.range(0)));
+  bench_limit::ResetPeakMemory();
   NullReporter quiet;
   const flightlog::FolderProbe probe = flightlog::CheckNumTurns(tree.folder(), 5, quiet);
   int flights = 0;
@@ -154,6 +124,7 @@ void BM_OverviewScan(benchmark::State &state) {
 // The whole flight book: the tree walked, every flight summarised, the text report written.
 void BM_FlightBook(benchmark::State &state) {
   const BenchTree &tree = Tree(int(state.range(0)));
+  bench_limit::ResetPeakMemory();
   NullReporter quiet;
   qsizetype lines = 0;
   for (auto _ : state) {
@@ -170,6 +141,7 @@ void BM_FlightBook(benchmark::State &state) {
 // A problem scan that reads every record of every file: compass warnings with no long run.
 void BM_ProblemScan(benchmark::State &state) {
   const BenchTree &tree = Tree(int(state.range(0)));
+  bench_limit::ResetPeakMemory();
   reports::ScanOptions options;
   options.kind = reports::kScanCompassCount;
   NullReporter quiet;
@@ -185,12 +157,11 @@ void BM_ProblemScan(benchmark::State &state) {
   Count(state, tree);
 }
 
-// The subjects first, the smaller tree before the larger: the peak memory of the larger run shows
-// whether it grows with the number of files. Wall-clock times: all of them use several threads.
+// The smaller tree before the larger: each subject's own peak memory shows whether it grows with the
+// number of files. Wall-clock times: all of them use several threads.
 BENCHMARK(BM_FlightBook)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProblemScan)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OverviewScan)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainReadMemchr)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
