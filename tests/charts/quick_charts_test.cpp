@@ -48,7 +48,11 @@ TEST(QuickProfiles, EveryProfileByFamily) {
       {10, 1, {"fMode", "CH4", "voltage"}, {0, 2, 0}, false},
       {10, 2, {"errorFlags1", "motorStatus", "pressCompassStatus"}, {0, 0, 0}, false},
       {10, 3, {"gpsAccH", "gpsUsed", "imuStatus"}, {0, 0, 0}, false},
+      {10, 4, {"CH0", "altitude", "voltage"}, {2, 0, 0}, false},
+      {10, 5, {"CH2", "pitch", "tas"}, {2, 0, 0}, false},
+      {10, 6, {"CH1", "roll", "tas"}, {2, 0, 0}, false},
       {10, 7, {"CH3", "yaw", "errorFlags1"}, {2, 0, 0}, false},
+      {10, 8, {"pitch", "roll", "yaw"}, {0, 0, 0}, false},
       {90, 4, {"pitch", "roll", "yaw"}, {90, 90, 90}, true},
       {91, 0, {"Heading", "Roll", "Pitch"}, {91, 91, 91}, true},
   };

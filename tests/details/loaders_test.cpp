@@ -1,4 +1,5 @@
 #include "details/details_load.h"
+#include "details/table_navigation.h"
 #include "model/datetime.h"
 #include "model/reporter.h"
 
@@ -227,6 +228,32 @@ TEST_F(LoaderTest, FilterKeepsMatchingRecordsInOrder) {
   EXPECT_EQ(empty.table.rowCount(), 5); // header and four empty rows
   EXPECT_EQ(empty.table.lineOfRow(1), -1);
   EXPECT_EQ(none.panel(1), "0");
+}
+
+TEST_F(LoaderTest, FilterWithADecimalCommaKeepsTheRowsTheSearchFinds) {
+  const QString path =
+      write("Telemetry_7.csv", {kHeader, record(1, 3, 2, 0, "48.1234567"), record(2, 3, 2, 0, "47.1234567"),
+                                record(3, 3, 2, 0, "48.1299"), record(4, 3, 2, 0, "48.2")});
+  const QString text = NormaliseSearchText(" 48,12 ");
+  LoadRequest req = request(path);
+  const DetailsTable all = AnzeigeCSV(req, rep).table;
+  QStringList searched; // the times of the rows the search stops at, once round the table
+  for (std::optional<int> hit = FindNextRow(all, 5, text, 1); hit && !searched.contains(all.cell(*hit, 0));
+       hit = FindNextRow(all, 5, text, *hit + 1))
+    searched << all.cell(*hit, 0);
+  EXPECT_EQ(searched, QStringList({"20190512 14:03:01:250", "20190512 14:03:03:250"}));
+
+  req.mode = 1;
+  req.searchColumn = 5;
+  req.searchText = text;
+  const DetailsTable loaded = AnzeigeCSV(req, rep).table;
+  const DetailsTable inMemory = FilteredTable(all, 5, text);
+  for (const DetailsTable *filtered : {&loaded, &inMemory}) {
+    QStringList kept;
+    for (int r = 1; r < filtered->rowCount() && filtered->lineOfRow(r) >= 0; ++r)
+      kept << filtered->cell(r, 0);
+    EXPECT_EQ(kept, searched);
+  }
 }
 
 TEST_F(LoaderTest, RemoteGpsTakesItsBeginAfterTheSixthLine) {

@@ -62,6 +62,44 @@ TEST(CCC, StraightFlightTakesAPointEverySpacing) {
   EXPECT_EQ(waypoints(track(60, 0.0001, [](int) { return 90.0; }), 60).size(), 10u);
 }
 
+// The same records with a column put in before the flight mode's (behind pitch): the flight mode,
+// the vehicle type and the flags move one column to the right.
+QByteArray withColumnBeforeFMode(const QByteArray &log) {
+  QList<QByteArray> lines = log.split('\n');
+  for (QByteArray &line : lines) {
+    QList<QByteArray> fields = line.split(',');
+    if (fields.size() > 14)
+      fields.insert(14, line.startsWith("time") ? "extra" : "7");
+    line = fields.join(',');
+  }
+  return lines.join('\n');
+}
+
+TEST(CCC, FindsTheFlightModeColumnOfEachFile) {
+  // 0.0003 degrees a record: every record is a waypoint.
+  std::vector<Rec> records = track(60, 0.0003, [](int) { return 90.0; });
+  for (int i = 0; i < 10; ++i)
+    records[std::size_t(i)].mode = 16; // on the ground: no waypoint
+  const QByteArray plain = telemetry_rows::Telemetry(records);
+  struct Case {
+    const char *what;
+    QByteArray log;
+    int fModeColumn; // what the context holds from the file read before
+  } cases[] = {
+      {"the usual header after a file with the column moved", plain, 18},
+      {"the column moved after a usual file", withColumnBeforeFMode(plain), 17},
+  };
+  for (const Case &c : cases) {
+    model::LogContext ctx;
+    ctx.fModeColumn = c.fModeColumn;
+    RecordingReporter rep;
+    const auto w = CCCWaypoints(model::LineList(c.log), ctx, 30, rep);
+    ASSERT_EQ(w.size(), 50u) << c.what;
+    EXPECT_NEAR(w[0].latitude, 48.003, 1e-9) << c.what;
+    EXPECT_TRUE(rep.lines.isEmpty()) << c.what;
+  }
+}
+
 TEST(CCC, TurningTakesAPointPerTurnTheShortWayRound) {
   struct Case {
     const char *what;
@@ -94,11 +132,15 @@ TEST(CCC, UnusableAndBadRecordsAreSkipped) {
   records[2].alt = 8000; // implausible
   QByteArray log = telemetry_rows::Telemetry(records);
   log.replace("48.0003000,11.0000000,0.0,true,3,15,0", "48.0003000,11.0000000,0.0,true,3,15,x"); // roll
+  // Record 7, the second waypoint otherwise, lacks its last two fields.
+  const QByteArray full = telemetry_rows::Line(records[7]);
+  ASSERT_TRUE(log.contains(full));
+  log.replace(full, full.left(full.lastIndexOf(',', full.lastIndexOf(',') - 1)));
   RecordingReporter rep;
   const auto w = CCCWaypoints(model::LineList(log), model::LogContext{}, 30, rep);
   ASSERT_FALSE(w.empty());
   EXPECT_NEAR(w[0].latitude, 48.0004, 1e-9); // the first usable record is waypoint 0
-  EXPECT_NEAR(w[1].latitude, 48.0007, 1e-9); // a bad record does not end the collection
+  EXPECT_NEAR(w[1].latitude, 48.0008, 1e-9); // neither the bad nor the short record ends the collection
   EXPECT_EQ(w.size(), 19u);
   EXPECT_THAT(rep.lines, Contains("'Datenpunkt     4: ungültige Daten"));
   EXPECT_EQ(rep.panel(5), "ungültige Daten");

@@ -99,6 +99,12 @@ TEST(RaceRender, BreezeRows) {
   records.push_back({9, "1", 13});                 // no GPS fix
   records.push_back({10, "1", 141, "not a time"}); // no time
   records.push_back({11, "1", 141, "2018-07-21 18:12:51"});
+  // A flying record without its battery field before the last record: skipped, the record after it
+  // is written.
+  QByteArray log = breezeLog(records);
+  log.insert(
+      log.lastIndexOf("2018-07-21 18:12:51"),
+      "2018-07-21 18:12:50,11,3,0,0,0,0,0,0,150,1234,-1,480875970,112802250,1,-243,-207,-8400,0,0,141\r\n");
   struct Case {
     bool allData;
     int lines;
@@ -108,7 +114,7 @@ TEST(RaceRender, BreezeRows) {
       {true, 4 + 10, "18:12:40.000,11.2802250,48.0865970,12.3,0.0,1,0,-84.00,-2.07,-2.43,3,0,99,13,0"},
   };
   for (const Case &c : cases) {
-    const auto lines = raceRender(breezeLog(records), model::kVtBreeze, c.allData);
+    const auto lines = raceRender(log, model::kVtBreeze, c.allData);
     ASSERT_EQ(lines.size(), c.lines) << c.allData;
     EXPECT_EQ(lines[0], "# RaceRender Data");
     EXPECT_EQ(lines[1], "# Yuneec Breeze");

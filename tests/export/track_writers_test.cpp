@@ -117,6 +117,15 @@ TEST(TrackWriters, EveryFamilyValidatesAndReadsBack) {
     const QByteArray doc = ReadAll(kml);
     EXPECT_EQ(Count(doc, "<when>"), 22); // 20 track points, start and landing
     EXPECT_EQ(Count(doc, "<gx:coord>"), 20);
+
+    // The track drawn down to the ground is as valid.
+    LogFolder extrudedDir;
+    ExportSettings extruded = settings;
+    extruded.log.extrude = true;
+    ASSERT_EQ(MacheKML(WriteFlight(extrudedDir, c), extruded, reporter), WriteOutcome::Written);
+    const QString extrudedKml = extrudedDir.path() + "/" + c.kml;
+    EXPECT_EQ(Count(ReadAll(extrudedKml), "<extrude>1</extrude>"), 1);
+    EXPECT_EQ(xml_check::SchemaErrors(extrudedKml, xml_check::KmlSchema()), QString());
   }
 }
 

@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         DirCase{"/data/h501/h501_2017-05-01_10-11-12.csv", "/data/h501/h501_2017-05-01_10-11-12.csv", 0},
         // Without a FlightLog folder, a file in one of its subfolders opens the folder above it.
         DirCase{"/data/2019/Telemetry/Telemetry_1.csv", "/data/2019/", 0},
+        DirCase{"/data/2019/Remote/Remote_1.csv", "/data/2019/", 0},
         DirCase{"/data/2019/RemoteGPS/RemoteGPS_1.csv", "/data/2019/", 0},
+        DirCase{"/data/2019/Sensor/Sensor_1.bin", "/data/2019/", 0},
         DirCase{"/data/2019/Sensor/", "/data/2019/Sensor/", 0},
         // Anything else is a folder given directly.
         DirCase{"/data/h520", "/data/h520", 0}, DirCase{"", "", 0}));

@@ -30,6 +30,13 @@ CutSpan Span(const char *begin, const char *end, int selector, bool androidUtc =
   return {model::ZeitToDT(begin, selector, androidUtc), model::ZeitToDT(end, selector, androidUtc)};
 }
 
+// The nine header lines of a Breeze log from the iOS app.
+QByteArray BreezeHeader() {
+  return Lines({"YCBL,1.0", "Hardware:Breeze 4K", "App:Breeze Cam 1.2.7 iOS 12.1.4", "Firmware:1", "Camera:1",
+                "DroneSN:BR1", "Flight:0017", "Records:3", "createTime,index,flightMode"},
+               "\r\n");
+}
+
 const CutSpan kGsSpan = Span("20190512 14:00:02:000", "20190512 14:00:04:000", 5);
 
 struct Files {
@@ -144,30 +151,79 @@ TEST(Cut, GroundStationCases) {
 }
 
 TEST(Cut, WritesNothingWithoutARecordInTheSpanOrWithoutAFreeNumber) {
-  const QByteArray telemetry = Lines({"time,fsk_rssi", GsLine(1), GsLine(7)}, "\n");
-  {
-    LogFolder folder;
-    folder.write("Telemetry_00012.csv", telemetry);
-    const auto before = Snapshot(folder.path());
-    model::SequenceRandom random({0});
-    RecordingReporter reporter;
-    EXPECT_FALSE(
-        maintenance::CutYuneec({folder.path(), "", "00012", 5, kGsSpan}, random, reporter).written());
-    EXPECT_EQ(Snapshot(folder.path()), before);
-    EXPECT_EQ(reporter.panel(5), "Keine Datensätze zwischen Beginn und Ende, nichts ausgeschnitten");
+  const QString empty = "Keine Datensätze zwischen Beginn und Ende, nichts ausgeschnitten";
+  const QString noName = "Kein freier Name für den neuen FlightLog, nichts gespeichert";
+  const QByteArray gsHeader = "time,fsk_rssi";
+  const QString h501 = "H501_2017-05-01_10-11-12.csv";
+  const QByteArray h501Header = "Time;Link;Lat";
+  const CutSpan breezeSpan = Span("2018-07-21 18:12:41", "2018-07-21 18:12:44", 90);
+  const CutSpan h501Span = Span("10:11:13", "10:11:15", 91);
+  struct Case {
+    const char *name;
+    int family;
+    QString key;
+    CutSpan span;
+    std::map<QString, QByteArray> files;
+    QString message;
+  };
+  std::vector<Case> cases = {
+      {"ground station, no record in the span",
+       5,
+       "00012",
+       kGsSpan,
+       {{"Telemetry_00012.csv", Lines({gsHeader, GsLine(1), GsLine(7)}, "\n")}},
+       empty},
+      {"ground station, every flight number taken",
+       5,
+       "00012",
+       kGsSpan,
+       {{"Telemetry_00012.csv", Lines({gsHeader, GsLine(3)}, "\n")}},
+       noName},
+      {"Breeze, no record in the span",
+       90,
+       "17",
+       breezeSpan,
+       {{"17.log", BreezeHeader() + Lines({"2018-07-21 18:12:40,0,3", "2018-07-21 18:12:45,1,3"}, "\r\n")}},
+       empty},
+      {"Breeze, every name taken",
+       90,
+       "17",
+       breezeSpan,
+       {{"17.log", BreezeHeader() + Lines({"2018-07-21 18:12:42,0,3"}, "\r\n")}},
+       noName},
+      {"H501, no record in the span",
+       91,
+       "2017-05-01_10-11-12",
+       h501Span,
+       {{h501, Lines({h501Header, "10:11:12;3;48.1", "10:11:20;3;48.4"}, "\n")}},
+       empty},
+      {"H501, every name taken",
+       91,
+       "2017-05-01_10-11-12",
+       h501Span,
+       {{h501, Lines({h501Header, "10:11:14;3;48.2"}, "\n")}},
+       noName},
+  };
+  // The names every digit but the source's own would give.
+  for (int d = 1; d <= 8; ++d) {
+    const QString digit = QString::number(d);
+    cases[1].files["Telemetry_" + digit + "0012.csv"] = "other flight\n";
+    if (d != 7)
+      cases[3].files["1" + digit + ".log"] = "other flight\n";
+    if (d != 1)
+      cases[5].files["H501_2017-05-01_10-" + digit + "1-12.csv"] = "other flight\n";
   }
-  {
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
     LogFolder folder;
-    folder.write("Telemetry_00012.csv", Lines({"time,fsk_rssi", GsLine(3)}, "\n"));
-    for (int d = 1; d <= 8; ++d)
-      folder.write("Telemetry_" + QString::number(d) + "0012.csv", "other flight\n");
+    WriteAll(folder, c.files);
     const auto before = Snapshot(folder.path());
     model::SequenceRandom random({5});
     RecordingReporter reporter;
     EXPECT_FALSE(
-        maintenance::CutYuneec({folder.path(), "", "00012", 5, kGsSpan}, random, reporter).written());
+        maintenance::CutFlight({folder.path(), "", c.key, c.family, c.span}, random, reporter).written());
     EXPECT_EQ(Snapshot(folder.path()), before);
-    EXPECT_EQ(reporter.panel(5), "Kein freier Name für den neuen FlightLog, nichts gespeichert");
+    EXPECT_EQ(reporter.panel(5), c.message);
   }
 }
 
@@ -190,10 +246,7 @@ TEST(Cut, AFailedWriteTakesBackTheCutAndLeavesTheSourcesAlone) {
 }
 
 TEST(Cut, BreezeAndH501) {
-  const QByteArray breezeHeader =
-      Lines({"YCBL,1.0", "Hardware:Breeze 4K", "App:Breeze Cam 1.2.7 iOS 12.1.4", "Firmware:1", "Camera:1",
-             "DroneSN:BR1", "Flight:0017", "Records:3", "createTime,index,flightMode"},
-            "\r\n");
+  const QByteArray breezeHeader = BreezeHeader();
   QByteArray androidHeader = breezeHeader;
   androidHeader.replace("iOS", "Android");
   struct Case {
