@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -343,6 +344,9 @@ public:
   void LoadTree();
   void TreeView1Click();
   void GetDDdata(LabeledEdit *edit);
+  // Injectable for tests: the object a drop on one of the three edits was dragged from (a drop
+  // sent by a test comes with no drag in progress).
+  std::function<QObject *(const QDropEvent &)> dropSource;
   int TimerDiashowTag = 0; // next profile of the slide show
 
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
@@ -398,11 +402,11 @@ public:
   void gridScanResultResize();
   void gridFirmwareKeyUp(int key, Qt::KeyboardModifiers modifiers);
   void gridFirmwareMouseUp(Qt::KeyboardModifiers modifiers);
-  int btnScanErrTag = 0;        // 1 while the result table holds a flight book
-  int gridScanResultTag = 0;    // result row (from 1) of the last left mouse release; 0 none
-  int scanResultKind = -1;      // problem kind of the results listed (-1: none)
-  int scanResultVType = 5;      // V_TYPE of the open folder when those results were found
-  QString SaveDialog1FileName;  // where the flight book was saved last
+  int btnScanErrTag = 0;       // 1 while the result table holds a flight book
+  int gridScanResultTag = 0;   // result row (from 1) of the last left mouse release; 0 none
+  int scanResultKind = -1;     // problem kind of the results listed (-1: none)
+  int scanResultVType = 5;     // V_TYPE of the open folder when those results were found
+  QString SaveDialog1FileName; // where the flight book was saved last
   views::ScanResultModel *scanResultModel = nullptr;
   // Injectable for tests: opens a file with the desktop's default program.
   std::function<void(const QString &)> openDocument;
