@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -343,6 +344,9 @@ public:
   void LoadTree();
   void TreeView1Click();
   void GetDDdata(LabeledEdit *edit);
+  // Injectable for tests: the object a drop on one of the three edits was dragged from (a drop
+  // sent by a test comes with no drag in progress).
+  std::function<QObject *(const QDropEvent &)> dropSource;
   int TimerDiashowTag = 0; // next profile of the slide show
 
   // --- Manual, home page, download and version check (tform1_links.cpp) ---

@@ -54,8 +54,9 @@ private:
 // An edit that takes a column node dragged from the column tree.
 class EditDropTarget : public QObject {
 public:
-  EditDropTarget(LabeledEdit *edit, QTreeWidget *tree, std::function<void(LabeledEdit *)> drop)
-      : QObject(edit), edit_(edit), tree_(tree), drop_(std::move(drop)) {
+  EditDropTarget(LabeledEdit *edit, std::function<bool(const QDropEvent &)> fromTree,
+                 std::function<void(LabeledEdit *)> drop)
+      : QObject(edit), edit_(edit), fromTree_(std::move(fromTree)), drop_(std::move(drop)) {
     edit->setAcceptDrops(true);
   }
   bool eventFilter(QObject *, QEvent *event) override {
@@ -66,7 +67,7 @@ public:
       return true;
     case QEvent::Drop: {
       auto *drop = static_cast<QDropEvent *>(event);
-      if (drop->source() == tree_)
+      if (fromTree_(*drop))
         drop_(edit_);
       drop->acceptProposedAction();
       return true;
@@ -78,7 +79,7 @@ public:
 
 private:
   LabeledEdit *edit_;
-  QTreeWidget *tree_;
+  std::function<bool(const QDropEvent &)> fromTree_;
   std::function<void(LabeledEdit *)> drop_;
 };
 
@@ -111,12 +112,14 @@ void TForm1::connectQuick() {
   connect(TimerDiashow, &QTimer::timeout, this, &TForm1::TimerDiashowTimer);
   d->TreeView1->setDragDropMode(QAbstractItemView::DragOnly);
   connect(d->TreeView1, &QTreeWidget::itemClicked, this, &TForm1::TreeView1Click);
+  dropSource = [](const QDropEvent &drop) { return drop.source(); };
   LabeledEdit *edits[3] = {d->LabeledEdit1, d->LabeledEdit2, d->LabeledEdit3};
   QToolButton *arrows[3] = {d->SpeedButton1, d->SpeedButton2, d->SpeedButton3};
   for (int i = 0; i < 3; ++i) {
     LabeledEdit *edit = edits[i];
-    edit->installEventFilter(
-        new EditDropTarget(edit, d->TreeView1, [this](LabeledEdit *e) { GetDDdata(e); }));
+    edit->installEventFilter(new EditDropTarget(
+        edit, [this, tree = d->TreeView1](const QDropEvent &drop) { return dropSource(drop) == tree; },
+        [this](LabeledEdit *e) { GetDDdata(e); }));
     connect(arrows[i], &QToolButton::clicked, this, [this, edit] { GetDDdata(edit); });
     arrows[i]->setEnabled(false);
   }

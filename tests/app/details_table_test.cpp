@@ -232,21 +232,26 @@ TEST_F(DetailsTableTest, ValueWindowHandsATimeOrATextOver) {
 }
 
 TEST_F(DetailsTableTest, SensorCsvReloadsAndFiltersItsOwnFile) {
-  QTemporaryDir dir;
-  QFile csv(dir.filePath("sensor.csv"));
-  ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-  csv.write("Time,rssi\n12:00:00.000,55\n12:00:01.000,60\n12:00:02.000,55\n");
-  csv.close();
-  TForm1 &f = open();
-  f.AnzeigePX4CSV(csv.fileName());
-  ASSERT_EQ(f.detailsModel->rowCount(), 3);
-  f.Label3Tag = 1;
-  f.cbxSearch->setText("55");
-  keyUp(f, Qt::Key_F4);
-  EXPECT_EQ(f.detailsModel->rowCount(), 2);
-  keyUp(f, Qt::Key_Escape);
-  EXPECT_EQ(f.detailsModel->rowCount(), 3);
-  EXPECT_TRUE(f.isVisible());
+  for (Qt::Key reload : {Qt::Key_Escape, Qt::Key_F5}) {
+    QTemporaryDir dir;
+    QFile csv(dir.filePath("sensor.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Time,rssi\n12:00:00.000,55\n12:00:01.000,60\n12:00:02.000,55\n");
+    csv.flush();
+    TForm1 &f = open();
+    f.AnzeigePX4CSV(csv.fileName());
+    ASSERT_EQ(f.detailsModel->rowCount(), 3);
+    f.Label3Tag = 1;
+    f.cbxSearch->setText("55");
+    keyUp(f, Qt::Key_F4);
+    EXPECT_EQ(f.detailsModel->rowCount(), 2);
+    csv.write("12:00:03.000,70\n"); // the reload reads the file again
+    csv.close();
+    keyUp(f, reload);
+    EXPECT_EQ(f.detailsModel->rowCount(), 4) << QKeySequence(reload).toString().toStdString();
+    EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::PX4CSV);
+    EXPECT_TRUE(f.isVisible());
+  }
 }
 
 TEST_F(DetailsTableTest, MavlinkFramesAreFilteredAndEscapeBringsEveryFrameBack) {

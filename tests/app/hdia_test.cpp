@@ -7,15 +7,20 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "model/datetime.h"
+#include "support/log_folder.h"
 #include "support/qt_print.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QImageReader>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <set>
 
 using namespace skalorin;
 using namespace skalorin::app;
@@ -104,6 +109,52 @@ TEST_F(HdiaTest, CursorPicksTheRecordAndAClickAnalysesIt) {
   f.mnCursorEin->trigger();
   EXPECT_EQ(f.mnCursorEin->text(), "Kursor ein");
   EXPECT_FALSE(chart(f)->crosshairEnabled());
+}
+
+TEST_F(HdiaTest, CursorOffShowsTheSpanTheClicksMarked) {
+  TForm1 &f = chartOf("FlightLog", "00001", 5);
+  QPushButton *cut = f.tabData->btnCut;
+  // A click at a part of the plot area's width puts the cursor there and analyses from there.
+  auto clickAt = [&](double part) {
+    const QRect area = chart(f)->plotArea();
+    QTest::mouseClick(plot(f), Qt::LeftButton, {},
+                      QPoint(area.left() + int(part * area.width()), area.center().y()));
+  };
+  f.mnCursorEin->trigger();
+  clickAt(0.25); // the begin
+  ASSERT_GT(f.CUTB, 0);
+  EXPECT_EQ(f.CUTE, 0);
+  f.mnCursorEin->trigger();
+  EXPECT_EQ(f.StatusBar1->panelText(3), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB));
+  EXPECT_FALSE(cut->isEnabled()); // no end yet
+
+  f.mnCursorEin->trigger();
+  clickAt(0.5); // later: the end
+  ASSERT_GT(f.CUTE, f.CUTB);
+  EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("Datenanalyse"));
+  f.mnCursorEin->trigger();
+  EXPECT_EQ(f.StatusBar1->panelText(3), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB));
+  EXPECT_EQ(f.StatusBar1->panelText(4), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTE));
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Dauer " + model::FormatDateTime(u"= nn:ss.zzz", f.CUTE - f.CUTB));
+  EXPECT_TRUE(cut->isEnabled());
+}
+
+TEST_F(HdiaTest, SavedPictureIsAPngOfTheChartAsDrawn) {
+  TForm1 &f = chartOf("FlightLog", "00001", 5);
+  LogFolder out;
+  const QString target = out.path() + "/chart.png";
+  f.saveFileDialog = [&](const QString &, const QString &, const QString &) { return target; };
+  f.mnSaveAsHist->trigger();
+  QImageReader reader(target);
+  EXPECT_EQ(reader.format(), "png");
+  const QImage saved = reader.read();
+  ASSERT_FALSE(saved.isNull()) << reader.errorString().toStdString();
+  EXPECT_EQ(saved.size(), chart(f)->picture().size());
+  std::set<QRgb> colours; // bars, lines and axes, not an empty picture
+  for (int y = 0; y < saved.height(); y += 4)
+    for (int x = 0; x < saved.width(); x += 4)
+      colours.insert(saved.pixel(x, y));
+  EXPECT_GT(colours.size(), 10u);
 }
 
 TEST_F(HdiaTest, AMissingFileLeavesAnEmptyChart) {

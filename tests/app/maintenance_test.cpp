@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -32,20 +33,29 @@ namespace {
 
 const QString kSamples = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/");
 
-// A copy of the demo FlightLog folder (three Typhoon H flights) in a temporary folder.
+// A copy of a demo folder in a temporary folder: by default FlightLog (three Typhoon H flights).
 class DemoFolder : public LogFolder {
 public:
-  DemoFolder() {
-    QDirIterator it(kSamples + "FlightLog", QDir::Files, QDirIterator::Subdirectories);
+  explicit DemoFolder(const QString &name = "FlightLog") : name_(name) {
+    QDirIterator it(kSamples + name, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString file = it.next();
       QFile source(file);
       source.open(QIODevice::ReadOnly);
-      write("FlightLog" + file.mid(kSamples.size() + 9), source.readAll());
+      write(file.mid(kSamples.size()), source.readAll());
     }
   }
-  QString folder() const { return path() + "/FlightLog"; }
+  QString folder() const { return path() + '/' + name_; }
+
+private:
+  QString name_;
 };
+
+QByteArray Bytes(const QString &file) {
+  QFile f(file);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+  return f.readAll();
+}
 
 QStringList Items(const QListWidget *list) {
   QStringList items;
@@ -61,9 +71,16 @@ protected:
     f.random = std::make_unique<model::SequenceRandom>(std::vector<int>{0}); // digit 1 is tried first
     return f;
   }
-  void clickFlight(TForm1 &f, int row) {
+  void clickFlight(TForm1 &f, int row, Qt::KeyboardModifiers modifiers = {}) {
     const QRect rect = f.lbFlights->visualItemRect(f.lbFlights->item(row));
-    QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, modifiers, rect.center());
+  }
+  // A key of the details table, pressed and released as the user does it.
+  void tableKey(TForm1 &f, Qt::Key key) {
+    QTableView *grid = f.tabDetails->gridDetails;
+    QApplication::setActiveWindow(&f);
+    grid->setFocus();
+    QTest::keyClick(grid, key, Qt::ControlModifier);
   }
 };
 
@@ -112,6 +129,73 @@ TEST_F(MaintenanceTest, MarksFromTheTableCutTheFlightAndTheNewFlightIsListed) {
   EXPECT_EQ(find<QLabel>("lblBegin")->text(), "Beginn");
   f.btnCutClick();
   EXPECT_EQ(f.lbFlights->count(), 4);
+}
+
+TEST_F(MaintenanceTest, CtrlEMarksTheEndAndCtrlNCuts) {
+  DemoFolder demo;
+  TForm1 &f = openDemo(demo);
+  f.pcMain->setCurrentWidget(f.tabDetails);
+  clickFlight(f, 0);
+  f.speDataPoint->setValue(2);
+  tableKey(f, Qt::Key_B);
+  f.speDataPoint->setValue(5);
+  tableKey(f, Qt::Key_E);
+  EXPECT_TRUE(find<QPushButton>("btnCut")->isEnabled());
+  EXPECT_EQ(find<QLabel>("lblEnde")->text(), "2019-05-12 14:03:08");
+  EXPECT_EQ(f.StatusBar1->panelText(4), "2019-05-12 14:03:08");
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Dauer = 00:00.600");
+
+  tableKey(f, Qt::Key_N);
+  EXPECT_EQ(Items(f.lbFlights), (QStringList{"00001", "00002", "00003", "10001"}));
+  EXPECT_EQ(f.StatusBar1->panelText(5), "FlightLog*10001 gespeichert");
+  EXPECT_EQ(Bytes(demo.folder() + "/Telemetry/Telemetry_10001.csv").count('\n'), 5);
+}
+
+TEST_F(MaintenanceTest, CombiningFlightsListsTheNewFlightAndLogsEveryFileSaved) {
+  DemoFolder demo;
+  TForm1 &f = openDemo(demo);
+  f.pcMain->setCurrentWidget(f.tabSettings);
+  f.pcSettings3->setCurrentWidget(f.tabData);
+  clickFlight(f, 0);
+  clickFlight(f, 1, Qt::ControlModifier);
+  QTest::mouseClick(f.tabData->btnCombineLogs, Qt::LeftButton);
+
+  EXPECT_EQ(Items(f.lbFlights), (QStringList{"00001", "00002", "00003", "10002"}));
+  for (const char *kind : {"/Telemetry/Telemetry_", "/RemoteGPS/RemoteGPS_", "/Remote/Remote_"}) {
+    const QString combined = demo.folder() + kind + "10002.csv";
+    // The first flight whole, of the second its records.
+    const QByteArray second = Bytes(demo.folder() + kind + "00002.csv");
+    EXPECT_EQ(Bytes(combined),
+              Bytes(demo.folder() + kind + "00001.csv") + second.mid(second.indexOf('\n') + 1))
+        << kind;
+    EXPECT_TRUE(f.AppLog->lines().contains(combined + " gespeichert")) << kind;
+  }
+  EXPECT_EQ(f.StatusBar1->panelText(5), demo.folder() + "/Remote/Remote_10002.csv gespeichert");
+}
+
+TEST_F(MaintenanceTest, ABreezeCutIsListedAfterTheReopening) {
+  DemoFolder demo("Breeze");
+  TForm1 &f = openDemo(demo);
+  ASSERT_EQ(Items(f.lbFlights), QStringList{"17"});
+  QTabBar *pages = f.pcMain->tabBar(); // the flight opened is shown on the page chosen
+  QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(f.pcMain->indexOf(f.tabDetails)).center());
+  f.speDataPoint->setValue(2);
+  f.mnStartTab->trigger();
+  f.speDataPoint->setValue(6);
+  f.mnStopTab->trigger();
+  ASSERT_TRUE(find<QPushButton>("btnCut")->isEnabled());
+  QTest::mouseClick(find<QPushButton>("btnCut"), Qt::LeftButton);
+
+  EXPECT_EQ(Items(f.lbFlights), (QStringList{"11", "17"}));
+  EXPECT_EQ(f.StatusBar1->panelText(5), "11.log gespeichert");
+  const QByteArray cut = Bytes(demo.folder() + "/11.log");
+  const QByteArray source = Bytes(demo.folder() + "/17.log");
+  EXPECT_EQ(source, Bytes(kSamples + "Breeze/17.log"));
+  // The nine header lines and the records of 18:12:40 to 18:12:42 (rows 2 and 6 are marked).
+  qsizetype end = 0;
+  for (int line = 0; line < 15; ++line)
+    end = source.indexOf('\n', end) + 1;
+  EXPECT_EQ(cut, source.left(end));
 }
 
 TEST_F(MaintenanceTest, DeletesAFlightAfterTheConfirmation) {

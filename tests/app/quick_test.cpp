@@ -10,13 +10,18 @@
 #include "views/chart_layer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <memory>
 
 using namespace skalorin;
 using namespace skalorin::app;
@@ -78,6 +83,47 @@ TEST_F(QuickTest, ATreeColumnGoesIntoAnEditByItsArrowButton) {
   tree->setCurrentItem(remote); // a top node is no column
   f.TreeView1Click();
   EXPECT_FALSE(f.tabData->SpeedButton1->isEnabled());
+}
+
+TEST_F(QuickTest, ATreeNodeDroppedOnAnEditFillsIt) {
+  TForm1 &f = flight("FlightLog", "00001", 5);
+  QTreeWidget *tree = f.tabData->TreeView1;
+  QObject *source = tree;
+  f.dropSource = [&](const QDropEvent &) { return source; };
+  // A drop as the platform delivers it: the drag enters, then drops.
+  auto drop = [](LabeledEdit *edit, const QMimeData *data) {
+    const QPointF at = edit->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << edit->objectName().toStdString();
+    QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &dropped);
+  };
+  struct Case {
+    LabeledEdit *edit;
+    int node, column;
+    const char *name;
+    int source;
+  } cases[] = {{f.tabData->LabeledEdit1, 2, 3, "CH3", 2},
+               {f.tabData->LabeledEdit2, 0, 1, "voltage", 0},
+               {f.tabData->LabeledEdit3, 2, 1, "CH1", 2}};
+  for (const Case &c : cases) {
+    QTreeWidgetItem *node = tree->topLevelItem(c.node)->child(c.column);
+    tree->setCurrentItem(node);
+    const std::unique_ptr<QMimeData> data(tree->model()->mimeData({tree->currentIndex()}));
+    f.tabData->cbxProfiles->setCurrentIndex(4);
+    drop(c.edit, data.get());
+    EXPECT_EQ(c.edit->text(), c.name);
+    EXPECT_EQ(c.edit->Tag, c.source) << c.name;
+    EXPECT_EQ(f.tabData->cbxProfiles->currentIndex(), 0) << c.name; // no profile any more
+  }
+
+  // A text dragged from another program fills nothing.
+  source = nullptr;
+  QMimeData text;
+  text.setText("altitude");
+  drop(f.tabData->LabeledEdit2, &text);
+  EXPECT_EQ(f.tabData->LabeledEdit2->text(), "voltage");
 }
 
 TEST_F(QuickTest, SlideShowStepsThroughTheProfiles) {

@@ -5,8 +5,10 @@
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
+#include "details/table_context.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
+#include "views/details_model.h"
 #include "views/scan_result_model.h"
 
 #include <QApplication>
@@ -140,6 +142,57 @@ TEST_F(ScanTest, ScanHitOpensItsFlightAndTheOpenFolderStaysAsItWas) {
   QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(),
             "Nr  (1)\tProblemfall - FlightLog Verzeichnis\n1\t" + cell(0, 1) + "\n");
+}
+
+TEST_F(ScanTest, StickAndTeamModeHitsOpenTheRemoteTableWhateverKindIsChosenSince) {
+  LogFolder tree;
+  tree.write("FlightLog/Telemetry/Telemetry_00005.csv", Telemetry(GpsFlight(0, 40)));
+  tree.write("FlightLog/Remote/Remote_00005.csv", Remote(40, 2100, 2048, 2048)); // stick 1 off centre
+  tree.write("FlightLog/Telemetry/Telemetry_00006.csv", Telemetry(GpsFlight(0, 40)));
+  tree.write("FlightLog/Remote/Remote_00006.csv", Remote(40, 2048, 2048, 1433)); // team mode at once
+  struct Case {
+    int kind;
+    const char *key;
+  } cases[] = {{5, "00005"}, {6, "00006"}};
+  for (const Case &c : cases) {
+    TForm1 &f = open();
+    f.tabScan->cbxScanDir->setText(tree.path());
+    f.tabScan->rgErrType->setItemIndex(c.kind);
+    QTest::mouseClick(find<QPushButton>("btnScanErr"), Qt::LeftButton);
+    ASSERT_EQ(results()->rowCount(), 1) << c.kind;
+    EXPECT_EQ(cell(0, 1), tree.path() + "/FlightLog/Remote/Remote_" + c.key + ".csv");
+
+    f.tabScan->rgErrType->setItemIndex(0); // a telemetry kind chosen after the scan
+    doubleClickRow(0);
+    EXPECT_EQ(f.cbxLogDir->text(), tree.path() + "/FlightLog") << c.kind;
+    ASSERT_NE(f.lbFlights->currentItem(), nullptr) << c.kind;
+    EXPECT_EQ(f.lbFlights->currentItem()->text(), c.key);
+    EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
+    EXPECT_EQ(f.rgQuelle->itemIndex(), 2) << c.kind;
+    EXPECT_EQ(f.detailsModel->context().kind, skalorin::details::TableKind::Remote) << c.kind;
+    EXPECT_EQ(f.detailsModel->rowCount(), 39) << c.kind;
+  }
+}
+
+TEST_F(ScanTest, AFlightBookLeavesTheOpenFolderAsItWas) {
+  LogFolder out;
+  TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples/FlightLog"});
+  f.lbFlights->setCurrentRow(1);
+  f.lbFlightsTag = -1;
+  f.pcMain->setCurrentWidget(f.tabDetails);
+  f.lbFlightsClick();
+  ASSERT_GT(f.TOPP.size(), 1u);
+  f.TOPP[1][0] = 12; // the table of this flight was scrolled
+  const FolderState before = StateOf(f);
+  ASSERT_EQ(before.flights, 3);
+  f.saveFileDialog = [&](const QString &, const QString &, const QString &) {
+    return out.path() + "/book.txt";
+  };
+  // The samples hold Breeze and H501 logs too: each family's book reads its own files.
+  f.tabScan->cbxScanDir->setText(QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples");
+  QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
+  ASSERT_GE(results()->rowCount(), 4);
+  EXPECT_EQ(StateOf(f), before);
 }
 
 TEST_F(ScanTest, ResultsSortNumericallyAndNothingFoundSaysSo) {

@@ -49,17 +49,6 @@ const Rec kEmergency{0, 12};
 const Rec kCompass{0, 3, 5, 0, 0, 0, 16, 0x20};
 const Rec kVoltWarn{0, 3, 5, 0, 0, 0, 16, 0x02};
 
-QByteArray Remote(int lines, int stick1, int pan, int panFirst) {
-  QByteArray out = "time,CH0,CH1,CH2,CH3,CH4,CH5,CH6,CH7,CH8,CH9,CH10\n";
-  for (int i = 1; i < lines; ++i)
-    out += QStringLiteral("20190512 14:00:%1:000,%2,2048,2048,2048,1000,0,0,0,0,%3,0\n")
-               .arg(i % 60, 2, 10, QChar('0'))
-               .arg(stick1)
-               .arg(i == 1 ? panFirst : pan)
-               .toLatin1();
-  return out;
-}
-
 // One tree with a file or two for every kind; the names say what each holds.
 class ScanTree : public LogFolder {
 public:

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// Ground-station telemetry files built from a row template, for tests.
+// Ground-station telemetry files built from a row template, and channel files, for tests.
 namespace telemetry_rows {
 
 inline const QByteArray kHeader =
@@ -63,6 +63,19 @@ inline std::vector<Rec> GpsFlight(int first, int count, double volt = 16.0) {
   std::vector<Rec> out;
   for (int i = 0; i < count; ++i)
     out.push_back({first + i, 3, 10.0 + i, 48.0 + 0.0001 * i, 11.0, 2.0 + i, volt - 0.1 * i});
+  return out;
+}
+
+// A channel file of `lines` lines, one record a second: stick 1 at `stick1`, the others centred,
+// the pan mode channel at `pan` (in the first record at `panFirst`).
+inline QByteArray Remote(int lines, int stick1, int pan, int panFirst) {
+  QByteArray out = "time,CH0,CH1,CH2,CH3,CH4,CH5,CH6,CH7,CH8,CH9,CH10\n";
+  for (int i = 1; i < lines; ++i)
+    out += QStringLiteral("20190512 14:00:%1:000,%2,2048,2048,2048,1000,0,0,0,0,%3,0\n")
+               .arg(i % 60, 2, 10, QChar('0'))
+               .arg(stick1)
+               .arg(i == 1 ? panFirst : pan)
+               .toLatin1();
   return out;
 }
 
