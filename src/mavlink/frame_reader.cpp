@@ -52,15 +52,27 @@ bool FrameReader::tryV1(qint64 pos) {
   return true;
 }
 
+void FrameReader::noteBroken(qint64 pos) {
+  ++stats_.broken;
+  stats_.lastBrokenOffset = pos;
+  stats_.lastBrokenLength = pos + 1 < data_.size() ? at(pos + 1) : 0;
+}
+
 bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
-  if (pos + kHeaderV2 > data_.size())
+  if (pos + kHeaderV2 > data_.size()) {
+    if (expected)
+      noteBroken(pos);
     return false;
+  }
   const int len = at(pos + 1);
   const std::uint8_t incompat = at(pos + 2);
   const qint64 crcAt = pos + kHeaderV2 + len;
   const qint64 end = crcAt + kChecksumSize + ((incompat & 1) ? kSignatureSize : 0);
-  if (end > data_.size())
+  if (end > data_.size()) {
+    if (expected)
+      noteBroken(pos);
     return false;
+  }
   const auto *h = reinterpret_cast<const std::uint8_t *>(data_.data()) + pos;
   const std::uint32_t id = h[7] | (h[8] << 8) | (std::uint32_t(h[9]) << 16);
   const MessageCrc *m = FindMessageCrc(id);
@@ -70,8 +82,7 @@ bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
     if (crc != (h[kHeaderV2 + len] | (h[kHeaderV2 + len + 1] << 8))) {
       if (expected) {
         ++stats_.badChecksum;
-        stats_.lastBadOffset = pos;
-        stats_.lastBadLength = static_cast<std::uint8_t>(len);
+        noteBroken(pos);
       }
       return false;
     }
@@ -133,6 +144,12 @@ bool FrameReader::next(Frame &frame) {
     if (!v1)
       return false;
   }
+}
+
+QString BrokenRecordLine(qint64 framesBefore, int payloadLength) {
+  return QStringLiteral("'Broken record No': %1, Byte: FD, Payload length: %2")
+      .arg(framesBefore)
+      .arg(payloadLength);
 }
 
 Payload::Payload(QByteArrayView data, const Frame &frame) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
 #include <bit>
 #include <cstdint>
@@ -35,11 +36,29 @@ struct Frame {
 
 // What a pass over a file met besides the frames it gave.
 struct FrameStats {
-  qint64 frames = 0;              // v2 frames given
-  qint64 badChecksum = 0;         // frames of a known id dropped for a wrong checksum
-  qint64 lastBadOffset = -1;      // start byte of the last of them
-  std::uint8_t lastBadLength = 0; // and its payload length
-  qint64 v1Frames = 0;            // MAVLink 1 frames skipped
+  qint64 frames = 0;                 // v2 frames given
+  qint64 badChecksum = 0;            // frames of a known id dropped for a wrong checksum
+  qint64 broken = 0;                 // frames dropped where one was due: a wrong checksum or cut off
+  qint64 lastBrokenOffset = -1;      // start byte of the last of them
+  std::uint8_t lastBrokenLength = 0; // and its payload length
+  qint64 v1Frames = 0;               // MAVLink 1 frames skipped
+};
+
+// The log line of a frame dropped where one was due, after `framesBefore` good frames.
+QString BrokenRecordLine(qint64 framesBefore, int payloadLength);
+
+// Tells once of every frame a reader dropped where one was due, for the "Broken record" lines.
+class BrokenFrameWatch {
+public:
+  bool newOne(const FrameStats &stats) {
+    if (stats.broken == seen_)
+      return false;
+    seen_ = stats.broken;
+    return true;
+  }
+
+private:
+  qint64 seen_ = 0;
 };
 
 // The one reader of MAVLink v2 streams: .tlog files (a time stamp before every frame) and plain
@@ -60,6 +79,7 @@ public:
 
 private:
   bool tryV2(qint64 pos, Frame &frame, bool expected);
+  void noteBroken(qint64 pos);
   bool tryV1(qint64 pos);
   bool followedByRecord(qint64 end) const;
   std::uint8_t at(qint64 i) const { return static_cast<std::uint8_t>(data_[i]); }

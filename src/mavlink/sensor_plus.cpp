@@ -847,8 +847,17 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   d.positionFromGlobal = hasGlobal;
   FrameReader reader(data);
   Frame f;
-  while (reader.next(f))
+  // A frame dropped where one was due is named in the table's log once a frame was shown.
+  BrokenFrameWatch watch;
+  const auto noteBroken = [&] {
+    if (watch.newOne(reader.stats()) && options.grid && d.recordCount > 0)
+      reporter.log(BrokenRecordLine(d.recordCount, reader.stats().lastBrokenLength));
+  };
+  while (reader.next(f)) {
+    noteBroken();
     d.frame(f);
+  }
+  noteBroken();
   d.finish();
   res.stats = reader.stats();
   res.file = std::move(file);

@@ -43,16 +43,10 @@ AltitudeTable TLogAnalysis(QByteArrayView data) {
   QByteArray rows;
   FrameReader reader(data);
   Frame frame;
-  qint64 badSeen = 0;
+  BrokenFrameWatch watch;
   const auto noteBroken = [&] {
-    const FrameStats &stats = reader.stats();
-    if (stats.badChecksum == badSeen)
-      return;
-    badSeen = stats.badChecksum;
-    if (table.frames > 0)
-      table.brokenRecords << QStringLiteral("'Broken record No': %1, Byte: FD, Payload length: %2")
-                                 .arg(table.frames)
-                                 .arg(stats.lastBadLength);
+    if (watch.newOne(reader.stats()) && table.frames > 0)
+      table.brokenRecords << BrokenRecordLine(table.frames, reader.stats().lastBrokenLength);
   };
   while (reader.next(frame)) {
     noteBroken();

@@ -14,8 +14,9 @@ struct AltitudeTable {
   QByteArray csv; // header and rows, LF line ends; empty when there are two rows or fewer
   int rows = 0;
   qint64 frames = 0;
-  // "'Broken record No': n, Byte: FD, Payload length: L" for every frame dropped for its checksum
-  // after the first good one (n: the good frames before it).
+  // "'Broken record No': n, Byte: FD, Payload length: L" for every frame dropped where one was due
+  // (a wrong checksum, or cut off by the file's end) after the first good one (n: the good frames
+  // before it).
   QStringList brokenRecords;
 };
 AltitudeTable TLogAnalysis(QByteArrayView data);

@@ -125,15 +125,17 @@ TEST(TlogAltitude, AnUnsetAltitudeIsSpelledNaN) {
   EXPECT_EQ(lines[1], QByteArray("00:00:00.000,,,,NaN,NaN,3.00,0.00,0.00,0.00,,,,,141"));
 }
 
-TEST(TlogAltitude, AFrameWithAWrongChecksumIsNamedAfterTheFirstGoodOne) {
+TEST(TlogAltitude, FramesDroppedWhereOneWasDueAreNamedAfterTheFirstGoodOne) {
   QByteArray broken = heartbeatRecord();
   broken[kStampSize + 12] = char(broken[kStampSize + 12] ^ 0x55); // a payload byte
   const QByteArray gps = Stamp(kStamp0) + V2(24, PayloadBuilder(30).put<std::uint64_t>(0, 1));
-  const AltitudeTable table = TLogAnalysis(broken + gps + heartbeatRecord() + broken + gps + gps);
+  const QByteArray cutOff = gps.left(gps.size() - 2); // the file ends inside the checksum
+  const AltitudeTable table = TLogAnalysis(broken + gps + heartbeatRecord() + broken + gps + gps + cutOff);
   EXPECT_EQ(table.frames, 4);
   EXPECT_EQ(table.rows, 3);
   // The first frame of the file has no good one before it and is not named.
-  EXPECT_EQ(table.brokenRecords, QStringList{"'Broken record No': 2, Byte: FD, Payload length: 5"});
+  EXPECT_EQ(table.brokenRecords, (QStringList{"'Broken record No': 2, Byte: FD, Payload length: 5",
+                                              "'Broken record No': 4, Byte: FD, Payload length: 1"}));
 }
 
 TEST(TlogAltitude, TwoRowsOrFewerGiveNoTable) {
