@@ -65,6 +65,7 @@ private:
   QByteArrayView data_;
   qint64 pos_ = 0;
   qint64 expected_ = 0; // where the next frame's start byte should be
+  qint64 resync_ = -1;  // where a frame dropped for its checksum said the next one starts
   qint64 lastEnd_ = 0;
   bool tlog_ = false;
   FrameStats stats_;

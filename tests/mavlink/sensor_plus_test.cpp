@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace skalorin::mavlink {
 namespace {
 
@@ -337,6 +339,38 @@ TEST(SensorPlus, HomeTextAnywhereSetsTheHomeLink) {
       V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 6).text(1, "home: 47.39, 8.54, 488"));
   run(tlog({globalPos(1000, 473977418, 85455939, 500000, 0), home}), tableOptions(), &rec);
   EXPECT_EQ(rec.lines.filter(QRegularExpression("^home: +https://.*47\\.39.*8\\.54")).size(), 1);
+}
+
+TEST(SensorPlus, LogSaysHowManyFramesABadChecksumDropped) {
+  const struct {
+    const char *name;
+    std::vector<int> corrupted; // of five attitude frames
+    bool stamps;
+  } cases[] = {
+      {"none", {}, true},
+      {"one", {2}, true},
+      {"two apart", {1, 3}, true},
+      {"two in a row", {1, 2}, true},
+      {"first and last", {0, 4}, true},
+      {"stream without stamps, two in a row", {2, 3}, false},
+  };
+  for (const auto &c : cases) {
+    QByteArray data;
+    for (int i = 0; i < 5; ++i) {
+      QByteArray frame = attitudeAt(std::uint32_t(1000 * (i + 1)));
+      if (std::find(c.corrupted.begin(), c.corrupted.end(), i) != c.corrupted.end())
+        frame[11] = char(frame[11] ^ 0x40); // a payload byte: the checksum no longer fits
+      data += (c.stamps ? Stamp(kStamp0 + std::uint64_t(i) * 100000) : QByteArray()) + frame;
+    }
+    RecordingReporter rec;
+    const SensorPlusResult r = run(data, tableOptions(), &rec);
+    const qsizetype dropped = qsizetype(c.corrupted.size());
+    EXPECT_EQ(r.rows.size(), size_t(5 - dropped)) << c.name;
+    EXPECT_EQ(r.stats.badChecksum, dropped) << c.name;
+    const QString said =
+        dropped ? QString::number(dropped) + " Frames mit falscher Prüfsumme verworfen" : QString();
+    EXPECT_EQ(rec.lines.filter("Frames mit falscher Prüfsumme verworfen").join('\n'), said) << c.name;
+  }
 }
 
 TEST(SensorPlus, TinyFileShowsNothing) {
