@@ -54,8 +54,8 @@ bool FrameReader::tryV1(qint64 pos) {
 
 void FrameReader::noteBroken(qint64 pos) {
   ++stats_.broken;
-  stats_.lastBrokenOffset = pos;
-  stats_.lastBrokenLength = pos + 1 < data_.size() ? at(pos + 1) : 0;
+  if (onBroken)
+    onBroken(pos + 1 < data_.size() ? at(pos + 1) : 0);
 }
 
 bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
@@ -83,6 +83,7 @@ bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
       if (expected) {
         ++stats_.badChecksum;
         noteBroken(pos);
+        resync_ = end + (tlog_ ? kStampSize : 0);
       }
       return false;
     }
@@ -117,7 +118,8 @@ bool FrameReader::next(Frame &frame) {
   const qint64 size = data_.size();
   for (;;) {
     // The record where the last one said it would be: no search over the stamp in between. Only
-    // there does a wrong checksum count as a dropped frame (elsewhere a 0xFD is most likely data).
+    // there, or where a frame dropped for its checksum said the next one would be, does a wrong
+    // checksum count as a dropped frame (elsewhere a 0xFD is most likely data).
     if (expected_ >= pos_ && expected_ < size) {
       const qint64 e = std::exchange(expected_, -1);
       if (base[e] == kStartV2) {
@@ -134,7 +136,7 @@ bool FrameReader::next(Frame &frame) {
     bool v1 = false;
     while (pos_ < size && !v1) {
       const std::uint8_t b = base[pos_];
-      if (b == kStartV2 && tryV2(pos_, frame, false))
+      if (b == kStartV2 && tryV2(pos_, frame, pos_ == resync_))
         return true;
       if (b == kStartV1 && tryV1(pos_))
         v1 = true;

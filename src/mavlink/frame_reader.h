@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -36,30 +38,14 @@ struct Frame {
 
 // What a pass over a file met besides the frames it gave.
 struct FrameStats {
-  qint64 frames = 0;                 // v2 frames given
-  qint64 badChecksum = 0;            // frames of a known id dropped for a wrong checksum
-  qint64 broken = 0;                 // frames dropped where one was due: a wrong checksum or cut off
-  qint64 lastBrokenOffset = -1;      // start byte of the last of them
-  std::uint8_t lastBrokenLength = 0; // and its payload length
-  qint64 v1Frames = 0;               // MAVLink 1 frames skipped
+  qint64 frames = 0;      // v2 frames given
+  qint64 badChecksum = 0; // frames of a known id dropped for a wrong checksum
+  qint64 broken = 0;      // frames dropped where one was due: a wrong checksum or cut off
+  qint64 v1Frames = 0;    // MAVLink 1 frames skipped
 };
 
 // The log line of a frame dropped where one was due, after `framesBefore` good frames.
 QString BrokenRecordLine(qint64 framesBefore, int payloadLength);
-
-// Tells once of every frame a reader dropped where one was due, for the "Broken record" lines.
-class BrokenFrameWatch {
-public:
-  bool newOne(const FrameStats &stats) {
-    if (stats.broken == seen_)
-      return false;
-    seen_ = stats.broken;
-    return true;
-  }
-
-private:
-  qint64 seen_ = 0;
-};
 
 // The one reader of MAVLink v2 streams: .tlog files (a time stamp before every frame) and plain
 // streams. A frame is taken only when all its bytes lie in the file; a frame of a known id only
@@ -72,6 +58,10 @@ public:
 
   // The next frame; false at the end of the file.
   bool next(Frame &frame);
+
+  // Told of each frame dropped where one was due, with its payload length, before the next frame
+  // is given (for the "Broken record" lines of the log).
+  std::function<void(int payloadLength)> onBroken;
 
   bool isTlog() const { return tlog_; }
   const FrameStats &stats() const { return stats_; }
@@ -87,6 +77,7 @@ private:
   QByteArrayView data_;
   qint64 pos_ = 0;
   qint64 expected_ = 0; // where the next frame's start byte should be
+  qint64 resync_ = -1;  // where a frame dropped for its checksum said the next one starts
   qint64 lastEnd_ = 0;
   bool tlog_ = false;
   FrameStats stats_;

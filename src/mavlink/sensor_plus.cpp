@@ -848,16 +848,13 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   FrameReader reader(data);
   Frame f;
   // A frame dropped where one was due is named in the table's log once a frame was shown.
-  BrokenFrameWatch watch;
-  const auto noteBroken = [&] {
-    if (watch.newOne(reader.stats()) && options.grid && d.recordCount > 0)
-      reporter.log(BrokenRecordLine(d.recordCount, reader.stats().lastBrokenLength));
-  };
-  while (reader.next(f)) {
-    noteBroken();
+  if (options.grid)
+    reader.onBroken = [&](int payloadLength) {
+      if (d.recordCount > 0)
+        reporter.log(BrokenRecordLine(d.recordCount, payloadLength));
+    };
+  while (reader.next(f))
     d.frame(f);
-  }
-  noteBroken();
   d.finish();
   res.stats = reader.stats();
   res.file = std::move(file);

@@ -43,13 +43,11 @@ AltitudeTable TLogAnalysis(QByteArrayView data) {
   QByteArray rows;
   FrameReader reader(data);
   Frame frame;
-  BrokenFrameWatch watch;
-  const auto noteBroken = [&] {
-    if (watch.newOne(reader.stats()) && table.frames > 0)
-      table.brokenRecords << BrokenRecordLine(table.frames, reader.stats().lastBrokenLength);
+  reader.onBroken = [&](int payloadLength) {
+    if (table.frames > 0)
+      table.brokenRecords << BrokenRecordLine(table.frames, payloadLength);
   };
   while (reader.next(frame)) {
-    noteBroken();
     ++table.frames;
     fields[14] = QString::number(frame.msgId);
     const Payload p(data, frame);
@@ -77,7 +75,6 @@ AltitudeTable TLogAnalysis(QByteArrayView data) {
     rows += row.toUtf8() + '\n';
     ++table.rows;
   }
-  noteBroken();
   if (table.rows > 2)
     table.csv = QByteArray(Header) + '\n' + rows;
   return table;

@@ -6,10 +6,13 @@
 #include "model/mav_defs.h"
 #include "model/reporter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace skalorin::mavlink {
 namespace {
@@ -70,10 +73,14 @@ QByteArray tlog(std::initializer_list<QByteArray> frames) {
   return t;
 }
 
+// 51 letters: one more than a status text holds.
+constexpr char kFiftyOne[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXY";
+
 struct DecoderCase {
   const char *name;
   QByteArray frame;
   std::vector<std::pair<int, QString>> fields; // field index -> text in the frame's CSV row
+  int times = 1;                               // the frame sent this often: every row holds the fields
 };
 
 TEST(SensorPlusDecoders, OneFrameGivesItsFields) {
@@ -86,6 +93,8 @@ TEST(SensorPlusDecoders, OneFrameGivesItsFields) {
                  .put<std::uint8_t>(6, 0x1D)
                  .put<std::uint8_t>(7, 4)),
        {{17, "30000"}, {18, "04"}, {19, "1D"}, {59, "0"}}},
+      // A state that equals the one before (here the all-zero start) is written all the same.
+      {"heartbeat unchanged", V2(0, PayloadBuilder(9)), {{17, "00"}, {18, "00"}, {19, "00"}}, 2},
       {"sys_status",
        V2(1, PayloadBuilder(43)
                  .put<std::uint32_t>(4, 0x20)
@@ -200,14 +209,25 @@ TEST(SensorPlusDecoders, OneFrameGivesItsFields) {
       {"statustext",
        V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 6).text(1, "Takeoff, \"now\"")),
        {{60, "Takeoff, \"now\""}, {59, "253"}}},
+      {"statustext of 53 bytes",
+       V2(253, PayloadBuilder(54).put<std::uint8_t>(0, 6).text(1, kFiftyOne).text(52, "yz")),
+       {{60, QString::fromLatin1(kFiftyOne).left(50)}}},
+      {"statustext ended by a NUL",
+       V2(253, PayloadBuilder(54).put<std::uint8_t>(0, 6).text(1, "Ab").text(4, "Cd").text(52, "yz")),
+       {{60, "Ab"}}},
   };
   for (const DecoderCase &c : cases) {
-    const SensorPlusResult r = run(tlog({c.frame}), tableOptions());
-    ASSERT_EQ(r.csvLines.size(), 1) << c.name;
-    const QStringList f = splitCsv(r.csvLines[0]);
-    ASSERT_EQ(f.size(), 81) << c.name;
-    for (const auto &[j, text] : c.fields)
-      EXPECT_EQ(f[j], text) << c.name << " field " << j;
+    QByteArray t;
+    for (int i = 0; i < c.times; ++i)
+      t += Stamp(kStamp0 + std::uint64_t(i) * 100000) + c.frame;
+    const SensorPlusResult r = run(t, tableOptions());
+    ASSERT_EQ(r.csvLines.size(), c.times) << c.name;
+    for (const QString &line : r.csvLines) {
+      const QStringList f = splitCsv(line);
+      ASSERT_EQ(f.size(), 81) << c.name;
+      for (const auto &[j, text] : c.fields)
+        EXPECT_EQ(f[j], text) << c.name << " field " << j;
+    }
   }
 }
 
@@ -337,6 +357,50 @@ TEST(SensorPlus, HomeTextAnywhereSetsTheHomeLink) {
       V2(253, PayloadBuilder(51).put<std::uint8_t>(0, 6).text(1, "home: 47.39, 8.54, 488"));
   run(tlog({globalPos(1000, 473977418, 85455939, 500000, 0), home}), tableOptions(), &rec);
   EXPECT_EQ(rec.lines.filter(QRegularExpression("^home: +https://.*47\\.39.*8\\.54")).size(), 1);
+}
+
+TEST(SensorPlus, LogSaysHowManyFramesABadChecksumDroppedAndNamesEach) {
+  const struct {
+    const char *name;
+    std::vector<int> corrupted; // of five attitude frames
+    bool stamps;
+  } cases[] = {
+      {"none", {}, true},
+      {"one", {2}, true},
+      {"two apart", {1, 3}, true},
+      {"two in a row", {1, 2}, true},
+      {"first and last", {0, 4}, true},
+      {"stream without stamps, two in a row", {2, 3}, false},
+  };
+  for (const auto &c : cases) {
+    QByteArray data;
+    for (int i = 0; i < 5; ++i) {
+      QByteArray frame = attitudeAt(std::uint32_t(1000 * (i + 1)));
+      if (std::find(c.corrupted.begin(), c.corrupted.end(), i) != c.corrupted.end())
+        frame[11] = char(frame[11] ^ 0x40); // a payload byte: the checksum no longer fits
+      data += (c.stamps ? Stamp(kStamp0 + std::uint64_t(i) * 100000) : QByteArray()) + frame;
+    }
+    RecordingReporter rec;
+    const SensorPlusResult r = run(data, tableOptions(), &rec);
+    const qsizetype dropped = qsizetype(c.corrupted.size());
+    EXPECT_EQ(r.rows.size(), size_t(5 - dropped)) << c.name;
+    EXPECT_EQ(r.stats.badChecksum, dropped) << c.name;
+    const QString said =
+        dropped ? QString::number(dropped) + " Frames mit falscher Prüfsumme verworfen" : QString();
+    EXPECT_EQ(rec.lines.filter("Frames mit falscher Prüfsumme verworfen").join('\n'), said) << c.name;
+    // Each dropped frame after a good one is named with the good frames before it.
+    QStringList broken;
+    int good = 0;
+    const int length = std::uint8_t(attitudeAt(1000)[1]);
+    for (int i = 0; i < 5; ++i) {
+      if (std::find(c.corrupted.begin(), c.corrupted.end(), i) == c.corrupted.end())
+        ++good;
+      else if (good > 0)
+        broken
+            << QStringLiteral("'Broken record No': %1, Byte: FD, Payload length: %2").arg(good).arg(length);
+    }
+    EXPECT_EQ(rec.lines.filter("Broken record No"), broken) << c.name;
+  }
 }
 
 TEST(SensorPlus, TinyFileShowsNothing) {
@@ -496,6 +560,144 @@ TEST(SensorPlusTrack, NoFileForAFlightThatNeverLeavesTheGround) {
   o.track = true;
   RecordingReporter rec;
   EXPECT_TRUE(ShowSensorPlus(writeFlight(dir, true), o, rec).trackFile.isEmpty());
+}
+
+// Track points as latitude and altitude.
+std::vector<std::pair<double, QString>> trackPoints(const SensorPlusResult &r) {
+  std::vector<std::pair<double, QString>> points;
+  for (const TrackItem &i : r.track)
+    if (i.kind == TrackItem::Point)
+      points.emplace_back(i.lat, i.altitude);
+  return points;
+}
+
+TEST(SensorPlusTrack, OneSourceOfPositionsInTheConvertPathAndTheDisplay) {
+  const std::int32_t latA = 473977418, latB = 473986418, latC = 473995418, elsewhere = 483977418;
+  const struct {
+    const char *name;
+    QByteArray file;
+    std::vector<std::pair<double, QString>> points;
+  } cases[] = {
+      // Without GLOBAL_POSITION_INT: the GPS points with a fix, their height above the first of them.
+      {"gps only",
+       tlog({gpsRaw(1000000, elsewhere, 85455939, 400000, 1), gpsRaw(2000000, latA, 85455939, 500000, 3),
+             gpsRaw(3000000, latB, 85455939, 512500, 2), gpsRaw(4000000, elsewhere, 85455939, 9000, 0),
+             gpsRaw(5000000, latC, 85455939, 499000, 3)}),
+       {{latA / 1e7, "0.00"}, {latB / 1e7, "12.50"}, {latC / 1e7, "-1.00"}}},
+      // With it the GPS adds no point, not even one met before the first global position.
+      {"global position and gps",
+       tlog({gpsRaw(1000000, elsewhere, 85455939, 900000, 3), globalPos(1000, latA, 85455939, 500000, 0),
+             gpsRaw(1500000, elsewhere, 85455939, 900000, 3),
+             globalPos(2000, latB, 85455939, 530000, 30000)}),
+       {{latA / 1e7, "0.00"}, {latB / 1e7, "30.00"}}},
+  };
+  for (const auto &c : cases) {
+    for (const bool display : {false, true}) {
+      SensorPlusOptions o = display ? tableOptions() : SensorPlusOptions{};
+      o.track = true;
+      NullReporter quiet;
+      const SensorPlusResult r =
+          ShowSensorPlusBytes(FileBytes::fromBytes(c.file), QStringLiteral("/nowhere/flight.tlog"), o, quiet);
+      EXPECT_EQ(trackPoints(r), c.points) << c.name << (display ? " (display)" : " (convert)");
+    }
+  }
+}
+
+QByteArray readFile(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(SensorPlusTrack, OutputsNeverReplaceTheInput) {
+  const QByteArray flight =
+      tlog({globalPos(1000, 473977418, 85455939, 500000, 0),
+            globalPos(2000, 473986418, 85455939, 530000, 30000), attitudeAt(3000), attitudeAt(4000)});
+  const struct {
+    const char *input;
+    int format;
+    bool csv;         // the table with its CSV; else the track alone
+    const char *made; // the output written beside the input, nullptr: refused with this error
+    int error;
+  } cases[] = {
+      {"flight.kml", exporter::kFormatKml, false, nullptr, 2770},
+      {"flight.gpx", exporter::kFormatGpx, false, nullptr, 2770},
+      {"flight.kmz", exporter::kFormatKmz, false, nullptr, 2770},
+      {"flight.csv", exporter::kFormatKml, true, nullptr, 2761},
+      {"flight.kml", exporter::kFormatKmz, false, "flight.kmz", 0}, // the KML is never on disk
+  };
+  for (const auto &c : cases) {
+    QTemporaryDir dir;
+    const QString src = dir.filePath(c.input);
+    QFile f(src);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(flight);
+    f.close();
+    SensorPlusOptions o = c.csv ? tableOptions() : SensorPlusOptions{};
+    o.track = !c.csv;
+    o.writeCsv = c.csv;
+    o.exportSettings.outFormat = c.format;
+    RecordingReporter rec;
+    const SensorPlusResult r = ShowSensorPlus(src, o, rec);
+    EXPECT_EQ(readFile(src), flight) << c.input;
+    const QString written = c.csv ? r.csvFile : r.trackFile;
+    if (c.made) {
+      EXPECT_EQ(written, dir.filePath(c.made)) << c.input;
+    } else {
+      EXPECT_EQ(written, QString()) << c.input;
+      EXPECT_EQ(
+          rec.lines.filter(QRegularExpression(QStringLiteral("^'%1: .*%2").arg(c.error).arg(c.input))).size(),
+          1)
+          << c.input << ": " << rec.lines.join('\n').toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.made ? 2 : 1) << c.input;
+  }
+}
+
+TEST(SensorPlusTrack, KmzIsAZipHoldingTheKml) {
+  QTemporaryDir dir;
+  SensorPlusOptions o;
+  o.track = true;
+  o.exportSettings.outFormat = exporter::kFormatKmz;
+  RecordingReporter rec;
+  const QString kmz = ShowSensorPlus(writeFlight(dir), o, rec).trackFile;
+  ASSERT_EQ(kmz, dir.filePath("2019-10-02_12-01-30.kmz"));
+  EXPECT_FALSE(QFile::exists(dir.filePath("2019-10-02_12-01-30.kml")));
+  EXPECT_EQ(xml_check::Tool("unzip", {"-t", kmz}).exitCode, 0);
+  EXPECT_EQ(xml_check::Tool("unzip", {"-Z1", kmz}).out.trimmed(), "2019-10-02_12-01-30.kml");
+  const QByteArray kml = xml_check::Tool("unzip", {"-p", kmz}).out;
+  EXPECT_EQ(kml.count("<gx:coord>"), 5);
+  EXPECT_TRUE(kml.contains("<!-- Mode - - <Mission> & more -->"));
+}
+
+// The demo flight as a user converts it: the peers read back every position it has.
+TEST(SensorPlusTrack, DemoFlightReadBackByGpsbabel) {
+  const QString demo = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog");
+  const QByteArray bytes = readFile(demo);
+  ASSERT_FALSE(bytes.isEmpty());
+  qsizetype positions = 0;
+  FrameReader reader(bytes);
+  for (Frame f; reader.next(f);)
+    positions += f.msgId == 33 ? 1 : 0;
+  ASSERT_GT(positions, 100);
+  QTemporaryDir dir;
+  const QString src = dir.filePath("2019-10-02_12-01-30.tlog");
+  ASSERT_TRUE(QFile::copy(demo, src));
+  for (int format : {exporter::kFormatKml, exporter::kFormatGpx}) {
+    const bool gpx = format == exporter::kFormatGpx;
+    SensorPlusOptions o;
+    o.track = true;
+    o.exportSettings.outFormat = format;
+    RecordingReporter rec;
+    const SensorPlusResult r = ShowSensorPlus(src, o, rec);
+    ASSERT_EQ(r.trackFile, dir.filePath(gpx ? "2019-10-02_12-01-30.gpx" : "2019-10-02_12-01-30.kml"));
+    EXPECT_EQ(qsizetype(trackPoints(r).size()), positions);
+    EXPECT_EQ(xml_check::SchemaErrors(r.trackFile, gpx ? xml_check::GpxSchema() : xml_check::KmlSchema()),
+              QString());
+    QString error;
+    const auto points =
+        xml_check::BabelPoints(gpx ? "gpx" : "kml", r.trackFile, xml_check::Kind::Tracks, &error);
+    EXPECT_EQ(qsizetype(points.size()), positions) << format << error.toStdString();
+  }
 }
 
 } // namespace
