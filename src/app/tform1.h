@@ -353,7 +353,10 @@ public:
   bool OpenManual();
   QString OpenDownload();
   void CheckVersion();
+  // The local manual: in the application's folder, or in manualFolder when that is set (tests set it
+  // before they open a window).
   static QString localManualPath();
+  static inline QString manualFolder;
   // Injectable for tests: opens a web address or a local document (true when it opened), shows an
   // information box. The web server's base address and the version check's time limit are settings.
   std::function<bool(const QUrl &)> openUrl;

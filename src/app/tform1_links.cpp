@@ -41,7 +41,8 @@ private:
 } // namespace
 
 QString TForm1::localManualPath() {
-  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + MANUAL;
+  const QString folder = manualFolder.isEmpty() ? QCoreApplication::applicationDirPath() : manualFolder;
+  return folder + QLatin1Char('/') + MANUAL;
 }
 
 bool TForm1::OpenManual() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace skalorin::app;
@@ -157,4 +158,20 @@ TEST_F(LinksTest, LabelTurnsBoldWhileTheMouseIsOverIt) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(label, &leave);
   EXPECT_FALSE(label->font().bold());
+}
+
+TEST_F(LinksTest, ALocalManualOpensInPlaceOfTheWebAddress) {
+  QTemporaryDir folder;
+  QFile manual(folder.filePath(QStringLiteral("Skalorin.pdf")));
+  ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+  manual.close();
+  TForm1::manualFolder = folder.path();
+  TForm1 &f = openWithOpener();
+  EXPECT_EQ(f.lblManual->toolTip(), QStringLiteral("Skalorin.pdf"));
+  f.lblManual->clicked();
+  f.mnManual->trigger();
+  TForm1::manualFolder.clear();
+  const QUrl local = QUrl::fromLocalFile(manual.fileName());
+  EXPECT_EQ(opened, (QList<QUrl>{local, local}));
+  EXPECT_EQ(f.lblManual->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
 }

@@ -4,18 +4,28 @@
 #include "app/pages/view_pages.h"
 #include "app/tform2.h"
 #include "app/widgets/check_group.h"
+#include "app/widgets/color_button.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "app/widgets/track_bar.h"
+#include "details/table_context.h"
+#include "support/log_folder.h"
+#include "support/telemetry_rows.h"
+#include "views/details_model.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -24,10 +34,31 @@
 using namespace skalorin::app;
 
 namespace {
+// A click on a choice as the user makes it (a click in the middle of a wide button may miss its text).
 void clickItem(RadioGroup *group, int index) {
-  QTest::mouseClick(group->findChild<QRadioButton *>(group->objectName() + QStringLiteral("_%1").arg(index)),
-                    Qt::LeftButton);
+  group->findChild<QRadioButton *>(group->objectName() + QStringLiteral("_%1").arg(index))->click();
 }
+
+// Clicks a colour button and answers its colour dialog with the given colour.
+void chooseColour(ColorButton *button, const QColor &colour) {
+  QTimer::singleShot(0, [colour] {
+    auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentColor(colour);
+    dialog->accept();
+  });
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A FlightLog folder of one flight whose telemetry header names its columns as given.
+class OneFlightFolder : public LogFolder {
+public:
+  explicit OneFlightFolder(const QByteArray &header = telemetry_rows::kHeader) {
+    write("FlightLog/Telemetry/Telemetry_00001.csv",
+          telemetry_rows::Telemetry(telemetry_rows::GpsFlight(0, 6), header));
+  }
+  QString folder() const { return path() + "/FlightLog"; }
+};
 } // namespace
 
 TEST_F(FrameTest, OutputFormatWithoutFolderChangesTextsOnly) {
@@ -199,6 +230,7 @@ TEST_F(FrameTest, ConversionSettingsReenableTheConvertCommandWhileFlightsAreList
       {"cbExtrude", [c] { c->cbExtrude->toggle(); }, true},
       {"speLinePath", [c] { c->speLinePath->setValue(c->speLinePath->value() + 1); }, true},
       {"tbrSaturation", [c] { c->tbrSaturation->setValue(100); }, true},
+      {"ColorButton1", [c] { chooseColour(c->ColorButton1, Qt::red); }, true},
       {"rgOutFormat", [c] { clickItem(c->rgOutFormat, 1); }, true},
       {"rgAltitudeType", [c] { clickItem(c->rgAltitudeType, 2); }, true},
       {"cbMarker", [c] { c->cbMarker->toggle(); }, false},
@@ -212,6 +244,7 @@ TEST_F(FrameTest, ConversionSettingsReenableTheConvertCommandWhileFlightsAreList
     EXPECT_EQ(f.mnConvert->isEnabled(), change.menuToo) << change.name;
   }
   EXPECT_EQ(c->lblSaturation->text(), QStringLiteral("Sättigung  100"));
+  EXPECT_EQ(c->ColorButton1->buttonColor(), QColor(Qt::red));
   EXPECT_EQ(f.StatusBar1->panelText(2), QStringLiteral(".kmz"));
 }
 
@@ -222,4 +255,57 @@ TEST_F(FrameTest, SettingsOutsideTheConversionLeaveTheConvertCommandAlone) {
   f.tabCommon->speItems->setValue(20);
   f.tabData->cbMAVasCSV->toggle();
   EXPECT_FALSE(f.btnConv->isEnabled());
+}
+
+TEST_F(FrameTest, SpeedUnitReopensTheFolderSoTheOverviewShowsTheNewUnit) {
+  OneFlightFolder logs;
+  TForm1 &f = open({logs.folder()});
+  const QAbstractItemModel *overview = f.tabOverview->gridOverview->model();
+  ASSERT_GT(overview->rowCount(), 0);
+  EXPECT_EQ(overview->index(0, 5).data().toString(), QStringLiteral("15.0m"));
+  EXPECT_EQ(overview->index(0, 8).data().toString(), QStringLiteral("25.2km/h"));
+  clickItem(f.tabData->rgSpeedUnit, 2);
+  overview = f.tabOverview->gridOverview->model();
+  EXPECT_EQ(overview->index(0, 5).data().toString(), QStringLiteral("49.2ft"));
+  EXPECT_EQ(overview->index(0, 8).data().toString(), QStringLiteral("15.7mph"));
+  EXPECT_EQ(f.lbFlights->count(), 1);
+  EXPECT_TRUE(f.btnConv->isEnabled());
+}
+
+// The sensor source of a Typhoon H Plus flight has no sensor file in the folder: the user picks one.
+TEST_F(FrameTest, SensorSourceOfATyphoonHPlusFlightOpensTheSensorFileTheUserPicks) {
+  const struct {
+    QByteArray header;
+    bool asks;
+  } cases[] = {
+      {QByteArray(telemetry_rows::kHeader).replace("f_mode", "fMode"), true},
+      {telemetry_rows::kHeader, false},
+  };
+  const QString tlog = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.header.toStdString());
+    OneFlightFolder logs(c.header);
+    TForm1 &f = open({logs.folder()});
+    QTabBar *pages = f.pcMain->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(f.pcMain->indexOf(f.tabDetails)).center());
+    ASSERT_EQ(f.V_TYPE, c.asks ? 10 : 5);
+    QStringList asked;
+    f.openFileDialog = [&](const QString &title, const QString &, const QString &) {
+      asked << title;
+      return tlog;
+    };
+    clickItem(f.rgQuelle, 3);
+    EXPECT_EQ(asked, c.asks ? QStringList{QStringLiteral("Sensordatei PX4 öffnen...")} : QStringList());
+    EXPECT_EQ(f.detailsModel->context().kind == skalorin::details::TableKind::MAVLink, c.asks);
+    EXPECT_EQ(f.lastSensorPlusTitle.contains(QStringLiteral("2019-10-02_12-01-30.tlog")), c.asks);
+  }
+}
+
+TEST_F(FrameTest, QuickChartSettingsCommandShowsTheDataAnalysisPage) {
+  TForm1 &f = open();
+  f.pcMain->setCurrentWidget(f.tabAnalyze3);
+  f.pcSettings3->setCurrentWidget(f.tabCommon);
+  f.mnSaveAsQuick->trigger();
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tabSettings);
+  EXPECT_EQ(f.pcSettings3->currentWidget(), f.tabData);
 }
