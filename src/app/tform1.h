@@ -398,11 +398,11 @@ public:
   void gridScanResultResize();
   void gridFirmwareKeyUp(int key, Qt::KeyboardModifiers modifiers);
   void gridFirmwareMouseUp(Qt::KeyboardModifiers modifiers);
-  int btnScanErrTag = 0;        // 1 while the result table holds a flight book
-  int gridScanResultTag = 0;    // result row (from 1) of the last left mouse release; 0 none
-  int scanResultKind = -1;      // problem kind of the results listed (-1: none)
-  int scanResultVType = 5;      // V_TYPE of the open folder when those results were found
-  QString SaveDialog1FileName;  // where the flight book was saved last
+  int btnScanErrTag = 0;       // 1 while the result table holds a flight book
+  int gridScanResultTag = 0;   // result row (from 1) of the last left mouse release; 0 none
+  int scanResultKind = -1;     // problem kind of the results listed (-1: none)
+  int scanResultVType = 5;     // V_TYPE of the open folder when those results were found
+  QString SaveDialog1FileName; // where the flight book was saved last
   views::ScanResultModel *scanResultModel = nullptr;
   // Injectable for tests: opens a file with the desktop's default program.
   std::function<void(const QString &)> openDocument;

@@ -60,6 +60,29 @@ private:
   std::function<void()> resized_;
 };
 
+// A press on a column header selects the column; the table must not scroll it into view then, or the
+// release lands on another header and the click that opens the column's value view is lost.
+class HeaderPressWatcher : public QObject {
+public:
+  HeaderPressWatcher(QAbstractItemView *view, QObject *header) : QObject(header), view_(view) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonPress && !pressed_) {
+      pressed_ = true;
+      autoScroll_ = view_->hasAutoScroll();
+      view_->setAutoScroll(false);
+    } else if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+      pressed_ = false;
+      view_->setAutoScroll(autoScroll_);
+    }
+    return false;
+  }
+
+private:
+  QAbstractItemView *view_;
+  bool pressed_ = false;
+  bool autoScroll_ = true;
+};
+
 bool hasTimeColumn(details::TableKind kind) {
   using K = details::TableKind;
   return kind == K::Telemetry || kind == K::RemoteGPS || kind == K::Remote || kind == K::Breeze ||
@@ -83,6 +106,8 @@ void TForm1::connectDetailsTable() {
   });
   connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int column) { gridDetailsHeaderClick(column); });
+  grid->horizontalHeader()->viewport()->installEventFilter(
+      new HeaderPressWatcher(grid, grid->horizontalHeader()->viewport()));
   connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex &cell) {
             if (cell.isValid())

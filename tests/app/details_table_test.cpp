@@ -143,6 +143,35 @@ TEST_F(DetailsTableTest, EscapeReloadsWithoutTheFilterAndTheWindowStaysOpen) {
   EXPECT_EQ(f.detailsModel->rowCount(), 120);
 }
 
+TEST_F(DetailsTableTest, HeaderClickOnAColumnCutAtTheRightEdgeOpensItsValueView) {
+  TForm1 &f = showFlight();
+  QList<int> shown;
+  f.seams.AnzeigeAddHist = [&](int column, bool) { shown << column; };
+  QHeaderView *header = grid(f)->horizontalHeader();
+  const int cut = 5; // a column that the table's right edge cuts
+  header->resizeSection(cut - 1, header->viewport()->width() - 30 - header->sectionViewportPosition(cut - 1));
+  header->resizeSection(cut, 200);
+  ASSERT_EQ(header->sectionViewportPosition(cut), header->viewport()->width() - 30);
+  // The press selects the column: were the table to scroll it into view, the release would miss it.
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(cut) + 10, header->height() / 2));
+  EXPECT_EQ(shown, QList<int>{cut});
+  EXPECT_EQ(f.Label3Tag, cut);
+
+  // A drag over several headers selects columns and opens nothing.
+  shown.clear();
+  const int y = header->height() / 2;
+  QTest::mousePress(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(2) + 10, y));
+  QMouseEvent move(QEvent::MouseMove, QPointF(header->sectionViewportPosition(4) + 10, y),
+                   header->viewport()->mapToGlobal(QPointF(header->sectionViewportPosition(4) + 10, y)),
+                   Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(header->viewport(), &move);
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(4) + 10, y));
+  EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(DetailsTableTest, ReloadAfterScrollingReturnsToTheSameRow) {
   TForm1 &f = showFlight();
   grid(f)->verticalScrollBar()->setValue(60);
