@@ -494,6 +494,7 @@ void TForm1::mnGoToErrClick() {
                             qBound(0, errorColumn, detailsModel->columnCount() - 1)),
         QItemSelectionModel::NoUpdate);
   }
+  grid->scrollTo(grid->currentIndex()); // the error flags come into sight; the rows shown stay
   CELLFOCUS[std::size_t(currentSource())].setX(errorColumn);
 }
 

@@ -227,6 +227,9 @@ TEST_F(DetailsTableTest, ErrorJumpGoesToTheFirstErrorRowThenOnBelowTheScreen) {
   f.mnGoToErr->trigger();
   EXPECT_EQ(f.speDataPoint->value(), 10); // the row above the first error row 11
   EXPECT_EQ(grid(f)->currentIndex().column(), 20);
+  const QRect flags = grid(f)->visualRect(grid(f)->currentIndex()); // the error flags on screen
+  EXPECT_GE(flags.left(), 0);
+  EXPECT_LE(flags.right(), grid(f)->viewport()->width());
   const int firstBelow = grid(f)->rowAt(grid(f)->viewport()->height() - 1) + 2;
   ASSERT_LT(firstBelow, 31); // the next error row is not on screen
   f.mnGoToErr->trigger();
