@@ -198,6 +198,18 @@ TEST_F(DetailsTableTest, DoubleClickOnACoordinateOpensTheMapLinkElsewhereTheHint
       opened[1].toString().startsWith("https://www.openstreetmap.org/?mlat=48.00010000&mlon=11.00000000"));
 }
 
+TEST_F(DetailsTableTest, AMapLinkWithoutABrowserToOpenItIsShownAndLogged) {
+  TForm1 &f = showFlight();
+  f.openUrl = [](const QUrl &) { return false; };
+  doubleClick(f, 6, 2);
+  const QString link = "https://maps.google.com/maps?q=48.00010000,11.00000000&z=16&t=h&om=0";
+  EXPECT_EQ(f.StatusBar1->panelText(5), link);
+  EXPECT_EQ(f.AppLog->lines().last(), link);
+
+  f.mnOSM->trigger();
+  EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("https://www.openstreetmap.org/?mlat=48.00010000"));
+}
+
 TEST_F(DetailsTableTest, SearchStepsThroughTheHitsAndWraps) {
   TForm1 &f = showFlight();
   f.Label3Tag = 20;
