@@ -487,6 +487,7 @@ private:
   void reloadDetails(int mode);
   void selectTableRow(int row, int topRow, int column);
   void openMapLink(bool openStreetMap);
+  void openMapUrl(const QUrl &url);
   void addSearchHistory();
   int topTableRow() const;
   int visibleTableRows() const;

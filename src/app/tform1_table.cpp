@@ -60,6 +60,29 @@ private:
   std::function<void()> resized_;
 };
 
+// A press on a column header selects the column; the table must not scroll it into view then, or the
+// release lands on another header and the click that opens the column's value view is lost.
+class HeaderPressWatcher : public QObject {
+public:
+  HeaderPressWatcher(QAbstractItemView *view, QObject *header) : QObject(header), view_(view) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonPress && !pressed_) {
+      pressed_ = true;
+      autoScroll_ = view_->hasAutoScroll();
+      view_->setAutoScroll(false);
+    } else if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+      pressed_ = false;
+      view_->setAutoScroll(autoScroll_);
+    }
+    return false;
+  }
+
+private:
+  QAbstractItemView *view_;
+  bool pressed_ = false;
+  bool autoScroll_ = true;
+};
+
 bool hasTimeColumn(details::TableKind kind) {
   using K = details::TableKind;
   return kind == K::Telemetry || kind == K::RemoteGPS || kind == K::Remote || kind == K::Breeze ||
@@ -83,6 +106,8 @@ void TForm1::connectDetailsTable() {
   });
   connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int column) { gridDetailsHeaderClick(column); });
+  grid->horizontalHeader()->viewport()->installEventFilter(
+      new HeaderPressWatcher(grid, grid->horizontalHeader()->viewport()));
   connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex &cell) {
             if (cell.isValid())
@@ -203,7 +228,7 @@ void TForm1::gridDetailsDblClick(int column, int row) {
   if (const auto columns = details::MapColumnsOf(table.context, table);
       columns && (column == columns->latitude || column == columns->longitude)) {
     if (const auto url = details::MapLinkOfRow(details::MapService::GoogleMaps, table.context, table, row)) {
-      openUrl(*url);
+      openMapUrl(*url);
       return;
     }
   }
@@ -469,6 +494,7 @@ void TForm1::mnGoToErrClick() {
                             qBound(0, errorColumn, detailsModel->columnCount() - 1)),
         QItemSelectionModel::NoUpdate);
   }
+  grid->scrollTo(grid->currentIndex()); // the error flags come into sight; the rows shown stay
   CELLFOCUS[std::size_t(currentSource())].setX(errorColumn);
 }
 
@@ -508,7 +534,16 @@ void TForm1::openMapLink(bool openStreetMap) {
                                                        : details::MapService::GoogleMaps,
                                          table.context, table, views::DetailsModel::toTableRow(top));
   if (url)
-    openUrl(*url);
+    openMapUrl(*url);
+}
+
+// Without a browser to open it, the link goes to the status bar (a double click there copies it)
+// and to the log.
+void TForm1::openMapUrl(const QUrl &url) {
+  if (openUrl(url))
+    return;
+  status(5, url.toString());
+  log(url.toString());
 }
 
 void TForm1::mnGoogleMapClick() {

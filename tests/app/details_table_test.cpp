@@ -143,6 +143,35 @@ TEST_F(DetailsTableTest, EscapeReloadsWithoutTheFilterAndTheWindowStaysOpen) {
   EXPECT_EQ(f.detailsModel->rowCount(), 120);
 }
 
+TEST_F(DetailsTableTest, HeaderClickOnAColumnCutAtTheRightEdgeOpensItsValueView) {
+  TForm1 &f = showFlight();
+  QList<int> shown;
+  f.seams.AnzeigeAddHist = [&](int column, bool) { shown << column; };
+  QHeaderView *header = grid(f)->horizontalHeader();
+  const int cut = 5; // a column that the table's right edge cuts
+  header->resizeSection(cut - 1, header->viewport()->width() - 30 - header->sectionViewportPosition(cut - 1));
+  header->resizeSection(cut, 200);
+  ASSERT_EQ(header->sectionViewportPosition(cut), header->viewport()->width() - 30);
+  // The press selects the column: were the table to scroll it into view, the release would miss it.
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(cut) + 10, header->height() / 2));
+  EXPECT_EQ(shown, QList<int>{cut});
+  EXPECT_EQ(f.Label3Tag, cut);
+
+  // A drag over several headers selects columns and opens nothing.
+  shown.clear();
+  const int y = header->height() / 2;
+  QTest::mousePress(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(2) + 10, y));
+  QMouseEvent move(QEvent::MouseMove, QPointF(header->sectionViewportPosition(4) + 10, y),
+                   header->viewport()->mapToGlobal(QPointF(header->sectionViewportPosition(4) + 10, y)),
+                   Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(header->viewport(), &move);
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(4) + 10, y));
+  EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(DetailsTableTest, ReloadAfterScrollingReturnsToTheSameRow) {
   TForm1 &f = showFlight();
   grid(f)->verticalScrollBar()->setValue(60);
@@ -167,6 +196,18 @@ TEST_F(DetailsTableTest, DoubleClickOnACoordinateOpensTheMapLinkElsewhereTheHint
   ASSERT_EQ(opened.size(), 2);
   EXPECT_TRUE(
       opened[1].toString().startsWith("https://www.openstreetmap.org/?mlat=48.00010000&mlon=11.00000000"));
+}
+
+TEST_F(DetailsTableTest, AMapLinkWithoutABrowserToOpenItIsShownAndLogged) {
+  TForm1 &f = showFlight();
+  f.openUrl = [](const QUrl &) { return false; };
+  doubleClick(f, 6, 2);
+  const QString link = "https://maps.google.com/maps?q=48.00010000,11.00000000&z=16&t=h&om=0";
+  EXPECT_EQ(f.StatusBar1->panelText(5), link);
+  EXPECT_EQ(f.AppLog->lines().last(), link);
+
+  f.mnOSM->trigger();
+  EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("https://www.openstreetmap.org/?mlat=48.00010000"));
 }
 
 TEST_F(DetailsTableTest, SearchStepsThroughTheHitsAndWraps) {
@@ -198,6 +239,9 @@ TEST_F(DetailsTableTest, ErrorJumpGoesToTheFirstErrorRowThenOnBelowTheScreen) {
   f.mnGoToErr->trigger();
   EXPECT_EQ(f.speDataPoint->value(), 10); // the row above the first error row 11
   EXPECT_EQ(grid(f)->currentIndex().column(), 20);
+  const QRect flags = grid(f)->visualRect(grid(f)->currentIndex()); // the error flags on screen
+  EXPECT_GE(flags.left(), 0);
+  EXPECT_LE(flags.right(), grid(f)->viewport()->width());
   const int firstBelow = grid(f)->rowAt(grid(f)->viewport()->height() - 1) + 2;
   ASSERT_LT(firstBelow, 31); // the next error row is not on screen
   f.mnGoToErr->trigger();
