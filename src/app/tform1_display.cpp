@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace skalorin::app {
 
@@ -181,6 +182,8 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   rgQuelle->setItemIndex(3);
   rgQuelle->setEnabled(false);
   lbFlightsTag = lbFlights->currentRow();
+  // The column tree names the text logs' columns; a MAVLink flight has none to drag from.
+  tabData->TreeView1->clear();
   const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
   const QString key = currentFlightKey();
   const QString file = mantisQ ? flightlog::MantisQFile(dir, key) : flightlog::H520File(dir, key);

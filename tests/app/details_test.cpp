@@ -322,6 +322,17 @@ TEST_F(DetailsTest, AFileWithoutItsDisplayClearsTheTable) {
             kSamples + "H520/2019-10-02_12-01-30.tlog kann noch nicht angezeigt werden");
 }
 
+TEST_F(DetailsTest, AMavlinkFlightLeavesNoColumnsOfTheFlightBeforeInTheTree) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
+  clickFlight(f, 0);
+  ASSERT_GT(f.tabData->TreeView1->topLevelItemCount(), 0);
+  f.cbxLogDir->setText(kSamples + "H520");
+  f.SelDirAct(QString());
+  ASSERT_EQ(f.V_TYPE, 12);
+  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::MAVLink);
+  EXPECT_EQ(f.tabData->TreeView1->topLevelItemCount(), 0);
+}
+
 TEST_F(DetailsTest, AFolderWithoutFlightsClearsTheTablesOfTheFolderBefore) {
   TForm1 &f = open({kSamples + "FlightLog"});
   f.pcMain->setCurrentWidget(f.tabDetails);
