@@ -44,7 +44,7 @@ struct LineInfo {
 double degrees(QByteArrayView field, double plain) {
   if (field.contains('E') || field.contains('e'))
     return model::CoordinateDegrees(field);
-  return std::fabs(plain) > 181 ? plain / 1e7 : plain;
+  return model::CoordinateDegreesOf(plain);
 }
 
 LineInfo classify(QByteArrayView line, const model::LogContext &ctx, model::Fields &f) {

@@ -3,6 +3,7 @@
 #include "export/gpx_document.h"
 #include "model/format.h"
 #include "model/log_formats.h"
+#include "model/map_links.h"
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
 
@@ -96,18 +97,16 @@ bool IsPlainEightDecimals(QByteArrayView t) {
 
 double AppendCoordText(QString &out, QByteArrayView field) {
   const QByteArrayView trimmed = model::Trimmed(field);
-  double v = sk_common::StrToFloatN(trimmed);
+  const double v = sk_common::StrToFloatN(trimmed);
   if (std::fabs(v) <= 181 && IsPlainEightDecimals(trimmed)) {
     const qsizetype decimals = trimmed.size() - trimmed.indexOf('.') - 1;
     out.append(QLatin1String(trimmed));
     out.append(QLatin1String("00000000", 8 - decimals));
     return v;
   }
-  // Beyond 181 the field is an integer of 1e-7 degree, as the map links read it.
-  if (std::fabs(v) > 181)
-    v /= 1e7;
-  out.append(model::FormatFloat(u"0.00000000", v));
-  return v;
+  const double degrees = model::CoordinateDegreesOf(v);
+  out.append(model::FormatFloat(u"0.00000000", degrees));
+  return degrees;
 }
 
 Coord CoordText(QByteArrayView field) {

@@ -53,7 +53,6 @@ bool FrameReader::tryV1(qint64 pos) {
 }
 
 void FrameReader::noteBroken(qint64 pos) {
-  ++stats_.broken;
   if (onBroken)
     onBroken(pos + 1 < data_.size() ? at(pos + 1) : 0);
 }

@@ -40,7 +40,6 @@ struct Frame {
 struct FrameStats {
   qint64 frames = 0;      // v2 frames given
   qint64 badChecksum = 0; // frames of a known id dropped for a wrong checksum
-  qint64 broken = 0;      // frames dropped where one was due: a wrong checksum or cut off
   qint64 v1Frames = 0;    // MAVLink 1 frames skipped
 };
 

@@ -10,14 +10,16 @@
 
 namespace skalorin::model {
 
+double CoordinateDegreesOf(double value) {
+  return std::fabs(value) > 181 ? value / 1e7 : value;
+}
+
 double CoordinateDegrees(QStringView text) {
-  const double v = sk_common::StrToFloatN(text);
-  return std::fabs(v) > 181 ? v / 1e7 : v;
+  return CoordinateDegreesOf(sk_common::StrToFloatN(text));
 }
 
 double CoordinateDegrees(QByteArrayView text) {
-  const double v = sk_common::StrToFloatN(text);
-  return std::fabs(v) > 181 ? v / 1e7 : v;
+  return CoordinateDegreesOf(sk_common::StrToFloatN(text));
 }
 
 QString NormalizeCoordinate(QStringView text) {

@@ -20,6 +20,8 @@ inline constexpr int kMapZoom = 16;
 // 1e-7 degree ("481234567" is 48.1234567). For the map links and every writer.
 double CoordinateDegrees(QStringView text);
 double CoordinateDegrees(QByteArrayView text);
+// The same rule for a number already read.
+double CoordinateDegreesOf(double value);
 // The coordinate as the links and writers write it: CoordinateDegrees with eight decimals
 // ("481234567" gives "48.12345670", a text that is no number "0.00000000").
 QString NormalizeCoordinate(QStringView text);
