@@ -39,6 +39,10 @@ QString stepName(WriteStep step) {
     return QStringLiteral("Umbenennen fehlgeschlagen");
   case WriteStep::FolderSync:
     return QStringLiteral("Sichern des Ordners fehlgeschlagen");
+  case WriteStep::UnnamedFile:
+  case WriteStep::RenameNoReplace:
+  case WriteStep::HardLink:
+    break; // their failures are reported as the step they belong to
   }
   return {};
 }
@@ -86,6 +90,14 @@ private:
   }
   // A step's fault from the test seam, or 0.
   int fault(WriteStep step) { return injectedFault(step, path_); }
+  // A system call the seam may stand in for: -1 with the seam's errno, else the call's result.
+  template <typename Call> int orFault(WriteStep step, Call call) {
+    if (const int err = fault(step)) {
+      errno = err;
+      return -1;
+    }
+    return call();
+  }
 
   bool openFolder() {
     const QByteArray encoded = QFile::encodeName(path_);
@@ -127,7 +139,8 @@ private:
     // The unnamed file gets its name through /proc (linking it by descriptor alone needs privileges).
     static const bool canLinkUnnamed = ::access("/proc/self/fd", X_OK) == 0;
     if (canLinkUnnamed)
-      fd_ = ::openat(dirFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+      fd_ = orFault(WriteStep::UnnamedFile,
+                    [&] { return ::openat(dirFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
     if (fd_ >= 0)
       return applyMode();
     if (canLinkUnnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
@@ -196,14 +209,17 @@ private:
       const int err = linkUnnamed(name_);
       return err == 0 || commitFailed(err);
     }
-    if (::renameat2(dirFd_, tempName_.constData(), dirFd_, name_.constData(), RENAME_NOREPLACE) == 0) {
+    if (orFault(WriteStep::RenameNoReplace, [&] {
+          return ::renameat2(dirFd_, tempName_.constData(), dirFd_, name_.constData(), RENAME_NOREPLACE);
+        }) == 0) {
       tempName_.clear();
       return true;
     }
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
       return commitFailed(errno);
     // No renameat2 here: a hard link, which fails on an existing name just as well.
-    if (::linkat(dirFd_, tempName_.constData(), dirFd_, name_.constData(), 0) == 0)
+    if (orFault(WriteStep::HardLink,
+                [&] { return ::linkat(dirFd_, tempName_.constData(), dirFd_, name_.constData(), 0); }) == 0)
       return true; // the destructor removes the temporary name
     if (errno != EPERM && errno != EOPNOTSUPP)
       return commitFailed(errno);

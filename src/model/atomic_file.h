@@ -34,6 +34,12 @@ enum class WriteStep {
   Sync,       // it is synced to the disk
   Commit,     // it is put in place under the target's name
   FolderSync, // the folder is synced
+  // The system calls that a file system may lack, each with its fallback: an unnamed temporary file
+  // (else a named one), a rename that never replaces (else a hard link), a hard link (else the new
+  // file is created under its name exclusively and written there).
+  UnnamedFile,
+  RenameNoReplace,
+  HardLink,
 };
 
 // Test seam: called before each step of every write with the target's path. A non-zero result makes

@@ -163,12 +163,48 @@ TEST(AtomicFile, NewFileNeverReplacesAFileCreatedDuringTheWrite) {
   }
 }
 
+// A file system without unnamed files, without a rename that never replaces, or without hard links:
+// each fallback still writes the file whole, leaves no temporary file and never replaces a file that
+// appears during the write.
+TEST(AtomicFile, EveryFallbackKeepsAFileCreatedDuringTheWrite) {
+  const std::vector<std::pair<WriteStep, int>> lacks[] = {
+      {{WriteStep::UnnamedFile, EOPNOTSUPP}},
+      {{WriteStep::UnnamedFile, EOPNOTSUPP}, {WriteStep::RenameNoReplace, EINVAL}},
+      {{WriteStep::UnnamedFile, EISDIR}, {WriteStep::RenameNoReplace, ENOSYS}, {WriteStep::HardLink, EPERM}},
+  };
+  for (const auto &lacking : lacks) {
+    SCOPED_TRACE(lacking.size());
+    for (const bool interloper : {false, true}) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath("new.gpx");
+      const ScopedHook hook([&](WriteStep step, const QString &) {
+        if (interloper && step == WriteStep::Commit)
+          put(path, "someone else's file");
+        for (const auto &[lacked, err] : lacking)
+          if (step == lacked)
+            return err;
+        return 0;
+      });
+      QString error;
+      EXPECT_EQ(WriteNewFileAtomic(path, "our bytes", &error), !interloper);
+      EXPECT_EQ(contents(path), interloper ? QByteArray("someone else's file") : QByteArray("our bytes"));
+      EXPECT_EQ(names(dir.path()), QStringList{"new.gpx"});
+      if (interloper)
+        EXPECT_EQ(error, QStringLiteral("Datei existiert bereits"));
+      ASSERT_TRUE(WriteFileAtomic(path, "replaced"));
+      EXPECT_EQ(contents(path), QByteArray("replaced"));
+      EXPECT_EQ(names(dir.path()), QStringList{"new.gpx"});
+    }
+  }
+}
+
 TEST(AtomicFile, EveryWriteSyncsTheFileAndThenItsFolder) {
   for (const Writer *writer : {&replacing, &creating, &creatingFromParts}) {
     QTemporaryDir dir;
     std::vector<WriteStep> steps;
     const ScopedHook hook([&](WriteStep step, const QString &) {
-      steps.push_back(step);
+      if (step <= WriteStep::FolderSync)
+        steps.push_back(step);
       return 0;
     });
     ASSERT_TRUE((*writer)(dir.filePath("f.txt"), "bytes", nullptr));
