@@ -65,6 +65,31 @@ protected:
     s.outFormat = format;
     return s;
   }
+  // Every converter of a telemetry flight, with its output (beside the Telemetry folder) and the tag
+  // of its failure.
+  struct AnyWriter {
+    const char *name;
+    std::function<WriteOutcome(Reporter &)> run;
+    const char *output;
+    int tag;
+  };
+  std::vector<AnyWriter> everyWriter() {
+    const auto withFormat = [this](Writer writer, int format) {
+      return [=, this](Reporter &r) { return writer(flight(), settings(format), r).outcome; };
+    };
+    using Track = WriteOutcome (*)(const ExportFlight &, const ExportSettings &, Reporter &);
+    const auto track = [this](Track writer, int format) {
+      return [=, this](Reporter &r) { return writer(flight(), settings(format), r); };
+    };
+    return {
+        {"Dashware", withFormat(MacheDash, kFormatDashware), "Telemetry00012dashw.csv", 11130},
+        {"RaceRender", withFormat(MacheRR, kFormatRaceRender), "Telemetry00012_rr.csv", 11313},
+        {"CCC", withFormat(MacheCCC, kFormatCcc), "Telemetry00012CCC", 11426},
+        {"KML", track(MacheKML, kFormatKml), "Telemetry00012.kml", 10667},
+        {"KMZ", track(MacheKML, kFormatKmz), "Telemetry00012.kmz", 10667},
+        {"GPX", track(MacheGPX, kFormatGpx), "Telemetry00012.gpx", 10960},
+    };
+  }
   LogFolder folder;
   RecordingReporter rep;
 };
@@ -141,27 +166,6 @@ TEST_F(WriterFiles, AFailedWriteIsReportedAndLeavesNoFile) {
 // log; nothing is left of the file.
 TEST_F(WriterFiles, EveryWriterNamesTheReasonOfAFailedWrite) {
   writeFlight();
-  using Run = std::function<WriteOutcome(Reporter &)>;
-  const auto withFormat = [this](Writer writer, int format) {
-    return Run([=, this](Reporter &r) { return writer(flight(), settings(format), r).outcome; });
-  };
-  const auto track = [this](WriteOutcome (*writer)(const ExportFlight &, const ExportSettings &, Reporter &),
-                            int format) {
-    return Run([=, this](Reporter &r) { return writer(flight(), settings(format), r); });
-  };
-  const struct {
-    const char *name;
-    Run run;
-    const char *output;
-    int tag;
-  } writers[] = {
-      {"Dashware", withFormat(MacheDash, kFormatDashware), "Telemetry00012dashw.csv", 11130},
-      {"RaceRender", withFormat(MacheRR, kFormatRaceRender), "Telemetry00012_rr.csv", 11313},
-      {"CCC", withFormat(MacheCCC, kFormatCcc), "Telemetry00012CCC", 11426},
-      {"KML", track(MacheKML, kFormatKml), "Telemetry00012.kml", 10667},
-      {"KMZ", track(MacheKML, kFormatKmz), "Telemetry00012.kmz", 10667},
-      {"GPX", track(MacheGPX, kFormatGpx), "Telemetry00012.gpx", 10960},
-  };
   const struct {
     model::WriteStep step;
     int err;
@@ -171,7 +175,7 @@ TEST_F(WriterFiles, EveryWriterNamesTheReasonOfAFailedWrite) {
       {model::WriteStep::Sync, EIO, "Sichern auf den Datenträger fehlgeschlagen: "},
       {model::WriteStep::Commit, EDQUOT, "Umbenennen fehlgeschlagen: "},
   };
-  for (const auto &w : writers) {
+  for (const AnyWriter &w : everyWriter()) {
     for (const auto &f : faults) {
       SCOPED_TRACE(std::string(w.name) + " " + f.reason);
       model::SetWriteStepHook(
@@ -190,20 +194,21 @@ TEST_F(WriterFiles, EveryWriterNamesTheReasonOfAFailedWrite) {
   }
 }
 
-// An output name that is a link: refused whatever the link points to, and said so.
+// An output name that is a link: refused whatever the link points to, and said so in panel 5 and the log.
 TEST_F(WriterFiles, AnOutputThatIsASymbolicLinkIsRefused) {
   writeFlight();
   LogFolder elsewhere;
   elsewhere.write("keep.csv", "outside");
   const QString target = elsewhere.path() + "/keep.csv";
-  for (const Format &f : kFormats) {
-    SCOPED_TRACE(f.name);
-    const QString out = folder.path() + QLatin1Char('/') + QLatin1String(f.outputName);
+  for (const AnyWriter &w : everyWriter()) {
+    SCOPED_TRACE(w.name);
+    const QString out = folder.path() + QLatin1Char('/') + QLatin1String(w.output);
     ASSERT_TRUE(QFile::link(target, out));
     RecordingReporter rep;
-    const WriterResult r = f.writer(flight(), settings(f.format), rep);
-    EXPECT_EQ(r.outcome, WriteOutcome::Failed);
-    EXPECT_EQ(rep.panel(5), out + " nicht gespeichert: Ziel ist ein symbolischer Link, wird nicht ersetzt");
+    EXPECT_EQ(w.run(rep), WriteOutcome::Failed);
+    const QString said = out + " nicht gespeichert: Ziel ist ein symbolischer Link, wird nicht ersetzt";
+    EXPECT_EQ(rep.panel(5), said);
+    EXPECT_THAT(rep.lines, Contains(QStringLiteral("'%1: ").arg(w.tag) + said));
     EXPECT_EQ(readFile(target), "outside");
     EXPECT_TRUE(QFileInfo(out).isSymLink());
     QFile::remove(out);
