@@ -192,7 +192,7 @@ private:
   bool sync() {
     if (const int err = fault(WriteStep::Sync))
       return fail(WriteStep::Sync, err);
-    return ::fsync(fd_) == 0 || fail(WriteStep::Sync, errno);
+    return ::fdatasync(fd_) == 0 || fail(WriteStep::Sync, errno);
   }
 
   // Links the unnamed file under `name` (fails when the name exists).
