@@ -126,6 +126,9 @@ private:
       return refuse(kIsFolder);
     if (!replace)
       return refuse(kExists);
+    // A file the user may not write is not replaced either, though the folder would allow it.
+    if (::faccessat(dirFd_, name_.constData(), W_OK, AT_EACCESS) != 0)
+      return fail(WriteStep::Create, errno);
     existingMode_ = st.st_mode & 07777;
     return true;
   }
@@ -219,8 +222,11 @@ private:
       return commitFailed(errno);
     // No renameat2 here: a hard link, which fails on an existing name just as well.
     if (orFault(WriteStep::HardLink,
-                [&] { return ::linkat(dirFd_, tempName_.constData(), dirFd_, name_.constData(), 0); }) == 0)
-      return true; // the destructor removes the temporary name
+                [&] { return ::linkat(dirFd_, tempName_.constData(), dirFd_, name_.constData(), 0); }) == 0) {
+      ::unlinkat(dirFd_, tempName_.constData(), 0); // before the folder is synced
+      tempName_.clear();
+      return true;
+    }
     if (errno != EPERM && errno != EOPNOTSUPP)
       return commitFailed(errno);
     return writeInPlaceExclusively();
@@ -310,8 +316,8 @@ bool WriteNewFileAtomic(const QString &path, std::span<const QByteArrayView> par
 }
 
 bool IsSameFile(const QString &a, const QString &b) {
-  struct stat sa {
-  }, sb{};
+  struct stat sa {};
+  struct stat sb {};
   return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
          ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;

@@ -109,6 +109,19 @@ TEST(AtomicFile, ReplacingKeepsTheFilesPermissionsAndANewFileFollowsTheUmask) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+TEST(AtomicFile, AFileTheUserMayNotWriteIsNotReplaced) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root may write every file";
+  QTemporaryDir dir;
+  const QString path = dir.filePath("r.kml");
+  put(path, "read only");
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+  QString error;
+  EXPECT_FALSE(WriteFileAtomic(path, "new", &error));
+  EXPECT_TRUE(error.contains(qt_error_string(EACCES))) << error.toStdString();
+  EXPECT_EQ(contents(path), QByteArray("read only"));
+}
+
 // A link at the target's name is never followed: neither the file it points to (beside it or in another
 // folder) nor the link itself changes, and the reason says that the target is a link.
 TEST(AtomicFile, NoWriteGoesThroughASymbolicLink) {
