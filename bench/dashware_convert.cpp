@@ -66,8 +66,9 @@ Flight &flight() {
 enum class Write { Plain, Synced, Atomic };
 
 // The input read into a page-aligned buffer with a memchr line count, and the output's bytes
-// written to a new file: plainly; plainly with the fdatasync that an atomic write (QSaveFile) does
-// before it renames its file into place; or through WriteNewFileAtomic itself, as MacheDash writes.
+// written to a new file: plainly; plainly with the syncs that an atomic write does (fdatasync of the
+// file, fsync of its folder once the name is in place); or through WriteNewFileAtomic itself, as
+// MacheDash writes.
 void readAndWrite(benchmark::State &state, Write how) {
   Flight &f = flight();
   const std::string input = f.flight.logPath.toStdString();
@@ -84,6 +85,11 @@ void readAndWrite(benchmark::State &state, Write how) {
       if (how == Write::Synced)
         ::fdatasync(fd);
       ::close(fd);
+      if (how == Write::Synced) {
+        const int folder = ::open(QFile::encodeName(f.dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+        ::fsync(folder);
+        ::close(folder);
+      }
     }
     ::unlink(output.constData());
   }

@@ -1,5 +1,7 @@
 #include "app/small_download.h"
 
+#include "model/version_check.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -46,7 +48,7 @@ SmallDownload FetchSmallDocument(const QUrl &url, int timeoutMs, qint64 maxBytes
   } else if (tooLarge) {
     result.error = QStringLiteral("Answer larger than %1 bytes: ").arg(maxBytes) + url.toString();
   } else if (reply->error() != QNetworkReply::NoError) {
-    result.error = reply->errorString();
+    result.error = model::PrintableServerText(reply->errorString()); // it holds the server's reason phrase
   } else if (status != 200) {
     result.error = QStringLiteral("HTTP %1: ").arg(status) + url.toString();
   } else {

@@ -218,8 +218,9 @@ WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings
   const TrackDocument gpx = BuildGPX(flight, settings, std::move(lines), reporter);
   if (gpx.bytes.isEmpty())
     return WriteOutcome::NoFile;
-  if (!model::WriteNewFileAtomic(target, gpx.bytes)) {
-    ReportNotSaved(reporter, 10960, target);
+  QString error;
+  if (!model::WriteNewFileAtomic(target, gpx.bytes, &error)) {
+    ReportNotSaved(reporter, 10960, target, error);
     return WriteOutcome::Failed;
   }
   ReportSaved(reporter, target);

@@ -20,7 +20,7 @@ TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &setting
 
 // MacheGPX: converts one flight to <OutputFileName of the log and ".gpx">. An existing file is
 // never replaced: the call then does nothing and says nothing. Reports "<file> gespeichert", or
-// "<file> nicht gespeichert" with the tag 10960; a log that cannot be read gives "<log> nicht
+// "<file> nicht gespeichert: <reason>" with the tag 10960; a log that cannot be read gives "<log> nicht
 // vorhanden".
 WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
 

@@ -464,14 +464,15 @@ WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings
   const QString kmlName = OutputFileName(flight.logPath, OutFormatItem(kFormatKml), flight.vehicleType);
   QString target = kmlName;
   bool ok;
+  QString error;
   if (settings.outFormat == kFormatKmz) {
     target = KmzFileName(kmlName);
-    ok = MacheKMZ(target, QFileInfo(kmlName).fileName(), kml.bytes);
+    ok = MacheKMZ(target, QFileInfo(kmlName).fileName(), kml.bytes, &error);
   } else {
-    ok = model::WriteFileAtomic(target, kml.bytes);
+    ok = model::WriteFileAtomic(target, kml.bytes, &error);
   }
   if (!ok) {
-    ReportNotSaved(reporter, 10667, target);
+    ReportNotSaved(reporter, 10667, target, error);
     return WriteOutcome::Failed;
   }
   ReportSaved(reporter, target);

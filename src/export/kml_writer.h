@@ -21,7 +21,7 @@ TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &setting
 
 // MacheKML: converts one flight to <OutputFileName of the log and ".kml">, replacing an earlier
 // file; with the format ".kmz" the document is packed into the .kmz of that name instead (the .kml
-// is neither written nor deleted). Reports "<file> gespeichert", or "<file> nicht gespeichert" with
+// is neither written nor deleted). Reports "<file> gespeichert", or "<file> nicht gespeichert: <reason>" with
 // the tag 10667; a log that cannot be read gives "<log> nicht vorhanden".
 WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
 

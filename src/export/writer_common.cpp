@@ -26,7 +26,9 @@ QString utf8(const char *text) {
 
 WriteOutcome SaveOutput(const QString &path, const QByteArray &bytes, bool replace, int failTag,
                         Reporter &reporter) {
-  const bool ok = replace ? model::WriteFileAtomic(path, bytes) : model::WriteNewFileAtomic(path, bytes);
+  QString error;
+  const bool ok =
+      replace ? model::WriteFileAtomic(path, bytes, &error) : model::WriteNewFileAtomic(path, bytes, &error);
   if (ok) {
     ReportSaved(reporter, path);
     return WriteOutcome::Written;
@@ -34,7 +36,7 @@ WriteOutcome SaveOutput(const QString &path, const QByteArray &bytes, bool repla
   // A file that appeared since the caller looked is kept as well.
   if (!replace && KeepsExistingOutput(path, reporter))
     return WriteOutcome::Exists;
-  ReportNotSaved(reporter, failTag, path);
+  ReportNotSaved(reporter, failTag, path, error);
   return WriteOutcome::Failed;
 }
 
@@ -105,7 +107,9 @@ WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output,
 }
 
 bool KeepsExistingOutput(const QString &path, Reporter &reporter) {
-  if (!QFileInfo::exists(path))
+  // A link at the name is no output of ours: the write refuses it and says so.
+  const QFileInfo file(path);
+  if (!file.exists() || file.isSymLink())
     return false;
   reporter.log(path + utf8(text::RSKEPT));
   return true;

@@ -39,8 +39,8 @@ model::LogContext WriterContext(const ExportFlight &flight, const ExportSettings
 
 // Writes an output atomically: a failure leaves no partial file. Unless `replace`, an existing file of
 // that name is kept and the log says so ("<path> existiert bereits, nicht ersetzt"): Exists. Written
-// reports "<path> gespeichert" in panel 5 and the log; Failed reports "<path> nicht gespeichert" and
-// the log line "'<failTag>: " + that text, then the reason.
+// reports "<path> gespeichert" in panel 5 and the log; Failed reports "<path> nicht gespeichert: " + the
+// reason in panel 5 and, as "'<failTag>: " + that text, in the log.
 WriteOutcome SaveOutput(const QString &path, const QByteArray &bytes, bool replace, int failTag,
                         Reporter &reporter);
 
@@ -51,7 +51,8 @@ using DocumentFn = std::function<std::optional<QByteArray>(const model::LineList
 WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output, int failTag,
                               const DocumentFn &document, Reporter &reporter);
 
-// Whether an output that must not be replaced is there already; the log says it is kept.
+// Whether an output that must not be replaced is there already; the log says it is kept. A symbolic
+// link is not: the write refuses it with its reason.
 bool KeepsExistingOutput(const QString &path, Reporter &reporter);
 
 // A trimmed field read as a plain decimal number (an optional sign, digits, point, exponent);

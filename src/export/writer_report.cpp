@@ -22,8 +22,9 @@ void ReportSaved(Reporter &reporter, const QString &file) {
   Say(reporter, file + QLatin1Char(' ') + QString::fromUtf8(text::RSSAVED));
 }
 
-void ReportNotSaved(Reporter &reporter, int tag, const QString &file) {
-  reporter.logError(tag, file + QLatin1Char(' ') + QString::fromUtf8(text::RSNOTSAVED));
+void ReportNotSaved(Reporter &reporter, int tag, const QString &file, const QString &reason) {
+  reporter.logError(tag, file + QLatin1Char(' ') + QString::fromUtf8(text::RSNOTSAVED) +
+                             QStringLiteral(": ") + reason);
 }
 
 } // namespace skalorin::exporter

@@ -13,7 +13,8 @@ namespace skalorin::exporter {
 bool LoadLog(const QString &path, model::LineList &lines, Reporter &reporter);
 // "<file> gespeichert".
 void ReportSaved(Reporter &reporter, const QString &file);
-// "<file> nicht gespeichert" with the writer's tag in the log.
-void ReportNotSaved(Reporter &reporter, int tag, const QString &file);
+// "<file> nicht gespeichert: <reason>" (the reason of the failed write) in panel 5 and, with the writer's
+// tag, in the log.
+void ReportNotSaved(Reporter &reporter, int tag, const QString &file, const QString &reason);
 
 } // namespace skalorin::exporter

@@ -915,7 +915,7 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   if (options.writeCsv && d.csv.size() > 2) {
     const QString out = withSuffix(fileName, QStringLiteral(".csv"));
     const QString header = PX4SensorCSVHeader().join(QLatin1Char(','));
-    if (QFileInfo(out).absoluteFilePath() == QFileInfo(fileName).absoluteFilePath()) {
+    if (model::IsSameFile(out, fileName)) {
       reporter.logError(2761, out + ": " + u8("Quelldatei wird nicht überschrieben"));
     } else {
       QString err;

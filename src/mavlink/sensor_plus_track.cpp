@@ -107,8 +107,8 @@ QString WriteSensorPlusTrack(const TrackDocument &doc, const std::vector<TrackIt
   const QString out = OutputName(doc.fileName, gpx ? QStringLiteral(".gpx") : QStringLiteral(".kml"));
   const QString target = format == exporter::kFormatKmz ? exporter::KmzFileName(out) : out;
   const QString notSaved = target + " " + QString::fromUtf8(exporter::text::RSNOTSAVED);
-  if (QFileInfo(target).absoluteFilePath() == QFileInfo(doc.fileName).absoluteFilePath()) {
-    reporter.logError(2770, notSaved);
+  if (model::IsSameFile(target, doc.fileName)) {
+    reporter.logError(2770, notSaved + ": " + QString::fromUtf8("Quelldatei wird nicht überschrieben"));
     return {};
   }
   const QByteArray bytes = gpx ? gpxDocument(doc, items) : kmlDocument(doc, items);

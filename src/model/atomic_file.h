@@ -3,19 +3,49 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 namespace skalorin::model {
 
-// Every file the program writes goes through here: the bytes land whole or not at all (QSaveFile), so
-// a failed write leaves an earlier file of that name untouched. error gets the reason of a failure.
+// Every file the program writes goes through here. The bytes go to a temporary file in the target's
+// folder, which is synced, put in place and the folder synced after it: a power cut leaves the old
+// file or the new one, and a failed write leaves an earlier file of that name untouched. Nothing is
+// ever written through a symbolic link: a target that is one is refused. error gets the reason of a
+// failure: the system's reason for the step that failed (create, write, sync, rename, folder sync).
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
-// As WriteFileAtomic, but refuses when a file or folder of that name exists already: for outputs that
-// must never replace something the user did not ask to replace.
+// As WriteFileAtomic, but refuses when a file, folder or link of that name exists: for outputs that
+// must never replace something the user did not ask to replace. The file is put in place so that a
+// name taken meanwhile makes the write fail; it is never a check followed by a rename.
 bool WriteNewFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // The same for a file made of several pieces of memory, written one after the other (no joined copy).
 bool WriteNewFileAtomic(const QString &path, std::span<const QByteArrayView> parts, QString *error = nullptr);
+
+// Whether both paths name one file (same device and inode, links followed): an output that would land
+// on its own source. False when either does not exist.
+bool IsSameFile(const QString &a, const QString &b);
+
+// The steps of a write, for the test seam below.
+enum class WriteStep {
+  Create,     // the temporary file is made
+  Write,      // the bytes are written to it
+  Sync,       // it is synced to the disk
+  Commit,     // it is put in place under the target's name
+  FolderSync, // the folder is synced
+  // The system calls that a file system may lack, each with its fallback: an unnamed temporary file
+  // (else a named one), a rename that never replaces (else a hard link), a hard link (else the new
+  // file is created under its name exclusively and written there).
+  UnnamedFile,
+  RenameNoReplace,
+  HardLink,
+};
+
+// Test seam: called before each step of every write with the target's path. A non-zero result makes
+// that step fail with that errno, as the system would; the hook may also change the folder (a file
+// that appears just before the commit). An empty hook (the default) does nothing.
+using WriteStepHook = std::function<int(WriteStep step, const QString &path)>;
+void SetWriteStepHook(WriteStepHook hook);
 
 } // namespace skalorin::model

@@ -26,6 +26,20 @@ std::optional<qint64> VersionNumber(const QString &text) {
   return number;
 }
 
+QString PrintableServerText(const QString &text, qsizetype maxChars) {
+  QList<char32_t> kept;
+  for (const char32_t c : text.toUcs4()) {
+    if (!QChar::isPrint(c))
+      continue;
+    if (kept.size() == maxChars) {
+      kept.back() = U'\u2026';
+      break;
+    }
+    kept.push_back(c);
+  }
+  return QString::fromUcs4(kept.constData(), kept.size());
+}
+
 VersionListVerdict EvaluateVersionList(const QByteArray &body, const QString &programName, qint64 ownNumber) {
   VersionListVerdict verdict;
   const QList<QByteArray> lines = body.split('\n');

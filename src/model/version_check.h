@@ -28,4 +28,9 @@ struct VersionListVerdict {
 // ownNumber.
 VersionListVerdict EvaluateVersionList(const QByteArray &body, const QString &programName, qint64 ownNumber);
 
+// A text the server chose (the reason phrase of its answer), made fit for the log and the status bar:
+// printable characters only (no control or format characters, so nothing can move the cursor, colour
+// the log or turn the text around), at most maxChars of them, with "…" where it was cut.
+QString PrintableServerText(const QString &text, qsizetype maxChars = 200);
+
 } // namespace skalorin::model

@@ -1,4 +1,5 @@
 #include "frame_fixture.h"
+#include "support/qt_print.h"
 
 #include "app/pages/applog_page.h"
 #include "app/pages/settings_pages.h"
@@ -7,12 +8,14 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 
+#include "model/atomic_file.h"
 #include "views/chart_layer.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -109,6 +112,33 @@ TEST_F(CommandsTest, AFailedLogSaveKeepsTheLogAndSaysSo) {
   EXPECT_EQ(lines[0], QStringLiteral("Zeile 1"));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("'1041: ") + target)) << lines[1].toStdString();
   EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith(target));
+}
+
+// A full disk: the window's saves name the system's reason, not an unknown error.
+TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
+  TForm1 &f = openWithClock();
+  const struct {
+    const char *what;
+    std::function<bool(const QString &)> save;
+    int tag;
+  } saves[] = {
+      {"log", [&](const QString &name) { return f.saveAppLog(name); }, 1041},
+      {"screenshot", [&](const QString &name) { return f.ScreenToBild(name); }, 1042},
+  };
+  skalorin::model::SetWriteStepHook([](skalorin::model::WriteStep step, const QString &) {
+    return step == skalorin::model::WriteStep::Write ? ENOSPC : 0;
+  });
+  for (const auto &s : saves) {
+    SCOPED_TRACE(s.what);
+    const QString target = dir.filePath(QStringLiteral("out.bin"));
+    EXPECT_FALSE(s.save(target));
+    const QString said =
+        target + QStringLiteral(" nicht gespeichert: Schreiben fehlgeschlagen: ") + qt_error_string(ENOSPC);
+    EXPECT_EQ(f.StatusBar1->panelText(5), said);
+    EXPECT_EQ(f.AppLog->lines().last(), QStringLiteral("'%1: ").arg(s.tag) + said);
+    EXPECT_FALSE(QFileInfo::exists(target));
+  }
+  skalorin::model::SetWriteStepHook({});
 }
 
 TEST_F(CommandsTest, CancelledDialogsDoNothing) {

@@ -102,6 +102,22 @@ TEST_F(LinksTest, VersionCheckAgainstTheServersAnswers) {
   }
 }
 
+// The server's reason phrase reaches the log and the status bar capped and without control characters.
+TEST_F(LinksTest, VersionCheckShowsAHostileReasonPhraseTamed) {
+  TinyServer server("HTTP/1.1 404 Nope\x1b[2J\x1b[31m\x07" + QByteArray(20000, 'A') +
+                    "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  TForm1 &f = openWithOpener();
+  f.webServer = server.base();
+  emit f.lblUpdate->clicked();
+  const QString panel = f.StatusBar1->panelText(5);
+  const QString logged = f.AppLog->lines().last();
+  for (const QString &shown : {panel, logged}) {
+    EXPECT_TRUE(shown.contains(QStringLiteral("Nope[2J[31mAAA"))) << shown.toStdString();
+    EXPECT_LE(shown.size(), 200);
+    EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](QChar c) { return !c.isPrint(); }));
+  }
+}
+
 TEST_F(LinksTest, VersionCheckGivesUpAfterItsTimeLimitAndTheWindowWorksOn) {
   TinyServer silent{QByteArray()};
   TForm1 &f = openWithOpener();

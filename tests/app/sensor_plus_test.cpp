@@ -1,14 +1,20 @@
 #include "frame_fixture.h"
 
+#include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
+#include "app/widgets/status_bar.h"
 #include "details/table_context.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace skalorin;
@@ -64,6 +70,34 @@ TEST_F(SensorPlusTest, EmergencyMarksTheFlightsWarningBitWithinTheTable) {
   EXPECT_FALSE(f.ShowSensorPlus(tlog, 0, false, false, true, false));
   EXPECT_FALSE(f.ShowSensorPlus(tlog, 7, false, false, true, false));
   EXPECT_EQ(f.TOPP[0][6] & 0x100, 0);
+}
+
+// The CSV of the MAVLink data never lands on the flight: a link named like the CSV that points at the
+// .tlog is refused, panel 5 says why, and every file of the folder keeps its bytes.
+TEST_F(SensorPlusTest, TheCsvOfAFlightNeverReplacesItsLogThroughALink) {
+  QTemporaryDir dir;
+  for (const QString &name : QDir(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520")).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/") + name, dir.filePath(name)));
+  ASSERT_TRUE(QFile::link(dir.filePath("2019-10-02_12-01-30.tlog"), dir.filePath("2019-10-02_12-01-30.csv")));
+  const auto checksums = [&] {
+    QStringList sums;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+      QFile file(dir.filePath(name));
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+      sums << name + ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+    }
+    return sums;
+  };
+  const QStringList before = checksums();
+  TForm1 &f = open({dir.path()});
+  f.tabData->cbMAVasCSV->setChecked(true);
+  const QString tlog = dir.filePath("2019-10-02_12-01-30.tlog");
+  f.ShowSensorPlus(tlog, 0, false, true, false, false);
+  EXPECT_EQ(checksums(), before);
+  EXPECT_TRUE(QFileInfo(dir.filePath("2019-10-02_12-01-30.csv")).isSymLink());
+  EXPECT_TRUE(f.StatusBar1->panelText(5).contains(QStringLiteral("Quelldatei wird nicht überschrieben")))
+      << f.StatusBar1->panelText(5).toStdString();
+  EXPECT_FALSE(f.AppLog->lines().filter(QStringLiteral("'2761: ")).isEmpty());
 }
 
 } // namespace

@@ -2,12 +2,17 @@
 // failed writes.
 #include "export/ccc.h"
 #include "export/dashware.h"
+#include "export/gpx_writer.h"
+#include "export/kml_writer.h"
 #include "export/racerender.h"
+#include "model/atomic_file.h"
 #include "support/log_folder.h"
+#include "support/qt_print.h"
 #include "support/telemetry_rows.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -59,6 +64,31 @@ protected:
     ExportSettings s;
     s.outFormat = format;
     return s;
+  }
+  // Every converter of a telemetry flight, with its output (beside the Telemetry folder) and the tag
+  // of its failure.
+  struct AnyWriter {
+    const char *name;
+    std::function<WriteOutcome(Reporter &)> run;
+    const char *output;
+    int tag;
+  };
+  std::vector<AnyWriter> everyWriter() {
+    const auto withFormat = [this](Writer writer, int format) {
+      return [=, this](Reporter &r) { return writer(flight(), settings(format), r).outcome; };
+    };
+    using Track = WriteOutcome (*)(const ExportFlight &, const ExportSettings &, Reporter &);
+    const auto track = [this](Track writer, int format) {
+      return [=, this](Reporter &r) { return writer(flight(), settings(format), r); };
+    };
+    return {
+        {"Dashware", withFormat(MacheDash, kFormatDashware), "Telemetry00012dashw.csv", 11130},
+        {"RaceRender", withFormat(MacheRR, kFormatRaceRender), "Telemetry00012_rr.csv", 11313},
+        {"CCC", withFormat(MacheCCC, kFormatCcc), "Telemetry00012CCC", 11426},
+        {"KML", track(MacheKML, kFormatKml), "Telemetry00012.kml", 10667},
+        {"KMZ", track(MacheKML, kFormatKmz), "Telemetry00012.kmz", 10667},
+        {"GPX", track(MacheGPX, kFormatGpx), "Telemetry00012.gpx", 10960},
+    };
   }
   LogFolder folder;
   RecordingReporter rep;
@@ -115,17 +145,74 @@ TEST_F(WriterFiles, AFailedWriteIsReportedAndLeavesNoFile) {
     Format format;
     QString key;
     int tag;
-  } cases[] = {{kFormats[0], longKey, 11130}, {kFormats[1], longKey, 11313}, {kFormats[2], "00012", 11426}};
+    QString reason;
+  } cases[] = {{kFormats[0], longKey, 11130, "Anlegen fehlgeschlagen: " + qt_error_string(ENAMETOOLONG)},
+               {kFormats[1], longKey, 11313, "Anlegen fehlgeschlagen: " + qt_error_string(ENAMETOOLONG)},
+               {kFormats[2], "00012", 11426, "Ziel ist ein Ordner"}};
   for (const auto &c : cases) {
     RecordingReporter rep;
     const WriterResult r = c.format.writer(flight(c.key), settings(c.format.format), rep);
     EXPECT_EQ(r.outcome, WriteOutcome::Failed) << c.format.name;
     EXPECT_TRUE(r.bytes.isEmpty());
-    EXPECT_EQ(rep.panel(5), r.output + " nicht gespeichert") << c.format.name;
+    const QString said = r.output + " nicht gespeichert: " + c.reason;
+    EXPECT_EQ(rep.panel(5), said) << c.format.name;
     ASSERT_FALSE(rep.lines.isEmpty());
-    EXPECT_EQ(rep.lines.last(), QStringLiteral("'%1: ").arg(c.tag) + r.output + " nicht gespeichert");
+    EXPECT_EQ(rep.lines.last(), QStringLiteral("'%1: ").arg(c.tag) + said);
   }
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << "no partial file";
+}
+
+// Every converter names the system's reason of a failed write, whichever step failed, in panel 5 and the
+// log; nothing is left of the file.
+TEST_F(WriterFiles, EveryWriterNamesTheReasonOfAFailedWrite) {
+  writeFlight();
+  const struct {
+    model::WriteStep step;
+    int err;
+    const char *reason;
+  } faults[] = {
+      {model::WriteStep::Write, ENOSPC, "Schreiben fehlgeschlagen: "},
+      {model::WriteStep::Sync, EIO, "Sichern auf den Datenträger fehlgeschlagen: "},
+      {model::WriteStep::Commit, EDQUOT, "Umbenennen fehlgeschlagen: "},
+  };
+  for (const AnyWriter &w : everyWriter()) {
+    for (const auto &f : faults) {
+      SCOPED_TRACE(std::string(w.name) + " " + f.reason);
+      model::SetWriteStepHook(
+          [&](model::WriteStep step, const QString &) { return step == f.step ? f.err : 0; });
+      RecordingReporter rep;
+      const WriteOutcome outcome = w.run(rep);
+      model::SetWriteStepHook({});
+      const QString out = folder.path() + QLatin1Char('/') + QLatin1String(w.output);
+      const QString said =
+          out + " nicht gespeichert: " + QString::fromUtf8(f.reason) + qt_error_string(f.err);
+      EXPECT_EQ(outcome, WriteOutcome::Failed);
+      EXPECT_EQ(rep.panel(5), said);
+      EXPECT_THAT(rep.lines, Contains(QStringLiteral("'%1: ").arg(w.tag) + said));
+      EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+  }
+}
+
+// An output name that is a link: refused whatever the link points to, and said so in panel 5 and the log.
+TEST_F(WriterFiles, AnOutputThatIsASymbolicLinkIsRefused) {
+  writeFlight();
+  LogFolder elsewhere;
+  elsewhere.write("keep.csv", "outside");
+  const QString target = elsewhere.path() + "/keep.csv";
+  for (const AnyWriter &w : everyWriter()) {
+    SCOPED_TRACE(w.name);
+    const QString out = folder.path() + QLatin1Char('/') + QLatin1String(w.output);
+    ASSERT_TRUE(QFile::link(target, out));
+    RecordingReporter rep;
+    EXPECT_EQ(w.run(rep), WriteOutcome::Failed);
+    const QString said = out + " nicht gespeichert: Ziel ist ein symbolischer Link, wird nicht ersetzt";
+    EXPECT_EQ(rep.panel(5), said);
+    EXPECT_THAT(rep.lines, Contains(QStringLiteral("'%1: ").arg(w.tag) + said));
+    EXPECT_EQ(readFile(target), "outside");
+    EXPECT_TRUE(QFileInfo(out).isSymLink());
+    QFile::remove(out);
+  }
 }
 
 TEST_F(WriterFiles, CCCNeedsMoreThanFiftyLinesAndThreeWaypoints) {

@@ -1,6 +1,7 @@
 #include "maintenance/clean.h"
 
 #include "maintenance_support.h"
+#include "model/atomic_file.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +191,26 @@ TEST(DeleteLines, WritesNothingWithoutAMatchForABackupOrWhenAWriteFails) {
     EXPECT_EQ(Snapshot(folder.path()), before);
     EXPECT_EQ(reporter.panel(5), c.message);
   }
+}
+
+// A backup that another program puts in place while the clean runs is never overwritten: the clean
+// fails and both files keep their bytes.
+TEST(Clean, ABackupMadeMeanwhileIsNeverOverwritten) {
+  LogFolder folder;
+  const QByteArray content = Telemetry({"-60", "0", "-61", "0", "-62", "-63", "0", "-64", "-65", "-66"});
+  folder.write("Telemetry_00012.csv", content);
+  const QString path = folder.path() + "/Telemetry_00012.csv";
+  const QString backup = folder.path() + "/Telemetry_00012.bak";
+  model::SetWriteStepHook([&](model::WriteStep step, const QString &target) {
+    if (step == model::WriteStep::Commit && target == backup)
+      folder.write("Telemetry_00012.bak", "someone else's backup\n");
+    return 0;
+  });
+  RecordingReporter reporter;
+  const Outcome outcome = maintenance::CleanTelemetry(path, reporter).outcome;
+  model::SetWriteStepHook({});
+  EXPECT_EQ(outcome, Outcome::Failed);
+  EXPECT_EQ(Read(path), content);
+  EXPECT_EQ(Read(backup), "someone else's backup\n");
+  EXPECT_TRUE(reporter.panel(5).contains("Datei existiert bereits")) << reporter.panel(5).toStdString();
 }

@@ -8,11 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace skalorin::mavlink {
 namespace {
@@ -612,44 +614,78 @@ TEST(SensorPlusTrack, OutputsNeverReplaceTheInput) {
   const QByteArray flight =
       tlog({globalPos(1000, 473977418, 85455939, 500000, 0),
             globalPos(2000, 473986418, 85455939, 530000, 30000), attitudeAt(3000), attitudeAt(4000)});
+  // What stands at the output's name before the run.
+  enum Output { Free, LinkToInput, HardLinkToInput, LinkOutside };
   const struct {
     const char *input;
     int format;
     bool csv;         // the table with its CSV; else the track alone
     const char *made; // the output written beside the input, nullptr: refused with this error
     int error;
+    Output output = Free;
+    const char *outputName = nullptr; // the name that stands there (the output's own name)
   } cases[] = {
       {"flight.kml", exporter::kFormatKml, false, nullptr, 2770},
       {"flight.gpx", exporter::kFormatGpx, false, nullptr, 2770},
       {"flight.kmz", exporter::kFormatKmz, false, nullptr, 2770},
       {"flight.csv", exporter::kFormatKml, true, nullptr, 2761},
       {"flight.kml", exporter::kFormatKmz, false, "flight.kmz", 0}, // the KML is never on disk
+      {"flight.tlog", exporter::kFormatKml, true, nullptr, 2761, LinkToInput, "flight.csv"},
+      {"flight.tlog", exporter::kFormatKml, true, nullptr, 2761, HardLinkToInput, "flight.csv"},
+      {"flight.tlog", exporter::kFormatKml, true, nullptr, 2762, LinkOutside, "flight.csv"},
+      {"flight.tlog", exporter::kFormatKml, false, nullptr, 2770, LinkToInput, "flight.kml"},
+      {"flight.tlog", exporter::kFormatGpx, false, nullptr, 2770, HardLinkToInput, "flight.gpx"},
+      {"flight.tlog", exporter::kFormatKmz, false, nullptr, 2771, LinkOutside, "flight.kmz"},
   };
   for (const auto &c : cases) {
-    QTemporaryDir dir;
+    SCOPED_TRACE(std::string(c.input) + " " + (c.outputName ? c.outputName : ""));
+    QTemporaryDir dir, elsewhere;
     const QString src = dir.filePath(c.input);
     QFile f(src);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(flight);
     f.close();
+    const QString outside = elsewhere.filePath("keep.bin");
+    QFile keep(outside);
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("outside");
+    keep.close();
+    const QString taken = c.outputName ? dir.filePath(c.outputName) : QString();
+    if (c.output == LinkToInput)
+      ASSERT_TRUE(QFile::link(src, taken));
+    if (c.output == LinkOutside)
+      ASSERT_TRUE(QFile::link(outside, taken));
+    if (c.output == HardLinkToInput)
+      ASSERT_EQ(::link(QFile::encodeName(src).constData(), QFile::encodeName(taken).constData()), 0);
     SensorPlusOptions o = c.csv ? tableOptions() : SensorPlusOptions{};
     o.track = !c.csv;
     o.writeCsv = c.csv;
     o.exportSettings.outFormat = c.format;
     RecordingReporter rec;
     const SensorPlusResult r = ShowSensorPlus(src, o, rec);
-    EXPECT_EQ(readFile(src), flight) << c.input;
+    EXPECT_EQ(readFile(src), flight);
+    EXPECT_EQ(readFile(outside), QByteArray("outside"));
     const QString written = c.csv ? r.csvFile : r.trackFile;
+    const QString named = c.outputName ? QString::fromUtf8(c.outputName) : QString::fromUtf8(c.input);
     if (c.made) {
-      EXPECT_EQ(written, dir.filePath(c.made)) << c.input;
+      EXPECT_EQ(written, dir.filePath(c.made));
     } else {
-      EXPECT_EQ(written, QString()) << c.input;
+      EXPECT_EQ(written, QString());
       EXPECT_EQ(
-          rec.lines.filter(QRegularExpression(QStringLiteral("^'%1: .*%2").arg(c.error).arg(c.input))).size(),
+          rec.lines.filter(QRegularExpression(QStringLiteral("^'%1: .*%2").arg(c.error).arg(named))).size(),
           1)
-          << c.input << ": " << rec.lines.join('\n').toStdString();
+          << rec.lines.join('\n').toStdString();
+      EXPECT_TRUE(rec.panel(5).contains(named)) << rec.panel(5).toStdString();
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.made ? 2 : 1) << c.input;
+    if (c.output == LinkToInput || c.output == LinkOutside)
+      EXPECT_TRUE(QFileInfo(taken).isSymLink());
+    // A link or a second name of the input is the input; a link elsewhere is refused as a link.
+    if (c.output == LinkOutside)
+      EXPECT_TRUE(rec.panel(5).contains(QStringLiteral("symbolischer Link"))) << rec.panel(5).toStdString();
+    else if (!c.made)
+      EXPECT_TRUE(rec.panel(5).contains(QStringLiteral("Quelldatei wird nicht überschrieben")))
+          << rec.panel(5).toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.made || c.outputName ? 2 : 1);
   }
 }
 

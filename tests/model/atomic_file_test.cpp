@@ -1,8 +1,17 @@
 #include "model/atomic_file.h"
+#include "support/qt_print.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace skalorin::model;
 
@@ -11,6 +20,40 @@ QByteArray contents(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+void put(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// Every name in the folder, hidden ones too: a failed write leaves no temporary file behind.
+QStringList names(const QString &folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDir::Name);
+}
+
+QString systemText(int err) {
+  return qt_error_string(err);
+}
+
+// Installs a write-step hook for one test and removes it afterwards.
+struct ScopedHook {
+  explicit ScopedHook(WriteStepHook hook) { SetWriteStepHook(std::move(hook)); }
+  ~ScopedHook() { SetWriteStepHook({}); }
+};
+
+using Writer = std::function<bool(const QString &, const QByteArray &, QString *)>;
+const Writer replacing = [](const QString &p, const QByteArray &b, QString *e) {
+  return WriteFileAtomic(p, b, e);
+};
+const Writer creating = [](const QString &p, const QByteArray &b, QString *e) {
+  return WriteNewFileAtomic(p, b, e);
+};
+const Writer creatingFromParts = [](const QString &p, const QByteArray &b, QString *e) {
+  const QByteArrayView parts[] = {QByteArrayView(b).first(1), QByteArrayView(b).sliced(1)};
+  return WriteNewFileAtomic(p, parts, e);
+};
 } // namespace
 
 TEST(AtomicFile, WritesWholeAndReplaces) {
@@ -19,12 +62,13 @@ TEST(AtomicFile, WritesWholeAndReplaces) {
   ASSERT_TRUE(WriteFileAtomic(path, "one"));
   ASSERT_TRUE(WriteFileAtomic(path, "two\r\n"));
   EXPECT_EQ(contents(path), QByteArray("two\r\n"));
+  EXPECT_EQ(names(dir.path()), QStringList{"a.txt"});
 }
 
 TEST(AtomicFile, FailedWriteKeepsNothingPartialAndSaysWhy) {
   QString error;
   EXPECT_FALSE(WriteFileAtomic("/nonexistent-folder/x.txt", "x", &error));
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(error.contains(systemText(ENOENT))) << error.toStdString();
 }
 
 TEST(AtomicFile, NewFileRefusesAnExistingName) {
@@ -33,8 +77,10 @@ TEST(AtomicFile, NewFileRefusesAnExistingName) {
   ASSERT_TRUE(WriteNewFileAtomic(path, "first"));
   QString error;
   EXPECT_FALSE(WriteNewFileAtomic(path, "second", &error));
+  EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(contents(path), QByteArray("first"));
   EXPECT_FALSE(WriteNewFileAtomic(dir.path(), "x"));
+  EXPECT_EQ(names(dir.path()), QStringList{"b.txt"});
 }
 
 TEST(AtomicFile, NewFileFromPartsJoinsThemInOrder) {
@@ -44,4 +90,205 @@ TEST(AtomicFile, NewFileFromPartsJoinsThemInOrder) {
   ASSERT_TRUE(WriteNewFileAtomic(path, parts));
   EXPECT_EQ(contents(path), QByteArray("abcd"));
   EXPECT_FALSE(WriteNewFileAtomic(path, parts));
+}
+
+TEST(AtomicFile, ReplacingKeepsTheFilesPermissionsAndANewFileFollowsTheUmask) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("p.txt");
+  put(path, "old");
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+  ASSERT_TRUE(WriteFileAtomic(path, "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  const mode_t mask = ::umask(027);
+  ASSERT_TRUE(WriteNewFileAtomic(dir.filePath("q.txt"), "new"));
+  ::umask(mask);
+  ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("q.txt")).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(AtomicFile, AFileTheUserMayNotWriteIsNotReplaced) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root may write every file";
+  QTemporaryDir dir;
+  const QString path = dir.filePath("r.kml");
+  put(path, "read only");
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+  QString error;
+  EXPECT_FALSE(WriteFileAtomic(path, "new", &error));
+  EXPECT_TRUE(error.contains(qt_error_string(EACCES))) << error.toStdString();
+  EXPECT_EQ(contents(path), QByteArray("read only"));
+}
+
+// A link at the target's name is never followed: neither the file it points to (beside it or in another
+// folder) nor the link itself changes, and the reason says that the target is a link.
+TEST(AtomicFile, NoWriteGoesThroughASymbolicLink) {
+  QTemporaryDir dir, elsewhere;
+  const QString inside = dir.filePath("2019-10-02_12-01-30.tlog");
+  const QString outside = elsewhere.filePath("keep.txt");
+  put(inside, "tlog bytes");
+  put(outside, "outside bytes");
+  struct Case {
+    const char *name;
+    const Writer *writer;
+    QString linkTo;
+  } cases[] = {
+      {"replace, link to a file beside it", &replacing, inside},
+      {"replace, link to a file in another folder", &replacing, outside},
+      {"replace, dangling link", &replacing, dir.filePath("nothing")},
+      {"new file, link to a file beside it", &creating, inside},
+      {"new file, dangling link", &creating, dir.filePath("nothing")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString link = dir.filePath("2019-10-02_12-01-30.csv");
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(c.linkTo, link));
+    QString error;
+    EXPECT_FALSE((*c.writer)(link, "csv bytes", &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("symbolischer Link"))) << error.toStdString();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(c.linkTo).absoluteFilePath());
+    EXPECT_EQ(contents(inside), QByteArray("tlog bytes"));
+    EXPECT_EQ(contents(outside), QByteArray("outside bytes"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("nothing")));
+  }
+  EXPECT_EQ(names(dir.path()), (QStringList{"2019-10-02_12-01-30.csv", "2019-10-02_12-01-30.tlog"}));
+}
+
+// A file that another program creates between the write's start and its commit is kept, and the write
+// says that it failed.
+TEST(AtomicFile, NewFileNeverReplacesAFileCreatedDuringTheWrite) {
+  for (const Writer *writer : {&creating, &creatingFromParts}) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.gpx");
+    const ScopedHook hook([&](WriteStep step, const QString &target) {
+      if (step == WriteStep::Commit && target == path)
+        put(path, "someone else's file");
+      return 0;
+    });
+    QString error;
+    EXPECT_FALSE((*writer)(path, "our bytes", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(contents(path), QByteArray("someone else's file"));
+    EXPECT_EQ(names(dir.path()), QStringList{"out.gpx"});
+  }
+}
+
+// A file system without unnamed files, without a rename that never replaces, or without hard links:
+// each fallback still writes the file whole, leaves no temporary file and never replaces a file that
+// appears during the write.
+TEST(AtomicFile, EveryFallbackKeepsAFileCreatedDuringTheWrite) {
+  const std::vector<std::pair<WriteStep, int>> lacks[] = {
+      {{WriteStep::UnnamedFile, EOPNOTSUPP}},
+      {{WriteStep::UnnamedFile, EOPNOTSUPP}, {WriteStep::RenameNoReplace, EINVAL}},
+      {{WriteStep::UnnamedFile, EISDIR}, {WriteStep::RenameNoReplace, ENOSYS}, {WriteStep::HardLink, EPERM}},
+  };
+  for (const auto &lacking : lacks) {
+    SCOPED_TRACE(lacking.size());
+    for (const bool interloper : {false, true}) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath("new.gpx");
+      const ScopedHook hook([&](WriteStep step, const QString &) {
+        if (interloper && step == WriteStep::Commit)
+          put(path, "someone else's file");
+        for (const auto &[lacked, err] : lacking)
+          if (step == lacked)
+            return err;
+        return 0;
+      });
+      QString error;
+      EXPECT_EQ(WriteNewFileAtomic(path, "our bytes", &error), !interloper);
+      EXPECT_EQ(contents(path), interloper ? QByteArray("someone else's file") : QByteArray("our bytes"));
+      EXPECT_EQ(names(dir.path()), QStringList{"new.gpx"});
+      if (interloper)
+        EXPECT_EQ(error, QStringLiteral("Datei existiert bereits"));
+      ASSERT_TRUE(WriteFileAtomic(path, "replaced"));
+      EXPECT_EQ(contents(path), QByteArray("replaced"));
+      EXPECT_EQ(names(dir.path()), QStringList{"new.gpx"});
+    }
+  }
+}
+
+TEST(AtomicFile, EveryWriteSyncsTheFileAndThenItsFolder) {
+  for (const Writer *writer : {&replacing, &creating, &creatingFromParts}) {
+    QTemporaryDir dir;
+    std::vector<WriteStep> steps;
+    const ScopedHook hook([&](WriteStep step, const QString &) {
+      if (step <= WriteStep::FolderSync)
+        steps.push_back(step);
+      return 0;
+    });
+    ASSERT_TRUE((*writer)(dir.filePath("f.txt"), "bytes", nullptr));
+    EXPECT_EQ(steps, (std::vector<WriteStep>{WriteStep::Create, WriteStep::Write, WriteStep::Sync,
+                                             WriteStep::Commit, WriteStep::FolderSync}));
+  }
+}
+
+// Whichever step fails, the write reports failure with the system's reason; before the commit an earlier
+// file is left as it was and no temporary file stays behind.
+TEST(AtomicFile, AFailedStepIsReportedWithTheSystemsReason) {
+  struct Case {
+    WriteStep step;
+    int err;
+    bool oldFileKept;
+  } cases[] = {
+      {WriteStep::Create, EACCES, true}, {WriteStep::Write, ENOSPC, true},    {WriteStep::Sync, EIO, true},
+      {WriteStep::Commit, EDQUOT, true}, {WriteStep::FolderSync, EIO, false},
+  };
+  for (const Writer *writer : {&replacing, &creating}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(int(c.step));
+      QTemporaryDir dir;
+      const QString path = dir.filePath("t.kml");
+      if (writer == &replacing)
+        put(path, "old");
+      const ScopedHook hook([&](WriteStep step, const QString &) { return step == c.step ? c.err : 0; });
+      QString error;
+      EXPECT_FALSE((*writer)(path, "new", &error));
+      EXPECT_TRUE(error.contains(systemText(c.err))) << error.toStdString();
+      if (c.oldFileKept) {
+        EXPECT_EQ(contents(path), writer == &replacing ? QByteArray("old") : QByteArray("<missing>"));
+        EXPECT_EQ(names(dir.path()), writer == &replacing ? QStringList{"t.kml"} : QStringList{});
+      }
+    }
+  }
+}
+
+// A real write failure, without the seam: the file-size limit makes the system refuse the bytes.
+TEST(AtomicFile, AWriteTheSystemRefusesNamesItsReasonAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("big.csv");
+  put(path, "old");
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  QString error;
+  const bool ok = WriteFileAtomic(path, QByteArray(64 * 1024, 'x'), &error);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(error.contains(systemText(EFBIG))) << error.toStdString();
+  EXPECT_EQ(contents(path), QByteArray("old"));
+  EXPECT_EQ(names(dir.path()), QStringList{"big.csv"});
+}
+
+TEST(AtomicFile, SameFileIsTheSameDeviceAndInodeWhateverItsName) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath("a.tlog");
+  put(a, "x");
+  put(dir.filePath("b.tlog"), "x");
+  ASSERT_EQ(::link(QFile::encodeName(a).constData(), QFile::encodeName(dir.filePath("hard.csv")).constData()),
+            0);
+  ASSERT_TRUE(QFile::link(a, dir.filePath("soft.csv")));
+  EXPECT_TRUE(IsSameFile(a, dir.filePath("hard.csv")));
+  EXPECT_TRUE(IsSameFile(a, dir.filePath("soft.csv")));
+  EXPECT_TRUE(IsSameFile(a, dir.path() + "/./a.tlog"));
+  EXPECT_FALSE(IsSameFile(a, dir.filePath("b.tlog")));
+  EXPECT_FALSE(IsSameFile(a, dir.filePath("missing.csv")));
+  EXPECT_FALSE(IsSameFile(dir.filePath("missing.csv"), dir.filePath("missing.csv")));
 }

@@ -34,3 +34,20 @@ TEST(VersionCheck, ListedVersionAgainstOurs) {
     EXPECT_EQ(verdict.line, QString::fromUtf8(c.line)) << c.body;
   }
 }
+
+TEST(VersionCheck, ServerTextKeepsOnlyPrintableCharactersUpToItsCap) {
+  struct Case {
+    QString text;
+    qsizetype cap;
+    QString shown;
+  } cases[] = {
+      {QStringLiteral("Not Found"), 200, QStringLiteral("Not Found")},
+      {QStringLiteral("Bad\x1b[2J\x07 Gate\tway\r\n"), 200, QStringLiteral("Bad[2J Gateway")},
+      {QStringLiteral("Gr\u00fc\u00dfe \u202eevil\u200b"), 200, QStringLiteral("Gr\u00fc\u00dfe evil")},
+      {QString(5000, QLatin1Char('A')), 10, QString(9, QLatin1Char('A')) + QChar(0x2026)},
+      {QStringLiteral("1234567890"), 10, QStringLiteral("1234567890")},
+      {QStringLiteral("\U0001F681 ok"), 200, QStringLiteral("\U0001F681 ok")},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(PrintableServerText(c.text, c.cap), c.shown) << c.text.toStdString();
+}
