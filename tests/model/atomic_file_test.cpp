@@ -11,6 +11,7 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace skalorin::model;
@@ -110,15 +111,33 @@ TEST(AtomicFile, ReplacingKeepsTheFilesPermissionsAndANewFileFollowsTheUmask) {
 }
 
 TEST(AtomicFile, AFileTheUserMayNotWriteIsNotReplaced) {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "root may write every file";
   QTemporaryDir dir;
   const QString path = dir.filePath("r.kml");
   put(path, "read only");
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
-  QString error;
-  EXPECT_FALSE(WriteFileAtomic(path, "new", &error));
-  EXPECT_TRUE(error.contains(qt_error_string(EACCES))) << error.toStdString();
+  // Root may write every file, so under root the write runs in a child that has dropped to an
+  // ordinary user; the folder is opened to that user, so only the file's own mode stands in the way.
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot)
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+  const pid_t child = asRoot ? ::fork() : 0;
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(3);
+    QString error;
+    const bool written = WriteFileAtomic(path, "new", &error);
+    const bool named = error.contains(qt_error_string(EACCES));
+    if (asRoot)
+      ::_exit(written ? 1 : named ? 0 : 2);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(named) << error.toStdString();
+  } else {
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: replaced, 2: refused without the system's reason, 3: no user";
+  }
   EXPECT_EQ(contents(path), QByteArray("read only"));
 }
 
