@@ -21,8 +21,9 @@ void checkNames(const QString &name) {
   for (int type : {5, 10, 11, 12, 90, 91}) {
     const QString key = FlightKeyFromFileName(name, type);
     FUZZ_CHECK(key.size() <= name.size());
-    if (type == 91)
-      FUZZ_CHECK(key.size() <= 19);
+    // An H501 key names its file again: "H501_" + key + ".csv".
+    if (type == 91 && name.startsWith(u"H501_") && name.endsWith(u".csv"))
+      FUZZ_CHECK(QStringLiteral("H501_") + key + QStringLiteral(".csv") == name);
     if (type == 5 || type == 10)
       for (QChar c : key)
         FUZZ_CHECK(c >= u'0' && c <= u'9');

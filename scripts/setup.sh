@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libqcustomplot-dev libzip-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils gpsbabel unzip qt6-translations-l10n
+  libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils gpsbabel unzip qt6-translations-l10n python3
   ${SKALORIN_EXTRA_PACKAGES:-})
 "$root/scripts/install_packages.sh" "${packages[@]}"
 

@@ -11,7 +11,7 @@ the files it includes), by the wire format's rules:
   of the file among fields of one size; the extension fields follow in the order of the file;
 - the base length counts the base fields, the full length all fields.
 
-Usage: tools/gen_mav_crc_extra.py [--xml ../shared/mavlink/common.xml] [--out src/mavlink/crc_extra_table.cpp]
+Usage: tools/gen_mav_crc_extra.py [--xml third_party/mavlink/common.xml] [--out src/mavlink/crc_extra_table.cpp]
 Python 3 standard library only.
 """
 

@@ -5,7 +5,7 @@ The names come from the common message set (common.xml and the files it includes
 COVERED are written; a covered id that the message set does not define is left out and shows the
 unknown-id text. Names are written in lower case; the two display exceptions live in mav_defs.cpp.
 
-Usage: tools/gen_mav_names.py [--xml ../shared/mavlink/common.xml] [--out src/model/mav_names_table.cpp]
+Usage: tools/gen_mav_names.py [--xml third_party/mavlink/common.xml] [--out src/model/mav_names_table.cpp]
 Python 3 standard library only.
 """
 

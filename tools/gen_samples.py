@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the demo log sets in samples/ (deterministically; python3 standard library only).
 
-    tools/gen_samples.py [output folder]      (default: samples/ next to this tools/ folder)
+    tools/gen_samples.py [--out FOLDER] [--xml MESSAGE_SET]
+
+--out is the folder the sets are written into (default: samples/ of the repository); --xml the MAVLink
+message set the .tlog is encoded by (default: third_party/mavlink/common.xml).
 
 The sets are small but laid out like the real logs:
   FlightLog/  a Typhoon H ground station: Telemetry, Remote, RemoteGPS and Sensor files of three
@@ -12,16 +15,16 @@ The sets are small but laid out like the real logs:
   H520/       one PX4 MAVLink 2 .tlog (heartbeat, position, attitude, battery), with time stamps
 """
 
+import argparse
 import math
 import os
 import random
 import struct
-import sys
 import xml.etree.ElementTree as ET
 from datetime import datetime, timedelta, timezone
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-MAVLINK_XML = os.path.join(ROOT, "..", "shared", "mavlink", "common.xml")
+MESSAGE_SET = os.path.join(ROOT, "third_party", "mavlink", "common.xml")
 
 HOME = (48.0863270, 11.2807640)  # a meadow west of Munich
 EARTH = 6365692.0
@@ -238,7 +241,7 @@ def x25(data, crc=0xFFFF):
     return crc
 
 
-def load_messages():
+def load_messages(message_set):
     """name -> (id, crc extra, [(name, base type, array length)] in wire order, without extensions)."""
     messages, seen = {}, set()
 
@@ -271,7 +274,7 @@ def load_messages():
                     crc = x25(bytes([length]), crc)
             messages[m.get("name")] = (int(m.get("id")), (crc & 0xFF) ^ (crc >> 8), fields)
 
-    load(MAVLINK_XML)
+    load(message_set)
     return messages
 
 
@@ -294,8 +297,8 @@ class TlogWriter:
         self.seq += 1
 
 
-def h520_tlog(folder, rng):
-    messages = load_messages()
+def h520_tlog(folder, rng, message_set):
+    messages = load_messages(message_set)
     expected = {"HEARTBEAT": 50, "SYS_STATUS": 124, "GPS_RAW_INT": 24, "ATTITUDE": 39,
                 "GLOBAL_POSITION_INT": 104, "BATTERY_STATUS": 154}
     for name, extra in expected.items():
@@ -348,11 +351,16 @@ def h520_tlog(folder, rng):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "samples")
-    flight_log(os.path.join(out, "FlightLog"), random.Random(1))
-    breeze_log(os.path.join(out, "Breeze"), random.Random(2))
-    h501_log(os.path.join(out, "H501"), random.Random(3))
-    h520_tlog(os.path.join(out, "H520"), random.Random(4))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(ROOT, "samples"),
+                        help="the folder the sets are written into (default: samples/ of the repository)")
+    parser.add_argument("--xml", default=MESSAGE_SET,
+                        help="the MAVLink message set (default: third_party/mavlink/common.xml)")
+    args = parser.parse_args()
+    flight_log(os.path.join(args.out, "FlightLog"), random.Random(1))
+    breeze_log(os.path.join(args.out, "Breeze"), random.Random(2))
+    h501_log(os.path.join(args.out, "H501"), random.Random(3))
+    h520_tlog(os.path.join(args.out, "H520"), random.Random(4), args.xml)
 
 
 if __name__ == "__main__":

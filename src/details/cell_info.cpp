@@ -39,16 +39,6 @@ bool ReadHex(QStringView text, quint32 &value) {
   return true;
 }
 
-double GpsCoordinate(QStringView text) {
-  const double v = sk_common::StrToFloatN(text);
-  if (std::fabs(v) <= 181)
-    return v;
-  const QString digits = sk_common::CleanNum(text);
-  const QString rebuilt =
-      (text.trimmed().startsWith(QLatin1Char('-')) ? QStringLiteral("-0.") : QStringLiteral("0.")) + digits;
-  return sk_common::StrToFloatN(rebuilt);
-}
-
 } // namespace hint
 
 QString GetCellInfo(const TableContext &context, const TableCells &cells, int column, int row) {

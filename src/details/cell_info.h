@@ -53,9 +53,6 @@ namespace hint {
 QString ConvertedSpeed(const TableContext &ctx, double metresPerSecond);
 // A cell of hexadecimal digits (no prefix) as a number; false when it is none or longer than 32 bits.
 bool ReadHex(QStringView text, quint32 &value);
-// A GPS coordinate of the ground station: a value above 181 in magnitude is read again from its
-// digits behind "0." (or "-0.").
-double GpsCoordinate(QStringView text);
 } // namespace hint
 
 } // namespace skalorin::details

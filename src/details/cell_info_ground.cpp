@@ -7,6 +7,7 @@
 #include "model/datetime.h"
 #include "model/format.h"
 #include "model/log_context.h"
+#include "model/map_links.h"
 #include "model/mav_defs.h"
 #include "model/model_strings.h"
 #include "model/sk_common.h"
@@ -147,7 +148,7 @@ QString CellInfoRemoteGPS(const HintCell &cell) {
     (void)QStringView(cell.value).trimmed().toDouble(&ok);
     if (!ok && sk_common::StrToFloatN(cell.value) == 0)
       return {}; // no number: the value as it stands
-    return cell.header + QLatin1Char('=') + FormatFloat(u"0.00000000", hint::GpsCoordinate(cell.value));
+    return cell.header + QLatin1Char('=') + FormatFloat(u"0.00000000", model::CoordinateDegrees(cell.value));
   }
   if (cell.col == 3) {
     if (inMph(cell))

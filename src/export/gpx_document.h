@@ -3,7 +3,7 @@
 // The building blocks of every GPX 1.1 we write (the flight converter and the MAVLink track
 // writer), in the order the GPX schema wants them: metadata, way-points, tracks. They write into a
 // QXmlStreamWriter (UTF-8, text escaped once); the documents validate against
-// ../shared/schemas/gpx/gpx11.xsd.
+// third_party/schemas/gpx/gpx11.xsd.
 //
 //   QByteArray bytes;
 //   QXmlStreamWriter xml(&bytes);

@@ -4,7 +4,7 @@
 // the document head with its styles, point placemarks, the time-stamped track placemark, the line
 // placemark. All of them write into a QXmlStreamWriter, so text is escaped once and the file is
 // UTF-8; element order follows the KML 2.2 schema, so the documents validate against
-// ../shared/schemas/kml/kml22gx.xsd.
+// third_party/schemas/kml/kml22gx.xsd.
 //
 // A document is written like this:
 //   QByteArray bytes;

@@ -97,7 +97,8 @@ QString FlightKeyFromFileName(const QString &fileName, int vehicleType) {
   case 90:
     return WithoutExtension(fileName);
   case 91:
-    return fileName.mid(5, 19);
+    // The text between "H501_" and ".csv", also where the recorder wrote a month or day of one digit.
+    return WithoutExtension(fileName).mid(5);
   default: {
     QString digits;
     for (const QChar c : fileName)

@@ -5,8 +5,11 @@
 #include "maintenance/maintenance_strings.h"
 #include "model/line_list.h"
 
+#include <QDate>
 #include <QFileInfo>
+#include <QTime>
 
+#include <optional>
 #include <vector>
 
 namespace skalorin::maintenance {
@@ -15,6 +18,58 @@ namespace {
 
 constexpr int kCutErrorTag = 3301;
 constexpr int kBreeze = 90, kH501 = 91;
+
+// The date and time an H501 recorder puts in its file names, "H501_yyyy-m-d_h-nn-s.csv" (month, day,
+// hour and second with one or two digits), and where the minute's tens stand in the name.
+struct H501Name {
+  QDate date;
+  QTime time;
+  qsizetype minuteTens = -1;
+  bool valid() const { return date.isValid() && time.isValid(); }
+};
+
+// Reads the decimal fields of `name` joined by `separator`, one for each (fewest, most) digits of
+// `widths`, into `fields`; the start of each field in `name` lands in `starts`.
+bool ReadDigitFields(QStringView name, QChar separator, std::initializer_list<std::pair<int, int>> widths,
+                     int *fields, qsizetype *starts) {
+  const QList<QStringView> parts = name.split(separator);
+  if (parts.size() != qsizetype(widths.size()))
+    return false;
+  qsizetype at = 0;
+  int i = 0;
+  for (const auto &[minDigits, maxDigits] : widths) {
+    const QStringView part = parts[i];
+    if (part.size() < minDigits || part.size() > maxDigits)
+      return false;
+    for (const QChar c : part)
+      if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        return false;
+    fields[i] = part.toInt();
+    starts[i] = at;
+    at += part.size() + 1;
+    ++i;
+  }
+  return true;
+}
+
+// The date and time of an H501 file name; nothing when the name has no such form.
+std::optional<H501Name> ReadH501Name(QStringView name) {
+  const QLatin1String prefix("H501_"), extension(".csv");
+  if (!name.startsWith(prefix) || !name.endsWith(extension))
+    return std::nullopt;
+  const QStringView key = name.sliced(prefix.size(), name.size() - prefix.size() - extension.size());
+  const qsizetype underscore = key.indexOf(QLatin1Char('_'));
+  if (underscore < 0)
+    return std::nullopt;
+  int date[3], time[3];
+  qsizetype dateStarts[3], timeStarts[3];
+  if (!ReadDigitFields(key.first(underscore), QLatin1Char('-'), {{4, 4}, {1, 2}, {1, 2}}, date, dateStarts) ||
+      !ReadDigitFields(key.sliced(underscore + 1), QLatin1Char('-'), {{1, 2}, {2, 2}, {1, 2}}, time,
+                       timeStarts))
+    return std::nullopt;
+  return H501Name{QDate(date[0], date[1], date[2]), QTime(time[0], time[1], time[2]),
+                  prefix.size() + underscore + 1 + timeStarts[1]};
+}
 
 // Index (in the whole path) of the character NewCutName replaces, or -1.
 qsizetype CutPosition(const QString &path, int family) {
@@ -26,10 +81,9 @@ qsizetype CutPosition(const QString &path, int family) {
     return p >= nameStart ? p : -1;
   }
   if (family == kH501) {
-    // "H501_yyyy-mm-dd_hh-nn-ss.csv": the tens of the minute, inside the key.
-    const qsizetype p = length - 9;
-    if (p >= nameStart + 5 && length - nameStart == 28 && path[p].isDigit())
-      return p;
+    // The tens of the minute in the recording time; the prefix and the date stay.
+    const std::optional<H501Name> name = ReadH501Name(QStringView(path).sliced(nameStart));
+    return name ? nameStart + name->minuteTens : -1;
   }
   // The ground-station key is every digit of the file name: its first digit is the name's first.
   for (qsizetype i = nameStart; i < length; ++i)
@@ -87,6 +141,15 @@ bool WriteCut(std::vector<CutFile> &files, FileWriter &writer, Reporter &reporte
   return true;
 }
 
+// Whether the folder probe lists `path` as a flight of `family` with the time its name says: an H501
+// name needs a valid date and time (the tens of the minute may not pass 5).
+bool NameIsListed(const QString &path, int family) {
+  if (family != kH501)
+    return true;
+  const std::optional<H501Name> name = ReadH501Name(FileNameOf(path));
+  return name && name->valid();
+}
+
 // A cut of one log file (Breeze, H501): read, keep the span, a free name, write, report. `timeReader`
 // gives, for the lines read, the reader of a record's time.
 template <class TimeReader>
@@ -108,7 +171,7 @@ CutResult CutOneFile(const QString &source, int family, qsizetype headerLines, c
   }
   const int digit = ChooseCutDigit(random, [&](int d) {
     const QString target = NewCutName(source, family, d, random);
-    return target != source && !Exists(target);
+    return target != source && !Exists(target) && NameIsListed(target, family);
   });
   if (digit == 0) {
     Say(reporter, Text(text::RSNOFREENAME));

@@ -23,9 +23,9 @@ struct CutSpan {
 // The name of a cut or combined file: `name` with one character replaced by `digit` (1 to 8), or
 // for digit 0 by a random digit 1 to 8 other than the one there. The character is the first digit of
 // the flight key for the ground-station files, the last character of the key for a Breeze log
-// (family 90), and for an H501 file (family 91) the tens of the minute in the key's time (its date
-// stays, the readers take the flight's date from it). A name without such a character gives the
-// folder with "cut_1.log".
+// (family 90), and for an H501 file (family 91, "H501_yyyy-m-d_h-nn-s.csv", fields of one or two
+// digits) the tens of the minute in the key's time (its date stays, the readers take the flight's
+// date from it). A name without such a character gives the folder with "cut_1.log".
 QString NewCutName(const QString &name, int family, int digit, model::RandomSource &random);
 
 // A digit 1 to 8 for which `usable` holds: the first one tried is drawn at random, the others follow
@@ -51,8 +51,9 @@ struct CutResult {
 };
 
 // The cut of each family. The records whose time lies in the span are copied with the header lines;
-// nothing is written when none lies there, when no free flight number is left, or when a file
-// cannot be read; a failed write takes back what the cut had written. Messages go to `reporter`.
+// nothing is written when none lies there, when no free flight number is left (for H501: no free
+// name with a valid date and time, so minutes 60 to 89 are never taken), or when a file cannot be
+// read; a failed write takes back what the cut had written. Messages go to `reporter`.
 CutResult CutYuneec(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
                     FileWriter &writer = AtomicWriter());
 CutResult CutBreeze(const CutRequest &request, model::RandomSource &random, Reporter &reporter,

@@ -4,6 +4,7 @@
 #include "model/battery.h"
 #include "model/log_context.h"
 #include "model/log_formats.h"
+#include "model/map_links.h"
 #include "model/mav_defs.h"
 #include "model/yun_defs.h"
 
@@ -122,8 +123,9 @@ TEST(CellInfo, GroundStationGps) {
               {
                   {0, "20190512 14:03:05:250", "2019-05-12 14:03:05.250"},
                   {2, "48.1234567", "lat=48.12345670"},
-                  {1, "4812345678", "lon=0.48123457"}, // digits without a point, read again behind "0."
-                  {1, "-4812345678", "lon=-0.48123457"},
+                  // Beyond 181 an integer of 1e-7 degree, as the map link and the writers read it.
+                  {2, "481234567", "lat=48.12345670"},
+                  {1, "-1151234567", "lon=-115.12345670"},
                   {1, "abc", "lon=abc"},
                   {3, "500", "alt=500m"},
                   {4, "12", "h4=12cm"},
@@ -131,6 +133,10 @@ TEST(CellInfo, GroundStationGps) {
                   {6, "90", "h6=90°"},
                   {7, "45", "h7=45"},
               });
+  for (const char *coordinate : {"48.1234567", "481234567", "-1151234567", "1811234567", "181"})
+    EXPECT_EQ(hintOf(ctx, header, row, 2, coordinate),
+              "lat=" + model::NormalizeCoordinate(QString(coordinate)))
+        << coordinate;
   ctx.speedUnit = 2;
   expectHints(ctx, header, row, {{3, "500", "alt=1640.4ft"}, {5, "250", "h5=2.50m/s = 5.6mph"}});
   const TableContext hPlus = context(TableKind::RemoteGPS, model::kVtTyphoonHPlus, 1);

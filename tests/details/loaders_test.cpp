@@ -2,11 +2,11 @@
 #include "details/table_navigation.h"
 #include "model/datetime.h"
 #include "model/reporter.h"
+#include "support/zone_guard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <ctime>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -414,9 +414,7 @@ TEST_F(LoaderTest, BreezeErrorFlagsAndFilter) {
 }
 
 TEST_F(LoaderTest, BreezeReopensAtTheTimeOfDayByItsOwnTimeRule) {
-  const QByteArray zone = qgetenv("TZ");
-  qputenv("TZ", "Europe/Berlin"); // a zone other than UTC, so that the Android rule shows
-  tzset();
+  const ZoneGuard berlin("Europe/Berlin"); // a zone other than UTC, so that the Android rule shows
   for (const char *app : {"Breeze Cam iOS", "Android 9"}) { // Android times are UTC
     QList<QByteArray> lines = breezeHead(app);
     for (int s = 0; s < 50; ++s)
@@ -433,8 +431,6 @@ TEST_F(LoaderTest, BreezeReopensAtTheTimeOfDayByItsOwnTimeRule) {
     req.savedTopRow = 900; // stale: from a longer log
     EXPECT_EQ(BrAnzeigeCSV(req, quiet).topRow, 50) << app;
   }
-  qputenv("TZ", zone);
-  tzset();
 }
 
 TEST_F(LoaderTest, H501ShortRecordIsInvalid) {

@@ -2,6 +2,7 @@
 
 #include "model/format.h"
 #include "model/sk_common.h"
+#include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ TEST(TrackLog, UtcStampsAsTheFormatterWritesThem) {
 }
 
 TEST(TrackLog, UtcClockKeepsTheZoneRulesOfEachDate) {
-  // Europe/Berlin (the suite's zone): summer time on 2019-03-31 from 02:00 local on.
+  // Summer time on 2019-03-31 from 02:00 local on.
+  const ZoneGuard berlin("Europe/Berlin");
   UtcClock clock;
   const double before = skalorin::model::EncodeDate(2019, 3, 31) + skalorin::model::EncodeTime(1, 59, 30, 0);
   const double after = skalorin::model::EncodeDate(2019, 3, 31) + skalorin::model::EncodeTime(3, 0, 30, 0);

@@ -3,6 +3,7 @@
 
 #include "export/track_fixtures.h"
 #include "export/xml_check.h"
+#include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,7 @@ TEST(KmlWriter, FlightModeMarkersAndDistanceWaypoints) {
 }
 
 TEST(KmlWriter, ALongFlightKeepsItsOrderAcrossTheReadersChunks) {
+  const ZoneGuard berlin("Europe/Berlin"); // the records' local times, two hours ahead of UTC in May
   using telemetry_rows::Rec;
   // Thousands of records, read a few thousand lines at a time on the worker threads: the mode
   // changes from 12 to 6 just across the first chunk's end (line 2048 is record 2047), the
@@ -240,6 +242,7 @@ TEST(KmlWriter, ALongFlightKeepsItsOrderAcrossTheReadersChunks) {
 }
 
 TEST(KmlWriter, H501CounterEventsArePhotoAndInfoMarkers) {
+  const ZoneGuard berlin("Europe/Berlin");
   LogFolder dir;
   std::vector<H501Counters> counters(20);
   counters[3].photo = 1;
@@ -401,6 +404,7 @@ TEST(GpxWriter, BreezeNeedsTheGpsFix) {
 
 TEST(TrackWriters, TimesAreUtcByTheRulesOfTheRecordsDate) {
   // Berlin: summer time in May (two hours), standard time in January (one hour).
+  const ZoneGuard berlin("Europe/Berlin");
   using telemetry_rows::Rec;
   for (const auto &[month, utcHour] : {std::pair{"05", "12"}, std::pair{"01", "13"}}) {
     QByteArray log = GroundStation(20);

@@ -24,7 +24,7 @@ inline void PrintTo(const QStringList &l, std::ostream *os) {
 namespace xml_check {
 
 inline QString SchemaPath(const char *relative) {
-  return QStringLiteral(SKALORIN_SHARED_DIR "/schemas/") + QLatin1String(relative);
+  return QStringLiteral(SKALORIN_THIRD_PARTY_DIR "/schemas/") + QLatin1String(relative);
 }
 inline QString KmlSchema() {
   return SchemaPath("kml/kml22gx.xsd");

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Sensor_yuneec_8.txt", 11, "8"},
                     KeyCase{"2019-10-02 12-01-30.tlog", 12, "2019-10-02 12-01-30"},
                     KeyCase{"log.2.tlog", 12, "log.2"}, KeyCase{"101.log", 90, "101"},
-                    KeyCase{"H501_2017-05-01_10-11-12.csv", 91, "2017-05-01_10-11-12"}, KeyCase{"", 5, ""},
+                    KeyCase{"H501_2017-05-01_10-11-12.csv", 91, "2017-05-01_10-11-12"},
+                    KeyCase{"H501_2017-8-26_15-03-12.csv", 91, "2017-8-26_15-03-12"}, KeyCase{"", 5, ""},
                     KeyCase{"", 12, ""}, KeyCase{"", 91, ""}));
 
 TEST(LogFiles, FileSetsFollowTheFamily) {

@@ -1,5 +1,7 @@
 #include "maintenance/cut.h"
 
+#include "flightlog/folder_probe.h"
+#include "flightlog/log_files.h"
 #include "maintenance_support.h"
 #include "model/datetime.h"
 
@@ -203,6 +205,18 @@ TEST(Cut, WritesNothingWithoutARecordInTheSpanOrWithoutAFreeNumber) {
        h501Span,
        {{h501, Lines({h501Header, "10:11:14;3;48.2"}, "\n")}},
        noName},
+      {"H501, only names of minute 60 to 89 free",
+       91,
+       "2017-05-01_10-11-12",
+       h501Span,
+       {{h501, Lines({h501Header, "10:11:14;3;48.2"}, "\n")}},
+       noName},
+      {"H501 whose name holds no time",
+       91,
+       "flight",
+       h501Span,
+       {{"H501_flight.csv", Lines({h501Header, "10:11:14;3;48.2"}, "\n")}},
+       noName},
   };
   // The names every digit but the source's own would give.
   for (int d = 1; d <= 8; ++d) {
@@ -212,6 +226,8 @@ TEST(Cut, WritesNothingWithoutARecordInTheSpanOrWithoutAFreeNumber) {
       cases[3].files["1" + digit + ".log"] = "other flight\n";
     if (d != 1)
       cases[5].files["H501_2017-05-01_10-" + digit + "1-12.csv"] = "other flight\n";
+    if (d != 1 && d <= 5)
+      cases[6].files["H501_2017-05-01_10-" + digit + "1-12.csv"] = "other flight\n";
   }
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,7 +273,11 @@ TEST(Cut, BreezeAndH501) {
     CutSpan span;
     QString expectedFile;
     QByteArray expected;
+    int firstDigit = 1; // the digit the cut tries first
   };
+  const QByteArray h501Content = Lines(
+      {"Time;Link;Lat", "10:11:12;3;48.1", "10:11:13;3;48.2", "xx:11:14;3;48.3", "10:11:20;3;48.4"}, "\n");
+  const QByteArray h501Cut = Lines({"Time;Link;Lat", "10:11:13;3;48.2"}, "\n");
   const Case cases[] = {
       {"Breeze: nine header lines and the records of the span; the key's last character", 90, "17.log", "17",
        breezeHeader +
@@ -269,18 +289,21 @@ TEST(Cut, BreezeAndH501) {
        Span("2018-07-21 18:12:41", "2018-07-21 18:12:44", 90, true), "11.log",
        androidHeader + Lines({"2018-07-21 18:12:41,1,3"}, "\n")},
       {"H501: the records of the span; the tens of the minute, the date stays", 91,
-       "H501_2017-05-01_10-11-12.csv", "2017-05-01_10-11-12",
-       Lines({"Time;Link;Lat", "10:11:12;3;48.1", "10:11:13;3;48.2", "xx:11:14;3;48.3", "10:11:20;3;48.4"},
-             "\n"),
-       Span("10:11:13", "10:11:15", 91),
+       "H501_2017-05-01_10-11-12.csv", "2017-05-01_10-11-12", h501Content, Span("10:11:13", "10:11:15", 91),
        "H501_2017-05-01_10-21-12.csv", // 1 is the digit there already
-       Lines({"Time;Link;Lat", "10:11:13;3;48.2"}, "\n")},
+       h501Cut},
+      {"H501 named with a one-digit month: still the minute's tens, the prefix stays", 91,
+       "H501_2017-8-26_15-03-12.csv", "2017-8-26_15-03-12", h501Content, Span("10:11:13", "10:11:15", 91),
+       "H501_2017-8-26_15-13-12.csv", h501Cut},
+      {"H501: digits 6 to 8 would name minute 60 to 89, the next valid one is taken", 91,
+       "H501_2017-05-01_10-11-12.csv", "2017-05-01_10-11-12", h501Content, Span("10:11:13", "10:11:15", 91),
+       "H501_2017-05-01_10-21-12.csv", h501Cut, 6},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     LogFolder folder;
     folder.write(c.file, c.content);
-    model::SequenceRandom random({0});
+    model::SequenceRandom random({c.firstDigit - 1});
     RecordingReporter reporter;
     const auto result =
         maintenance::CutFlight({folder.path(), "", c.key, c.family, c.span}, random, reporter);
@@ -290,6 +313,22 @@ TEST(Cut, BreezeAndH501) {
     EXPECT_EQ(reporter.panel(5), c.expectedFile + " gespeichert");
     EXPECT_TRUE(reporter.lines.filter("Ausschneiden: von ").size() == 1);
   }
+}
+
+TEST(Cut, TheH501CopyIsAFlightOfTheFolder) {
+  LogFolder folder;
+  folder.write("H501_2017-8-26_15-03-12.csv", Lines({"Time;Link;Lat", "15:03:12;3;48.1"}, "\n"));
+  RecordingReporter reporter;
+  const QStringList keys = flightlog::CheckNumTurns(folder.path(), 5, reporter).keys;
+  ASSERT_EQ(keys, QStringList{"2017-8-26_15-03-12"});
+  model::SequenceRandom random({3});
+  const auto result = maintenance::CutFlight(
+      {folder.path(), "", keys.front(), 91, Span("15:03:12", "15:03:13", 91)}, random, reporter);
+  ASSERT_TRUE(result.written());
+  const flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder.path(), 5, reporter);
+  EXPECT_EQ(probe.keys, QStringList({"2017-8-26_15-03-12", "2017-8-26_15-43-12"}));
+  EXPECT_EQ(result.newKey, "2017-8-26_15-43-12");
+  EXPECT_EQ(result.files, QStringList{flightlog::H501File(folder.path(), result.newKey)});
 }
 
 TEST(Cut, NewCutNameAndTheShownSpan) {

@@ -278,7 +278,7 @@ TEST(FrameReader, RealLogMatchesAReferenceReader) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << SampleTlog().toStdString();
   const QByteArray data = f.readAll();
   ReferenceReader ref;
-  ref.readXml(SharedDir() + "/mavlink/common.xml");
+  ref.readXml(MessageSetXml());
   const auto expected = ref.countV2(data);
 
   FrameStats stats;

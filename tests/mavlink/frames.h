@@ -104,11 +104,15 @@ private:
   QByteArray bytes_;
 };
 
-inline QString SharedDir() {
-  return QStringLiteral(SKALORIN_SHARED_DIR);
+// The MAVLink message set pinned in the repository.
+inline QString MessageSetXml() {
+  return QStringLiteral(SKALORIN_THIRD_PARTY_DIR "/mavlink/common.xml");
 }
+// The real telemetry log the tests named RealLog* read (a simulated copter: 1393 MAVLink 1 and 8884
+// MAVLink 2 frames, one of them signed, each after an 8-byte stamp). The build hands its path to
+// those tests only (tests/CMakeLists.txt); the repository does not hold it.
 inline QString SampleTlog() {
-  return SharedDir() + QStringLiteral("/samples/tlog/mixed-v1-v2-sitl.tlog");
+  return qEnvironmentVariable("SKALORIN_SAMPLE_TLOG");
 }
 
 } // namespace skalorin::mavlink::testing

@@ -44,8 +44,7 @@ TEST(MessageList, EveryIdFoundInOrderWithItsMarkAndName) {
 
 TEST(MessageList, RealLogListsItsMessageTypes) {
   const auto file = FileBytes::open(SampleTlog());
-  if (!file)
-    GTEST_SKIP() << "the shared sample log is not beside the repository";
+  ASSERT_TRUE(file) << "no log at SKALORIN_SAMPLE_TLOG: " << SampleTlog().toStdString();
   const MessageTypes types = ListMessageTypes(file->bytes());
   EXPECT_EQ(types.frames, 8884); // every MAVLink 2 frame; the MAVLink 1 frames are not listed
   EXPECT_TRUE(types.ids.count(0));

@@ -67,10 +67,7 @@ void readMessages(const QString &path, std::map<int, QString> &messages) {
 }
 
 TEST(MavDefs, GeneratedNameTableMatchesTheMessageSet) {
-  // The message set lies beside the repository in a developer's checkout, not in every clone.
-  const QString messageSet = QStringLiteral(SKALORIN_SHARED_DIR "/mavlink/common.xml");
-  if (!QFile::exists(messageSet))
-    GTEST_SKIP() << "no MAVLink message set at " << messageSet.toStdString();
+  const QString messageSet = QStringLiteral(SKALORIN_THIRD_PARTY_DIR "/mavlink/common.xml");
   std::map<int, QString> messages;
   readMessages(messageSet, messages);
   ASSERT_GT(messages.size(), 200u);

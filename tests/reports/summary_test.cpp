@@ -5,10 +5,9 @@
 #include "reports/summary.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
+#include "support/zone_guard.h"
 
 #include <QRegularExpression>
-
-#include <ctime>
 
 using namespace skalorin;
 using namespace skalorin::reports;
@@ -302,8 +301,7 @@ TEST(BrProtoWerte, SemicolonInTheSerialLineKeepsTheColumns) {
 }
 
 TEST(BrProtoWerte, AndroidTimesAreUtcPerFile) {
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
+  const ZoneGuard berlin("Europe/Berlin");
   const Book b = Summarise(Family::Breeze, "17.log", Breeze("App:Breeze Cam Android 6", "DroneSN:BR1A", 10));
   EXPECT_EQ(b.value("von"), "20:12:10");
 }
