@@ -332,6 +332,7 @@ public:
 
   // --- Quick charts, profiles and column tree (tform1_quick.cpp) ---
   void AnzeigeSchnell();
+  void setEditSources(); // the three edits read the files of the shown flight's family
   void SetProfile(int n);
   void ResetChartColors();
   void cbxProfilesChange();

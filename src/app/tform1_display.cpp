@@ -102,6 +102,7 @@ void TForm1::Anzeige() {
   default:
     break;
   }
+  setEditSources();
   if (V_TYPE == 90)
     AnzeigeFamily(Family::Breeze);
   else if (V_TYPE == 91)

@@ -160,6 +160,7 @@ void TForm1::AnzeigeSchnell() {
     TimeChart *chart = charts[i];
     const QString column = edits[i]->text();
     chart->setSeriesColor(Analyze3Page::LineSeries1, colours[i]->buttonColor());
+    chart->setTitle({}); // a MAVLink flight titles these charts with its own series
     chart->setAxisTitle(TimeChart::Axis::Left, column);
     chart->setToolTip(QString::fromUtf8(charts::RSDIAFOR) + QLatin1Char(' ') + column);
     charts::QuickSeries series = charts::SchnellSeries(linesOf(edits[i]->Tag), column, edits[i]->Tag, ctx);
@@ -171,6 +172,11 @@ void TForm1::AnzeigeSchnell() {
   page->Chart3->setSeriesData(page->Chart3LineSeries2, std::move(linkLost));
   for (TimeChart *chart : charts)
     chart->resetZoom();
+}
+
+void TForm1::setEditSources() {
+  for (LabeledEdit *edit : {tabData->LabeledEdit1, tabData->LabeledEdit2, tabData->LabeledEdit3})
+    edit->Tag = charts::EditSourceForFamily(V_TYPE, edit->Tag);
 }
 
 void TForm1::ResetChartColors() {
