@@ -96,7 +96,7 @@ void TForm1::showDetails(details::LoadResult result, int fitSample, const QStrin
     speDataPoint->setToolTip(HNTSPINEDIT3 + ", max. " + QString::number(*result.dataPointMax));
   }
   if (result.numPointsMax)
-    tabData->speNumPoints->setMaximum(qMax(tabData->speNumPoints->minimum(), *result.numPointsMax));
+    tabData->speNumPoints->setDataMaximum(*result.numPointsMax);
 
   // Panel 0 is the size of the file shown, as the sensor tables have it, so that it never keeps the
   // count of the table shown before; empty when there is no such file.

@@ -178,7 +178,7 @@ void TForm1::showHeightProfile(const charts::HeightProfile &profile, const QStri
     speDataPoint->setMaximum(std::max(speDataPoint->minimum(), dataPointMax));
     speDataPoint->setToolTip(HNTSPINEDIT3 + QStringLiteral(", max. ") + QString::number(dataPointMax));
     SpinEdit *numPoints = tabData->speNumPoints;
-    numPoints->setMaximum(charts::NumPointsMaximum(profile.lineCount, numPoints->minimum()));
+    numPoints->setDataMaximum(charts::NumPointsMaximum(profile.lineCount, numPoints->minimum()));
     // Thinner outlines keep dense charts legible.
     chart->setBarPenWidth((profile.lineCount <= 1500 ? 4 : 2) +
                           (profile.vehicleType == model::kVtThunderbird ? 2 : 0));

@@ -9,6 +9,7 @@
 #include "model/datetime.h"
 #include "support/log_folder.h"
 #include "support/qt_print.h"
+#include "support/telemetry_rows.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
@@ -163,4 +164,33 @@ TEST_F(HdiaTest, AMissingFileLeavesAnEmptyChart) {
       << f.StatusBar1->panelText(5).toStdString();
   EXPECT_TRUE(chart(f)->seriesData(f.tabHdia->Chart1LineSeries2).empty());
   EXPECT_TRUE(chart(f)->title().isEmpty());
+}
+
+TEST_F(HdiaTest, AShortFlightLeavesTheAnalysisLengthOfTheNextFlightAlone) {
+  // Flight 1 has 16 lines (an analysis of at most 6 records), flight 2 has 61.
+  LogFolder logs;
+  std::vector<telemetry_rows::Rec> shortFlight, longFlight;
+  for (int s = 0; s < 60; ++s) {
+    if (s < 15)
+      shortFlight.push_back({s, 3, 10.0 + s});
+    longFlight.push_back({s, 3, 10.0 + s});
+  }
+  logs.write("FlightLog/Telemetry/Telemetry_00001.csv", telemetry_rows::Telemetry(shortFlight));
+  logs.write("FlightLog/Telemetry/Telemetry_00002.csv", telemetry_rows::Telemetry(longFlight));
+  TForm1 &f = open({logs.path() + "/FlightLog"});
+  SpinEdit *numPoints = f.tabData->speNumPoints;
+  struct Case {
+    QWidget *page;
+    const char *name;
+  } pages[] = {{f.tabDetails, "details"}, {f.tabHdia, "height chart"}};
+  for (const Case &page : pages) {
+    f.pcMain->setCurrentWidget(page.page);
+    f.pcMainChange();
+    numPoints->setValue(30); // the user's choice, on the long flight
+    for (int row : {0, 1, 0, 1}) {
+      f.lbFlights->setCurrentRow(row);
+      f.lbFlightsClick();
+      EXPECT_EQ(numPoints->value(), row == 0 ? 6 : 30) << page.name << " flight " << row + 1;
+    }
+  }
 }
