@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QImageReader>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -93,8 +94,9 @@ TEST_F(HdiaTest, CursorPicksTheRecordAndAClickAnalysesIt) {
   const std::size_t point = altitude.size() / 2;
   chart(f)->moveCrosshairTo(altitude.x[point]);
   EXPECT_EQ(f.speDataPoint->value(), altitude.row[point]);
+  // The same form as the cut marks: date and time.
   EXPECT_EQ(f.StatusBar1->panelText(3),
-            model::FormatDateTime(u"hh:nn:ss.zzz", f.detailsModel->rowTime(altitude.row[point])));
+            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.detailsModel->rowTime(altitude.row[point])));
   EXPECT_TRUE(f.StatusBar1->panelText(5).contains("m - f_mode="));
 
   // A drag pans and analyses nothing; a click analyses.
@@ -193,4 +195,36 @@ TEST_F(HdiaTest, AShortFlightLeavesTheAnalysisLengthOfTheNextFlightAlone) {
       EXPECT_EQ(numPoints->value(), row == 0 ? 6 : 30) << page.name << " flight " << row + 1;
     }
   }
+}
+
+TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
+  TForm1 &f = chartOf("FlightLog", "00001", 5);
+  auto panels = [&] { return f.StatusBar1->panelText(3) + " | " + f.StatusBar1->panelText(4); };
+  auto markSpan = [&] {
+    f.mnCursorEin->trigger();
+    const charts::ChartSeries &altitude = chart(f)->seriesData(f.tabHdia->Chart1LineSeries2);
+    chart(f)->moveCrosshairTo(altitude.x[altitude.size() / 3]);
+    f.Analyse();
+    ASSERT_NE(panels(), " | ");
+  };
+  // The same flight shown again keeps its marks, in the one form of the panels.
+  markSpan();
+  ASSERT_GT(f.CUTB, 0);
+  f.rgQuelle->setItemIndex(1);
+  f.rgQuelleClick();
+  EXPECT_EQ(panels(), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB) + " | ");
+
+  // Another folder: its flight shows neither the panels nor the marks of the flight before.
+  f.FormDropFiles({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H501")});
+  ASSERT_EQ(f.V_TYPE, 91);
+  EXPECT_EQ(panels(), " | ") << "another folder";
+  EXPECT_EQ(f.CUTB, 0);
+  EXPECT_FALSE(f.tabData->btnCut->isEnabled());
+
+  // The H501 stamps hold the time of day; the panels and the marks show it on the flight's date.
+  markSpan();
+  EXPECT_TRUE(f.StatusBar1->panelText(3).startsWith("2017-05-01 10:")) << panels().toStdString();
+  EXPECT_TRUE(f.StatusBar1->panelText(4).startsWith("2017-05-01 10:")) << panels().toStdString();
+  EXPECT_TRUE(f.tabData->lblBegin->text().startsWith("2017-05-01 10:"))
+      << f.tabData->lblBegin->text().toStdString();
 }

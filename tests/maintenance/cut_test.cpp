@@ -257,13 +257,15 @@ TEST(Cut, BreezeAndH501) {
     CutSpan span;
     QString expectedFile;
     QByteArray expected;
+    const char *spanLog = nullptr; // the log line of the span, where the case checks it
   };
   const Case cases[] = {
       {"Breeze: nine header lines and the records of the span; the key's last character", 90, "17.log", "17",
        breezeHeader +
            Lines({"2018-07-21 18:12:40,0,3", "2018-07-21 18:12:41,1,3", "2018-07-21 18:12:45,2,3"}, "\r\n"),
        Span("2018-07-21 18:12:41", "2018-07-21 18:12:44", 90), "11.log",
-       breezeHeader + Lines({"2018-07-21 18:12:41,1,3"}, "\r\n")},
+       breezeHeader + Lines({"2018-07-21 18:12:41,1,3"}, "\r\n"),
+       "Ausschneiden: von 2018-07-21 18:12:41 bis 2018-07-21 18:12:44"},
       {"Breeze from the Android app: the times read as UTC, as the marks were", 90, "17.log", "17",
        androidHeader + Lines({"2018-07-21 18:12:40,0,3", "2018-07-21 18:12:41,1,3"}, "\n"),
        Span("2018-07-21 18:12:41", "2018-07-21 18:12:44", 90, true), "11.log",
@@ -274,7 +276,8 @@ TEST(Cut, BreezeAndH501) {
              "\n"),
        Span("10:11:13", "10:11:15", 91),
        "H501_2017-05-01_10-21-12.csv", // 1 is the digit there already
-       Lines({"Time;Link;Lat", "10:11:13;3;48.2"}, "\n")},
+       Lines({"Time;Link;Lat", "10:11:13;3;48.2"}, "\n"),
+       "Ausschneiden: von 2017-05-01 10:11:13 bis 2017-05-01 10:11:15"}, // the flight's date
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,6 +292,8 @@ TEST(Cut, BreezeAndH501) {
     EXPECT_EQ(Read(folder.path() + "/" + c.file), c.content);
     EXPECT_EQ(reporter.panel(5), c.expectedFile + " gespeichert");
     EXPECT_TRUE(reporter.lines.filter("Ausschneiden: von ").size() == 1);
+    if (c.spanLog)
+      EXPECT_TRUE(reporter.lines.contains(c.spanLog)) << reporter.lines.join('\n').toStdString();
   }
 }
 
@@ -303,4 +308,9 @@ TEST(Cut, NewCutNameAndTheShownSpan) {
   const CutSpan span{45000.5, 45000.5 + hour + 5 * minute + 3 * second};
   EXPECT_EQ(maintenance::CutDurationText(span), "Dauer = 05:03.000");
   EXPECT_EQ(maintenance::CutMarkText(model::ZeitToDT("20190512 14:03:07:250", 5)), "2019-05-12 14:03:07");
+  // A mark of a time of day only (an H501 log's) shows on the flight's date; a whole mark keeps its own.
+  const double day = model::DateFromPrefix(u"2017-05-01_10-11-12");
+  EXPECT_EQ(maintenance::CutMarkText(model::ZeitToDT("10:11:13", 91), day), "2017-05-01 10:11:13");
+  EXPECT_EQ(maintenance::CutMarkText(model::ZeitToDT("20190512 14:03:07:250", 5), day),
+            "2019-05-12 14:03:07");
 }
