@@ -1,3 +1,4 @@
+#include "app/form_helpers.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
@@ -23,22 +24,6 @@ namespace skalorin::app {
 
 namespace {
 constexpr int FirmwareRows = 5; // table rows 1 to 5 below the header
-
-// Runs a function whenever a widget becomes visible.
-class ShowWatcher : public QObject {
-public:
-  ShowWatcher(QWidget *watched, std::function<void()> run) : QObject(watched), run_(std::move(run)) {
-    watched->installEventFilter(this);
-  }
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Show)
-      run_();
-    return false;
-  }
-
-private:
-  std::function<void()> run_;
-};
 
 bool hasValues(const QAbstractItemModel *m) {
   for (int r = 0; r < m->rowCount(); ++r)
@@ -66,7 +51,7 @@ void TForm1::setUpFirmwareTable() {
   // However the page comes into view (its tab, the sub-page's tab, a command that shows it), it shows
   // the flight's versions. The check waits for the page change to end: a change on the tab bar has the
   // table filled by then, and it is not read twice.
-  new ShowWatcher(tabCommon, [this] {
+  new EventWatcher(tabCommon, QEvent::Show, [this] {
     QTimer::singleShot(0, this, [this] {
       if (!tabCommon->isVisible() || hasValues(tabCommon->gridFirmware->model()))
         return;

@@ -37,20 +37,6 @@ using views::TimeChart;
 
 namespace {
 
-// Runs a function on a double click into a widget.
-class DoubleClickWatcher : public QObject {
-public:
-  DoubleClickWatcher(QObject *parent, std::function<void()> run) : QObject(parent), run_(std::move(run)) {}
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonDblClick)
-      run_();
-    return false;
-  }
-
-private:
-  std::function<void()> run_;
-};
-
 // An edit that takes a column node dragged from the column tree.
 class EditDropTarget : public QObject {
 public:
@@ -101,8 +87,7 @@ void TForm1::connectQuick() {
   seams.LoadTree = [this] { LoadTree(); };
   DataPage *d = tabData;
   connect(d->cbxProfiles, &QComboBox::activated, this, [this] { cbxProfilesChange(); });
-  d->cbxProfiles->installEventFilter(
-      new DoubleClickWatcher(d->cbxProfiles, [this] { cbxProfilesDblClick(); }));
+  new EventWatcher(d->cbxProfiles, QEvent::MouseButtonDblClick, [this] { cbxProfilesDblClick(); });
   connect(d->btnDefaultProfile, &QPushButton::clicked, this, &TForm1::btnDefaultProfileClick);
   connect(mnResetProfile, &QAction::triggered, this, &TForm1::mnResetProfileClick);
   const QList<QAction *> profiles = mnProfiles->actions();
