@@ -1,31 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "model/datetime.h"
+#include "support/zone_guard.h"
 
 #include <QByteArray>
 #include <ctime>
 
 using namespace skalorin::model;
-
-// Sets TZ for one test and restores it afterwards.
-class ZoneGuard {
-public:
-  explicit ZoneGuard(const char *zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
-    qputenv("TZ", zone);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (had_)
-      qputenv("TZ", old_);
-    else
-      qunsetenv("TZ");
-    tzset();
-  }
-
-private:
-  bool had_;
-  QByteArray old_;
-};
 
 TEST(DateTime, EncodeDecodeRoundTrip) {
   EXPECT_EQ(EncodeDate(1899, 12, 30), 0);
