@@ -293,7 +293,8 @@ public:
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
   void ResetCutMarks();
   void FreigabeCut(bool log);
-  QString cutFlight; // folder and key of the flight the marks were taken on; empty without marks
+  QString cutFlight;    // folder and key of the flight the marks were taken on; empty without marks
+  QString panelsShown_; // folder, key and source the range panels 3 and 4 belong to
   // Another flight, folder or source is shown: panels 3 and 4 are emptied, and marks taken on
   // another flight go.
   void clearRangePanels();

@@ -2,6 +2,7 @@
 #include "app/strings.h"
 #include "app/tform1.h"
 #include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "maintenance/cut.h"
@@ -76,6 +77,10 @@ void TForm1::clearRangePanels() {
     ResetCutMarks();
     FreigabeCut(false);
   }
+  const QString shown = shownFlight(*this) + QLatin1Char('\n') + QString::number(rgQuelle->itemIndex());
+  if (shown == panelsShown_)
+    return; // the same table on another page
+  panelsShown_ = shown;
   status(3, QString());
   status(4, QString());
 }

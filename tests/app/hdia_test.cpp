@@ -210,6 +210,12 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
   // The same flight shown again keeps its marks, in the one form of the panels.
   markSpan();
   ASSERT_GT(f.CUTB, 0);
+  const QString marked = panels();
+  f.pcMain->setCurrentWidget(f.tabDetails); // the same flight on another page
+  f.pcMainChange();
+  EXPECT_EQ(panels(), marked);
+  f.pcMain->setCurrentWidget(f.tabHdia);
+  f.pcMainChange();
   f.rgQuelle->setItemIndex(1);
   f.rgQuelleClick();
   EXPECT_EQ(panels(), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB) + " | ");
