@@ -29,6 +29,7 @@ double fromKey(double key) {
 }
 
 constexpr std::size_t kFanOut = 4; // points per block, blocks per coarser block
+constexpr int kValueMarks = 5;     // marks a value axis aims at over its data
 
 // The time axis: wall-clock marks; where the visible span passes midnight each mark also names its
 // date, and marks a day or more apart fall on midnights of the log's clock (the date-time ticker
@@ -681,8 +682,12 @@ void TimeChart::rescaleValues() {
     span = hi - lo;
     QCPAxis *a = axis == Axis::Right ? plot_->yAxis2 : plot_->yAxis;
     // A flat line gets marks around its value; other data only marks within its values.
-    if (auto ticker = a->ticker().dynamicCast<DataTicker>())
+    if (auto ticker = a->ticker().dynamicCast<DataTicker>()) {
       ticker->setDataRange(flat ? lo : dataLow, flat ? hi : dataHigh);
+      // Data in a band of the plot gets as many marks as data over the whole height.
+      const double share = axis == Axis::Right ? bandHigh_ - bandLow_ : 1.0;
+      ticker->setTickCount(int(std::lround(kValueMarks / share)));
+    }
     if (axis == Axis::Right) {
       const double scale = span / (bandHigh_ - bandLow_);
       a->setRange(lo - bandLow_ * scale, lo + (1 - bandLow_) * scale);

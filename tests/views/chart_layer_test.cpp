@@ -227,6 +227,7 @@ TEST_F(ChartTest, ValueMarksStayWithinTheValuesOfTheData) {
       {"percent", 0, 120, 0, 100},
       {"distances", -3, 40, 0, 850},
       {"volts", 0, 1, 14.2, 16.8},
+      {"a battery's percent over a short flight", 0, 4, 71, 89},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
