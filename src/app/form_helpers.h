@@ -5,7 +5,11 @@
 #include "flightlog/history.h"
 #include "model/log_context.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
+#include <QWidget>
+
+#include <functional>
 
 // Small pieces that several of the main window's files share.
 namespace skalorin::app {
@@ -28,5 +32,23 @@ inline void SetText(HistoryCombo *combo, const QString &text) {
   const QSignalBlocker block(combo);
   combo->setText(text);
 }
+
+// Runs a function on every event of one type that reaches a widget; the event goes on as before.
+class EventWatcher : public QObject {
+public:
+  EventWatcher(QWidget *watched, QEvent::Type type, std::function<void()> run)
+      : QObject(watched), type_(type), run_(std::move(run)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == type_)
+      run_();
+    return false;
+  }
+
+private:
+  QEvent::Type type_;
+  std::function<void()> run_;
+};
 
 } // namespace skalorin::app

@@ -293,6 +293,13 @@ public:
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
   void ResetCutMarks();
   void FreigabeCut(bool log);
+  QString cutFlight;    // folder and key of the flight the marks were taken on; empty without marks
+  QString panelsShown_; // folder, key and source the range panels 3 and 4 belong to
+  // Another flight, folder or source is shown: panels 3 and 4 are emptied, and marks taken on
+  // another flight go.
+  void clearRangePanels();
+  // A time of the shown flight as panels 3 and 4 and the cut controls show it (empty for 0).
+  QString rangeTimeText(double time) const;
   void btnCutClick();
   void KursorAus();
 
@@ -332,6 +339,7 @@ public:
 
   // --- Quick charts, profiles and column tree (tform1_quick.cpp) ---
   void AnzeigeSchnell();
+  void setEditSources(); // the three edits read the files of the shown flight's family
   void SetProfile(int n);
   void ResetChartColors();
   void cbxProfilesChange();

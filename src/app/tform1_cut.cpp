@@ -2,9 +2,12 @@
 #include "app/strings.h"
 #include "app/tform1.h"
 #include "app/widgets/history_combo.h"
+#include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "maintenance/cut.h"
+#include "model/datetime.h"
+#include "model/log_context.h"
 #include "views/details_model.h"
 
 #include <QAction>
@@ -16,6 +19,12 @@
 // The marked span of a flight: the marks taken from the details table, the cut controls that show
 // them, and the cut command.
 namespace skalorin::app {
+
+// The folder and key of the flight on display.
+static QString shownFlight(const TForm1 &f) {
+  const QListWidgetItem *item = f.lbFlights->currentItem();
+  return f.cbxLogDir->text() + QLatin1Char('\n') + (item ? item->text() : QString());
+}
 
 void TForm1::ResetCutMarks() {
   CUTB = 0;
@@ -32,9 +41,10 @@ void TForm1::FreigabeCut(bool log) {
   if (CUTB > 0 && CUTE > 0 && CUTB > CUTE)
     std::swap(CUTB, CUTE);
   if (CUTB > 0)
-    d->lblBegin->setText(maintenance::CutMarkText(CUTB));
+    d->lblBegin->setText(rangeTimeText(CUTB));
   if (CUTE > 0)
-    d->lblEnde->setText(maintenance::CutMarkText(CUTE));
+    d->lblEnde->setText(rangeTimeText(CUTE));
+  cutFlight = CUTB > 0 || CUTE > 0 ? shownFlight(*this) : QString();
   const maintenance::CutSpan span{CUTB, CUTE};
   if (span.valid()) {
     d->btnCut->setEnabled(true);
@@ -52,6 +62,27 @@ void TForm1::FreigabeCut(bool log) {
   mnCut->setEnabled(d->btnCut->isEnabled());
   mnCutTab->setEnabled(d->btnCut->isEnabled());
   StatusBar1->Tag = 0;
+}
+
+QString TForm1::rangeTimeText(double time) const {
+  if (time <= 0)
+    return QString();
+  // An H501 log stamps the time of day only; its flight's key holds the date.
+  const double day = V_TYPE == model::kVtH501 ? model::DateFromPrefix(currentFlightKey()) : 0;
+  return maintenance::CutMarkText(time, day);
+}
+
+void TForm1::clearRangePanels() {
+  if (!cutFlight.isEmpty() && cutFlight != shownFlight(*this)) {
+    ResetCutMarks();
+    FreigabeCut(false);
+  }
+  const QString shown = shownFlight(*this) + QLatin1Char('\n') + QString::number(rgQuelle->itemIndex());
+  if (shown == panelsShown_)
+    return; // the same table on another page
+  panelsShown_ = shown;
+  status(3, QString());
+  status(4, QString());
 }
 
 // The time of the data point's row as the table's time form reads it; 0 when there is none.

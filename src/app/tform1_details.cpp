@@ -96,7 +96,7 @@ void TForm1::showDetails(details::LoadResult result, int fitSample, const QStrin
     speDataPoint->setToolTip(HNTSPINEDIT3 + ", max. " + QString::number(*result.dataPointMax));
   }
   if (result.numPointsMax)
-    tabData->speNumPoints->setMaximum(qMax(tabData->speNumPoints->minimum(), *result.numPointsMax));
+    tabData->speNumPoints->setDataMaximum(*result.numPointsMax);
 
   // Panel 0 is the size of the file shown, as the sensor tables have it, so that it never keeps the
   // count of the table shown before; empty when there is no such file.
@@ -219,8 +219,10 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
         showDetails(details::BrAnzeigeCSV(request, *this), 20, request.fileName);
       } else {
         request.fileName = flightlog::H501File(dir, request.flightKey);
-        showDetails(details::H501AnzeigeCSV(request, *this), 0, // the H501 table keeps its widths
-                    request.fileName);
+        // The H501 table keeps the widths it has; the first one after another kind of table is
+        // fitted to its values.
+        const bool fitted = detailsModel->table().context.kind == details::TableKind::H501;
+        showDetails(details::H501AnzeigeCSV(request, *this), fitted ? 0 : 20, request.fileName);
       }
     }
   }

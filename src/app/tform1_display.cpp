@@ -83,6 +83,7 @@ void TForm1::Anzeige() {
   if (pcMainTag > 0 && pcMain->currentWidget() != tabAnalyze3)
     call(seams.HideValueTimeLine);
   clearFirmwareColumn();
+  clearRangePanels();
   if (lbFlights->count() == 0)
     return;
   lbFlightsTag = lbFlights->currentRow();
@@ -102,6 +103,7 @@ void TForm1::Anzeige() {
   default:
     break;
   }
+  setEditSources();
   if (V_TYPE == 90)
     AnzeigeFamily(Family::Breeze);
   else if (V_TYPE == 91)
@@ -181,6 +183,7 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   }
   rgQuelle->setItemIndex(3);
   rgQuelle->setEnabled(false);
+  clearRangePanels();
   lbFlightsTag = lbFlights->currentRow();
   // The column tree names the text logs' columns; a MAVLink flight has none to drag from.
   tabData->TreeView1->clear();

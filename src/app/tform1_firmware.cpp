@@ -1,16 +1,22 @@
+#include "app/form_helpers.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
 #include "app/widgets/history_combo.h"
 #include "flightlog/log_files.h"
 #include "mavlink/sensor_header.h"
+#include "model/log_context.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+
+#include <functional>
 
 // The firmware table of the settings page: the versions in a ground-station flight's sensor file, or
 // the platform lines of a Breeze log.
@@ -18,6 +24,13 @@ namespace skalorin::app {
 
 namespace {
 constexpr int FirmwareRows = 5; // table rows 1 to 5 below the header
+
+bool hasValues(const QAbstractItemModel *m) {
+  for (int r = 0; r < m->rowCount(); ++r)
+    if (!m->index(r, 1).data().toString().isEmpty())
+      return true;
+  return false;
+}
 
 void setRow(QTableView *grid, int row, const QString &label, const QString &value) {
   QAbstractItemModel *m = grid->model();
@@ -35,6 +48,19 @@ void TForm1::setUpFirmwareTable() {
   tabCommon->gridFirmware->setColumnWidth(1, 263);
   // The version column fills the table, also a table narrower than the two widths.
   tabCommon->gridFirmware->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  // However the page comes into view (its tab, the sub-page's tab, a command that shows it), it shows
+  // the flight's versions. The check waits for the page change to end: a change on the tab bar has the
+  // table filled by then, and it is not read twice.
+  new EventWatcher(tabCommon, QEvent::Show, [this] {
+    QTimer::singleShot(0, this, [this] {
+      if (!tabCommon->isVisible() || hasValues(tabCommon->gridFirmware->model()))
+        return;
+      if (V_TYPE == model::kVtBreeze)
+        PlatformLesen();
+      else if (V_TYPE != model::kVtH501 && V_TYPE != model::kVtMantisQ && V_TYPE != model::kVtH520)
+        FirmwareLesen();
+    });
+  });
 }
 
 int TForm1::GetFW(mavlink::TarrFW &fields) {

@@ -33,10 +33,6 @@ using views::TimeChart;
 
 namespace {
 
-QString timeText(double t, bool seconds) {
-  return model::FormatDateTime(seconds ? u"hh:nn:ss" : u"hh:nn:ss.zzz", t);
-}
-
 // The common start of the three builders: the family's details table loaded whole, the chart reset.
 // Null (and reported) when the file gave no table.
 const details::DetailsTable *LoadForChart(TForm1 &f, details::TableKind kind, const QString &fileName) {
@@ -178,7 +174,7 @@ void TForm1::showHeightProfile(const charts::HeightProfile &profile, const QStri
     speDataPoint->setMaximum(std::max(speDataPoint->minimum(), dataPointMax));
     speDataPoint->setToolTip(HNTSPINEDIT3 + QStringLiteral(", max. ") + QString::number(dataPointMax));
     SpinEdit *numPoints = tabData->speNumPoints;
-    numPoints->setMaximum(charts::NumPointsMaximum(profile.lineCount, numPoints->minimum()));
+    numPoints->setDataMaximum(charts::NumPointsMaximum(profile.lineCount, numPoints->minimum()));
     // Thinner outlines keep dense charts legible.
     chart->setBarPenWidth((profile.lineCount <= 1500 ? 4 : 2) +
                           (profile.vehicleType == model::kVtThunderbird ? 2 : 0));
@@ -228,9 +224,8 @@ void TForm1::ChartToolset2DataPointCrosshairTool1Draw(int point) {
   const double endTime = end > first ? table.rowTime(end) : 0;
   page->Chart1->setConstantLine(page->Chart1ConstantLine1, endTime, endTime > 0);
 
-  const bool breeze = table.context.kind == details::TableKind::Breeze;
-  status(3, timeText(table.rowTime(first), breeze));
-  status(4, timeText(table.rowTime(end), breeze));
+  status(3, rangeTimeText(table.rowTime(first)));
+  status(4, rangeTimeText(table.rowTime(end)));
   if (StatusBar1->panelText(5).contains(QString::fromUtf8(charts::RSDATENANALYSE)))
     return;
   auto cell = [&](int column) { return table.cell(first, column); };
@@ -275,9 +270,9 @@ void TForm1::KursorAus() {
   mnCursorEin->setText(CAPCROSSHAIRON);
   // The cut span marked so far.
   if (CUTB > 0)
-    status(3, model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", CUTB));
+    status(3, rangeTimeText(CUTB));
   if (CUTE > 0)
-    status(4, model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", CUTE));
+    status(4, rangeTimeText(CUTE));
   if (CUTB > 0 && CUTB < CUTE) {
     tabData->btnCut->setEnabled(true);
     status(5, RSDAUER + QLatin1Char(' ') + model::FormatDateTime(u"= nn:ss.zzz", CUTE - CUTB));

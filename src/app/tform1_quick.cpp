@@ -37,20 +37,6 @@ using views::TimeChart;
 
 namespace {
 
-// Runs a function on a double click into a widget.
-class DoubleClickWatcher : public QObject {
-public:
-  DoubleClickWatcher(QObject *parent, std::function<void()> run) : QObject(parent), run_(std::move(run)) {}
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonDblClick)
-      run_();
-    return false;
-  }
-
-private:
-  std::function<void()> run_;
-};
-
 // An edit that takes a column node dragged from the column tree.
 class EditDropTarget : public QObject {
 public:
@@ -101,8 +87,7 @@ void TForm1::connectQuick() {
   seams.LoadTree = [this] { LoadTree(); };
   DataPage *d = tabData;
   connect(d->cbxProfiles, &QComboBox::activated, this, [this] { cbxProfilesChange(); });
-  d->cbxProfiles->installEventFilter(
-      new DoubleClickWatcher(d->cbxProfiles, [this] { cbxProfilesDblClick(); }));
+  new EventWatcher(d->cbxProfiles, QEvent::MouseButtonDblClick, [this] { cbxProfilesDblClick(); });
   connect(d->btnDefaultProfile, &QPushButton::clicked, this, &TForm1::btnDefaultProfileClick);
   connect(mnResetProfile, &QAction::triggered, this, &TForm1::mnResetProfileClick);
   const QList<QAction *> profiles = mnProfiles->actions();
@@ -160,6 +145,7 @@ void TForm1::AnzeigeSchnell() {
     TimeChart *chart = charts[i];
     const QString column = edits[i]->text();
     chart->setSeriesColor(Analyze3Page::LineSeries1, colours[i]->buttonColor());
+    chart->setTitle({}); // a MAVLink flight titles these charts with its own series
     chart->setAxisTitle(TimeChart::Axis::Left, column);
     chart->setToolTip(QString::fromUtf8(charts::RSDIAFOR) + QLatin1Char(' ') + column);
     charts::QuickSeries series = charts::SchnellSeries(linesOf(edits[i]->Tag), column, edits[i]->Tag, ctx);
@@ -171,6 +157,11 @@ void TForm1::AnzeigeSchnell() {
   page->Chart3->setSeriesData(page->Chart3LineSeries2, std::move(linkLost));
   for (TimeChart *chart : charts)
     chart->resetZoom();
+}
+
+void TForm1::setEditSources() {
+  for (LabeledEdit *edit : {tabData->LabeledEdit1, tabData->LabeledEdit2, tabData->LabeledEdit3})
+    edit->Tag = charts::EditSourceForFamily(V_TYPE, edit->Tag);
 }
 
 void TForm1::ResetChartColors() {

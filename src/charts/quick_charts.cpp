@@ -111,6 +111,16 @@ Profile ProfileFor(int vehicleType, int index, const QStringList &telemetryHeade
   return p;
 }
 
+int EditSourceForFamily(int vehicleType, int source) {
+  if (vehicleType == model::kVtBreeze)
+    return kQuickBreeze;
+  if (vehicleType == model::kVtH501)
+    return kQuickH501;
+  if (source == kQuickTelemetry || source == kQuickRemoteGPS || source == kQuickRemote)
+    return source;
+  return kQuickTelemetry;
+}
+
 QuickSeries SchnellSeries(const model::LineList &lines, const QString &column, int source,
                           const model::LogContext &ctx) {
   QuickSeries out;

@@ -39,6 +39,11 @@ struct Profile {
 // take that one.
 Profile ProfileFor(int vehicleType, int index, const QStringList &telemetryHeader = {});
 
+// The data source a quick-chart edit takes when a flight of the vehicle type is shown: the Breeze and
+// H501 families read their one log file; the ground-station families keep a source of their own
+// (telemetry, ground-station GPS, radio channels) and read the telemetry in place of any other.
+int EditSourceForFamily(int vehicleType, int source);
+
 // The series of one quick chart.
 struct QuickSeries {
   ChartSeries values;

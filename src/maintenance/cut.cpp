@@ -119,10 +119,10 @@ model::DateTime LeadingTime(QByteArrayView line, int selector, bool androidUtc) 
   return model::ZeitToDT(line.first(std::min(width, line.size())), selector, androidUtc);
 }
 
-void ReportSpan(const CutSpan &span, Reporter &reporter) {
+void ReportSpan(const CutSpan &span, Reporter &reporter, model::DateTime day = 0) {
   reporter.log(Text(text::CAPBITBTN14) + QStringLiteral(": ") + Text(text::RSVON) + QLatin1Char(' ') +
-               CutMarkText(span.begin) + QLatin1Char(' ') + Text(text::RSBIS) + QLatin1Char(' ') +
-               CutMarkText(span.end));
+               CutMarkText(span.begin, day) + QLatin1Char(' ') + Text(text::RSBIS) + QLatin1Char(' ') +
+               CutMarkText(span.end, day));
 }
 
 // Writes the cut files under the names of `digit`; false (reported, nothing left behind) on failure.
@@ -181,7 +181,7 @@ CutResult CutOneFile(const QString &source, int family, qsizetype headerLines, c
   if (!WriteCut(files, writer, reporter, result))
     return result;
   result.newKey = flightlog::FlightKeyFromFileName(FileNameOf(file.target), family);
-  ReportSpan(request.span, reporter);
+  ReportSpan(request.span, reporter, family == kH501 ? model::DateFromPrefix(request.key) : 0);
   result.message = FileNameOf(file.target) + QLatin1Char(' ') + Text(text::RSSAVED);
   Say(reporter, result.message);
   return result;
@@ -323,8 +323,8 @@ QString CutDurationText(const CutSpan &span) {
          model::FormatDateTime(u"= nn:ss.zzz", span.end - span.begin);
 }
 
-QString CutMarkText(model::DateTime mark) {
-  return model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", mark);
+QString CutMarkText(model::DateTime mark, model::DateTime day) {
+  return model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", mark > 0 && mark < 1 ? day + mark : mark);
 }
 
 } // namespace skalorin::maintenance

@@ -68,6 +68,7 @@ CutResult CutFlight(const CutRequest &request, model::RandomSource &random, Repo
 // shown).
 QString CutDurationText(const CutSpan &span);
 // A mark as the cut controls show it: "yyyy-mm-dd hh:nn:ss".
-QString CutMarkText(model::DateTime mark);
+// `day` is the flight's date for a mark of a time of day only (an H501 log's stamps hold no date).
+QString CutMarkText(model::DateTime mark, model::DateTime day = 0);
 
 } // namespace skalorin::maintenance

@@ -29,6 +29,58 @@ double fromKey(double key) {
 }
 
 constexpr std::size_t kFanOut = 4; // points per block, blocks per coarser block
+constexpr int kValueMarks = 5;     // marks a value axis aims at over its data
+
+// The time axis: wall-clock marks; where the visible span passes midnight each mark also names its
+// date, and marks a day or more apart fall on midnights of the log's clock (the date-time ticker
+// would align them to the local zone's midnight, which is not the log's).
+class WallClockTicker : public QCPAxisTickerDateTime {
+public:
+  WallClockTicker() {
+    setDateTimeFormat(QStringLiteral("hh:mm:ss"));
+    setDateTimeSpec(Qt::UTC);
+  }
+
+protected:
+  QVector<double> createTickVector(double tickStep, const QCPRange &range) override {
+    const double secsPerDay = model::kSecsPerDay;
+    showDate_ = std::floor(range.lower / secsPerDay) != std::floor(range.upper / secsPerDay);
+    if (tickStep >= secsPerDay)
+      return QCPAxisTicker::createTickVector(tickStep, range);
+    return QCPAxisTickerDateTime::createTickVector(tickStep, range);
+  }
+  QString getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision) override {
+    const QString time = QCPAxisTickerDateTime::getTickLabel(tick, locale, formatChar, precision);
+    if (!showDate_)
+      return time;
+    const QDate date = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(tick * 1000)), Qt::UTC).date();
+    return time + QLatin1Char('\n') + date.toString(QStringLiteral("yyyy-MM-dd"));
+  }
+
+private:
+  bool showDate_ = false;
+};
+
+// A value axis: marks only within the values its data holds (the axis itself reaches further, for a
+// margin or to place the data in a band of the plot).
+class DataTicker : public QCPAxisTicker {
+public:
+  void setDataRange(double low, double high) {
+    low_ = low;
+    high_ = high;
+  }
+
+protected:
+  QVector<double> createTickVector(double tickStep, const QCPRange &range) override {
+    QVector<double> ticks = QCPAxisTicker::createTickVector(tickStep, range);
+    const double slack = tickStep * 1e-9;
+    ticks.removeIf([&](double t) { return t < low_ - slack || t > high_ + slack; });
+    return ticks;
+  }
+
+private:
+  double low_ = 0, high_ = 1;
+};
 
 // One pixel column of a line being drawn: where it enters, its extremes, where it leaves.
 struct Column {
@@ -321,10 +373,9 @@ TimeChart::TimeChart(const QString &objectName, QWidget *parent)
   plot_->setNoAntialiasingOnDrag(true);
   plot_->setAntialiasedElements(QCP::aeNone);
 
-  auto ticker = QSharedPointer<QCPAxisTickerDateTime>::create();
-  ticker->setDateTimeFormat(QStringLiteral("hh:mm:ss"));
-  ticker->setDateTimeSpec(Qt::UTC);
-  plot_->xAxis->setTicker(ticker);
+  plot_->xAxis->setTicker(QSharedPointer<WallClockTicker>::create());
+  plot_->yAxis->setTicker(QSharedPointer<DataTicker>::create());
+  plot_->yAxis2->setTicker(QSharedPointer<DataTicker>::create());
   plot_->yAxis2->setVisible(false);
 
   plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
@@ -622,12 +673,21 @@ void TimeChart::rescaleValues() {
       hi = 1;
     }
     double span = hi - lo;
-    if (span <= 0)
+    const bool flat = span <= 0;
+    if (flat)
       span = std::max(1.0, std::abs(hi) * 0.1);
+    const double dataLow = lo, dataHigh = hi;
     lo -= span * 0.05;
     hi += span * 0.05;
     span = hi - lo;
     QCPAxis *a = axis == Axis::Right ? plot_->yAxis2 : plot_->yAxis;
+    // A flat line gets marks around its value; other data only marks within its values.
+    if (auto ticker = a->ticker().dynamicCast<DataTicker>()) {
+      ticker->setDataRange(flat ? lo : dataLow, flat ? hi : dataHigh);
+      // Data in a band of the plot gets as many marks as data over the whole height.
+      const double share = axis == Axis::Right ? bandHigh_ - bandLow_ : 1.0;
+      ticker->setTickCount(int(std::lround(kValueMarks / share)));
+    }
     if (axis == Axis::Right) {
       const double scale = span / (bandHigh_ - bandLow_);
       a->setRange(lo - bandLow_ * scale, lo + (1 - bandLow_) * scale);

@@ -3,7 +3,8 @@
 // The one chart layer of the program: a time chart over QCustomPlot. No other file calls QCustomPlot.
 //
 // - The bottom axis shows date-times; series take our day-based times (days since 1899-12-30) as they
-//   come from the core (charts::ChartSeries) and show them as wall-clock times.
+//   come from the core (charts::ChartSeries) and show them as wall-clock times, with the date where
+//   the visible span passes midnight. The value axes mark only values within their data.
 // - Series are lines, bars (one series per flight-mode class, each in its colour) or marks (short
 //   vertical ticks), on the left or on the right axis. Constant lines mark a time or a level.
 // - The user zooms with the wheel and pans with the left button, both in x only and within the data;

@@ -290,13 +290,23 @@ TEST_F(DetailsTest, AFlightChosenWhileALoadRunsIsTheOneShown) {
   EXPECT_EQ(f.StatusBar1->panelText(5), kSamples + "FlightLog/Telemetry/Telemetry_00003.csv");
 }
 
-TEST_F(DetailsTest, H501TableKeepsItsColumnWidths) {
-  TForm1 &f = openFolder(kSamples + "H501", {"2017-05-01_10-11-12"}, 91);
+TEST_F(DetailsTest, H501TableShowsItsValuesWholeAndThenKeepsItsWidths) {
+  // After a ground-station table, whose narrow columns stand where the H501 table has its coordinates.
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
   clickFlight(f, 0);
+  f.FormDropFiles({kSamples + "H501"});
   ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::H501);
-  const int standard = grid(f)->horizontalHeader()->defaultSectionSize();
-  for (int c = 1; c < f.detailsModel->columnCount(); ++c)
-    EXPECT_EQ(grid(f)->columnWidth(c), standard) << c;
+  const QFontMetrics metrics = grid(f)->fontMetrics();
+  for (int c = 0; c < f.detailsModel->columnCount(); ++c)
+    for (int r = 0; r < 20; ++r) {
+      const QString text = f.detailsModel->index(r, c).data().toString();
+      ASSERT_GE(grid(f)->columnWidth(c), metrics.horizontalAdvance(text))
+          << "column " << c << " row " << r << ": " << text.toStdString();
+    }
+  // The table keeps its widths when its data changes.
+  grid(f)->setColumnWidth(2, 300);
+  f.H501AnzeigeCSV(0);
+  EXPECT_EQ(grid(f)->columnWidth(2), 300);
 }
 
 // Flights whose display is not there yet: the table of the file shown before goes, panel 5 names

@@ -9,12 +9,14 @@
 #include "model/datetime.h"
 #include "support/log_folder.h"
 #include "support/qt_print.h"
+#include "support/telemetry_rows.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QImageReader>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -92,8 +94,9 @@ TEST_F(HdiaTest, CursorPicksTheRecordAndAClickAnalysesIt) {
   const std::size_t point = altitude.size() / 2;
   chart(f)->moveCrosshairTo(altitude.x[point]);
   EXPECT_EQ(f.speDataPoint->value(), altitude.row[point]);
+  // The same form as the cut marks: date and time.
   EXPECT_EQ(f.StatusBar1->panelText(3),
-            model::FormatDateTime(u"hh:nn:ss.zzz", f.detailsModel->rowTime(altitude.row[point])));
+            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.detailsModel->rowTime(altitude.row[point])));
   EXPECT_TRUE(f.StatusBar1->panelText(5).contains("m - f_mode="));
 
   // A drag pans and analyses nothing; a click analyses.
@@ -163,4 +166,71 @@ TEST_F(HdiaTest, AMissingFileLeavesAnEmptyChart) {
       << f.StatusBar1->panelText(5).toStdString();
   EXPECT_TRUE(chart(f)->seriesData(f.tabHdia->Chart1LineSeries2).empty());
   EXPECT_TRUE(chart(f)->title().isEmpty());
+}
+
+TEST_F(HdiaTest, AShortFlightLeavesTheAnalysisLengthOfTheNextFlightAlone) {
+  // Flight 1 has 16 lines (an analysis of at most 6 records), flight 2 has 61.
+  LogFolder logs;
+  std::vector<telemetry_rows::Rec> shortFlight, longFlight;
+  for (int s = 0; s < 60; ++s) {
+    if (s < 15)
+      shortFlight.push_back({s, 3, 10.0 + s});
+    longFlight.push_back({s, 3, 10.0 + s});
+  }
+  logs.write("FlightLog/Telemetry/Telemetry_00001.csv", telemetry_rows::Telemetry(shortFlight));
+  logs.write("FlightLog/Telemetry/Telemetry_00002.csv", telemetry_rows::Telemetry(longFlight));
+  TForm1 &f = open({logs.path() + "/FlightLog"});
+  SpinEdit *numPoints = f.tabData->speNumPoints;
+  struct Case {
+    QWidget *page;
+    const char *name;
+  } pages[] = {{f.tabDetails, "details"}, {f.tabHdia, "height chart"}};
+  for (const Case &page : pages) {
+    f.pcMain->setCurrentWidget(page.page);
+    f.pcMainChange();
+    numPoints->setValue(30); // the user's choice, on the long flight
+    for (int row : {0, 1, 0, 1}) {
+      f.lbFlights->setCurrentRow(row);
+      f.lbFlightsClick();
+      EXPECT_EQ(numPoints->value(), row == 0 ? 6 : 30) << page.name << " flight " << row + 1;
+    }
+  }
+}
+
+TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
+  TForm1 &f = chartOf("FlightLog", "00001", 5);
+  auto panels = [&] { return f.StatusBar1->panelText(3) + " | " + f.StatusBar1->panelText(4); };
+  auto markSpan = [&] {
+    f.mnCursorEin->trigger();
+    const charts::ChartSeries &altitude = chart(f)->seriesData(f.tabHdia->Chart1LineSeries2);
+    chart(f)->moveCrosshairTo(altitude.x[altitude.size() / 3]);
+    f.Analyse();
+    ASSERT_NE(panels(), " | ");
+  };
+  // The same flight shown again keeps its marks, in the one form of the panels.
+  markSpan();
+  ASSERT_GT(f.CUTB, 0);
+  const QString marked = panels();
+  f.pcMain->setCurrentWidget(f.tabDetails); // the same flight on another page
+  f.pcMainChange();
+  EXPECT_EQ(panels(), marked);
+  f.pcMain->setCurrentWidget(f.tabHdia);
+  f.pcMainChange();
+  f.rgQuelle->setItemIndex(1);
+  f.rgQuelleClick();
+  EXPECT_EQ(panels(), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB) + " | ");
+
+  // Another folder: its flight shows neither the panels nor the marks of the flight before.
+  f.FormDropFiles({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H501")});
+  ASSERT_EQ(f.V_TYPE, 91);
+  EXPECT_EQ(panels(), " | ") << "another folder";
+  EXPECT_EQ(f.CUTB, 0);
+  EXPECT_FALSE(f.tabData->btnCut->isEnabled());
+
+  // The H501 stamps hold the time of day; the panels and the marks show it on the flight's date.
+  markSpan();
+  EXPECT_TRUE(f.StatusBar1->panelText(3).startsWith("2017-05-01 10:")) << panels().toStdString();
+  EXPECT_TRUE(f.StatusBar1->panelText(4).startsWith("2017-05-01 10:")) << panels().toStdString();
+  EXPECT_TRUE(f.tabData->lblBegin->text().startsWith("2017-05-01 10:"))
+      << f.tabData->lblBegin->text().toStdString();
 }

@@ -139,3 +139,50 @@ TEST_F(QuickTest, SlideShowStepsThroughTheProfiles) {
   f.btnDefaultProfileClick();
   EXPECT_FALSE(f.TimerDiashow->isActive());
 }
+
+namespace {
+
+// The folders of the demo sets, opened as a user opens them one after the other.
+const QString kSamples = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/");
+
+// The quick-analysis page chosen on the tab bar.
+void ShowQuickPage(TForm1 &f) {
+  f.pcMain->setCurrentWidget(f.tabAnalyze3);
+  f.pcMainChange();
+}
+
+} // namespace
+
+TEST_F(QuickTest, EachFolderFamilyChartsItsOwnFilesAtTheFirstVisit) {
+  // pitch, roll and yaw (the edits' defaults) are columns of every family.
+  TForm1 &f = open({kSamples + "Breeze"});
+  ShowQuickPage(f);
+  EXPECT_GT(points(f.tabAnalyze3->Chart3), 5u) << "Breeze at the first visit";
+  for (const char *next : {"FlightLog", "H501", "FlightLog"}) {
+    f.FormDropFiles({kSamples + next});
+    ASSERT_EQ(f.pcMain->currentWidget(), f.tabAnalyze3);
+    for (TimeChart *chart : {f.tabAnalyze3->Chart3, f.tabAnalyze3->Chart4, f.tabAnalyze3->Chart5})
+      EXPECT_GT(points(chart), 5u) << next << " " << chart->objectName().toStdString();
+  }
+  EXPECT_EQ(f.tabData->LabeledEdit2->Tag, 0);
+}
+
+TEST_F(QuickTest, ChartsAfterAMavlinkFlightCarryOnlyTheirOwnTitles) {
+  TForm1 &f = open({kSamples + "H520"});
+  ASSERT_EQ(f.tabAnalyze3->Chart3->axisTitle(TimeChart::Axis::Left), "voltage [V]");
+  f.FormDropFiles({kSamples + "FlightLog"});
+  ShowQuickPage(f);
+  auto expectOwnTitles = [&](const char *when) {
+    const LabeledEdit *edits[3] = {f.tabData->LabeledEdit1, f.tabData->LabeledEdit2, f.tabData->LabeledEdit3};
+    const TimeChart *charts[3] = {f.tabAnalyze3->Chart3, f.tabAnalyze3->Chart4, f.tabAnalyze3->Chart5};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(charts[i]->title().isEmpty()) << when << " " << charts[i]->title().join('|').toStdString();
+      EXPECT_TRUE(charts[i]->axisTitle(TimeChart::Axis::Left).startsWith(edits[i]->text())) << when;
+    }
+  };
+  expectOwnTitles("flight");
+  f.mnSlideshow->trigger();
+  f.TimerDiashowTimer();
+  f.TimerDiashowTimer();
+  expectOwnTitles("slide show");
+}

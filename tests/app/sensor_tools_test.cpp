@@ -4,8 +4,8 @@
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
-#include "app/widgets/spin_edit.h"
 #include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
@@ -102,6 +102,37 @@ TEST_F(SensorToolsTest, SettingsPageShowsTheFirmwareOfTheFlightsSensorFile) {
   EXPECT_EQ(column(f, 1), (QStringList{"C-GO3_3.2.34(A)", "GIMBAL_V3.4.9", "AUTOPILOT_V3.1.32", "SR24-1.07",
                                        "REALSENSE-1.0.9"}));
   EXPECT_TRUE(f.AppLog->lines().contains(QStringLiteral("Kamera: C-GO3_3.2.34(A)")));
+}
+
+TEST_F(SensorToolsTest, FirmwareFillsHoweverItsPageComesIntoView) {
+  const QString camera = QStringLiteral("C-GO3_3.2.34(A)");
+  {
+    // The settings page chosen on its "Datenanalyse" sub-page, then the sub-page of the table.
+    TForm1 &f = open({kSamples + QStringLiteral("FlightLog")});
+    f.pcSettings3->setCurrentWidget(f.tabData);
+    QTabBar *bar = f.pcMain->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
+    QTabBar *sub = f.pcSettings3->tabBar();
+    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->tabRect(2).center());
+    ASSERT_EQ(f.pcSettings3->currentWidget(), f.tabCommon);
+    QTest::qWait(1);
+    EXPECT_EQ(column(f, 1).first(), camera) << "sub-page";
+    EXPECT_EQ(f.AppLog->lines().filter(QStringLiteral("Kamera: ")).size(), 1);
+  }
+  {
+    // A command that shows the page: no page change of the user's runs.
+    TForm1 &f = open({kSamples + QStringLiteral("FlightLog")});
+    f.pcSettings3->setCurrentWidget(f.tabCommon);
+    f.pcMain->setCurrentWidget(f.tabSettings);
+    QTest::qWait(1);
+    EXPECT_EQ(column(f, 1).first(), camera) << "shown by a command";
+  }
+  // Chosen on the tab bar, the flight's versions are read once.
+  TForm1 &f = open({kSamples + QStringLiteral("FlightLog")});
+  showSettings(f);
+  QTest::qWait(1);
+  EXPECT_EQ(column(f, 1).first(), camera);
+  EXPECT_EQ(f.AppLog->lines().filter(QStringLiteral("Kamera: ")).size(), 1);
 }
 
 TEST_F(SensorToolsTest, SettingsPageShowsThePlatformLinesOfABreezeLog) {

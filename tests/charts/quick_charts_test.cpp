@@ -166,3 +166,15 @@ TEST(ColumnTree, ShortFiles) {
             (QStringList{"a", "b", "c", "d", "gps_accH"}));
   EXPECT_TRUE(charts::AddHeaderNodes({"t", "a", "b", "c", "d"}).isEmpty());
 }
+
+TEST(QuickSources, EachFamilyReadsItsOwnFiles) {
+  struct Case {
+    int vehicleType, source, expected;
+  } cases[] = {
+      {5, 0, 0}, {5, 1, 1},   {5, 2, 2},   {5, 90, 0},   {5, 91, 0},  {10, 91, 0},
+      {1, 7, 0}, {90, 0, 90}, {90, 2, 90}, {90, 91, 90}, {91, 0, 91}, {91, 90, 91},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(charts::EditSourceForFamily(c.vehicleType, c.source), c.expected)
+        << c.vehicleType << " " << c.source;
+}

@@ -273,7 +273,8 @@ TEST(Cut, BreezeAndH501) {
     CutSpan span;
     QString expectedFile;
     QByteArray expected;
-    int firstDigit = 1; // the digit the cut tries first
+    const char *spanLog = nullptr; // the log line of the span, where the case checks it
+    int firstDigit = 1;            // the digit the cut tries first
   };
   const QByteArray h501Content = Lines(
       {"Time;Link;Lat", "10:11:12;3;48.1", "10:11:13;3;48.2", "xx:11:14;3;48.3", "10:11:20;3;48.4"}, "\n");
@@ -283,7 +284,8 @@ TEST(Cut, BreezeAndH501) {
        breezeHeader +
            Lines({"2018-07-21 18:12:40,0,3", "2018-07-21 18:12:41,1,3", "2018-07-21 18:12:45,2,3"}, "\r\n"),
        Span("2018-07-21 18:12:41", "2018-07-21 18:12:44", 90), "11.log",
-       breezeHeader + Lines({"2018-07-21 18:12:41,1,3"}, "\r\n")},
+       breezeHeader + Lines({"2018-07-21 18:12:41,1,3"}, "\r\n"),
+       "Ausschneiden: von 2018-07-21 18:12:41 bis 2018-07-21 18:12:44"},
       {"Breeze from the Android app: the times read as UTC, as the marks were", 90, "17.log", "17",
        androidHeader + Lines({"2018-07-21 18:12:40,0,3", "2018-07-21 18:12:41,1,3"}, "\n"),
        Span("2018-07-21 18:12:41", "2018-07-21 18:12:44", 90, true), "11.log",
@@ -291,13 +293,13 @@ TEST(Cut, BreezeAndH501) {
       {"H501: the records of the span; the tens of the minute, the date stays", 91,
        "H501_2017-05-01_10-11-12.csv", "2017-05-01_10-11-12", h501Content, Span("10:11:13", "10:11:15", 91),
        "H501_2017-05-01_10-21-12.csv", // 1 is the digit there already
-       h501Cut},
+       h501Cut, "Ausschneiden: von 2017-05-01 10:11:13 bis 2017-05-01 10:11:15"}, // the flight's date
       {"H501 named with a one-digit month: still the minute's tens, the prefix stays", 91,
        "H501_2017-8-26_15-03-12.csv", "2017-8-26_15-03-12", h501Content, Span("10:11:13", "10:11:15", 91),
        "H501_2017-8-26_15-13-12.csv", h501Cut},
       {"H501: digits 6 to 8 would name minute 60 to 89, the next valid one is taken", 91,
        "H501_2017-05-01_10-11-12.csv", "2017-05-01_10-11-12", h501Content, Span("10:11:13", "10:11:15", 91),
-       "H501_2017-05-01_10-21-12.csv", h501Cut, 6},
+       "H501_2017-05-01_10-21-12.csv", h501Cut, nullptr, 6},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -312,6 +314,8 @@ TEST(Cut, BreezeAndH501) {
     EXPECT_EQ(Read(folder.path() + "/" + c.file), c.content);
     EXPECT_EQ(reporter.panel(5), c.expectedFile + " gespeichert");
     EXPECT_TRUE(reporter.lines.filter("Ausschneiden: von ").size() == 1);
+    if (c.spanLog)
+      EXPECT_TRUE(reporter.lines.contains(c.spanLog)) << reporter.lines.join('\n').toStdString();
   }
 }
 
@@ -342,4 +346,9 @@ TEST(Cut, NewCutNameAndTheShownSpan) {
   const CutSpan span{45000.5, 45000.5 + hour + 5 * minute + 3 * second};
   EXPECT_EQ(maintenance::CutDurationText(span), "Dauer = 05:03.000");
   EXPECT_EQ(maintenance::CutMarkText(model::ZeitToDT("20190512 14:03:07:250", 5)), "2019-05-12 14:03:07");
+  // A mark of a time of day only (an H501 log's) shows on the flight's date; a whole mark keeps its own.
+  const double day = model::DateFromPrefix(u"2017-05-01_10-11-12");
+  EXPECT_EQ(maintenance::CutMarkText(model::ZeitToDT("10:11:13", 91), day), "2017-05-01 10:11:13");
+  EXPECT_EQ(maintenance::CutMarkText(model::ZeitToDT("20190512 14:03:07:250", 5), day),
+            "2019-05-12 14:03:07");
 }

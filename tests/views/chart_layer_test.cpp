@@ -1,5 +1,7 @@
 #include "views/chart_layer.h"
 
+#include "support/zone_guard.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLocale>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -159,6 +162,101 @@ TEST_F(ChartTest, AxisNumbersHaveADecimalPointWhateverTheUsersLanguage) {
   EXPECT_TRUE(left.contains("15.5")) << left.join(' ').toStdString();
   EXPECT_FALSE(left.join(' ').contains(',')) << left.join(' ').toStdString();
   EXPECT_TRUE(right.contains("5000")) << right.join(' ').toStdString(); // no "5.000"
+}
+
+namespace {
+
+// The marks of an axis as drawn.
+QStringList Marks(TimeChart &chart, QCPAxis *(*axis)(QCustomPlot *)) {
+  auto *plot = chart.findChild<QCustomPlot *>();
+  chart.redraw();
+  return axis(plot)->tickVectorLabels().toList();
+}
+QCPAxis *TimeAxis(QCustomPlot *p) {
+  return p->xAxis;
+}
+QCPAxis *LeftAxis(QCustomPlot *p) {
+  return p->yAxis;
+}
+QCPAxis *RightAxis(QCustomPlot *p) {
+  return p->yAxis2;
+}
+
+} // namespace
+
+TEST_F(ChartTest, TimeMarksNameTheDateWhereTheSpanPassesMidnight) {
+  const ZoneGuard zone("Europe/Berlin"); // a zone whose midnight is not the log clock's
+  const int s = chart.addSeries("s", TimeChart::Style::Line, TimeChart::Axis::Left, Qt::red);
+  struct Case {
+    const char *name;
+    double first, last;    // day-based
+    bool dated, midnights; // midnights: marks a day or more apart, on the log clock's midnights
+  } cases[] = {
+      {"two hours of one afternoon", kDay, kDay + 2.0 / 24, false, false},
+      {"an hour either side of midnight", kDay + 11.0 / 24, kDay + 13.0 / 24, true, false},
+      {"three days", kDay, kDay + 3, true, false},
+      {"ten days", kDay, kDay + 10, true, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartSeries data;
+    for (int i = 0; i <= 100; ++i)
+      data.add(c.first + (c.last - c.first) * i / 100, i, i + 1);
+    chart.setSeriesData(s, data);
+    chart.resetZoom();
+    const QStringList marks = Marks(chart, TimeAxis);
+    ASSERT_GE(marks.size(), 2) << marks.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(marks.begin(), marks.end()).size(), marks.size())
+        << "each mark its own: " << marks.join(' ').toStdString();
+    for (const QString &mark : marks) {
+      EXPECT_EQ(mark.contains('\n'), c.dated) << mark.toStdString();
+      if (c.midnights)
+        EXPECT_TRUE(mark.startsWith("00:00:00\n2019-05-")) << marks.join(" ").toStdString();
+    }
+  }
+}
+
+TEST_F(ChartTest, ValueMarksStayWithinTheValuesOfTheData) {
+  chart.setRightAxisBand(0.6, 1.0); // the height chart's battery band
+  const int left = chart.addSeries("l", TimeChart::Style::Line, TimeChart::Axis::Left, Qt::red);
+  const int right = chart.addSeries("r", TimeChart::Style::Line, TimeChart::Axis::Right, Qt::blue);
+  struct Case {
+    const char *name;
+    double leftLow, leftHigh, rightLow, rightHigh;
+  } cases[] = {
+      {"percent", 0, 120, 0, 100},
+      {"distances", -3, 40, 0, 850},
+      {"volts", 0, 1, 14.2, 16.8},
+      {"a battery's percent over a short flight", 0, 4, 71, 89},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartSeries l, r;
+    for (int i = 0; i <= 50; ++i) {
+      l.add(kDay + i * kSecond, c.leftLow + (c.leftHigh - c.leftLow) * i / 50, i + 1);
+      r.add(kDay + i * kSecond, c.rightHigh - (c.rightHigh - c.rightLow) * i / 50, i + 1);
+    }
+    chart.setSeriesData(left, l);
+    chart.setSeriesData(right, r);
+    chart.resetZoom();
+    for (auto [axis, low, high] :
+         {std::tuple(&LeftAxis, c.leftLow, c.leftHigh), std::tuple(&RightAxis, c.rightLow, c.rightHigh)}) {
+      const QStringList marks = Marks(chart, axis);
+      EXPECT_GE(marks.size(), 2) << marks.join(' ').toStdString();
+      for (const QString &mark : marks) {
+        const double v = QLocale::c().toDouble(mark);
+        EXPECT_TRUE(v >= low - 1e-9 && v <= high + 1e-9)
+            << mark.toStdString() << " of " << low << ".." << high;
+      }
+    }
+  }
+  // A flat line still has its marks.
+  ChartSeries flat;
+  for (int i = 0; i <= 10; ++i)
+    flat.add(kDay + i * kSecond, 15.87, i + 1);
+  chart.setSeriesData(left, flat);
+  chart.resetZoom();
+  EXPECT_GE(Marks(chart, LeftAxis).size(), 2);
 }
 
 TEST_F(ChartTest, SavePngWritesAnImageOrReportsWhy) {
