@@ -9,7 +9,6 @@
 #include "export/writer_report.h"
 #include "export/xml_element_run.h"
 #include "flightlog/log_files.h"
-#include "flightlog/overview_workers.h"
 #include "model/atomic_file.h"
 #include "model/format.h"
 #include "model/log_formats.h"
@@ -84,9 +83,6 @@ struct RowChunk {
   std::vector<RowPoint> points;
   QString texts;
 };
-
-// Lines a worker reads at a time.
-constexpr qsizetype kRowChunk = 2048;
 
 // One conversion: the log, the settings, and what the row readers collect. The lines are read on
 // the worker threads, each on its own (parse*); what depends on the points before (times in UTC,
@@ -242,14 +238,9 @@ void KmlConversion::readRows() {
   const qsizetype first = log_.firstDataLine, lines = std::max<qsizetype>(log_.lines.size() - first, 0);
   whens_.reserve(lines, lines * 24);
   coords_.reserve(lines, lines * 40);
-  const int chunks = int((lines + kRowChunk - 1) / kRowChunk);
-  flightlog::RunInOrder<RowChunk>(
-      chunks, flightlog::WorkerCount(chunks),
-      [&](int i) {
-        const qsizetype begin = first + qsizetype(i) * kRowChunk;
-        return parseLines(begin, std::min(log_.lines.size(), begin + kRowChunk));
-      },
-      [&](int i, const RowChunk &c) { takeLines(first + qsizetype(i) * kRowChunk, c); });
+  ReadRowChunks<RowChunk>(
+      first, log_.lines.size(), [&](qsizetype begin, qsizetype end) { return parseLines(begin, end); },
+      [&](qsizetype begin, const RowChunk &c) { takeLines(begin, c); });
 }
 
 void KmlConversion::setTime(const RowPoint &p) {

@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <optional>
 
 namespace skalorin::exporter {
 
@@ -21,8 +22,21 @@ struct Chunk {
   qsizetype from = 0;
 };
 
+// The bytes of a chunk whose items are all plain, straight from `bytes`; none when one is not.
+std::optional<Chunk> plainChunk(qsizetype begin, qsizetype end, const WriteItemBytes &bytes) {
+  Chunk chunk;
+  chunk.bytes.reserve(64 * 1024);
+  for (qsizetype i = begin; i < end; ++i)
+    if (!bytes(chunk.bytes, i))
+      return std::nullopt;
+  return chunk;
+}
+
 Chunk chunkBytes(const QXmlStreamWriter &like, int depth, qsizetype begin, qsizetype end,
-                 const WriteItem &write) {
+                 const WriteItem &write, const WriteItemBytes &bytes) {
+  if (bytes)
+    if (std::optional<Chunk> plain = plainChunk(begin, end, bytes))
+      return std::move(*plain);
   Chunk chunk;
   chunk.bytes.reserve(64 * 1024);
   QXmlStreamWriter xml(&chunk.bytes);
@@ -40,7 +54,8 @@ Chunk chunkBytes(const QXmlStreamWriter &like, int depth, qsizetype begin, qsize
 
 } // namespace
 
-void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write) {
+void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write,
+                   const WriteItemBytes &bytes) {
   QIODevice *device = xml.device();
   // A short run is not worth the threads.
   if (!device || count < 2 * kMinChunk) {
@@ -56,9 +71,67 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
       chunks, std::min(workers, chunks),
       [&](int i) {
         const qsizetype begin = qsizetype(i) * size;
-        return chunkBytes(xml, depth, begin, std::min(count, begin + size), write);
+        return chunkBytes(xml, depth, begin, std::min(count, begin + size), write, bytes);
       },
       [&](int, const Chunk &c) { device->write(c.bytes.constData() + c.from, c.bytes.size() - c.from); });
+}
+
+namespace {
+template <typename Unit> bool isPlainUnit(Unit c) {
+  return c >= 0x20 && c < 0x7f && c != '<' && c != '>' && c != '&' && c != '"' && c != '\'';
+}
+} // namespace
+
+bool IsPlainXmlText(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return isPlainUnit(c.unicode()); });
+}
+
+bool IsPlainXmlText(QByteArrayView text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return isPlainUnit(static_cast<unsigned char>(c)); });
+}
+
+QByteArray XmlIndent(const QXmlStreamWriter &like, int depth) {
+  if (!like.autoFormatting())
+    return {};
+  const int indent = like.autoFormattingIndent();
+  return '\n' + QByteArray(depth * std::abs(indent), indent < 0 ? '\t' : ' ');
+}
+
+namespace {
+void openTag(QByteArray &out, QByteArrayView indent, QByteArrayView name) {
+  out.append(indent);
+  out.append('<');
+  out.append(name);
+  out.append('>');
+}
+void closeTag(QByteArray &out, QByteArrayView name) {
+  out.append("</", 2);
+  out.append(name);
+  out.append('>');
+}
+} // namespace
+
+bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QStringView text) {
+  if (!IsPlainXmlText(text))
+    return false;
+  openTag(out, indent, name);
+  const qsizetype at = out.size();
+  out.resize(at + text.size());
+  char *p = out.data() + at;
+  for (QChar c : text)
+    *p++ = char(c.unicode());
+  closeTag(out, name);
+  return true;
+}
+
+bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QByteArrayView text) {
+  if (!IsPlainXmlText(text))
+    return false;
+  openTag(out, indent, name);
+  out.append(text);
+  closeTag(out, name);
+  return true;
 }
 
 void WriteTextElement(QXmlStreamWriter &xml, const QString &qualifiedName, QStringView text) {
