@@ -155,18 +155,27 @@ void PutTexts(RowPoint &p, QString &texts, Lon lon, Lat lat, Alt alt) {
   p.altEnd = texts.size();
 }
 
+// Whether the position of a point's texts lies on the globe, judged as they are written.
+bool TextsOnTheGlobe(const RowPoint &p, const QString &texts, double lat, double lon) {
+  const QStringView all(texts);
+  return OnTheGlobe(all.sliced(p.lonEnd, p.latEnd - p.lonEnd), lat, all.sliced(p.begin, p.lonEnd - p.begin),
+                    lon);
+}
+
 // The way-point values (with markers) and the texts of a point whose fields hold plain degrees;
-// the altitude's text comes from `alt`.
+// the altitude's text comes from `alt`. False for a position off the globe.
 template <typename Alt>
-void PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QString &texts,
+bool PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QString &texts,
                 Alt alt) {
   if (markers) {
     p.lat = StrToFloatN(f[latColumn]);
     p.lon = StrToFloatN(f[lonColumn]);
   }
+  double lat = 0, lon = 0;
   PutTexts(
-      p, texts, [&](QString &out) { AppendCoordText(out, f[lonColumn]); },
-      [&](QString &out) { AppendCoordText(out, f[latColumn]); }, alt);
+      p, texts, [&](QString &out) { lon = AppendCoordText(out, f[lonColumn]); },
+      [&](QString &out) { lat = AppendCoordText(out, f[latColumn]); }, alt);
+  return TextsOnTheGlobe(p, texts, lat, lon);
 }
 
 RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
@@ -176,6 +185,7 @@ RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
   Fields f;
   for (qsizetype i = begin; i < end; ++i) {
     RowPoint &p = c.points[std::size_t(i - begin)];
+    p.begin = c.texts.size();
     const QByteArrayView line = log_.lines[i];
     if (log_.ctx.skipsE7Record(line))
       continue;
@@ -201,6 +211,8 @@ RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
     }
     if (point)
       p.kind = RowPoint::Point;
+    else
+      c.texts.truncate(p.begin);
   }
   return c;
 }
@@ -296,10 +308,9 @@ bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QString &texts) co
     return false;
   p.local = RecordTime(log_, f[t::kTime]);
   p.altitude = altitude;
-  PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
-             [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
   p.mode = sk_common::StrToIntDef(model::Trimmed(f[tag]), kNoMode);
-  return true;
+  return PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
+                    [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
 }
 
 void KmlConversion::takeKMLRow(const RowPoint &p) {
@@ -326,9 +337,8 @@ bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) 
   p.local = RecordTime(log_, f[t::kTime]);
   if (p.local <= 0)
     return false;
-  PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
-             [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
-  return true;
+  return PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
+                    [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
 }
 
 bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) const {
@@ -339,15 +349,14 @@ bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) 
   if (p.local <= 0)
     return false;
   const QString latField = Text(f[b::kLatitude]), lonField = Text(f[b::kLongitude]);
-  if (settings_.markers) {
-    p.lat = yun_defs::BrCoordToFloat(latField);
-    p.lon = yun_defs::BrCoordToFloat(lonField);
-  }
+  // The app's digits with the point put in: their value is that of the text.
+  p.lat = yun_defs::BrCoordToFloat(latField);
+  p.lon = yun_defs::BrCoordToFloat(lonField);
   PutTexts(
       p, texts, [&](QString &out) { out += yun_defs::BrCoordFormat(lonField); },
       [&](QString &out) { out += yun_defs::BrCoordFormat(latField); },
       [&](QString &out) { out += yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1); });
-  return true;
+  return TextsOnTheGlobe(p, texts, p.lat, p.lon);
 }
 
 bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts) const {
@@ -357,12 +366,12 @@ bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts
   p.local = RecordTime(log_, f[h::kTime]);
   if (p.local <= 0)
     return false;
-  PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts,
-             [&](QString &out) { out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10); });
   const int columns[3] = {h::kMarker, h::kVideo, h::kPhoto};
   for (int c = 0; c < 3; ++c)
     p.counters[c] = sk_common::StrToIntDef(model::Trimmed(f[columns[c]]), 0);
-  return true;
+  return PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts, [&](QString &out) {
+    out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10);
+  });
 }
 
 void KmlConversion::takeH501KMLRow(const RowPoint &p) {
@@ -403,8 +412,9 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
     f.split(lines[i], ',');
     if (f.size() < 6 || !HasPosition(f[r::kLatitude], f[r::kLongitude]))
       continue;
-    points.append(CoordText(f[r::kLongitude]).text + QLatin1Char(',') + CoordText(f[r::kLatitude]).text +
-                  QStringLiteral(",0.0"));
+    const Coord lat = CoordText(f[r::kLatitude]), lon = CoordText(f[r::kLongitude]);
+    if (OnTheGlobe(lat.text, lat.value, lon.text, lon.value))
+      points.append(lon.text + QLatin1Char(',') + lat.text + QStringLiteral(",0.0"));
   }
   KMLLinePlacemark(xml, u"RemoteGPS", QFileInfo(path).fileName(), kStyleGroundStation, AltitudeModeName(2),
                    points);
