@@ -1,6 +1,7 @@
 #include "export/kml_document.h"
 
 #include "export/export_strings.h"
+#include "export/track_log.h"
 #include "export/xml_element_run.h"
 #include "export/xml_text.h"
 #include "model/format.h"
@@ -126,13 +127,29 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   // One run of every <when>, then every <gx:coord>, inside kml, Document, Placemark and gx:Track.
   // The gx prefix is the root's.
   const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
-  const qsizetype whens = track.whens.size();
-  WriteSiblings(xml, 4, whens + track.coords.size(), [&](QXmlStreamWriter &w, qsizetype i) {
-    if (i < whens)
-      WriteTextElement(w, when, track.whens[i]);
-    else
-      WriteTextElement(w, coord, track.coords[i - whens]);
-  });
+  const bool texts = !track.whens.isEmpty();
+  const qsizetype whens = texts ? track.whens.size() : qsizetype(track.whenUtcs.size());
+  const auto utcAt = [&](qsizetype i) { return track.whenUtcs[std::size_t(i)]; };
+  const QByteArray indent = XmlIndent(xml, 4);
+  WriteSiblings(
+      xml, 4, whens + track.coords.size(),
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        if (i >= whens)
+          WriteTextElement(w, coord, track.coords[i - whens]);
+        else if (texts)
+          WriteTextElement(w, when, track.whens[i]);
+        else
+          WriteTextElement(w, when, track.whensWithMs ? UtcStampMs(utcAt(i)) : UtcStamp(utcAt(i)));
+      },
+      [&](QByteArray &out, qsizetype i) {
+        if (i >= whens)
+          return AppendTextElement(out, indent, "gx:coord", track.coords[i - whens]);
+        if (texts)
+          return AppendTextElement(out, indent, "when", track.whens[i]);
+        char stamp[24];
+        const qsizetype n = WriteUtcStamp(stamp, utcAt(i), track.whensWithMs);
+        return n >= 0 && AppendTextElement(out, indent, "when", QByteArrayView(stamp, n));
+      });
   xml.writeEndElement();
   xml.writeEndElement();
 }

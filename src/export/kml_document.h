@@ -25,6 +25,7 @@
 #include <QStringView>
 #include <QXmlStreamWriter>
 #include <array>
+#include <vector>
 
 namespace skalorin::exporter {
 
@@ -66,7 +67,9 @@ void KMLFooter(QXmlStreamWriter &xml);
 void KMLPointPlacemark(QXmlStreamWriter &xml, QStringView name, QStringView when, QStringView styleUrl,
                        QStringView coordinates);
 
-// A time-stamped track: one `when` per `coord` ("lon lat alt"), in record order.
+// A time-stamped track: one `when` per `coord` ("lon lat alt"), in record order. The whens are
+// texts, or UTC times (whenUtcs, when `whens` is empty) that are written as UtcStamp, or UtcStampMs
+// with `whensWithMs`, while the track is written.
 struct KmlTrack {
   QString name;
   QString description;
@@ -74,6 +77,8 @@ struct KmlTrack {
   QString altitudeMode = QStringLiteral("relativeToGround");
   bool extrude = false;
   TextRun whens;
+  std::vector<model::DateTime> whenUtcs;
+  bool whensWithMs = false;
   TextRun coords;
 };
 // The track placemark: <name>, <description>, <styleUrl>, <gx:Track> with <extrude>1 (only when

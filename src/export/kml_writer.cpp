@@ -74,7 +74,8 @@ struct RowPoint {
   double altitude = 0;     // ground station: metres, for an absolute track
   int mode = kNoMode;      // ground station: the flight mode
   int counters[3] = {};    // H501: marker, video and photo counters
-  // The longitude, latitude and altitude texts in the chunk's buffer: [begin, lonEnd), ...
+  // The longitude, latitude and altitude texts in the chunk's buffer, a blank between them:
+  // [begin, lonEnd), [lonEnd + 1, latEnd), [latEnd + 1, altEnd), all three as a track's coordinate.
   qsizetype begin = 0, lonEnd = 0, latEnd = 0, altEnd = 0;
 };
 
@@ -114,9 +115,10 @@ private:
   void setTime(const RowPoint &p);
   // Appends a kept record at the UTC time set, from its texts in `texts` (the altitude `altitude`
   // instead, when not empty); the first one is also the start point.
-  void keep(const RowPoint &p, const QString &texts, bool withMs, const QString &altitude = {});
+  void keep(const RowPoint &p, const QString &texts, const QString &altitude = {});
   // The texts of the last kept record (none before the first).
-  QString lastWhen() const { return n_ ? whens_.last().toString() : QString(); }
+  QString lastWhen() const { return n_ ? utcStamp(utcs_.back()) : QString(); }
+  QString utcStamp(DateTime utc) const { return withMs_ ? UtcStampMs(utc) : UtcStamp(utc); }
   QString lastCoord() const { return n_ ? coords_.last().toString() : QString(); }
   void addMarker(Marker marker) {
     marker.when = lastWhen();
@@ -133,7 +135,9 @@ private:
   const RowChunk *chunk_ = nullptr; // the chunk being taken
 
   int n_ = 0;
-  TextRun whens_, coords_;
+  std::vector<DateTime> utcs_; // the kept records' times
+  bool withMs_ = false;        // written with their milliseconds
+  TextRun coords_;
   std::vector<Marker> markers_;
   int previousMode_ = kNoMode;
   int previousCounters_[3] = {0, 0, 0};
@@ -149,8 +153,10 @@ void PutTexts(RowPoint &p, QString &texts, Lon lon, Lat lat, Alt alt) {
   p.begin = texts.size();
   lon(texts);
   p.lonEnd = texts.size();
+  texts.append(QLatin1Char(' '));
   lat(texts);
   p.latEnd = texts.size();
+  texts.append(QLatin1Char(' '));
   alt(texts);
   p.altEnd = texts.size();
 }
@@ -158,8 +164,8 @@ void PutTexts(RowPoint &p, QString &texts, Lon lon, Lat lat, Alt alt) {
 // Whether the position of a point's texts lies on the globe, judged as they are written.
 bool TextsOnTheGlobe(const RowPoint &p, const QString &texts, double lat, double lon) {
   const QStringView all(texts);
-  return OnTheGlobe(all.sliced(p.lonEnd, p.latEnd - p.lonEnd), lat, all.sliced(p.begin, p.lonEnd - p.begin),
-                    lon);
+  return OnTheGlobe(all.sliced(p.lonEnd + 1, p.latEnd - p.lonEnd - 1), lat,
+                    all.sliced(p.begin, p.lonEnd - p.begin), lon);
 }
 
 // The way-point values (with markers) and the texts of a point whose fields hold plain degrees;
@@ -238,7 +244,7 @@ void KmlConversion::takeLines(qsizetype begin, const RowChunk &chunk) {
     case TrackFamily::Type13:
     case TrackFamily::Breeze:
       setTime(p);
-      keep(p, chunk.texts, false);
+      keep(p, chunk.texts);
       break;
     }
   }
@@ -248,8 +254,9 @@ void KmlConversion::takeLines(qsizetype begin, const RowChunk &chunk) {
 void KmlConversion::readRows() {
   // About 24 characters a time stamp and 40 a coordinate triple.
   const qsizetype first = log_.firstDataLine, lines = std::max<qsizetype>(log_.lines.size() - first, 0);
-  whens_.reserve(lines, lines * 24);
+  utcs_.reserve(std::size_t(lines));
   coords_.reserve(lines, lines * 40);
+  withMs_ = log_.family == TrackFamily::GroundStation;
   ReadRowChunks<RowChunk>(
       first, log_.lines.size(), [&](qsizetype begin, qsizetype end) { return parseLines(begin, end); },
       [&](qsizetype begin, const RowChunk &c) { takeLines(begin, c); });
@@ -262,22 +269,22 @@ void KmlConversion::setTime(const RowPoint &p) {
     KMLWaypoint(p.lat, p.lon);
 }
 
-void KmlConversion::keep(const RowPoint &p, const QString &texts, bool withMs, const QString &altitude) {
+void KmlConversion::keep(const RowPoint &p, const QString &texts, const QString &altitude) {
   const QStringView all(texts);
-  const QStringView lon = all.sliced(p.begin, p.lonEnd - p.begin),
-                    lat = all.sliced(p.lonEnd, p.latEnd - p.lonEnd);
-  AppendUtcStamp(whens_.next(), utc_, withMs);
-  whens_.endText();
-  QString &coord = coords_.next();
-  coord.append(lon);
-  coord.append(QLatin1Char(' '));
-  coord.append(lat);
-  coord.append(QLatin1Char(' '));
-  coord.append(altitude.isEmpty() ? all.sliced(p.latEnd, p.altEnd - p.latEnd) : QStringView(altitude));
-  coords_.endText();
+  utcs_.push_back(utc_);
+  if (altitude.isEmpty()) {
+    coords_ << all.sliced(p.begin, p.altEnd - p.begin);
+  } else {
+    QString &coord = coords_.next();
+    coord.append(all.sliced(p.begin, p.latEnd + 1 - p.begin));
+    coord.append(altitude);
+    coords_.endText();
+  }
   if (n_ == 0) {
-    startWhen_ = whens_.last().toString();
-    startCoord_ = lon.toString() + QLatin1Char(',') + lat.toString() + QStringLiteral(",0.0");
+    startWhen_ = utcStamp(utc_);
+    startCoord_ =
+        all.sliced(p.begin, p.latEnd - p.begin).toString().replace(QLatin1Char(' '), QLatin1Char(',')) +
+        QStringLiteral(",0.0");
   }
   ++n_;
 }
@@ -318,7 +325,7 @@ void KmlConversion::takeKMLRow(const RowPoint &p) {
   if (n_ == 0 && settings_.altitudeMode() == 0)
     altitudeOffset_ = charts::GetHfromST10(flight_.folder, flight_.key, local_, reporter_);
   // An absolute track carries the ground height in every point.
-  keep(p, chunk_->texts, true,
+  keep(p, chunk_->texts,
        altitudeOffset_ != 0 && settings_.altitudeMode() == 0
            ? model::FormatFloat(u"0.00", p.altitude + altitudeOffset_)
            : QString());
@@ -376,7 +383,7 @@ bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts
 
 void KmlConversion::takeH501KMLRow(const RowPoint &p) {
   setTime(p);
-  keep(p, chunk_->texts, false);
+  keep(p, chunk_->texts);
   // Marker, video and photo counters: an event wherever one rises to a new value.
   static const char *const names[3] = {"marker", "video", "photo"};
   static const char16_t *const styles[3] = {kStyleInfo, kStylePhoto, kStylePhoto};
@@ -423,8 +430,7 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
 QByteArray KmlConversion::document() {
   QByteArray bytes;
   // The track's texts and, for each point, its two elements' tags and indentation.
-  bytes.reserve(whens_.characters() + coords_.characters() + qsizetype(n_) * 48 +
-                qsizetype(markers_.size()) * 256 + 8192);
+  bytes.reserve(coords_.characters() + qsizetype(n_) * 80 + qsizetype(markers_.size()) * 256 + 8192);
   QXmlStreamWriter xml(&bytes);
   KMLHeader(xml, flight_.logPath, log_.startUtc, settings_);
   KMLPointPlacemark(xml, {}, startWhen_, kStyleStart, startCoord_);
@@ -434,7 +440,8 @@ QByteArray KmlConversion::document() {
   track.description = QFileInfo(flight_.logPath).fileName();
   track.altitudeMode = altitudeModeText();
   track.extrude = settings_.extrude();
-  track.whens = std::move(whens_);
+  track.whenUtcs = std::move(utcs_);
+  track.whensWithMs = withMs_;
   track.coords = std::move(coords_);
   KMLTrackPlacemark(xml, track);
   // Inside kml and Document, after the track placemark.
