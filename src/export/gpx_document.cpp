@@ -93,26 +93,20 @@ bool appendTrackPoint(QByteArray &out, const QByteArray &indent, const QByteArra
                       const GpxTrackPoint &p) {
   if (!IsPlainXmlText(p.lat) || !IsPlainXmlText(p.lon) || !IsPlainXmlText(p.ele))
     return false;
-  out.append(indent);
-  out.append("<trkpt lat=\"");
-  out.append(p.lat);
-  out.append("\" lon=\"");
-  out.append(p.lon);
   if (p.ele.isEmpty() && !p.timed) {
-    out.append("\"/>");
+    AppendBytes(out, {indent, "<trkpt lat=\"", p.lat, "\" lon=\"", p.lon, "\"/>"});
     return true;
   }
-  out.append("\">");
+  char stamp[24];
+  const qsizetype n = p.timed ? WriteUtcStamp(stamp, p.utc, false) : 0;
+  if (n < 0)
+    return false;
+  AppendBytes(out, {indent, "<trkpt lat=\"", p.lat, "\" lon=\"", p.lon, "\">"});
   if (!p.ele.isEmpty())
-    AppendTextElement(out, inner, "ele", p.ele);
-  if (p.timed) {
-    char stamp[32];
-    const qsizetype n = WriteUtcStamp(stamp, p.utc, false);
-    if (n < 0 || !AppendTextElement(out, inner, "time", QByteArrayView(stamp, n)))
-      return false;
-  }
-  out.append(indent);
-  out.append("</trkpt>");
+    AppendBytes(out, {inner, "<ele>", p.ele, "</ele>"});
+  if (p.timed)
+    AppendBytes(out, {inner, "<time>", QByteArrayView(stamp, n), "</time>"});
+  AppendBytes(out, {indent, "</trkpt>"});
   return true;
 }
 

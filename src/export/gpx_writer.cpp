@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -63,11 +64,15 @@ public:
   // Keeps a point; its time is none for a local time of 0.
   void add(QByteArrayView lat, QByteArrayView lon, QByteArrayView ele, DateTime local,
            model::UtcClock &clock) {
-    texts_.append(lat);
-    const qsizetype latEnd = texts_.size();
-    texts_.append(lon);
-    const qsizetype lonEnd = texts_.size();
-    texts_.append(ele);
+    // One growth of the buffer for the three texts (an append each costs more than the copy).
+    const qsizetype at = texts_.size();
+    texts_.resize(at + lat.size() + lon.size() + ele.size());
+    char *p = texts_.data() + at;
+    for (const QByteArrayView text : {lat, lon, ele}) {
+      std::memcpy(p, text.data(), std::size_t(text.size()));
+      p += text.size();
+    }
+    const qsizetype latEnd = at + lat.size(), lonEnd = latEnd + lon.size();
     ends_.push_back({latEnd, lonEnd, texts_.size(), local > 0 ? clock.toUtc(local) : 0, local > 0});
   }
   GpxTrackPoint operator[](qsizetype i) const {
@@ -198,7 +203,7 @@ void GpxConversion::takeLines(const GpxChunk &chunk) {
     if (row.aboveGround) {
       if (points_.empty())
         groundHeight_ = charts::GetHfromST10(flight_.folder, flight_.key, row.local, reporter_);
-      elevation_.clear();
+      elevation_.truncate(0); // keeps its memory for the next point
       model::AppendFixed(elevation_, row.altitude + groundHeight_, 2);
       ele = elevation_;
     }

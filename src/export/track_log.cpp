@@ -1,6 +1,7 @@
 #include "export/track_log.h"
 
 #include "export/gpx_document.h"
+#include "export/text_run.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/map_links.h"
@@ -91,7 +92,7 @@ template <typename Out> void appendLatin1(Out &out, QByteArrayView text) {
   if constexpr (std::is_same_v<Out, QString>)
     out.append(QLatin1String(text));
   else
-    out.append(text);
+    AppendBytes(out, {text});
 }
 
 template <typename Out> double appendCoordText(Out &out, QByteArrayView field) {

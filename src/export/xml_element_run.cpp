@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace skalorin::exporter {
@@ -98,39 +99,32 @@ QByteArray XmlIndent(const QXmlStreamWriter &like, int depth) {
   return '\n' + QByteArray(depth * std::abs(indent), indent < 0 ? '\t' : ' ');
 }
 
-namespace {
-void openTag(QByteArray &out, QByteArrayView indent, QByteArrayView name) {
-  out.append(indent);
-  out.append('<');
-  out.append(name);
-  out.append('>');
-}
-void closeTag(QByteArray &out, QByteArrayView name) {
-  out.append("</", 2);
-  out.append(name);
-  out.append('>');
-}
-} // namespace
-
 bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QStringView text) {
   if (!IsPlainXmlText(text))
     return false;
-  openTag(out, indent, name);
   const qsizetype at = out.size();
-  out.resize(at + text.size());
+  out.resize(at + indent.size() + 2 * name.size() + 5 + text.size());
   char *p = out.data() + at;
-  for (QChar c : text)
+  const auto put = [&p](QByteArrayView piece) {
+    std::memcpy(p, piece.data(), std::size_t(piece.size()));
+    p += piece.size();
+  };
+  put(indent);
+  put("<");
+  put(name);
+  put(">");
+  for (QChar c : text) // plain text is ASCII: its UTF-16 units narrowed are its UTF-8
     *p++ = char(c.unicode());
-  closeTag(out, name);
+  put("</");
+  put(name);
+  put(">");
   return true;
 }
 
 bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QByteArrayView text) {
   if (!IsPlainXmlText(text))
     return false;
-  openTag(out, indent, name);
-  out.append(text);
-  closeTag(out, name);
+  AppendBytes(out, {indent, "<", name, ">", text, "</", name, ">"});
   return true;
 }
 
