@@ -115,6 +115,28 @@ void KMLPointPlacemark(QXmlStreamWriter &xml, QStringView name, QStringView when
   xml.writeEndElement();
 }
 
+bool AppendPointPlacemark(QByteArray &out, const QXmlStreamWriter &like, int depth, QStringView name,
+                          QStringView when, QStringView styleUrl, QStringView coordinates) {
+  if (when.isEmpty() || styleUrl.isEmpty() || coordinates.isEmpty())
+    return false;
+  QString tuple = coordinates.toString();
+  tuple.replace(QLatin1Char(' '), QLatin1Char(','));
+  const QByteArray texts[] = {name.toLatin1(), when.toLatin1(), styleUrl.toLatin1(), tuple.toLatin1()};
+  for (const QStringView text : {name, when, styleUrl, QStringView(tuple)})
+    if (!IsPlainXmlText(text))
+      return false;
+  const QByteArray outer = XmlIndent(like, depth), inner = XmlIndent(like, depth + 1),
+                   innermost = XmlIndent(like, depth + 2);
+  AppendBytes(out, {outer, "<Placemark>"});
+  if (!name.isEmpty())
+    AppendBytes(out, {inner, "<name>", texts[0], "</name>"});
+  AppendBytes(out, {inner, "<TimeStamp>", innermost, "<when>", texts[1], "</when>", inner, "</TimeStamp>"});
+  AppendBytes(out, {inner, "<styleUrl>", texts[2], "</styleUrl>"});
+  AppendBytes(out, {inner, "<Point>", innermost, "<coordinates>", texts[3], "</coordinates>", inner,
+                    "</Point>", outer, "</Placemark>"});
+  return true;
+}
+
 void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), track.name);
@@ -155,17 +177,20 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
 }
 
 void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
-                      QStringView altitudeMode, const QStringList &coordinates) {
+                      QStringView altitudeMode, QStringView tuples) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), name);
   WriteXmlText(xml, QStringLiteral("description"), description);
   WriteXmlText(xml, QStringLiteral("styleUrl"), styleUrl);
   xml.writeStartElement(QStringLiteral("LineString"));
   WriteXmlText(xml, QStringLiteral("altitudeMode"), altitudeMode);
-  QString tuples;
-  for (const QString &c : coordinates)
-    tuples += QLatin1Char('\n') + XmlCleanText(c);
-  xml.writeTextElement(QStringLiteral("coordinates"), tuples + QLatin1Char('\n'));
+  // A long path goes to the device as it stands, after the closed <altitudeMode>, when it is plain.
+  const QString text = tuples.toString() + QLatin1Char('\n');
+  QByteArray raw;
+  if (xml.device() && AppendTextElement(raw, XmlIndent(xml, 4), "coordinates", text, true))
+    xml.device()->write(raw);
+  else
+    xml.writeTextElement(QStringLiteral("coordinates"), XmlCleanText(text));
   xml.writeEndElement();
   xml.writeEndElement();
 }

@@ -413,18 +413,35 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
   if (lines.size() <= 5)
     return;
   namespace r = model::remote_gps;
-  QStringList points;
-  Fields f;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    f.split(lines[i], ',');
-    if (f.size() < 6 || !HasPosition(f[r::kLatitude], f[r::kLongitude]))
-      continue;
-    const Coord lat = CoordText(f[r::kLatitude]), lon = CoordText(f[r::kLongitude]);
-    if (OnTheGlobe(lat.text, lat.value, lon.text, lon.value))
-      points.append(lon.text + QLatin1Char(',') + lat.text + QStringLiteral(",0.0"));
-  }
+  QString tuples;
+  tuples.reserve(lines.size() * 30);
+  ReadRowChunks<QString>(
+      1, lines.size(),
+      [&](qsizetype begin, qsizetype end) {
+        QString chunk;
+        chunk.reserve((end - begin) * 30);
+        Fields f;
+        for (qsizetype i = begin; i < end; ++i) {
+          f.split(lines[i], ',');
+          if (f.size() < 6 || !HasPosition(f[r::kLatitude], f[r::kLongitude]))
+            continue;
+          const qsizetype at = chunk.size();
+          chunk.append(QLatin1Char('\n'));
+          const double lon = AppendCoordText(chunk, f[r::kLongitude]);
+          const qsizetype lonEnd = chunk.size();
+          chunk.append(QLatin1Char(','));
+          const double lat = AppendCoordText(chunk, f[r::kLatitude]);
+          const QStringView all(chunk);
+          if (OnTheGlobe(all.sliced(lonEnd + 1), lat, all.sliced(at + 1, lonEnd - at - 1), lon))
+            chunk.append(QLatin1String(",0.0"));
+          else
+            chunk.truncate(at);
+        }
+        return chunk;
+      },
+      [&](qsizetype, const QString &chunk) { tuples += chunk; });
   KMLLinePlacemark(xml, u"RemoteGPS", QFileInfo(path).fileName(), kStyleGroundStation, AltitudeModeName(2),
-                   points);
+                   tuples);
 }
 
 QByteArray KmlConversion::document() {
@@ -445,10 +462,16 @@ QByteArray KmlConversion::document() {
   track.coords = std::move(coords_);
   KMLTrackPlacemark(xml, track);
   // Inside kml and Document, after the track placemark.
-  WriteSiblings(xml, 2, qsizetype(markers_.size()), [&](QXmlStreamWriter &w, qsizetype i) {
-    const Marker &m = markers_[std::size_t(i)];
-    KMLPointPlacemark(w, m.name, m.when, m.style, m.coordinates);
-  });
+  WriteSiblings(
+      xml, 2, qsizetype(markers_.size()),
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        const Marker &m = markers_[std::size_t(i)];
+        KMLPointPlacemark(w, m.name, m.when, m.style, m.coordinates);
+      },
+      [&](QByteArray &out, qsizetype i) {
+        const Marker &m = markers_[std::size_t(i)];
+        return AppendPointPlacemark(out, xml, 2, m.name, m.when, m.style, m.coordinates);
+      });
   KMLPointPlacemark(xml, {}, landingWhen, kStyleLanding, landingCoord);
   pilotPath(xml);
   KMLFooter(xml);

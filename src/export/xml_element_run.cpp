@@ -83,8 +83,10 @@ template <typename Unit> bool isPlainUnit(Unit c) {
 }
 } // namespace
 
-bool IsPlainXmlText(QStringView text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return isPlainUnit(c.unicode()); });
+bool IsPlainXmlText(QStringView text, bool lineBreaks) {
+  return std::all_of(text.begin(), text.end(), [lineBreaks](QChar c) {
+    return isPlainUnit(c.unicode()) || (lineBreaks && c == u'\n');
+  });
 }
 
 bool IsPlainXmlText(QByteArrayView text) {
@@ -99,8 +101,9 @@ QByteArray XmlIndent(const QXmlStreamWriter &like, int depth) {
   return '\n' + QByteArray(depth * std::abs(indent), indent < 0 ? '\t' : ' ');
 }
 
-bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QStringView text) {
-  if (!IsPlainXmlText(text))
+bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QStringView text,
+                       bool lineBreaks) {
+  if (!IsPlainXmlText(text, lineBreaks))
     return false;
   const qsizetype at = out.size();
   out.resize(at + indent.size() + 2 * name.size() + 5 + text.size());

@@ -31,8 +31,8 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
                    const WriteItemBytes &bytes = {});
 
 // Whether the writer puts a text out as it stands: printable ASCII, none of the characters it
-// escapes or cleans (< > & " ' and controls).
-bool IsPlainXmlText(QStringView text);
+// escapes or cleans (< > & " ' and controls; with `lineBreaks`, line feeds are plain too).
+bool IsPlainXmlText(QStringView text, bool lineBreaks = false);
 bool IsPlainXmlText(QByteArrayView text);
 
 // What the writer's formatting puts before an element at `depth` open elements: a line break and
@@ -40,7 +40,8 @@ bool IsPlainXmlText(QByteArrayView text);
 QByteArray XmlIndent(const QXmlStreamWriter &like, int depth);
 
 // <name>text</name> after `indent`, as bytes, for a plain text; false when it is not plain.
-bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QStringView text);
+bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QStringView text,
+                       bool lineBreaks = false);
 bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QByteArrayView text);
 
 // <qualifiedName>text</qualifiedName> for a text, cleaned as XmlCleanText does (a view on a

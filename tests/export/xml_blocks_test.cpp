@@ -60,7 +60,7 @@ QByteArray SmallKml(const ExportSettings &settings, bool extrude) {
   KMLTrackPlacemark(xml, track);
   KMLPointPlacemark(xml, u"RTH", u"2019-05-12T12:00:01Z", kStyleInfo, u"8.1 49.2 12.5");
   KMLLinePlacemark(xml, u"RemoteGPS", u"RemoteGPS_00001.csv", kStyleGroundStation, u"clampToGround",
-                   {"8.1,49.2,0.0", "8.2,49.3,0.0"});
+                   u"\n8.1,49.2,0.0\n8.2,49.3,0.0");
   KMLFooter(xml);
   return bytes;
 }
@@ -136,8 +136,13 @@ void SiblingRuns(QXmlStreamWriter &xml, Runs runs) {
   xml.writeEndElement();
   for (qsizetype i = 0; !inRuns && i < 3000; ++i)
     placemark(xml, i);
-  if (inRuns)
+  if (runs == Runs::Writers)
     WriteSiblings(xml, 2, 3000, placemark);
+  if (runs == Runs::Bytes)
+    WriteSiblings(xml, 2, 3000, placemark, [&](QByteArray &out, qsizetype i) {
+      return AppendPointPlacemark(out, xml, 2, i % 2 ? u"RTH"_qs : QString(), u"2019-05-12T12:00:01Z",
+                                  kStyleInfo, texts[i]);
+    });
   KMLFooter(xml);
 }
 } // namespace
