@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -78,8 +79,16 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
 }
 
 namespace {
+// The plain characters by their code: a table, as every character of a document passes here.
+constexpr std::array<bool, 128> kPlain = [] {
+  std::array<bool, 128> plain{};
+  for (int c = 0x20; c < 0x7f; ++c)
+    plain[std::size_t(c)] = c != '<' && c != '>' && c != '&' && c != '"' && c != '\'';
+  return plain;
+}();
+
 template <typename Unit> bool isPlainUnit(Unit c) {
-  return c >= 0x20 && c < 0x7f && c != '<' && c != '>' && c != '&' && c != '"' && c != '\'';
+  return c < 128 && kPlain[std::size_t(c)];
 }
 } // namespace
 
