@@ -4,6 +4,7 @@
 #include "export/export_strings.h"
 #include "export/gpx_document.h"
 #include "export/output_name.h"
+#include "export/text_run.h"
 #include "export/track_log.h"
 #include "export/writer_common.h"
 #include "export/writer_report.h"
@@ -18,9 +19,7 @@
 #include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -61,17 +60,12 @@ public:
   }
   qsizetype size() const { return qsizetype(ends_.size()); }
   bool empty() const { return ends_.empty(); }
+  qsizetype textBytes() const { return texts_.size(); }
   // Keeps a point; its time is none for a local time of 0.
   void add(QByteArrayView lat, QByteArrayView lon, QByteArrayView ele, DateTime local,
            model::UtcClock &clock) {
-    // One growth of the buffer for the three texts (an append each costs more than the copy).
     const qsizetype at = texts_.size();
-    texts_.resize(at + lat.size() + lon.size() + ele.size());
-    char *p = texts_.data() + at;
-    for (const QByteArrayView text : {lat, lon, ele}) {
-      std::memcpy(p, text.data(), std::size_t(text.size()));
-      p += text.size();
-    }
+    AppendBytes(texts_, {lat, lon, ele});
     const qsizetype latEnd = at + lat.size(), lonEnd = latEnd + lon.size();
     ends_.push_back({latEnd, lonEnd, texts_.size(), local > 0 ? clock.toUtc(local) : 0, local > 0});
   }
@@ -100,8 +94,8 @@ private:
   std::vector<Ends> ends_;
 };
 
-// The coordinate texts of a row appended to `texts` and whether the schema takes the position.
-// The values are those the texts were written from (kByText: read the texts).
+// The coordinate texts of a row appended to `texts`, and whether the schema takes the position
+// (judged on the values the texts are written from).
 void PutPosition(GpxRow &row, QByteArray &texts, QByteArrayView latField, QByteArrayView lonField) {
   row.begin = texts.size();
   const double lat = AppendCoordText(texts, latField);
@@ -340,8 +334,8 @@ QByteArray GpxConversion::document() {
   const QString logName = QFileInfo(flight_.logPath).fileName();
 
   QByteArray bytes;
-  // About 110 bytes a point: its element, the elevation's and the time's with their indentation.
-  bytes.reserve((points_.size() + pilot.size()) * 120 + 8192);
+  // The texts, and for each point 105 bytes: the tags, the time and the indentation.
+  bytes.reserve(points_.textBytes() + pilot.textBytes() + (points_.size() + pilot.size()) * 105 + 8192);
   QXmlStreamWriter xml(&bytes);
   GPXHeader(xml, settings_.programName, settings_.trackName,
             model::FormatDateTime(u"yyyy-mm-dd hh:nn", log_.startUtc) + QStringLiteral("h - ") + logName);
