@@ -1,5 +1,7 @@
 #include "export/gpx_document.h"
 
+#include "export/track_log.h"
+#include "export/xml_element_run.h"
 #include "export/xml_text.h"
 
 namespace skalorin::exporter {
@@ -46,6 +48,11 @@ bool IsValidGpxPoint(const GpxPoint &point) {
   return lat >= -90 && lat <= 90 && lon >= -180 && lon < 180;
 }
 
+bool IsGpxPosition(QByteArrayView latText, double latitude, QByteArrayView lonText, double longitude) {
+  return CoordinateWithin(latText, latitude, -90, 90, true) &&
+         CoordinateWithin(lonText, longitude, -180, 180, false);
+}
+
 void GPXHeader(QXmlStreamWriter &xml, QStringView creator, QStringView name, QStringView desc) {
   xml.setAutoFormatting(true);
   xml.setAutoFormattingIndent(2);
@@ -71,6 +78,51 @@ void GPXPoint(QXmlStreamWriter &xml, QStringView element, const GpxPoint &point,
   if (!name.isEmpty())
     WriteXmlText(xml, QStringLiteral("name"), name);
   xml.writeEndElement();
+}
+
+namespace {
+
+GpxPoint textsOf(const GpxTrackPoint &p) {
+  return {QString::fromLatin1(p.lat), QString::fromLatin1(p.lon), QString::fromLatin1(p.ele),
+          p.timed ? UtcStamp(p.utc) : QString()};
+}
+
+// The <trkpt> of a point as bytes, as GPXPoint writes it at `depth` (the indentation of the point
+// and of its children given); false when a text is not plain.
+bool appendTrackPoint(QByteArray &out, const QByteArray &indent, const QByteArray &inner,
+                      const GpxTrackPoint &p) {
+  if (!IsPlainXmlText(p.lat) || !IsPlainXmlText(p.lon) || !IsPlainXmlText(p.ele))
+    return false;
+  if (p.ele.isEmpty() && !p.timed) {
+    AppendBytes(out, {indent, "<trkpt lat=\"", p.lat, "\" lon=\"", p.lon, "\"/>"});
+    return true;
+  }
+  char stamp[24];
+  const qsizetype n = p.timed ? WriteUtcStamp(stamp, p.utc, false) : 0;
+  if (n < 0)
+    return false;
+  AppendBytes(out, {indent, "<trkpt lat=\"", p.lat, "\" lon=\"", p.lon, "\">"});
+  if (!p.ele.isEmpty())
+    AppendBytes(out, {inner, "<ele>", p.ele, "</ele>"});
+  if (p.timed)
+    AppendBytes(out, {inner, "<time>", QByteArrayView(stamp, n), "</time>"});
+  AppendBytes(out, {indent, "</trkpt>"});
+  return true;
+}
+
+} // namespace
+
+void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point) {
+  if (count <= 0)
+    return;
+  // The first one closes the <trkseg> start tag, so that the rest follow a closed sibling.
+  GPXPoint(xml, u"trkpt", textsOf(point(0)));
+  constexpr int kDepth = 3; // gpx, trk, trkseg
+  const QByteArray indent = XmlIndent(xml, kDepth), inner = XmlIndent(xml, kDepth + 1);
+  WriteSiblings(
+      xml, kDepth, count - 1,
+      [&](QXmlStreamWriter &w, qsizetype i) { GPXPoint(w, u"trkpt", textsOf(point(i + 1))); },
+      [&](QByteArray &out, qsizetype i) { return appendTrackPoint(out, indent, inner, point(i + 1)); });
 }
 
 void GPXStartTrack(QXmlStreamWriter &xml, QStringView name) {

@@ -15,10 +15,13 @@
 //   GPXEndTrack(xml);
 //   GPXFooter(xml);
 
+#include "model/datetime.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QXmlStreamWriter>
+#include <functional>
 
 namespace skalorin::exporter {
 
@@ -35,6 +38,9 @@ struct GpxPoint {
 bool IsXsdDecimal(QStringView text);
 // The same for bytes: only ASCII characters make a decimal.
 bool IsXsdDecimal(QByteArrayView text);
+// Whether the schema takes a position written as these texts from these values (not a number: read
+// the texts): latitude -90..90, longitude -180 up to but not including 180 (see CoordinateWithin).
+bool IsGpxPosition(QByteArrayView latText, double latitude, QByteArrayView lonText, double longitude);
 // The point is one the schema takes: latitude and longitude decimals within their ranges, the
 // elevation empty or a decimal.
 bool IsValidGpxPoint(const GpxPoint &point);
@@ -45,6 +51,19 @@ void GPXHeader(QXmlStreamWriter &xml, QStringView creator, QStringView name, QSt
 // A <wpt> or <trkpt> element: <ele>, <time>, then <name> when not empty. The texts are written as
 // given; a caller that wants a valid file passes only points that IsValidGpxPoint accepts.
 void GPXPoint(QXmlStreamWriter &xml, QStringView element, const GpxPoint &point, QStringView name = {});
+// A point of a long track, its texts as bytes (ASCII decimals) and its UTC time (no <time> when not
+// `timed`).
+struct GpxTrackPoint {
+  QByteArrayView lat, lon, ele;
+  model::DateTime utc = 0;
+  bool timed = false;
+};
+using GpxTrackPointAt = std::function<GpxTrackPoint(qsizetype i)>;
+// The <trkpt> elements of points 0..count-1 in that order, inside the <trkseg> GPXStartTrack
+// opened, with the bytes GPXPoint(xml, u"trkpt", ...) writes for each; a long run is written on the
+// worker threads.
+void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point);
+
 // <trk> with its <name> and the start of its one <trkseg>; GPXEndTrack closes both.
 void GPXStartTrack(QXmlStreamWriter &xml, QStringView name);
 void GPXEndTrack(QXmlStreamWriter &xml);

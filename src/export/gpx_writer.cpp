@@ -4,6 +4,7 @@
 #include "export/export_strings.h"
 #include "export/gpx_document.h"
 #include "export/output_name.h"
+#include "export/text_run.h"
 #include "export/track_log.h"
 #include "export/writer_common.h"
 #include "export/writer_report.h"
@@ -17,6 +18,9 @@
 
 #include <QFileInfo>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace skalorin::exporter {
@@ -27,14 +31,88 @@ using sk_common::StrToFloatN;
 
 namespace {
 
-// The time text of a record; none for a time stamp that could not be read.
-QString GpxTime(DateTime local) {
-  return local > 0 ? UtcStamp(model::LocalToUTC(local)) : QString();
+// The value of a position that is decided on its texts alone.
+constexpr double kByText = std::numeric_limits<double>::quiet_NaN();
+
+// What a row reader makes of one line on its own: whether it is a point, its local time, and its
+// latitude, longitude and elevation texts one after the other in the chunk's buffer.
+struct GpxRow {
+  enum Kind : std::uint8_t { None, Short, Point } kind = None;
+  bool onGlobe = false;     // the position lies where the schema wants it
+  bool aboveGround = false; // ground station: the elevation is `altitude` plus the ground height
+  DateTime local = 0;
+  double altitude = 0;
+  qsizetype begin = 0, latEnd = 0, lonEnd = 0, eleEnd = 0;
+};
+
+struct GpxChunk {
+  std::vector<GpxRow> rows;
+  QByteArray texts;
+};
+
+// The kept points of a track: their texts one after the other, and for each the ends of its texts
+// and its UTC time.
+class GpxPointRun {
+public:
+  void reserve(qsizetype points) {
+    ends_.reserve(std::size_t(points));
+    texts_.reserve(points * 36);
+  }
+  qsizetype size() const { return qsizetype(ends_.size()); }
+  bool empty() const { return ends_.empty(); }
+  qsizetype textBytes() const { return texts_.size(); }
+  // Keeps a point; its time is none for a local time of 0.
+  void add(QByteArrayView lat, QByteArrayView lon, QByteArrayView ele, DateTime local,
+           model::UtcClock &clock) {
+    const qsizetype at = texts_.size();
+    AppendBytes(texts_, {lat, lon, ele});
+    const qsizetype latEnd = at + lat.size(), lonEnd = latEnd + lon.size();
+    ends_.push_back({latEnd, lonEnd, texts_.size(), local > 0 ? clock.toUtc(local) : 0, local > 0});
+  }
+  GpxTrackPoint operator[](qsizetype i) const {
+    const Ends &e = ends_[std::size_t(i)];
+    const qsizetype begin = i == 0 ? 0 : ends_[std::size_t(i - 1)].ele;
+    const QByteArrayView all(texts_);
+    return {all.sliced(begin, e.lat - begin), all.sliced(e.lat, e.lon - e.lat),
+            all.sliced(e.lon, e.ele - e.lon), e.utc, e.timed};
+  }
+  // The point as a way-point's texts.
+  GpxPoint texts(qsizetype i) const {
+    const GpxTrackPoint p = (*this)[i];
+    return {QString::fromLatin1(p.lat), QString::fromLatin1(p.lon), QString::fromLatin1(p.ele),
+            p.timed ? UtcStamp(p.utc) : QString()};
+  }
+  GpxPoint lastTexts() const { return texts(size() - 1); }
+
+private:
+  struct Ends {
+    qsizetype lat, lon, ele;
+    DateTime utc;
+    bool timed;
+  };
+  QByteArray texts_;
+  std::vector<Ends> ends_;
+};
+
+// The coordinate texts of a row appended to `texts`, and whether the schema takes the position
+// (judged on the values the texts are written from).
+void PutPosition(GpxRow &row, QByteArray &texts, QByteArrayView latField, QByteArrayView lonField) {
+  row.begin = texts.size();
+  const double lat = AppendCoordText(texts, latField);
+  row.latEnd = texts.size();
+  const double lon = AppendCoordText(texts, lonField);
+  row.lonEnd = texts.size();
+  const QByteArrayView all(texts);
+  row.onGlobe = IsGpxPosition(all.sliced(row.begin, row.latEnd - row.begin), lat,
+                              all.sliced(row.latEnd, row.lonEnd - row.latEnd), lon);
 }
 
-// An elevation the schema takes, or none.
-QString GpxElevation(const QString &text) {
-  return IsXsdDecimal(text) ? text : QString();
+// An elevation text the schema takes, or none.
+void PutElevation(GpxRow &row, QByteArray &texts, QByteArrayView field) {
+  AppendAltitudeText(texts, field);
+  if (!IsXsdDecimal(QByteArrayView(texts).sliced(row.lonEnd)))
+    texts.truncate(row.lonEnd);
+  row.eleEnd = texts.size();
 }
 
 class GpxConversion {
@@ -47,107 +125,165 @@ public:
   QByteArray document();
 
 private:
-  void GPXRow(QByteArrayView line, const Fields &f);
-  void GPXRow13(const Fields &f);
-  void BrGPXRow(const Fields &f);
-  void H501GPXRow(const Fields &f);
-  void keep(GpxPoint point) {
-    if (IsValidGpxPoint(point))
-      points_.push_back(std::move(point));
-  }
-  std::vector<GpxPoint> pilotTrack(bool &written);
+  // The row readers, one per family: GPXRow, GPXRow13, BrGPXRow, H501GPXRow; each tells whether a
+  // record is a point and works out its texts on its own.
+  bool parseGPXRow(QByteArrayView line, const Fields &f, GpxRow &row, QByteArray &texts) const;
+  bool parseGPXRow13(const Fields &f, GpxRow &row, QByteArray &texts) const;
+  bool parseBrGPXRow(const Fields &f, GpxRow &row, QByteArray &texts) const;
+  bool parseH501GPXRow(const Fields &f, GpxRow &row, QByteArray &texts) const;
+  GpxChunk parseLines(qsizetype begin, qsizetype end) const;
+  // Keeps the points of a chunk in line order: the ground height of the first point, the times in UTC.
+  void takeLines(const GpxChunk &chunk);
+  // The ground station's path, when it is wanted and its file is there; `written` tells whether the
+  // track goes into the document.
+  GpxPointRun pilotTrack(bool &written);
 
   const ExportFlight &flight_;
   const ExportSettings &settings_;
   TrackLog log_;
   Reporter &reporter_;
-  std::vector<GpxPoint> points_;
+  GpxPointRun points_;
   double groundHeight_ = 0;
+  QByteArray elevation_; // the elevation text of a ground-station point being kept
 };
 
-void GpxConversion::readRows() {
+GpxChunk GpxConversion::parseLines(qsizetype begin, qsizetype end) const {
+  GpxChunk c;
+  c.rows.resize(std::size_t(end - begin));
+  c.texts.reserve((end - begin) * 36);
   Fields f;
-  for (qsizetype i = log_.firstDataLine; i < log_.lines.size(); ++i) {
+  for (qsizetype i = begin; i < end; ++i) {
+    GpxRow &row = c.rows[std::size_t(i - begin)];
+    row.begin = c.texts.size();
     const QByteArrayView line = log_.lines[i];
     f.split(line, log_.separator);
     if (f.size() < kMinTrackFields) {
+      row.kind = GpxRow::Short;
+      continue;
+    }
+    bool point = false;
+    switch (log_.family) {
+    case TrackFamily::Type13:
+      point = parseGPXRow13(f, row, c.texts);
+      break;
+    case TrackFamily::Breeze:
+      point = parseBrGPXRow(f, row, c.texts);
+      break;
+    case TrackFamily::H501:
+      point = parseH501GPXRow(f, row, c.texts);
+      break;
+    case TrackFamily::GroundStation:
+      point = parseGPXRow(line, f, row, c.texts);
+      break;
+    }
+    if (point)
+      row.kind = GpxRow::Point;
+    else
+      c.texts.truncate(row.begin);
+  }
+  return c;
+}
+
+void GpxConversion::takeLines(const GpxChunk &chunk) {
+  const QByteArrayView texts(chunk.texts);
+  for (const GpxRow &row : chunk.rows) {
+    if (row.kind == GpxRow::Short) {
       reporter_.logError(10897, QString::fromUtf8(text::RSINVALID));
       continue;
     }
-    switch (log_.family) {
-    case TrackFamily::Type13:
-      GPXRow13(f);
-      break;
-    case TrackFamily::Breeze:
-      BrGPXRow(f);
-      break;
-    case TrackFamily::H501:
-      H501GPXRow(f);
-      break;
-    case TrackFamily::GroundStation:
-      GPXRow(line, f);
-      break;
+    if (row.kind != GpxRow::Point)
+      continue;
+    QByteArrayView ele = texts.sliced(row.lonEnd, row.eleEnd - row.lonEnd);
+    if (row.aboveGround) {
+      if (points_.empty())
+        groundHeight_ = charts::GetHfromST10(flight_.folder, flight_.key, row.local, reporter_);
+      elevation_.truncate(0); // keeps its memory for the next point
+      model::AppendFixed(elevation_, row.altitude + groundHeight_, 2);
+      ele = elevation_;
     }
+    if (row.onGlobe && (ele.isEmpty() || IsXsdDecimal(ele)))
+      points_.add(texts.sliced(row.begin, row.latEnd - row.begin),
+                  texts.sliced(row.latEnd, row.lonEnd - row.latEnd), ele, row.local, log_.clock);
   }
 }
 
-void GpxConversion::GPXRow(QByteArrayView line, const Fields &f) {
+void GpxConversion::readRows() {
+  points_.reserve(log_.lines.size() - log_.firstDataLine);
+  ReadRowChunks<GpxChunk>(
+      log_.firstDataLine, log_.lines.size(),
+      [&](qsizetype begin, qsizetype end) { return parseLines(begin, end); },
+      [&](qsizetype, const GpxChunk &c) { takeLines(c); });
+}
+
+bool GpxConversion::parseGPXRow(QByteArrayView line, const Fields &f, GpxRow &row, QByteArray &texts) const {
   namespace t = model::telemetry;
   const int tag = log_.ctx.fModeColumn;
   if (log_.ctx.skipsE7Record(line) || !HasPosition(f[t::kLatitude], f[t::kLongitude]))
-    return;
+    return false;
   const double altitude = StrToFloatN(f[t::kAltitude]);
   if (altitude < -1000 || altitude > 7999)
-    return;
+    return false;
   if (!model::CheckVT(log_.ctx, f[log_.ctx.vehicleTypeColumn()], f[tag]) ||
       !model::IsFlyingMode(f[tag], log_.ctx.vehicleType, true))
-    return;
-  const DateTime local = RecordTime(log_, f[t::kTime]);
-  if (points_.empty())
-    groundHeight_ = charts::GetHfromST10(flight_.folder, flight_.key, local, reporter_);
-  keep({CoordText(f[t::kLatitude]).text, CoordText(f[t::kLongitude]).text,
-        model::FormatFloat(u"0.00", altitude + groundHeight_), GpxTime(local)});
+    return false;
+  row.local = RecordTime(log_, f[t::kTime]);
+  row.altitude = altitude;
+  row.aboveGround = true;
+  PutPosition(row, texts, f[t::kLatitude], f[t::kLongitude]);
+  row.eleEnd = row.lonEnd;
+  return true;
 }
 
-void GpxConversion::GPXRow13(const Fields &f) {
+bool GpxConversion::parseGPXRow13(const Fields &f, GpxRow &row, QByteArray &texts) const {
   namespace t = model::type13;
   if (!HasPosition(f[t::kLatitude], f[t::kLongitude]))
-    return;
-  const DateTime local = RecordTime(log_, f[t::kTime]);
-  if (local <= 0)
-    return;
-  keep({CoordText(f[t::kLatitude]).text, CoordText(f[t::kLongitude]).text,
-        GpxElevation(AltitudeText(f[t::kAltitude])), GpxTime(local)});
+    return false;
+  row.local = RecordTime(log_, f[t::kTime]);
+  if (row.local <= 0)
+    return false;
+  PutPosition(row, texts, f[t::kLatitude], f[t::kLongitude]);
+  PutElevation(row, texts, f[t::kAltitude]);
+  return true;
 }
 
-void GpxConversion::BrGPXRow(const Fields &f) {
+bool GpxConversion::parseBrGPXRow(const Fields &f, GpxRow &row, QByteArray &texts) const {
   namespace b = model::breeze;
   if (!HasPosition(f[b::kLatitude], f[b::kLongitude]) || model::Trimmed(f[b::kTakeOff]) == "0" ||
       !yun_defs::BrGPSFix(Text(model::Trimmed(f[b::kGps]))))
-    return;
-  const DateTime local = RecordTime(log_, f[b::kTime]);
-  if (local <= 0)
-    return;
-  keep({yun_defs::BrCoordFormat(Text(f[b::kLatitude])), yun_defs::BrCoordFormat(Text(f[b::kLongitude])),
-        yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1), GpxTime(local)});
+    return false;
+  row.local = RecordTime(log_, f[b::kTime]);
+  if (row.local <= 0)
+    return false;
+  // The app's texts, rearranged rather than computed: decided on the texts.
+  row.begin = texts.size();
+  texts.append(yun_defs::BrCoordFormat(Text(f[b::kLatitude])).toUtf8());
+  row.latEnd = texts.size();
+  texts.append(yun_defs::BrCoordFormat(Text(f[b::kLongitude])).toUtf8());
+  row.lonEnd = texts.size();
+  texts.append(yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1).toUtf8());
+  row.eleEnd = texts.size();
+  const QByteArrayView all(texts);
+  row.onGlobe = IsGpxPosition(all.sliced(row.begin, row.latEnd - row.begin), kByText,
+                              all.sliced(row.latEnd, row.lonEnd - row.latEnd), kByText);
+  return true;
 }
 
-void GpxConversion::H501GPXRow(const Fields &f) {
+bool GpxConversion::parseH501GPXRow(const Fields &f, GpxRow &row, QByteArray &texts) const {
   namespace h = model::h501;
   if (!HasPosition(f[h::kLatitude], f[h::kLongitude]))
-    return;
-  const DateTime local = RecordTime(log_, f[h::kTime]);
-  if (local <= 0)
-    return;
-  keep({CoordText(f[h::kLatitude]).text, CoordText(f[h::kLongitude]).text,
-        model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10), GpxTime(local)});
+    return false;
+  row.local = RecordTime(log_, f[h::kTime]);
+  if (row.local <= 0)
+    return false;
+  PutPosition(row, texts, f[h::kLatitude], f[h::kLongitude]);
+  model::AppendFixed(texts, StrToFloatN(f[h::kAltitude]) * 10, 1);
+  row.eleEnd = texts.size();
+  return true;
 }
 
-// The ground station's path, when it is wanted and its file is there; `written` tells whether the
-// track goes into the document.
-std::vector<GpxPoint> GpxConversion::pilotTrack(bool &written) {
+GpxPointRun GpxConversion::pilotTrack(bool &written) {
   written = false;
-  std::vector<GpxPoint> points;
+  GpxPointRun points;
   if (!settings_.pilotPath())
     return points;
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
@@ -160,41 +296,58 @@ std::vector<GpxPoint> GpxConversion::pilotTrack(bool &written) {
     return points;
   written = true;
   namespace r = model::remote_gps;
-  Fields f;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    f.split(lines[i], ',');
-    if (f.size() < 6 || !HasPosition(f[r::kLatitude], f[r::kLongitude]))
-      continue;
-    // The ground station writes its own time form whatever the copter.
-    const DateTime local = model::ZeitToDT(f[r::kTime], model::kVtTyphoonH);
-    GpxPoint point{CoordText(f[r::kLatitude]).text, CoordText(f[r::kLongitude]).text,
-                   GpxElevation(AltitudeText(f[r::kAltitude])), GpxTime(local)};
-    if (IsValidGpxPoint(point))
-      points.push_back(std::move(point));
-  }
+  points.reserve(lines.size());
+  model::UtcClock clock;
+  ReadRowChunks<GpxChunk>(
+      1, lines.size(),
+      [&](qsizetype begin, qsizetype end) {
+        GpxChunk c;
+        c.rows.resize(std::size_t(end - begin));
+        Fields f;
+        for (qsizetype k = begin; k < end; ++k) {
+          f.split(lines[k], ',');
+          if (f.size() < 6 || !HasPosition(f[r::kLatitude], f[r::kLongitude]))
+            continue;
+          GpxRow &row = c.rows[std::size_t(k - begin)];
+          row.kind = GpxRow::Point;
+          // The ground station writes its own time form whatever the copter.
+          row.local = model::ZeitToDT(f[r::kTime], model::kVtTyphoonH);
+          PutPosition(row, c.texts, f[r::kLatitude], f[r::kLongitude]);
+          PutElevation(row, c.texts, f[r::kAltitude]);
+        }
+        return c;
+      },
+      [&](qsizetype, const GpxChunk &c) {
+        const QByteArrayView texts(c.texts);
+        for (const GpxRow &row : c.rows)
+          if (row.kind == GpxRow::Point && row.onGlobe)
+            points.add(texts.sliced(row.begin, row.latEnd - row.begin),
+                       texts.sliced(row.latEnd, row.lonEnd - row.latEnd),
+                       texts.sliced(row.lonEnd, row.eleEnd - row.lonEnd), row.local, clock);
+      });
   return points;
 }
 
 QByteArray GpxConversion::document() {
   bool pilotWritten = false;
-  const std::vector<GpxPoint> pilot = pilotTrack(pilotWritten);
+  const GpxPointRun pilot = pilotTrack(pilotWritten);
   const QString logName = QFileInfo(flight_.logPath).fileName();
 
   QByteArray bytes;
+  // The texts, and for each point 105 bytes: the tags, the time and the indentation.
+  bytes.reserve(points_.textBytes() + pilot.textBytes() + (points_.size() + pilot.size()) * 105 + 8192);
   QXmlStreamWriter xml(&bytes);
   GPXHeader(xml, settings_.programName, settings_.trackName,
             model::FormatDateTime(u"yyyy-mm-dd hh:nn", log_.startUtc) + QStringLiteral("h - ") + logName);
   // Every way-point comes before the first track, as the schema wants it.
-  GPXPoint(xml, u"wpt", points_.front(), u"Start");
-  GPXPoint(xml, u"wpt", pilot.empty() ? points_.back() : pilot.back(), u"Stop");
+  GPXPoint(xml, u"wpt", points_.texts(0), u"Start");
+  GPXPoint(xml, u"wpt", pilot.empty() ? points_.lastTexts() : pilot.lastTexts(), u"Stop");
   GPXStartTrack(xml, logName);
-  for (const GpxPoint &p : points_)
-    GPXPoint(xml, u"trkpt", p);
+  GPXTrackPoints(xml, points_.size(), [&](qsizetype i) { return points_[i]; });
   GPXEndTrack(xml);
   if (pilotWritten) {
     GPXStartTrack(xml, QFileInfo(flightlog::RemoteGPSFile(flight_.folder, flight_.key)).fileName());
-    for (const GpxPoint &p : pilot)
-      GPXPoint(xml, u"trkpt", p);
+    GPXTrackPoints(xml, pilot.size(), [&](qsizetype i) { return pilot[i]; });
     GPXEndTrack(xml);
   }
   GPXFooter(xml);

@@ -1,6 +1,7 @@
 #include "export/kml_document.h"
 
 #include "export/export_strings.h"
+#include "export/track_log.h"
 #include "export/xml_element_run.h"
 #include "export/xml_text.h"
 #include "model/format.h"
@@ -114,6 +115,28 @@ void KMLPointPlacemark(QXmlStreamWriter &xml, QStringView name, QStringView when
   xml.writeEndElement();
 }
 
+bool AppendPointPlacemark(QByteArray &out, const QXmlStreamWriter &like, int depth, QStringView name,
+                          QStringView when, QStringView styleUrl, QStringView coordinates) {
+  if (when.isEmpty() || styleUrl.isEmpty() || coordinates.isEmpty())
+    return false;
+  QString tuple = coordinates.toString();
+  tuple.replace(QLatin1Char(' '), QLatin1Char(','));
+  const QByteArray texts[] = {name.toLatin1(), when.toLatin1(), styleUrl.toLatin1(), tuple.toLatin1()};
+  for (const QStringView text : {name, when, styleUrl, QStringView(tuple)})
+    if (!IsPlainXmlText(text))
+      return false;
+  const QByteArray outer = XmlIndent(like, depth), inner = XmlIndent(like, depth + 1),
+                   innermost = XmlIndent(like, depth + 2);
+  AppendBytes(out, {outer, "<Placemark>"});
+  if (!name.isEmpty())
+    AppendBytes(out, {inner, "<name>", texts[0], "</name>"});
+  AppendBytes(out, {inner, "<TimeStamp>", innermost, "<when>", texts[1], "</when>", inner, "</TimeStamp>"});
+  AppendBytes(out, {inner, "<styleUrl>", texts[2], "</styleUrl>"});
+  AppendBytes(out, {inner, "<Point>", innermost, "<coordinates>", texts[3], "</coordinates>", inner,
+                    "</Point>", outer, "</Placemark>"});
+  return true;
+}
+
 void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), track.name);
@@ -126,29 +149,48 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   // One run of every <when>, then every <gx:coord>, inside kml, Document, Placemark and gx:Track.
   // The gx prefix is the root's.
   const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
-  const qsizetype whens = track.whens.size();
-  WriteSiblings(xml, 4, whens + track.coords.size(), [&](QXmlStreamWriter &w, qsizetype i) {
-    if (i < whens)
-      WriteTextElement(w, when, track.whens[i]);
-    else
-      WriteTextElement(w, coord, track.coords[i - whens]);
-  });
+  const bool texts = !track.whens.isEmpty();
+  const qsizetype whens = texts ? track.whens.size() : qsizetype(track.whenUtcs.size());
+  const auto utcAt = [&](qsizetype i) { return track.whenUtcs[std::size_t(i)]; };
+  const QByteArray indent = XmlIndent(xml, 4);
+  WriteSiblings(
+      xml, 4, whens + track.coords.size(),
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        if (i >= whens)
+          WriteTextElement(w, coord, track.coords[i - whens]);
+        else if (texts)
+          WriteTextElement(w, when, track.whens[i]);
+        else
+          WriteTextElement(w, when, track.whensWithMs ? UtcStampMs(utcAt(i)) : UtcStamp(utcAt(i)));
+      },
+      [&](QByteArray &out, qsizetype i) {
+        if (i >= whens)
+          return AppendTextElement(out, indent, "gx:coord", track.coords[i - whens]);
+        if (texts)
+          return AppendTextElement(out, indent, "when", track.whens[i]);
+        char stamp[24];
+        const qsizetype n = WriteUtcStamp(stamp, utcAt(i), track.whensWithMs);
+        return n >= 0 && AppendTextElement(out, indent, "when", QByteArrayView(stamp, n));
+      });
   xml.writeEndElement();
   xml.writeEndElement();
 }
 
 void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
-                      QStringView altitudeMode, const QStringList &coordinates) {
+                      QStringView altitudeMode, QStringView tuples) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), name);
   WriteXmlText(xml, QStringLiteral("description"), description);
   WriteXmlText(xml, QStringLiteral("styleUrl"), styleUrl);
   xml.writeStartElement(QStringLiteral("LineString"));
   WriteXmlText(xml, QStringLiteral("altitudeMode"), altitudeMode);
-  QString tuples;
-  for (const QString &c : coordinates)
-    tuples += QLatin1Char('\n') + XmlCleanText(c);
-  xml.writeTextElement(QStringLiteral("coordinates"), tuples + QLatin1Char('\n'));
+  // A long path goes to the device as it stands, after the closed <altitudeMode>, when it is plain.
+  const QString text = tuples.toString() + QLatin1Char('\n');
+  QByteArray raw;
+  if (xml.device() && AppendTextElement(raw, XmlIndent(xml, 4), "coordinates", text, true))
+    xml.device()->write(raw);
+  else
+    xml.writeTextElement(QStringLiteral("coordinates"), XmlCleanText(text));
   xml.writeEndElement();
   xml.writeEndElement();
 }

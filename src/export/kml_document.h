@@ -25,6 +25,7 @@
 #include <QStringView>
 #include <QXmlStreamWriter>
 #include <array>
+#include <vector>
 
 namespace skalorin::exporter {
 
@@ -66,7 +67,14 @@ void KMLFooter(QXmlStreamWriter &xml);
 void KMLPointPlacemark(QXmlStreamWriter &xml, QStringView name, QStringView when, QStringView styleUrl,
                        QStringView coordinates);
 
-// A time-stamped track: one `when` per `coord` ("lon lat alt"), in record order.
+// The same placemark as bytes, as KMLPointPlacemark writes it with `like`'s formatting at `depth`
+// open elements; false when a text is empty or not plain (IsPlainXmlText), whatever it appended.
+bool AppendPointPlacemark(QByteArray &out, const QXmlStreamWriter &like, int depth, QStringView name,
+                          QStringView when, QStringView styleUrl, QStringView coordinates);
+
+// A time-stamped track: one `when` per `coord` ("lon lat alt"), in record order. The whens are
+// texts, or UTC times (whenUtcs, when `whens` is empty) that are written as UtcStamp, or UtcStampMs
+// with `whensWithMs`, while the track is written.
 struct KmlTrack {
   QString name;
   QString description;
@@ -74,6 +82,8 @@ struct KmlTrack {
   QString altitudeMode = QStringLiteral("relativeToGround");
   bool extrude = false;
   TextRun whens;
+  std::vector<model::DateTime> whenUtcs;
+  bool whensWithMs = false;
   TextRun coords;
 };
 // The track placemark: <name>, <description>, <styleUrl>, <gx:Track> with <extrude>1 (only when
@@ -84,8 +94,9 @@ struct KmlTrack {
 void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track);
 
 // A line placemark (the pilot's path): <name>, <description>, <styleUrl>, <LineString> with
-// <altitudeMode> and <coordinates>, one "lon,lat,alt" tuple per line.
+// <altitudeMode> and <coordinates>, one "lon,lat,alt" tuple per line. `tuples` holds them each after
+// a line break ("\n8.1,49.2,0.0\n8.2,49.3,0.0").
 void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
-                      QStringView altitudeMode, const QStringList &coordinates);
+                      QStringView altitudeMode, QStringView tuples);
 
 } // namespace skalorin::exporter

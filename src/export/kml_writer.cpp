@@ -9,7 +9,6 @@
 #include "export/writer_report.h"
 #include "export/xml_element_run.h"
 #include "flightlog/log_files.h"
-#include "flightlog/overview_workers.h"
 #include "model/atomic_file.h"
 #include "model/format.h"
 #include "model/log_formats.h"
@@ -75,7 +74,8 @@ struct RowPoint {
   double altitude = 0;     // ground station: metres, for an absolute track
   int mode = kNoMode;      // ground station: the flight mode
   int counters[3] = {};    // H501: marker, video and photo counters
-  // The longitude, latitude and altitude texts in the chunk's buffer: [begin, lonEnd), ...
+  // The longitude, latitude and altitude texts in the chunk's buffer, a blank between them:
+  // [begin, lonEnd), [lonEnd + 1, latEnd), [latEnd + 1, altEnd), all three as a track's coordinate.
   qsizetype begin = 0, lonEnd = 0, latEnd = 0, altEnd = 0;
 };
 
@@ -84,9 +84,6 @@ struct RowChunk {
   std::vector<RowPoint> points;
   QString texts;
 };
-
-// Lines a worker reads at a time.
-constexpr qsizetype kRowChunk = 2048;
 
 // One conversion: the log, the settings, and what the row readers collect. The lines are read on
 // the worker threads, each on its own (parse*); what depends on the points before (times in UTC,
@@ -118,9 +115,10 @@ private:
   void setTime(const RowPoint &p);
   // Appends a kept record at the UTC time set, from its texts in `texts` (the altitude `altitude`
   // instead, when not empty); the first one is also the start point.
-  void keep(const RowPoint &p, const QString &texts, bool withMs, const QString &altitude = {});
+  void keep(const RowPoint &p, const QString &texts, const QString &altitude = {});
   // The texts of the last kept record (none before the first).
-  QString lastWhen() const { return n_ ? whens_.last().toString() : QString(); }
+  QString lastWhen() const { return n_ ? utcStamp(utcs_.back()) : QString(); }
+  QString utcStamp(DateTime utc) const { return withMs_ ? UtcStampMs(utc) : UtcStamp(utc); }
   QString lastCoord() const { return n_ ? coords_.last().toString() : QString(); }
   void addMarker(Marker marker) {
     marker.when = lastWhen();
@@ -137,7 +135,9 @@ private:
   const RowChunk *chunk_ = nullptr; // the chunk being taken
 
   int n_ = 0;
-  TextRun whens_, coords_;
+  std::vector<DateTime> utcs_; // the kept records' times
+  bool withMs_ = false;        // written with their milliseconds
+  TextRun coords_;
   std::vector<Marker> markers_;
   int previousMode_ = kNoMode;
   int previousCounters_[3] = {0, 0, 0};
@@ -153,24 +153,35 @@ void PutTexts(RowPoint &p, QString &texts, Lon lon, Lat lat, Alt alt) {
   p.begin = texts.size();
   lon(texts);
   p.lonEnd = texts.size();
+  texts.append(QLatin1Char(' '));
   lat(texts);
   p.latEnd = texts.size();
+  texts.append(QLatin1Char(' '));
   alt(texts);
   p.altEnd = texts.size();
 }
 
+// Whether the position of a point's texts lies on the globe, judged as they are written.
+bool TextsOnTheGlobe(const RowPoint &p, const QString &texts, double lat, double lon) {
+  const QStringView all(texts);
+  return OnTheGlobe(all.sliced(p.lonEnd + 1, p.latEnd - p.lonEnd - 1), lat,
+                    all.sliced(p.begin, p.lonEnd - p.begin), lon);
+}
+
 // The way-point values (with markers) and the texts of a point whose fields hold plain degrees;
-// the altitude's text comes from `alt`.
+// the altitude's text comes from `alt`. False for a position off the globe.
 template <typename Alt>
-void PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QString &texts,
+bool PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QString &texts,
                 Alt alt) {
   if (markers) {
     p.lat = StrToFloatN(f[latColumn]);
     p.lon = StrToFloatN(f[lonColumn]);
   }
+  double lat = 0, lon = 0;
   PutTexts(
-      p, texts, [&](QString &out) { AppendCoordText(out, f[lonColumn]); },
-      [&](QString &out) { AppendCoordText(out, f[latColumn]); }, alt);
+      p, texts, [&](QString &out) { lon = AppendCoordText(out, f[lonColumn]); },
+      [&](QString &out) { lat = AppendCoordText(out, f[latColumn]); }, alt);
+  return TextsOnTheGlobe(p, texts, lat, lon);
 }
 
 RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
@@ -180,6 +191,7 @@ RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
   Fields f;
   for (qsizetype i = begin; i < end; ++i) {
     RowPoint &p = c.points[std::size_t(i - begin)];
+    p.begin = c.texts.size();
     const QByteArrayView line = log_.lines[i];
     if (log_.ctx.skipsE7Record(line))
       continue;
@@ -205,6 +217,8 @@ RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
     }
     if (point)
       p.kind = RowPoint::Point;
+    else
+      c.texts.truncate(p.begin);
   }
   return c;
 }
@@ -230,7 +244,7 @@ void KmlConversion::takeLines(qsizetype begin, const RowChunk &chunk) {
     case TrackFamily::Type13:
     case TrackFamily::Breeze:
       setTime(p);
-      keep(p, chunk.texts, false);
+      keep(p, chunk.texts);
       break;
     }
   }
@@ -240,16 +254,12 @@ void KmlConversion::takeLines(qsizetype begin, const RowChunk &chunk) {
 void KmlConversion::readRows() {
   // About 24 characters a time stamp and 40 a coordinate triple.
   const qsizetype first = log_.firstDataLine, lines = std::max<qsizetype>(log_.lines.size() - first, 0);
-  whens_.reserve(lines, lines * 24);
+  utcs_.reserve(std::size_t(lines));
   coords_.reserve(lines, lines * 40);
-  const int chunks = int((lines + kRowChunk - 1) / kRowChunk);
-  flightlog::RunInOrder<RowChunk>(
-      chunks, flightlog::WorkerCount(chunks),
-      [&](int i) {
-        const qsizetype begin = first + qsizetype(i) * kRowChunk;
-        return parseLines(begin, std::min(log_.lines.size(), begin + kRowChunk));
-      },
-      [&](int i, const RowChunk &c) { takeLines(first + qsizetype(i) * kRowChunk, c); });
+  withMs_ = log_.family == TrackFamily::GroundStation;
+  ReadRowChunks<RowChunk>(
+      first, log_.lines.size(), [&](qsizetype begin, qsizetype end) { return parseLines(begin, end); },
+      [&](qsizetype begin, const RowChunk &c) { takeLines(begin, c); });
 }
 
 void KmlConversion::setTime(const RowPoint &p) {
@@ -259,22 +269,22 @@ void KmlConversion::setTime(const RowPoint &p) {
     KMLWaypoint(p.lat, p.lon);
 }
 
-void KmlConversion::keep(const RowPoint &p, const QString &texts, bool withMs, const QString &altitude) {
+void KmlConversion::keep(const RowPoint &p, const QString &texts, const QString &altitude) {
   const QStringView all(texts);
-  const QStringView lon = all.sliced(p.begin, p.lonEnd - p.begin),
-                    lat = all.sliced(p.lonEnd, p.latEnd - p.lonEnd);
-  AppendUtcStamp(whens_.next(), utc_, withMs);
-  whens_.endText();
-  QString &coord = coords_.next();
-  coord.append(lon);
-  coord.append(QLatin1Char(' '));
-  coord.append(lat);
-  coord.append(QLatin1Char(' '));
-  coord.append(altitude.isEmpty() ? all.sliced(p.latEnd, p.altEnd - p.latEnd) : QStringView(altitude));
-  coords_.endText();
+  utcs_.push_back(utc_);
+  if (altitude.isEmpty()) {
+    coords_ << all.sliced(p.begin, p.altEnd - p.begin);
+  } else {
+    QString &coord = coords_.next();
+    coord.append(all.sliced(p.begin, p.latEnd + 1 - p.begin));
+    coord.append(altitude);
+    coords_.endText();
+  }
   if (n_ == 0) {
-    startWhen_ = whens_.last().toString();
-    startCoord_ = lon.toString() + QLatin1Char(',') + lat.toString() + QStringLiteral(",0.0");
+    startWhen_ = utcStamp(utc_);
+    startCoord_ =
+        all.sliced(p.begin, p.latEnd - p.begin).toString().replace(QLatin1Char(' '), QLatin1Char(',')) +
+        QStringLiteral(",0.0");
   }
   ++n_;
 }
@@ -305,10 +315,9 @@ bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QString &texts) co
     return false;
   p.local = RecordTime(log_, f[t::kTime]);
   p.altitude = altitude;
-  PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
-             [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
   p.mode = sk_common::StrToIntDef(model::Trimmed(f[tag]), kNoMode);
-  return true;
+  return PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
+                    [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
 }
 
 void KmlConversion::takeKMLRow(const RowPoint &p) {
@@ -316,7 +325,7 @@ void KmlConversion::takeKMLRow(const RowPoint &p) {
   if (n_ == 0 && settings_.altitudeMode() == 0)
     altitudeOffset_ = charts::GetHfromST10(flight_.folder, flight_.key, local_, reporter_);
   // An absolute track carries the ground height in every point.
-  keep(p, chunk_->texts, true,
+  keep(p, chunk_->texts,
        altitudeOffset_ != 0 && settings_.altitudeMode() == 0
            ? model::FormatFloat(u"0.00", p.altitude + altitudeOffset_)
            : QString());
@@ -335,9 +344,8 @@ bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) 
   p.local = RecordTime(log_, f[t::kTime]);
   if (p.local <= 0)
     return false;
-  PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
-             [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
-  return true;
+  return PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
+                    [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
 }
 
 bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) const {
@@ -348,15 +356,14 @@ bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) 
   if (p.local <= 0)
     return false;
   const QString latField = Text(f[b::kLatitude]), lonField = Text(f[b::kLongitude]);
-  if (settings_.markers) {
-    p.lat = yun_defs::BrCoordToFloat(latField);
-    p.lon = yun_defs::BrCoordToFloat(lonField);
-  }
+  // The app's digits with the point put in: their value is that of the text.
+  p.lat = yun_defs::BrCoordToFloat(latField);
+  p.lon = yun_defs::BrCoordToFloat(lonField);
   PutTexts(
       p, texts, [&](QString &out) { out += yun_defs::BrCoordFormat(lonField); },
       [&](QString &out) { out += yun_defs::BrCoordFormat(latField); },
       [&](QString &out) { out += yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1); });
-  return true;
+  return TextsOnTheGlobe(p, texts, p.lat, p.lon);
 }
 
 bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts) const {
@@ -366,17 +373,17 @@ bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts
   p.local = RecordTime(log_, f[h::kTime]);
   if (p.local <= 0)
     return false;
-  PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts,
-             [&](QString &out) { out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10); });
   const int columns[3] = {h::kMarker, h::kVideo, h::kPhoto};
   for (int c = 0; c < 3; ++c)
     p.counters[c] = sk_common::StrToIntDef(model::Trimmed(f[columns[c]]), 0);
-  return true;
+  return PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts, [&](QString &out) {
+    out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10);
+  });
 }
 
 void KmlConversion::takeH501KMLRow(const RowPoint &p) {
   setTime(p);
-  keep(p, chunk_->texts, false);
+  keep(p, chunk_->texts);
   // Marker, video and photo counters: an event wherever one rises to a new value.
   static const char *const names[3] = {"marker", "video", "photo"};
   static const char16_t *const styles[3] = {kStyleInfo, kStylePhoto, kStylePhoto};
@@ -406,24 +413,41 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
   if (lines.size() <= 5)
     return;
   namespace r = model::remote_gps;
-  QStringList points;
-  Fields f;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    f.split(lines[i], ',');
-    if (f.size() < 6 || !HasPosition(f[r::kLatitude], f[r::kLongitude]))
-      continue;
-    points.append(CoordText(f[r::kLongitude]).text + QLatin1Char(',') + CoordText(f[r::kLatitude]).text +
-                  QStringLiteral(",0.0"));
-  }
+  QString tuples;
+  tuples.reserve(lines.size() * 30);
+  ReadRowChunks<QString>(
+      1, lines.size(),
+      [&](qsizetype begin, qsizetype end) {
+        QString chunk;
+        chunk.reserve((end - begin) * 30);
+        Fields f;
+        for (qsizetype i = begin; i < end; ++i) {
+          f.split(lines[i], ',');
+          if (f.size() < 6 || !HasPosition(f[r::kLatitude], f[r::kLongitude]))
+            continue;
+          const qsizetype at = chunk.size();
+          chunk.append(QLatin1Char('\n'));
+          const double lon = AppendCoordText(chunk, f[r::kLongitude]);
+          const qsizetype lonEnd = chunk.size();
+          chunk.append(QLatin1Char(','));
+          const double lat = AppendCoordText(chunk, f[r::kLatitude]);
+          const QStringView all(chunk);
+          if (OnTheGlobe(all.sliced(lonEnd + 1), lat, all.sliced(at + 1, lonEnd - at - 1), lon))
+            chunk.append(QLatin1String(",0.0"));
+          else
+            chunk.truncate(at);
+        }
+        return chunk;
+      },
+      [&](qsizetype, const QString &chunk) { tuples += chunk; });
   KMLLinePlacemark(xml, u"RemoteGPS", QFileInfo(path).fileName(), kStyleGroundStation, AltitudeModeName(2),
-                   points);
+                   tuples);
 }
 
 QByteArray KmlConversion::document() {
   QByteArray bytes;
   // The track's texts and, for each point, its two elements' tags and indentation.
-  bytes.reserve(whens_.characters() + coords_.characters() + qsizetype(n_) * 48 +
-                qsizetype(markers_.size()) * 256 + 8192);
+  bytes.reserve(coords_.characters() + qsizetype(n_) * 80 + qsizetype(markers_.size()) * 256 + 8192);
   QXmlStreamWriter xml(&bytes);
   KMLHeader(xml, flight_.logPath, log_.startUtc, settings_);
   KMLPointPlacemark(xml, {}, startWhen_, kStyleStart, startCoord_);
@@ -433,14 +457,21 @@ QByteArray KmlConversion::document() {
   track.description = QFileInfo(flight_.logPath).fileName();
   track.altitudeMode = altitudeModeText();
   track.extrude = settings_.extrude();
-  track.whens = std::move(whens_);
+  track.whenUtcs = std::move(utcs_);
+  track.whensWithMs = withMs_;
   track.coords = std::move(coords_);
   KMLTrackPlacemark(xml, track);
   // Inside kml and Document, after the track placemark.
-  WriteSiblings(xml, 2, qsizetype(markers_.size()), [&](QXmlStreamWriter &w, qsizetype i) {
-    const Marker &m = markers_[std::size_t(i)];
-    KMLPointPlacemark(w, m.name, m.when, m.style, m.coordinates);
-  });
+  WriteSiblings(
+      xml, 2, qsizetype(markers_.size()),
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        const Marker &m = markers_[std::size_t(i)];
+        KMLPointPlacemark(w, m.name, m.when, m.style, m.coordinates);
+      },
+      [&](QByteArray &out, qsizetype i) {
+        const Marker &m = markers_[std::size_t(i)];
+        return AppendPointPlacemark(out, xml, 2, m.name, m.when, m.style, m.coordinates);
+      });
   KMLPointPlacemark(xml, {}, landingWhen, kStyleLanding, landingCoord);
   pilotPath(xml);
   KMLFooter(xml);

@@ -1,13 +1,32 @@
 #pragma once
 
 // Many short texts in one buffer: a track's time stamps or coordinates, one text a point, kept
-// without an allocation for each of them.
+// without an allocation for each of them; and short pieces appended to bytes.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace skalorin::exporter {
+
+// Appends pieces to bytes with one growth of the buffer: each QByteArray::append costs far more than
+// copying a short piece, and a writer puts out several pieces a point.
+inline void AppendBytes(QByteArray &out, std::initializer_list<QByteArrayView> pieces) {
+  qsizetype size = 0;
+  for (const QByteArrayView piece : pieces)
+    size += piece.size();
+  const qsizetype at = out.size();
+  out.resize(at + size);
+  char *p = out.data() + at;
+  for (const QByteArrayView piece : pieces) {
+    std::memcpy(p, piece.data(), std::size_t(piece.size()));
+    p += piece.size();
+  }
+}
 
 class TextRun {
 public:

@@ -1,6 +1,7 @@
 #include "export/track_log.h"
 
 #include "export/gpx_document.h"
+#include "export/text_run.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/map_links.h"
@@ -8,6 +9,8 @@
 #include "model/vehicle_type.h"
 
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace skalorin::exporter {
 
@@ -53,17 +56,6 @@ DateTime RecordTime(const TrackLog &log, QByteArrayView timeField) {
   return t + log.h501Date;
 }
 
-DateTime UtcClock::toUtc(DateTime local) {
-  if (local <= 0)
-    return 0;
-  const double minute = std::floor(local * 1440);
-  if (minute != minute_) {
-    minute_ = minute;
-    delta_ = model::LocalToUTC(local) - local;
-  }
-  return local + delta_;
-}
-
 namespace {
 // Whether FormatFloat "0.00000000" of the field's value is the field itself with zeros appended: a
 // plain decimal (sign, digits without a leading zero, a point, one to eight decimals) of at most 15
@@ -95,18 +87,38 @@ bool IsPlainEightDecimals(QByteArrayView t) {
 }
 } // namespace
 
-double AppendCoordText(QString &out, QByteArrayView field) {
+namespace {
+template <typename Out> void appendLatin1(Out &out, QByteArrayView text) {
+  if constexpr (std::is_same_v<Out, QString>)
+    out.append(QLatin1String(text));
+  else
+    AppendBytes(out, {text});
+}
+
+template <typename Out> double appendCoordText(Out &out, QByteArrayView field) {
   const QByteArrayView trimmed = model::Trimmed(field);
   const double v = sk_common::StrToFloatN(trimmed);
   if (std::fabs(v) <= 181 && IsPlainEightDecimals(trimmed)) {
     const qsizetype decimals = trimmed.size() - trimmed.indexOf('.') - 1;
-    out.append(QLatin1String(trimmed));
-    out.append(QLatin1String("00000000", 8 - decimals));
+    appendLatin1(out, trimmed);
+    appendLatin1(out, QByteArrayView("00000000", 8 - decimals));
     return v;
   }
   const double degrees = model::CoordinateDegreesOf(v);
-  out.append(model::FormatFloat(u"0.00000000", degrees));
+  if constexpr (std::is_same_v<Out, QString>)
+    out.append(model::FormatFloat(u"0.00000000", degrees));
+  else
+    model::AppendFixed(out, degrees, 8);
   return degrees;
+}
+} // namespace
+
+double AppendCoordText(QString &out, QByteArrayView field) {
+  return appendCoordText(out, field);
+}
+
+double AppendCoordText(QByteArray &out, QByteArrayView field) {
+  return appendCoordText(out, field);
 }
 
 Coord CoordText(QByteArrayView field) {
@@ -120,8 +132,28 @@ bool HasPosition(QByteArrayView latitude, QByteArrayView longitude) {
          sk_common::StrToFloatN(model::Trimmed(longitude)) != 0;
 }
 
-bool OnTheGlobe(double latitude, double longitude) {
-  return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180;
+bool CoordinateWithin(QByteArrayView text, double value, double low, double high, bool highIncluded) {
+  // Far more than a text's rounding to eight decimals and the reading's error.
+  constexpr double kNearLimit = 1e-6;
+  if (value > low + kNearLimit && value < high - kNearLimit)
+    return true;
+  if (value < low - kNearLimit || value > high + kNearLimit)
+    return false;
+  if (!IsXsdDecimal(text))
+    return false;
+  const double written = text.toDouble();
+  return written >= low && (highIncluded ? written <= high : written < high);
+}
+
+bool CoordinateWithin(QStringView text, double value, double low, double high, bool highIncluded) {
+  if (value > low + 1 && value < high - 1) // the common case, without the copy
+    return true;
+  return CoordinateWithin(QByteArrayView(text.toLatin1()), value, low, high, highIncluded);
+}
+
+bool OnTheGlobe(QStringView latText, double latitude, QStringView lonText, double longitude) {
+  return CoordinateWithin(latText, latitude, -90, 90, true) &&
+         CoordinateWithin(lonText, longitude, -180, 180, true);
 }
 
 void AppendAltitudeText(QString &out, QByteArrayView field) {
@@ -130,6 +162,14 @@ void AppendAltitudeText(QString &out, QByteArrayView field) {
     out.append(QLatin1String(trimmed));
   else
     out.append(model::FloatToStr(sk_common::StrToFloatN(field)));
+}
+
+void AppendAltitudeText(QByteArray &out, QByteArrayView field) {
+  const QByteArrayView trimmed = model::Trimmed(field);
+  if (IsXsdDecimal(trimmed))
+    out.append(trimmed);
+  else
+    out.append(model::FloatToStr(sk_common::StrToFloatN(field)).toUtf8());
 }
 
 QString AltitudeText(QByteArrayView field) {
@@ -146,27 +186,35 @@ void PutDigits(char *out, int value, int digits) {
 
 } // namespace
 
-void AppendUtcStamp(QString &out, DateTime utc, bool withMs) {
+qsizetype WriteUtcStamp(char *out, DateTime utc, bool withMs) {
   const model::DateTimeParts p = model::DecodeDateTime(utc);
-  if (p.year < 1 || p.year > 9999) {
+  if (p.year < 1 || p.year > 9999)
+    return -1;
+  static constexpr char kForm[24] = {0, 0,   0, 0, '-', 0, 0, '-', 0, 0, 'T', 0,
+                                     0, ':', 0, 0, ':', 0, 0, '.', 0, 0, 0,   'Z'};
+  std::memcpy(out, kForm, sizeof kForm);
+  PutDigits(out, p.year, 4);
+  PutDigits(out + 5, p.month, 2);
+  PutDigits(out + 8, p.day, 2);
+  PutDigits(out + 11, p.hour, 2);
+  PutDigits(out + 14, p.minute, 2);
+  PutDigits(out + 17, p.second, 2);
+  if (!withMs) {
+    out[19] = 'Z';
+    return 20;
+  }
+  PutDigits(out + 20, p.msec, 3);
+  return 24;
+}
+
+void AppendUtcStamp(QString &out, DateTime utc, bool withMs) {
+  char b[24];
+  const qsizetype n = WriteUtcStamp(b, utc, withMs);
+  if (n < 0)
     out.append(
         model::FormatDateTime(withMs ? u"yyyy-mm-dd'T'hh:nn:ss.zzz'Z'" : u"yyyy-mm-dd'T'hh:nn:ss'Z'", utc));
-    return;
-  }
-  char b[24] = {0, 0, 0, 0, '-', 0, 0, '-', 0, 0, 'T', 0, 0, ':', 0, 0, ':', 0, 0, '.', 0, 0, 0, 'Z'};
-  PutDigits(b, p.year, 4);
-  PutDigits(b + 5, p.month, 2);
-  PutDigits(b + 8, p.day, 2);
-  PutDigits(b + 11, p.hour, 2);
-  PutDigits(b + 14, p.minute, 2);
-  PutDigits(b + 17, p.second, 2);
-  if (!withMs) {
-    b[19] = 'Z';
-    out.append(QLatin1String(b, 20));
-    return;
-  }
-  PutDigits(b + 20, p.msec, 3);
-  out.append(QLatin1String(b, 24));
+  else
+    out.append(QLatin1String(b, n));
 }
 
 QString UtcStamp(DateTime utc) {

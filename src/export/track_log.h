@@ -5,6 +5,7 @@
 // coordinates, altitudes and UTC time stamps.
 
 #include "export/export_settings.h"
+#include "flightlog/overview_workers.h"
 #include "model/datetime.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
@@ -13,22 +14,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 
 namespace skalorin::exporter {
 
 // The row readers of a track: ground-station telemetry, its type-13 rows, Breeze, H501.
 enum class TrackFamily { GroundStation, Type13, Breeze, H501 };
-
-// Local times to UTC by the zone's rules at each time. The offset found for a local minute is kept for
-// the rest of that minute (zones change their offset only at whole minutes), so a log of many records
-// a second asks the zone rules once a minute.
-class UtcClock {
-public:
-  model::DateTime toUtc(model::DateTime local);
-
-private:
-  double minute_ = -1, delta_ = 0;
-};
 
 // A flight's log, ready to be read row by row.
 struct TrackLog {
@@ -40,7 +31,7 @@ struct TrackLog {
   int timeSelector = model::kVtTyphoonH; // ZeitToDT selector of the records
   model::DateTime h501Date = 0;          // the date of an H501 flight (its records hold the time only)
   model::DateTime startUtc = 0;          // time of the first data line, UTC
-  UtcClock clock;                        // the records' times to UTC
+  model::UtcClock clock;                 // the records' times to UTC
 };
 
 // At most this many lines give no file.
@@ -65,18 +56,27 @@ struct Coord {
   double value = 0;
 };
 Coord CoordText(QByteArrayView field);
-// The same text appended to `out`; gives the value.
+// The same text appended to `out`; gives the value it was written from.
 double AppendCoordText(QString &out, QByteArrayView field);
+double AppendCoordText(QByteArray &out, QByteArrayView field);
 
 // Whether a coordinate pair names a position: either field, trimmed, is a number other than 0.
 bool HasPosition(QByteArrayView latitude, QByteArrayView longitude);
-// Whether a position lies on the globe (latitude -90..90, longitude -180..180).
-bool OnTheGlobe(double latitude, double longitude);
+// Whether a coordinate written as `text` from `value` (such as AppendCoordText gives) lies within
+// low..high, or below high without `highIncluded`. Decided on the value; the text is read back only
+// near a limit, where its rounding to eight decimals can carry it across, or when the value is not a
+// number (a text that is no decimal number lies nowhere).
+bool CoordinateWithin(QByteArrayView text, double value, double low, double high, bool highIncluded);
+bool CoordinateWithin(QStringView text, double value, double low, double high, bool highIncluded);
+// Whether a position lies on the globe (latitude -90..90, longitude -180..180), its texts and values
+// as CoordinateWithin takes them.
+bool OnTheGlobe(QStringView latText, double latitude, QStringView lonText, double longitude);
 
 // An altitude field as the documents write it unchanged: the trimmed text when it is a plain decimal
 // number, else the number it reads as (so no stray text lands among the coordinates).
 QString AltitudeText(QByteArrayView field);
 void AppendAltitudeText(QString &out, QByteArrayView field);
+void AppendAltitudeText(QByteArray &out, QByteArrayView field);
 
 // UTC time stamps: "yyyy-mm-ddThh:nn:ssZ", with milliseconds "yyyy-mm-ddThh:nn:ss.zzzZ" (as
 // FormatDateTime writes them, written directly: a track has one per record).
@@ -84,6 +84,9 @@ QString UtcStamp(model::DateTime utc);
 QString UtcStampMs(model::DateTime utc);
 // One of them appended to `out`.
 void AppendUtcStamp(QString &out, model::DateTime utc, bool withMs);
+// One of them written to `out` (room for 24 characters); gives its length, or -1 for a year outside
+// 1..9999, which UtcStamp writes by the general formatter.
+qsizetype WriteUtcStamp(char *out, model::DateTime utc, bool withMs);
 
 // A document and the number of track points in it.
 struct TrackDocument {
@@ -105,6 +108,24 @@ TrackDocument BuildTrack(const ExportFlight &flight, const ExportSettings &setti
   if (out.points > kMinTrackPoints)
     out.bytes = conversion.document();
   return out;
+}
+
+// Lines a worker reads at a time.
+inline constexpr qsizetype kRowChunk = 2048;
+
+// Reads the lines [first, end) in chunks on the worker threads: parse(begin, end) gives a chunk's
+// result on a worker, take(begin, result) gets the results on this thread in line order.
+template <typename Chunk, typename Parse, typename Take>
+void ReadRowChunks(qsizetype first, qsizetype end, Parse parse, Take take) {
+  const qsizetype lines = std::max<qsizetype>(end - first, 0);
+  const int chunks = int((lines + kRowChunk - 1) / kRowChunk);
+  flightlog::RunInOrder<Chunk>(
+      chunks, flightlog::WorkerCount(chunks),
+      [&](int i) {
+        const qsizetype begin = first + qsizetype(i) * kRowChunk;
+        return parse(begin, std::min(end, begin + kRowChunk));
+      },
+      [&](int i, const Chunk &chunk) { take(first + qsizetype(i) * kRowChunk, chunk); });
 }
 
 // Bytes of a field as text.

@@ -5,6 +5,9 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
 
 namespace skalorin::exporter {
 
@@ -21,8 +24,21 @@ struct Chunk {
   qsizetype from = 0;
 };
 
+// The bytes of a chunk whose items are all plain, straight from `bytes`; none when one is not.
+std::optional<Chunk> plainChunk(qsizetype begin, qsizetype end, const WriteItemBytes &bytes) {
+  Chunk chunk;
+  chunk.bytes.reserve(64 * 1024);
+  for (qsizetype i = begin; i < end; ++i)
+    if (!bytes(chunk.bytes, i))
+      return std::nullopt;
+  return chunk;
+}
+
 Chunk chunkBytes(const QXmlStreamWriter &like, int depth, qsizetype begin, qsizetype end,
-                 const WriteItem &write) {
+                 const WriteItem &write, const WriteItemBytes &bytes) {
+  if (bytes)
+    if (std::optional<Chunk> plain = plainChunk(begin, end, bytes))
+      return std::move(*plain);
   Chunk chunk;
   chunk.bytes.reserve(64 * 1024);
   QXmlStreamWriter xml(&chunk.bytes);
@@ -40,7 +56,8 @@ Chunk chunkBytes(const QXmlStreamWriter &like, int depth, qsizetype begin, qsize
 
 } // namespace
 
-void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write) {
+void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write,
+                   const WriteItemBytes &bytes) {
   QIODevice *device = xml.device();
   // A short run is not worth the threads.
   if (!device || count < 2 * kMinChunk) {
@@ -56,9 +73,71 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
       chunks, std::min(workers, chunks),
       [&](int i) {
         const qsizetype begin = qsizetype(i) * size;
-        return chunkBytes(xml, depth, begin, std::min(count, begin + size), write);
+        return chunkBytes(xml, depth, begin, std::min(count, begin + size), write, bytes);
       },
       [&](int, const Chunk &c) { device->write(c.bytes.constData() + c.from, c.bytes.size() - c.from); });
+}
+
+namespace {
+// The plain characters by their code: a table, as every character of a document passes here.
+constexpr std::array<bool, 128> kPlain = [] {
+  std::array<bool, 128> plain{};
+  for (int c = 0x20; c < 0x7f; ++c)
+    plain[std::size_t(c)] = c != '<' && c != '>' && c != '&' && c != '"' && c != '\'';
+  return plain;
+}();
+
+template <typename Unit> bool isPlainUnit(Unit c) {
+  return c < 128 && kPlain[std::size_t(c)];
+}
+} // namespace
+
+bool IsPlainXmlText(QStringView text, bool lineBreaks) {
+  return std::all_of(text.begin(), text.end(), [lineBreaks](QChar c) {
+    return isPlainUnit(c.unicode()) || (lineBreaks && c == u'\n');
+  });
+}
+
+bool IsPlainXmlText(QByteArrayView text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return isPlainUnit(static_cast<unsigned char>(c)); });
+}
+
+QByteArray XmlIndent(const QXmlStreamWriter &like, int depth) {
+  if (!like.autoFormatting())
+    return {};
+  const int indent = like.autoFormattingIndent();
+  return '\n' + QByteArray(depth * std::abs(indent), indent < 0 ? '\t' : ' ');
+}
+
+bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QStringView text,
+                       bool lineBreaks) {
+  if (!IsPlainXmlText(text, lineBreaks))
+    return false;
+  const qsizetype at = out.size();
+  out.resize(at + indent.size() + 2 * name.size() + 5 + text.size());
+  char *p = out.data() + at;
+  const auto put = [&p](QByteArrayView piece) {
+    std::memcpy(p, piece.data(), std::size_t(piece.size()));
+    p += piece.size();
+  };
+  put(indent);
+  put("<");
+  put(name);
+  put(">");
+  for (QChar c : text) // plain text is ASCII: its UTF-16 units narrowed are its UTF-8
+    *p++ = char(c.unicode());
+  put("</");
+  put(name);
+  put(">");
+  return true;
+}
+
+bool AppendTextElement(QByteArray &out, QByteArrayView indent, QByteArrayView name, QByteArrayView text) {
+  if (!IsPlainXmlText(text))
+    return false;
+  AppendBytes(out, {indent, "<", name, ">", text, "</", name, ">"});
+  return true;
 }
 
 void WriteTextElement(QXmlStreamWriter &xml, const QString &qualifiedName, QStringView text) {

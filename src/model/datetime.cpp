@@ -1,5 +1,8 @@
 #include "model/datetime.h"
 
+#include <QTimeZone>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -251,6 +254,68 @@ DateTime UTCToLocal(DateTime utc) {
 
 DateTime LocalToUTC(DateTime local) {
   return FromQDateTime(ToQDateTime(local, Qt::LocalTime).toUTC());
+}
+
+namespace {
+
+constexpr double kMinutesPerDay = 1440.0;
+constexpr std::int64_t kMsPerDay = 86400000;
+
+// The offset of a local time by LocalToUTC, in whole seconds.
+std::int64_t offsetSecondsAt(DateTime local) {
+  return std::llround((local - LocalToUTC(local)) * kSecsPerDay);
+}
+
+// A span of the local minute of `local` with the offset LocalToUTC gives it.
+LocalZoneSpan minuteSpan(DateTime local) {
+  const DateTime minute = std::floor(local * kMinutesPerDay) / kMinutesPerDay;
+  return {minute, minute + 1 / kMinutesPerDay, offsetSecondsAt(local) * 1000};
+}
+
+} // namespace
+
+LocalZoneSpan LocalZoneSpanAt(DateTime local) {
+  const LocalZoneSpan minute = minuteSpan(local);
+  const std::int64_t offset = minute.offsetMs / 1000;
+  const QTimeZone zone = QTimeZone::systemTimeZone();
+  const QDateTime at = ToQDateTime(local - double(offset) / kSecsPerDay, Qt::UTC);
+  if (!zone.isValid() || !at.isValid() || zone.offsetFromUtc(at) != offset)
+    return minute;
+  // The offset holds in UTC from the change before to the change after; in local time, without the
+  // times either change makes ambiguous or skips.
+  constexpr double kUnbounded = 1e9;
+  LocalZoneSpan span{-kUnbounded, kUnbounded, minute.offsetMs};
+  const QTimeZone::OffsetData before = zone.previousTransition(at.addMSecs(1));
+  if (before.atUtc.isValid()) {
+    const std::int64_t earlier = zone.offsetFromUtc(before.atUtc.addSecs(-1));
+    span.from = FromQDateTime(before.atUtc) + double(std::max(offset, earlier)) / kSecsPerDay;
+  }
+  const QTimeZone::OffsetData after = zone.nextTransition(at);
+  if (after.atUtc.isValid())
+    span.until = FromQDateTime(after.atUtc) +
+                 double(std::min<std::int64_t>(offset, after.offsetFromUtc)) / kSecsPerDay;
+  // The table agrees with LocalToUTC at both ends, or the minute is all that is sure.
+  const DateTime lastMs = span.until - 1 / kMSecsPerDay;
+  if (!span.contains(local) || (span.from > -kUnbounded && offsetSecondsAt(span.from) != offset) ||
+      (span.until < kUnbounded && offsetSecondsAt(lastMs) != offset))
+    return minute;
+  return span;
+}
+
+DateTime UtcClock::toUtc(DateTime local) {
+  if (local <= 0)
+    return 0;
+  if (!span_.contains(local))
+    span_ = LocalZoneSpanAt(local);
+  // As LocalToUTC computes it: the local time to the millisecond, moved by the offset, encoded again.
+  DateTime day = std::trunc(local);
+  std::int64_t ms = std::llround((local - day) * kMSecsPerDay) - span_.offsetMs;
+  const std::int64_t days = ms >= 0 ? ms / kMsPerDay : -((-ms + kMsPerDay - 1) / kMsPerDay);
+  ms -= days * kMsPerDay;
+  day += double(days);
+  if (day < 0) // before 1899-12-30 the fraction counts the other way
+    return LocalToUTC(local);
+  return day + double(ms) / kMSecsPerDay;
 }
 
 DateTime Now() {

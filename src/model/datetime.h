@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <string_view>
 
 namespace skalorin::model {
@@ -46,6 +47,30 @@ QString FormatDateTime(QStringView pattern, DateTime value);
 // (daylight saving of a summer log stays right when read in winter).
 DateTime UTCToLocal(DateTime utc);
 DateTime LocalToUTC(DateTime local);
+
+// A stretch of local time over which the local zone keeps one UTC offset: LocalToUTC(t) is t to the
+// millisecond, moved back by the offset, for every local t in [from, until).
+struct LocalZoneSpan {
+  DateTime from = 0, until = 0;
+  std::int64_t offsetMs = 0; // local minus UTC
+  bool contains(DateTime local) const { return local >= from && local < until; }
+};
+// The span around a local time: its offset by the zone rules of its date, held from the zone's
+// change before it to the change after it (from the zone's table of changes, not by asking the
+// zone at every time). A local time that a change makes ambiguous or skips, or one where the
+// table and LocalToUTC disagree, gets a span of its own minute.
+LocalZoneSpan LocalZoneSpanAt(DateTime local);
+
+// LocalToUTC for the many times of a log in turn: the offset is looked up once per zone span (a
+// log that stays within one span asks the zone once), each time keeping the rules of its own date.
+class UtcClock {
+public:
+  // UTC of a local time, the same value as LocalToUTC gives; 0 for 0 (no time) and before.
+  DateTime toUtc(DateTime local);
+
+private:
+  LocalZoneSpan span_;
+};
 
 // Between date-times and Qt's: the fields are taken as they stand, as local time or as UTC.
 DateTime FromQDateTime(const QDateTime &value);

@@ -1,8 +1,9 @@
 #include "export/track_log.h"
 
+#include "export/gpx_document.h"
+
 #include "model/format.h"
 #include "model/sk_common.h"
-#include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -59,13 +60,31 @@ TEST(TrackLog, UtcStampsAsTheFormatterWritesThem) {
   }
 }
 
-TEST(TrackLog, UtcClockKeepsTheZoneRulesOfEachDate) {
-  // Summer time on 2019-03-31 from 02:00 local on.
-  const ZoneGuard berlin("Europe/Berlin");
-  UtcClock clock;
-  const double before = skalorin::model::EncodeDate(2019, 3, 31) + skalorin::model::EncodeTime(1, 59, 30, 0);
-  const double after = skalorin::model::EncodeDate(2019, 3, 31) + skalorin::model::EncodeTime(3, 0, 30, 0);
-  for (double t : {before, after, before, after + 1})
-    EXPECT_DOUBLE_EQ(clock.toUtc(t), skalorin::model::LocalToUTC(t)) << t;
-  EXPECT_EQ(clock.toUtc(0), 0);
+TEST(TrackLog, PositionsAreJudgedAsTheirTextsAreWritten) {
+  // Each field as the writers write it (eight decimals), and whether the GPX schema (longitude below
+  // 180) and the globe (up to 180) take it as a longitude, and as a latitude.
+  struct Case {
+    const char *field;
+    bool gpxLon, globeLon, lat;
+  };
+  const std::vector<Case> cases = {
+      {"11.5", true, true, true},
+      {"179.99999999", true, true, false},
+      {"179.999999999", false, true, false}, // written as 180.00000000
+      {"180", false, true, false},
+      {"180.000000004", false, true, false},
+      {"180.00000001", false, false, false},
+      {"-180.000000004", true, true, false},
+      {"-180.00000001", false, false, false},
+      {"90.000000004", true, true, true},
+      {"-90.00000001", true, true, false},
+      {"1800000010", false, false, false}, // 180.000001 degrees in 1e-7
+  };
+  for (const Case &c : cases) {
+    QByteArray text;
+    const double value = AppendCoordText(text, QByteArray(c.field));
+    EXPECT_EQ(IsGpxPosition("0", 0, text, value), c.gpxLon) << c.field;
+    EXPECT_EQ(OnTheGlobe(u"0", 0, QString::fromLatin1(text), value), c.globeLon) << c.field;
+    EXPECT_EQ(IsGpxPosition(text, value, "0", 0), c.lat) << c.field;
+  }
 }

@@ -130,6 +130,46 @@ TEST(TrackWriters, EveryFamilyValidatesAndReadsBack) {
   }
 }
 
+TEST(TrackWriters, PointsOffTheGlobeAreLeftOut) {
+  // Record 3 of every family lies north of the pole, record 8 beyond 180 degrees east; the pilot's
+  // path has a point north of the pole too. Both writers leave those out and keep the rest.
+  struct OffGlobe {
+    int firstLine;                     // the line of record 0
+    QByteArray lat3, north, lon, east; // texts in records 3 and 8 and what they become
+  };
+  const auto offGlobe = [](const FamilyCase &c) -> OffGlobe {
+    if (c.vehicleType == 90)
+      return {9, ",480003000,", ",950003000,", ",110000000,", ",1810000000,"};
+    if (c.vehicleType == 91)
+      return {1, ";48.0003000;", ";95.0003000;", ";11.0000000;", ";181.0000000;"};
+    return {1, ",48.0003000,", ",95.0003000,", ",11.0000000,", ",181.0000000,"};
+  };
+  for (FamilyCase c : Families()) {
+    SCOPED_TRACE(c.what);
+    const OffGlobe off = offGlobe(c);
+    QList<QByteArray> lines = c.log.split('\n');
+    lines[off.firstLine + 3].replace(off.lat3, off.north);
+    lines[off.firstLine + 8].replace(off.lon, off.east);
+    c.log = lines.join('\n');
+    LogFolder dir;
+    const ExportFlight flight = WriteFlight(dir, c);
+    if (c.pilotPoints > 0) {
+      QList<QByteArray> pilot = RemoteGps(c.pilotPoints).split('\n');
+      pilot[1 + 4].replace(",47.9990000,", ",91.9990000,");
+      dir.write("RemoteGPS/RemoteGPS_" + c.key + ".csv", pilot.join('\n'));
+    }
+    RecordingReporter reporter;
+    ASSERT_EQ(MacheKML(flight, ExportSettings{}, reporter), WriteOutcome::Written);
+    ASSERT_EQ(MacheGPX(flight, ExportSettings{}, reporter), WriteOutcome::Written);
+    std::vector<Position> track = Track(20);
+    track.erase(track.begin() + 8);
+    track.erase(track.begin() + 3);
+    const int pilot = std::max(c.pilotPoints - 1, 0);
+    ExpectReadBack("kml", dir.path() + "/" + c.kml, track, pilot, 2);
+    ExpectReadBack("gpx", dir.path() + "/" + c.gpx, track, pilot, 2);
+  }
+}
+
 TEST(TrackWriters, TenPointsGiveNoFileElevenDo) {
   for (const FamilyCase &base : Families()) {
     SCOPED_TRACE(base.what);

@@ -1,6 +1,7 @@
 #include "export/gpx_document.h"
 #include "export/kml_document.h"
 #include "export/kmz.h"
+#include "export/track_log.h"
 #include "export/xml_element_run.h"
 #include "export/xml_text.h"
 
@@ -59,7 +60,7 @@ QByteArray SmallKml(const ExportSettings &settings, bool extrude) {
   KMLTrackPlacemark(xml, track);
   KMLPointPlacemark(xml, u"RTH", u"2019-05-12T12:00:01Z", kStyleInfo, u"8.1 49.2 12.5");
   KMLLinePlacemark(xml, u"RemoteGPS", u"RemoteGPS_00001.csv", kStyleGroundStation, u"clampToGround",
-                   {"8.1,49.2,0.0", "8.2,49.3,0.0"});
+                   u"\n8.1,49.2,0.0\n8.2,49.3,0.0");
   KMLFooter(xml);
   return bytes;
 }
@@ -104,8 +105,11 @@ TEST(KmlDocument, ExtrudeInATrackValidates) {
 namespace {
 // A document with a run of siblings at depth 4 (three texts a point, one of them to be escaped or
 // cleaned, more points than one worker writes) and a run of nested placemarks at depth 2: through
-// WriteSiblings, or through the writer itself one element after the other.
-void SiblingRuns(QXmlStreamWriter &xml, bool inRuns) {
+// WriteSiblings (the texts also straight as bytes where they are plain), or through the writer itself
+// one element after the other.
+enum class Runs { None, Writers, Bytes };
+void SiblingRuns(QXmlStreamWriter &xml, Runs runs) {
+  const bool inRuns = runs != Runs::None;
   TextRun texts;
   for (int i = 0; i < 9000; ++i)
     texts << (i % 1000 == 7 ? u"a < b & \"c\"\x01"_qs : QStringLiteral("8.%1 49.2 12.5").arg(i));
@@ -121,25 +125,37 @@ void SiblingRuns(QXmlStreamWriter &xml, bool inRuns) {
   const qsizetype count = texts.size();
   for (qsizetype i = 0; !inRuns && i < count; ++i)
     text(xml, i);
-  if (inRuns)
+  const QByteArray indent = XmlIndent(xml, 4);
+  if (runs == Runs::Writers)
     WriteSiblings(xml, 4, count, text);
+  if (runs == Runs::Bytes)
+    WriteSiblings(xml, 4, count, text, [&](QByteArray &out, qsizetype i) {
+      return AppendTextElement(out, indent, "gx:coord", texts[i]);
+    });
   xml.writeEndElement();
   xml.writeEndElement();
   for (qsizetype i = 0; !inRuns && i < 3000; ++i)
     placemark(xml, i);
-  if (inRuns)
+  if (runs == Runs::Writers)
     WriteSiblings(xml, 2, 3000, placemark);
+  if (runs == Runs::Bytes)
+    WriteSiblings(xml, 2, 3000, placemark, [&](QByteArray &out, qsizetype i) {
+      return AppendPointPlacemark(out, xml, 2, i % 2 ? u"RTH"_qs : QString(), u"2019-05-12T12:00:01Z",
+                                  kStyleInfo, texts[i]);
+    });
   KMLFooter(xml);
 }
 } // namespace
 
 TEST(XmlRuns, SiblingsWrittenInChunksAreTheWritersOwnBytes) {
-  QByteArray one, runs;
-  QXmlStreamWriter oneWriter(&one), runsWriter(&runs);
-  SiblingRuns(oneWriter, false);
-  SiblingRuns(runsWriter, true);
+  QByteArray one, runs, bytes;
+  QXmlStreamWriter oneWriter(&one), runsWriter(&runs), bytesWriter(&bytes);
+  SiblingRuns(oneWriter, Runs::None);
+  SiblingRuns(runsWriter, Runs::Writers);
+  SiblingRuns(bytesWriter, Runs::Bytes);
   ASSERT_GT(one.size(), 400000);
   EXPECT_EQ(runs, one);
+  EXPECT_EQ(bytes, one);
   EXPECT_TRUE(one.contains("\n        <gx:coord>a &lt; b &amp; &quot;c&quot;</gx:coord>\n"))
       << one.left(2000).toStdString();
   QXmlStreamReader reader(runs);
@@ -150,8 +166,8 @@ TEST(XmlRuns, SiblingsWrittenInChunksAreTheWritersOwnBytes) {
   // A writer into a QString has no device: it gets the items one by one, the same text.
   QString oneText, runsText;
   QXmlStreamWriter oneString(&oneText), runsString(&runsText);
-  SiblingRuns(oneString, false);
-  SiblingRuns(runsString, true);
+  SiblingRuns(oneString, Runs::None);
+  SiblingRuns(runsString, Runs::Bytes);
   EXPECT_EQ(runsText, oneText);
   EXPECT_EQ(runsText.toUtf8(), QByteArray(one).replace(" encoding=\"UTF-8\"", ""));
 }
@@ -174,6 +190,44 @@ TEST(GpxDocument, WaypointsBeforeTheTrackValidate) {
   EXPECT_TRUE(bytes.contains("<name>Flug &amp; &lt;Größe&gt;</name>")) << bytes.toStdString();
   EXPECT_EQ(xml_check::BabelPoints("gpx", file, xml_check::Kind::Waypoints).size(), 2u);
   EXPECT_EQ(xml_check::BabelPoints("gpx", file, xml_check::Kind::Tracks).size(), 2u);
+}
+
+TEST(GpxDocument, TrackPointsInRunsAreTheWritersOwnBytes) {
+  // More points than one worker writes; some without elevation, time or both, one in a year that the
+  // general formatter writes.
+  std::vector<QByteArray> lats, eles;
+  std::vector<GpxTrackPoint> points;
+  for (int i = 0; i < 3000; ++i) {
+    lats.push_back(QByteArray::number(48 + i * 1e-5, 'f', 8));
+    eles.push_back(i % 7 == 3 ? QByteArray() : QByteArray::number(i % 300) + ".25");
+  }
+  for (int i = 0; i < 3000; ++i)
+    points.push_back(
+        {lats[std::size_t(i)], "-11.50000000", eles[std::size_t(i)],
+         i == 2500 ? EncodeDate(9999, 12, 31) + 0.9999999999 : EncodeDate(2019, 5, 12) + i / 86400.0,
+         i % 11 != 4});
+  const auto document = [&](bool inRuns) {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    GPXHeader(xml, u"skalorin", u"", u"");
+    GPXStartTrack(xml, u"17.log");
+    if (inRuns)
+      GPXTrackPoints(xml, qsizetype(points.size()), [&](qsizetype i) { return points[std::size_t(i)]; });
+    for (std::size_t i = 0; !inRuns && i < points.size(); ++i) {
+      const GpxTrackPoint &p = points[i];
+      GPXPoint(xml, u"trkpt",
+               {QString::fromLatin1(p.lat), QString::fromLatin1(p.lon), QString::fromLatin1(p.ele),
+                p.timed ? UtcStamp(p.utc) : QString()});
+    }
+    GPXEndTrack(xml);
+    GPXFooter(xml);
+    return bytes;
+  };
+  const QByteArray one = document(false);
+  EXPECT_EQ(document(true), one);
+  EXPECT_TRUE(one.contains("<trkpt lat=\"48.00059000\" lon=\"-11.50000000\"/>"))
+      << one.left(3000).toStdString();
+  EXPECT_TRUE(one.contains("<time>10000-01-01T00:00:00Z</time>"));
 }
 
 TEST(GpxDocument, PointsOutsideTheSchemaAreRecognised) {

@@ -4,6 +4,8 @@
 #include "support/zone_guard.h"
 
 #include <QByteArray>
+#include <ctime>
+#include <vector>
 
 using namespace skalorin::model;
 
@@ -126,4 +128,49 @@ TEST(ScanDateTime, RoundTripsTheFormatter) {
             QString::fromLatin1(before));
   EXPECT_EQ(FormatDateTime(u"yyyy-mm-dd hh:nn", FromQDateTime(QDateTime(QDate(1800, 1, 1), QTime(12, 0)))),
             QStringLiteral("1800-01-01 12:00"));
+}
+
+TEST(LocalZoneSpan, HoldsFromOneChangeOfTheZoneToTheNext) {
+  ZoneGuard zone("Europe/Berlin");
+  const LocalZoneSpan summer = LocalZoneSpanAt(EncodeDate(2019, 7, 1) + EncodeTime(12, 0, 0, 0));
+  EXPECT_EQ(summer.offsetMs, 2 * 3600000);
+  // The hour skipped in spring and the hour that comes twice in autumn lie outside.
+  EXPECT_NEAR(summer.from, EncodeDate(2019, 3, 31) + EncodeTime(3, 0, 0, 0), 1e-9);
+  EXPECT_NEAR(summer.until, EncodeDate(2019, 10, 27) + EncodeTime(2, 0, 0, 0), 1e-9);
+  const LocalZoneSpan winter = LocalZoneSpanAt(EncodeDate(2019, 12, 1));
+  EXPECT_EQ(winter.offsetMs, 3600000);
+  EXPECT_NEAR(winter.from, EncodeDate(2019, 10, 27) + EncodeTime(3, 0, 0, 0), 1e-9);
+  EXPECT_NEAR(winter.until, EncodeDate(2020, 3, 29) + EncodeTime(2, 0, 0, 0), 1e-9);
+  // A time of the twice-coming hour has a span of its own minute.
+  const LocalZoneSpan twice = LocalZoneSpanAt(EncodeDate(2019, 10, 27) + EncodeTime(2, 30, 20, 0));
+  EXPECT_NEAR(twice.until - twice.from, 1.0 / 1440, 1e-9);
+}
+
+TEST(UtcClock, GivesEveryTimeAsLocalToUTCDoes) {
+  // Zones with daylight saving (Berlin; Lord Howe, which moves by half an hour; Sao Paulo, which gave
+  // it up in 2019), one without, and POSIX rules.
+  const char *zones[] = {"Europe/Berlin", "Australia/Lord_Howe",       "America/Sao_Paulo", "UTC",
+                         "UTC-2",         "CET-1CEST,M3.5.0,M10.5.0/3"};
+  const auto text = [](DateTime t) { return FormatDateTime(u"yyyy-mm-dd hh:nn:ss.zzz", t).toStdString(); };
+  // Bit for bit: a writer's text of the time cannot tell them apart.
+  for (const char *name : zones) {
+    SCOPED_TRACE(name);
+    ZoneGuard zone(name);
+    std::vector<DateTime> times;
+    // Two years in steps of a little under half an hour; every few seconds from 22:00 to 04:00 around
+    // each night in them that a zone changes in; summer and winter in turn (each by its date's rules).
+    for (DateTime t = EncodeDate(2018, 10, 1); t < EncodeDate(2020, 12, 1);
+         t += (29 * 60 + 13.25) / kSecsPerDay)
+      times.push_back(t);
+    for (const DateTime day : {EncodeDate(2019, 3, 31), EncodeDate(2019, 10, 27), EncodeDate(2019, 4, 7),
+                               EncodeDate(2019, 10, 6), EncodeDate(2019, 2, 17), EncodeDate(2018, 11, 4)})
+      for (int s = -2 * 3600; s < 4 * 3600; s += 3)
+        times.push_back(day + (s + 0.25) / kSecsPerDay);
+    for (int i = 0; i < 200; ++i)
+      times.push_back((i % 2 ? EncodeDate(2019, 7, 1) : EncodeDate(2019, 1, 1)) + i / 1440.0);
+    UtcClock clock;
+    for (const DateTime t : times)
+      ASSERT_EQ(clock.toUtc(t), LocalToUTC(t)) << text(t);
+    EXPECT_EQ(clock.toUtc(0), 0);
+  }
 }
