@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -435,8 +434,8 @@ void TForm1::connectFolder() {
   selectDirectoryDialog = [this](const QString &title, const QString &start) {
     return QFileDialog::getExistingDirectory(this, title, start);
   };
-  openInFileBrowser = [](const QString &folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
+  openInFileBrowser = [this](const QString &folder) {
+    openOrShowUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
   };
   auto explore = [this](const QString &folder) { openInFileBrowser(folder); };
 

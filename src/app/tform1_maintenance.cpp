@@ -32,6 +32,17 @@ namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV (*.csv);;* (*)");
 
+// The flight the delete command acts on: the current row while it is selected, else the one selected
+// row. A current row the user deselected (Ctrl+click) is no choice, and with several rows selected the
+// command cannot tell which one is meant.
+const QListWidgetItem *FlightToDelete(const QListWidget *flights) {
+  const QListWidgetItem *current = flights->currentItem();
+  if (current && current->isSelected())
+    return current;
+  const QList<QListWidgetItem *> selected = flights->selectedItems();
+  return selected.size() == 1 ? selected.constFirst() : nullptr;
+}
+
 } // namespace
 
 void TForm1::btnCombineLogsClick() {
@@ -76,10 +87,11 @@ void TForm1::btnDeleteLnClick() {
 }
 
 void TForm1::mnFlDelClick() {
-  if (lbFlights->currentRow() < 0 || !lbFlights->currentItem())
+  const QListWidgetItem *chosen = FlightToDelete(lbFlights);
+  if (!chosen)
     return;
   const maintenance::FlightRef flight{flightlog::Layout(folderLayout), V_TYPE, cbxLogDir->text(), KPATH,
-                                      lbFlights->currentItem()->text()};
+                                      chosen->text()};
   const QStringList files = maintenance::FlightFiles(flight);
   if (files.isEmpty())
     return;

@@ -12,6 +12,7 @@
 #include "mavlink/tlog_altitude.h"
 #include "mavlink/tlog_split.h"
 #include "model/atomic_file.h"
+#include "model/yun_defs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,10 +71,19 @@ void TForm1::OpenSensorPlus() {
   if (file.isEmpty())
     return;
   closeValueWindow(*this);
-  if (QFileInfo(file).suffix() == QStringLiteral("csv"))
+  if (QFileInfo(file).suffix() == QStringLiteral("csv")) {
     AnzeigePX4CSV(file);
-  else
-    call(seams.ShowSensorPlus, file, 0, tabConvert->cbSensorKML->isChecked(), true, false, false);
+    StaticText1->clear(); // the CSV names no vehicle, and the folder's is not the file's
+  } else {
+    showPickedMavlinkFile(file);
+  }
+}
+
+void TForm1::showPickedMavlinkFile(const QString &fileName) {
+  lastSensorPlusVehicle = 0;
+  call(seams.ShowSensorPlus, fileName, 0, tabConvert->cbSensorKML->isChecked(), true, false, false);
+  if (lastSensorPlusVehicle != 0)
+    StaticText1->setText(yun_defs::VTypeToStr(lastSensorPlusVehicle));
 }
 
 void TForm1::AusgabeMessages(const QString &fileName, QStringList &list) {
