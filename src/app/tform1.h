@@ -292,6 +292,7 @@ public:
   std::function<QString(const QString &, const QString &)> selectDirectoryDialog;
   std::function<void(const QString &)> openInFileBrowser;
   bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
+  bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
   Qt::SortOrder overviewSortOrder_ =
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
   void ResetCutMarks();

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -37,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -55,6 +57,7 @@ namespace {
 constexpr int kSettingsPage = 5, kAppLogPage = 6;
 constexpr int kOverviewFitSample = 200; // flight rows the column widths are fitted to
 constexpr int kMinKeyColumnWidth = 80;
+constexpr int kFolderTypingPauseMs = 500; // a pause in typing this long opens the typed folder
 
 int HistoryLength(const TForm1 &f) {
   return f.tabCommon->speItems->value();
@@ -239,8 +242,10 @@ void TForm1::SelDirAct(const QString &flightName) {
       btnConv->setEnabled(true);
       mnConvert->setEnabled(true);
       status(5, RSFLDIR);
-      SetText(cbxLogDir, flightlog::WithoutDelimiter(folder));
-      PushHistory(cbxLogDir, HistoryLength(*this));
+      // A folder the user typed stays as typed, a trailing "/" included: the user may be typing on.
+      if (!folderTyped_)
+        SetText(cbxLogDir, flightlog::WithoutDelimiter(folder));
+      PushHistory(cbxLogDir, flightlog::WithoutDelimiter(folder), HistoryLength(*this));
       if (pcMain->currentIndex() == kSettingsPage || pcMain->currentIndex() == kAppLogPage)
         pcMain->setCurrentIndex(0);
       {
@@ -439,15 +444,30 @@ void TForm1::connectFolder() {
   };
   auto explore = [this](const QString &folder) { openInFileBrowser(folder); };
 
-  connect(cbxLogDir->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) {
+  // The history is offered in a list below the box, never written into the text: what the user types
+  // stays exactly as typed.
+  cbxLogDir->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  // A typed folder opens once the typing pauses, so the folders a path passes on its way open nothing
+  // (and a slow folder never holds up the keys); Return opens it at once.
+  auto *typing = new QTimer(this);
+  typing->setObjectName(QStringLiteral("folderTypingTimer"));
+  typing->setSingleShot(true);
+  typing->setInterval(kFolderTypingPauseMs);
+  connect(cbxLogDir->lineEdit(), &QLineEdit::textEdited, typing, qOverload<>(&QTimer::start));
+  auto openTyped = [this, typing] {
+    typing->stop();
+    const QScopedValueRollback typed(folderTyped_, true);
     SelDirAct(QString());
-    // A "/" the user has just typed names the folder that opened: it stays, so that a path can be typed
-    // on past a folder that opens on the way.
-    if (typed != cbxLogDir->text() && flightlog::WithoutDelimiter(typed) == cbxLogDir->text())
-      SetText(cbxLogDir, typed);
-  });
+  };
+  connect(typing, &QTimer::timeout, this, openTyped);
+  connect(cbxLogDir->lineEdit(), &QLineEdit::returnPressed, this, openTyped);
   // Only an edit or a pick opens the folder; leaving the box does not.
-  connect(cbxLogDir, &HistoryCombo::picked, this, [this] { SelDirAct(QString()); });
+  auto openPicked = [this, typing] {
+    typing->stop();
+    SelDirAct(QString());
+  };
+  connect(cbxLogDir, &HistoryCombo::picked, this, openPicked);
+  connect(cbxLogDir->completer(), qOverload<const QString &>(&QCompleter::activated), this, openPicked);
   connect(mnReload, &QAction::triggered, this, [this] { SelDirAct(QString()); });
   connect(sbtnLogDir, &QToolButton::clicked, this, &TForm1::SelDirSet);
   connect(mnSelDirLog, &QAction::triggered, this, &TForm1::SelDirSet);
