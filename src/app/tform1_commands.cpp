@@ -206,7 +206,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (widget && widget->window() == this && !key->isAutoRepeat()) {
       if (event->type() == QEvent::KeyPress) {
-        keysPressedHere_.insert(key->key());
+        // An Escape that a control takes for itself (the menu bar leaving its keyboard mode, an
+        // editor or a list closing) never reaches the window; only one that reaches it is the
+        // window's shortcut. Pop-ups are windows of their own: their keys are never counted here.
+        if (key->key() != Qt::Key_Escape || watched == this)
+          keysPressedHere_.insert(key->key());
       } else if (keysPressedHere_.remove(key->key())) {
         // Counted once: an event nobody accepts travels on to the parents, and the release of a key
         // pressed elsewhere (Escape closing a drop-down list or a dialog) is no key stroke here.

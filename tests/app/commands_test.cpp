@@ -3,6 +3,7 @@
 #include "app/pages/applog_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
+#include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
@@ -29,7 +30,11 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 
 using namespace skalorin::app;
 using skalorin::model::FixedClock;
@@ -315,6 +320,54 @@ TEST_F(CommandsTest, AKeyPressedInAnotherWindowIsNoShortcutHere) {
   EXPECT_TRUE(f.isVisible());
   QTest::keyClick(f.lbFlights, Qt::Key_Escape);
   EXPECT_FALSE(f.isVisible());
+}
+
+// Escape closes the window from the controls that leave it alone, and only closes what takes it for
+// itself: the menu bar's keyboard mode, a menu, the folder box's completion list.
+TEST_F(CommandsTest, EscapeTakenByAControlOrPopUpClosesOnlyThat) {
+  struct Case {
+    const char *what;
+    std::function<QWidget *(TForm1 &)> open; // what receives the press
+    bool closes;
+  };
+  const Case cases[] = {
+      {"folder box", [](TForm1 &f) -> QWidget * { return f.cbxLogDir->lineEdit(); }, true},
+      {"flight list", [](TForm1 &f) -> QWidget * { return f.lbFlights; }, true},
+      {"menu bar in keyboard mode",
+       [](TForm1 &f) -> QWidget * {
+         QTest::keyClick(&f, Qt::Key_Alt); // Alt alone moves the keys to the menu bar
+         return QApplication::focusWidget();
+       },
+       false},
+      {"menu",
+       [](TForm1 &f) -> QWidget * {
+         f.PopUpMenuFlights->popup(f.lbFlights->mapToGlobal(QPoint(5, 5)));
+         return f.PopUpMenuFlights;
+       },
+       false},
+      {"completion list",
+       [](TForm1 &f) -> QWidget * {
+         f.cbxLogDir->setItems({QDir::tempPath()});
+         f.cbxLogDir->lineEdit()->clear();
+         QTest::keyClick(f.cbxLogDir->lineEdit(), Qt::Key_Slash);
+         return f.cbxLogDir->completer()->popup();
+       },
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm1 &f = openWithClock();
+    QApplication::setActiveWindow(&f);
+    f.cbxLogDir->lineEdit()->setFocus();
+    QWidget *target = c.open(f);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->isVisible());
+    QTest::keyPress(target, Qt::Key_Escape);
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
+    EXPECT_EQ(!f.isVisible(), c.closes);
+    if (!c.closes)
+      EXPECT_FALSE(target->isVisible() && target->isWindow());
+  }
 }
 
 TEST_F(CommandsTest, QuickChartsShareThePageHeight) {
