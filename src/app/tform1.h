@@ -185,6 +185,9 @@ public:
   void copyDetailsCells(bool wholeTable);
   QString proposedLogName() const;
   QString proposedScreenshotName() const;
+  // The folder a save dialog proposes its file in: the log folder beside the flights, else the folder
+  // of the file opened last, else the home folder.
+  QString saveFolder() const;
   void setHighlighterAttached(bool on);
   void EnableMultiSelect();
   void DoForm2Show(int width);

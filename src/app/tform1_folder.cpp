@@ -9,6 +9,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
+#include "flightlog/dialog_folder.h"
 #include "flightlog/folder_probe.h"
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
@@ -411,7 +412,8 @@ void TForm1::markSelectedFlightInOverview() {
 void TForm1::SelDirSet() {
   status(5, CAPSELDIR);
   log(CAPSELDIR);
-  const QString chosen = selectDirectoryDialog(CAPSELDIR, SelectDirectoryDialog1.InitialDir);
+  const QString chosen = selectDirectoryDialog(
+      CAPSELDIR, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
   if (chosen.isEmpty())
     return;
   SetText(cbxLogDir, chosen);
@@ -421,7 +423,8 @@ void TForm1::SelDirSet() {
 void TForm1::SelDirProt() {
   status(5, CAPSELPROT);
   log(CAPSELPROT);
-  const QString chosen = selectDirectoryDialog(CAPSELPROT, SelectDirectoryDialog1.InitialDir);
+  const QString chosen = selectDirectoryDialog(
+      CAPSELPROT, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
   if (!chosen.isEmpty())
     SetText(tabScan->cbxScanDir, chosen);
 }

@@ -10,6 +10,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
+#include "flightlog/dialog_folder.h"
 #include "flightlog/log_files.h"
 #include "maintenance/archive.h"
 #include "maintenance/clean.h"
@@ -67,7 +68,7 @@ void TForm1::CombineLogs() {
 
 void TForm1::mnCleanCSVClick() {
   QCoreApplication::processEvents();
-  const QString file = openFileDialog(CAPCLEANCSV, cbxLogDir->text(), kCsvFilter);
+  const QString file = openFileDialog(CAPCLEANCSV, flightlog::DialogFolder({cbxLogDir->text()}), kCsvFilter);
   if (file.isEmpty())
     return;
   btnShowHexTag = 0;
@@ -79,7 +80,7 @@ void TForm1::btnDeleteLnClick() {
   const QString start = tabData->edDeleteLn->text();
   if (start.isEmpty())
     return;
-  const QString file = openFileDialog(CAPDELETELN, cbxLogDir->text(), kCsvFilter);
+  const QString file = openFileDialog(CAPDELETELN, flightlog::DialogFolder({cbxLogDir->text()}), kCsvFilter);
   if (file.isEmpty())
     return;
   const BusyCursor busy;

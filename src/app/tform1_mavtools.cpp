@@ -7,6 +7,7 @@
 #include "app/tform2.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/status_bar.h"
+#include "flightlog/dialog_folder.h"
 #include "mavlink/file_bytes.h"
 #include "mavlink/message_list.h"
 #include "mavlink/tlog_altitude.h"
@@ -32,10 +33,8 @@ constexpr qint64 MinFrameFileBytes = 21; // a file of 20 bytes or fewer holds no
 
 // The file chosen in the open dialog for the MAVLink commands; empty when the user cancelled.
 QString chooseMavlinkFile(TForm1 &form, const QString &filter) {
-  QString start = form.OpenDialog1InitialDir;
   const QString sensor = QDir(form.cbxLogDir->text()).filePath(QStringLiteral("Sensor"));
-  if (QFileInfo(sensor).isDir())
-    start = sensor;
+  const QString start = flightlog::DialogFolder({sensor, form.OpenDialog1InitialDir, form.cbxLogDir->text()});
   const QString file = form.openFileDialog(CAPSENSORPLUS, start, filter);
   if (file.isEmpty())
     return {};
@@ -207,7 +206,9 @@ void TForm1::TLogAnalysis(const QString &fileName) {
 }
 
 void TForm1::btnSpecialClick() {
-  const QString file = openFileDialog(CAPSENSORPLUS, OpenDialog1InitialDir, QStringLiteral("*.tlog;;*"));
+  const QString file =
+      openFileDialog(CAPSENSORPLUS, flightlog::DialogFolder({OpenDialog1InitialDir, cbxLogDir->text()}),
+                     QStringLiteral("*.tlog;;*"));
   if (!file.isEmpty()) {
     OpenDialog1FileName = file;
     TLogAnalysis(file);

@@ -95,7 +95,7 @@ TEST_F(CommandsTest, SavingTheLogWritesItAndThenClearsIt) {
   answerSaveDialog(f, target);
   f.btnSaveApplogClick();
   EXPECT_EQ(dialogTitle, QStringLiteral("Als Datei speichern..."));
-  EXPECT_EQ(proposedName, QStringLiteral("AppLog2019-05-12.txt"));
+  EXPECT_EQ(proposedName, QDir::home().filePath("AppLog2019-05-12.txt")); // no log folder open
   QFile file(target);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("Zeile 1\nZeile \xc3\xa4\n"));
@@ -131,7 +131,7 @@ TEST_F(CommandsTest, ScreenshotIsAPngOfTheWindow) {
   answerSaveDialog(f, target);
   QTest::mouseClick(f.btnScreenshot, Qt::LeftButton);
   EXPECT_EQ(dialogTitle, QStringLiteral("Screenshot"));
-  EXPECT_EQ(proposedName, QStringLiteral("ScreenshotÜbersicht_1.png"));
+  EXPECT_EQ(proposedName, QDir::home().filePath("ScreenshotÜbersicht_1.png"));
   const QImage image(target);
   EXPECT_EQ(image.size(), f.size());
   EXPECT_FALSE(f.ScreenToBild(dir.filePath(QStringLiteral("missing/shot.png"))));
@@ -182,9 +182,10 @@ TEST_F(CommandsTest, HeightChartIsSavedUnderThePageCaption) {
   TForm1 &f = openWithClock();
   const QString target = dir.filePath(QStringLiteral("chart.png"));
   answerSaveDialog(f, target);
+  f.cbxLogDir->setText(dir.path()); // the log folder, beside the flights
   f.mnSaveAsHist->trigger();
   EXPECT_EQ(dialogTitle, QStringLiteral("Als Bild speichern..."));
-  EXPECT_EQ(proposedName, QStringLiteral("Höhenprofil_1.png"));
+  EXPECT_EQ(proposedName, dir.filePath("Höhenprofil_1.png"));
   EXPECT_FALSE(QImage(target).isNull());
 }
 
@@ -368,6 +369,28 @@ TEST_F(CommandsTest, EscapeTakenByAControlOrPopUpClosesOnlyThat) {
     if (!c.closes)
       EXPECT_FALSE(target->isVisible() && target->isWindow());
   }
+}
+
+// The open and folder dialogs start in the log folder of the folder box, also when it lists no flight,
+// never in the program's working folder.
+TEST_F(CommandsTest, FileDialogsStartInTheLogFolder) {
+  TForm1 &f = openWithClock();
+  f.cbxLogDir->setText(dir.path());
+  QStringList starts;
+  f.openFileDialog = [&](const QString &, const QString &folder, const QString &) {
+    starts << folder;
+    return QString();
+  };
+  f.selectDirectoryDialog = [&](const QString &, const QString &folder) {
+    starts << folder;
+    return QString();
+  };
+  f.mnHexdump->trigger();
+  QTest::mouseClick(f.tabCommon->btnSpecial, Qt::LeftButton);
+  f.mnMAVlist->trigger();
+  f.mnSelDirLog->trigger();
+  f.mnSelDirRec->trigger();
+  EXPECT_EQ(starts, QStringList(5, dir.path()));
 }
 
 TEST_F(CommandsTest, QuickChartsShareThePageHeight) {

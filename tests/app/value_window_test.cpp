@@ -138,7 +138,7 @@ TEST_F(ValueWindowTest, SaveWritesTheTableOrTheChartAndReportsAFailure) {
   };
   clickHeader(f, 17);
   f.FORM2->MenuItem2->trigger();
-  EXPECT_EQ(proposed, QStringLiteral("Statistik_für_f_mode_01.csv"));
+  EXPECT_EQ(proposed, logs.path() + QStringLiteral("/Statistik_für_f_mode_01.csv")); // beside the flights
   QFile csv(target);
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QByteArray bytes = csv.readAll();
@@ -154,7 +154,7 @@ TEST_F(ValueWindowTest, SaveWritesTheTableOrTheChartAndReportsAFailure) {
   clickHeader(f, 2);
   target = logs.path() + QStringLiteral("/chart.png");
   f.FORM2->MenuItem2->trigger();
-  EXPECT_EQ(proposed, QStringLiteral("Diagramm_für_voltage_01.png"));
+  EXPECT_EQ(proposed, logs.path() + QStringLiteral("/Diagramm_für_voltage_01.png"));
   QFile png(target);
   ASSERT_TRUE(png.open(QIODevice::ReadOnly));
   EXPECT_TRUE(png.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
