@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,14 @@ TEST_F(MavlinkToolsTest, OpenedFileNamesItsOwnVehicle) {
   f.tabData->cbMAVasCSV->setChecked(true);
   f.mnSensorPX4->trigger();
   EXPECT_EQ(f.StaticText1->text(), "Yuneec H520");
+  // A click on the flight shown before the file shows that flight again.
+  const int shown = f.lbFlights->currentRow();
+  ASSERT_GE(shown, 0);
+  const QRect item = f.lbFlights->visualItemRect(f.lbFlights->item(shown));
+  QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_EQ(f.StaticText1->text(), folderVehicle);
+  EXPECT_EQ(f.detailsModel->table().context.kind, skalorin::details::TableKind::Telemetry);
+  f.mnSensorPX4->trigger();
 
   picked = dir.filePath(QStringLiteral("flight.csv"));
   ASSERT_TRUE(QFile::exists(picked));
