@@ -334,6 +334,13 @@ TEST_F(CommandsTest, EscapeTakenByAControlOrPopUpClosesOnlyThat) {
   const Case cases[] = {
       {"folder box", [](TForm1 &f) -> QWidget * { return f.cbxLogDir->lineEdit(); }, true},
       {"flight list", [](TForm1 &f) -> QWidget * { return f.lbFlights; }, true},
+      {"data point", [](TForm1 &f) -> QWidget * { return f.speDataPoint; }, true},
+      {"application log",
+       [](TForm1 &f) -> QWidget * {
+         f.pcMain->setCurrentWidget(f.tabAppLog);
+         return f.AppLog;
+       },
+       true},
       {"menu bar in keyboard mode",
        [](TForm1 &f) -> QWidget * {
          QTest::keyClick(&f, Qt::Key_Alt); // Alt alone moves the keys to the menu bar
