@@ -20,11 +20,15 @@ class TForm1;
 model::LogSettings CurrentSettings(const TForm1 &f);
 
 // The history rule applied to the text of a combo box.
-inline void PushHistory(HistoryCombo *combo, int limit) {
+inline void PushHistory(HistoryCombo *combo, const QString &entry, int limit) {
   QStringList items = combo->items();
-  flightlog::AddToHistory(items, combo->text(), limit);
+  flightlog::AddToHistory(items, entry, limit);
   const QSignalBlocker block(combo);
   combo->setItems(items);
+}
+
+inline void PushHistory(HistoryCombo *combo, int limit) {
+  PushHistory(combo, combo->text(), limit);
 }
 
 // A text put into a combo box by the program: no handler of the user's edits runs.

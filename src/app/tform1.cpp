@@ -22,7 +22,9 @@
 #include "app/widgets/track_bar.h"
 #include "model/yun_defs.h"
 
+#include "values/window_place.h"
 #include "views/chart_layer.h"
+#include "views/details_model.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -411,14 +413,35 @@ void TForm1::DoForm2Show(int width) {
   if (!FORM2)
     return;
   FORM2->resize(width > 0 ? width : pcMain->width(), FORM2->height());
-  const int left = frameGeometry().left() + pcMain->mapTo(this, QPoint(0, 0)).x();
-  int top = frameGeometry().top() - FORM2->frameGeometry().height() - 20;
-  if (const QScreen *s = screen())
-    top = std::max(top, s->availableGeometry().top());
+  // A hidden value window's frame is not known: the main window's, from the same desktop, stands in.
+  const QSize border =
+      FORM2->isVisible() ? FORM2->frameGeometry().size() - FORM2->size() : frameGeometry().size() - size();
+  values::ValueWindowPlace place;
+  place.frame = FORM2->size() + border;
+  place.preferred = {frameGeometry().left() + pcMain->mapTo(this, QPoint(0, 0)).x(),
+                     frameGeometry().top() - place.frame.height() - 20};
+  place.screen = screen() ? screen()->availableGeometry() : QRect(place.preferred, place.frame);
+  // The table's header and the selected row, which the window hands its values over to, stay visible.
+  QTableView *grid = tabDetails->gridDetails;
+  const QWidget *header = grid->horizontalHeader();
+  place.bandTop = header->mapToGlobal(QPoint(0, 0)).y();
+  place.bandBottom = header->mapToGlobal(QPoint(0, header->height())).y();
+  // The selected row: the data point the user clicked (a header click moves the current cell to the
+  // column's top) and the current cell's row, where they are in view.
+  const int dataPoint = views::DetailsModel::toModelRow(speDataPoint->value());
+  for (const QModelIndex &cell : {grid->currentIndex(), detailsModel->index(dataPoint, 0)}) {
+    const QRect row = grid->visualRect(cell);
+    if (row.isValid() && grid->viewport()->rect().intersects(row))
+      place.bandBottom = std::max(place.bandBottom, grid->viewport()->mapToGlobal(row.bottomLeft()).y() + 1);
+  }
+  place.gap = 4;
+  place.minHeight = std::min(place.frame.height(), 120 + border.height());
+  const QRect frame = values::PlaceValueWindow(place);
+  FORM2->resize(frame.width() - border.width(), frame.height() - border.height());
   // Placed before it is shown: the desktop then puts the window's frame, title bar included, at
   // that point. Moved after the first show, before the frame is known, the title bar would lie
   // above the screen's top edge, out of the user's reach.
-  FORM2->move(left, top);
+  FORM2->move(frame.topLeft());
   FORM2->show();
   TimerDblClick->start();
 }

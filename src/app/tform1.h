@@ -185,6 +185,9 @@ public:
   void copyDetailsCells(bool wholeTable);
   QString proposedLogName() const;
   QString proposedScreenshotName() const;
+  // The folder a save dialog proposes its file in: the log folder beside the flights, else the folder
+  // of the file opened last, else the home folder.
+  QString saveFolder() const;
   void setHighlighterAttached(bool on);
   void EnableMultiSelect();
   void DoForm2Show(int width);
@@ -256,7 +259,10 @@ public:
                       bool textOverview);
   mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan,
                                                bool textOverview) const;
-  QString lastSensorPlusTitle; // vehicle, file and start height of the MAVLink flight shown last
+  QString lastSensorPlusTitle;   // vehicle, file and start height of the MAVLink flight shown last
+  int lastSensorPlusVehicle = 0; // vehicle type of the MAVLink file shown last in the table
+  // Shows a MAVLink file picked outside the open folder: the vehicle caption names the file's vehicle.
+  void showPickedMavlinkFile(const QString &fileName);
 
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
@@ -289,6 +295,7 @@ public:
   std::function<QString(const QString &, const QString &)> selectDirectoryDialog;
   std::function<void(const QString &)> openInFileBrowser;
   bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
+  bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
   Qt::SortOrder overviewSortOrder_ =
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
   void ResetCutMarks();
@@ -368,6 +375,10 @@ public:
   // Injectable for tests: opens a web address or a local document (true when it opened), shows an
   // information box. The web server's base address and the version check's time limit are settings.
   std::function<bool(const QUrl &)> openUrl;
+  // Opens the address; without a browser or file manager to open it, the address (a local file as
+  // its path) goes to status panel 5, where a double click copies it, and to the log. True when it
+  // opened.
+  bool openOrShowUrl(const QUrl &url);
   std::function<void(const QString &)> showInformation;
   QString webServer;
   int versionTimeoutMs = 10000;
@@ -403,9 +414,10 @@ public:
 
   // --- Flight book and problem scan over a folder tree (tform1_scan.cpp) ---
   void btnFlugBuchClick();
-  void YFlugbuch();
-  void BrFlugbuch();
-  void H501Flugbuch();
+  // Each false when the user cancelled its save dialog: the run ends there.
+  bool YFlugbuch();
+  bool BrFlugbuch();
+  bool H501Flugbuch();
   void btnScanErrClick();
   void gridScanResultMouseUp(Qt::MouseButton button, const QPoint &pos);
   void gridScanResultDblClick();
@@ -495,7 +507,6 @@ private:
   void reloadDetails(int mode);
   void selectTableRow(int row, int topRow, int column);
   void openMapLink(bool openStreetMap);
-  void openMapUrl(const QUrl &url);
   void addSearchHistory();
   int topTableRow() const;
   int visibleTableRows() const;
@@ -508,7 +519,7 @@ private:
   QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
   void connectScan();
   void connectValueWindow();
-  void runFlightBook(reports::Family family);
+  bool runFlightBook(reports::Family family);
   QString scanFolderChecked(int errorTag);
   bool scanRunning_ = false;
   QString flightBookFolder_; // scan folder of the flight book run

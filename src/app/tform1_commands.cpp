@@ -5,9 +5,11 @@
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
+#include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
+#include "flightlog/dialog_folder.h"
 #include "maintenance/compl_fn.h"
 #include "model/atomic_file.h"
 #include "model/sk_common.h"
@@ -18,6 +20,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -86,7 +89,8 @@ bool TForm1::saveAppLog(const QString &fileName) {
 }
 
 void TForm1::btnSaveApplogClick() {
-  const QString fileName = saveFileDialog(RSFILESAVE, proposedLogName(), QStringLiteral("Text (*.txt)"));
+  const QString fileName = saveFileDialog(RSFILESAVE, QDir(saveFolder()).filePath(proposedLogName()),
+                                          QStringLiteral("Text (*.txt)"));
   if (!fileName.isEmpty())
     saveAppLog(fileName);
 }
@@ -104,6 +108,13 @@ void TForm1::setHighlighterAttached(bool on) {
     AppLogHighlighter = nullptr;
   }
   AppLog->viewport()->update();
+}
+
+QString TForm1::saveFolder() const {
+  QStringList folders{cbxLogDir->text()};
+  if (!OpenDialog1FileName.isEmpty())
+    folders << QFileInfo(OpenDialog1FileName).path();
+  return flightlog::DialogFolder(folders);
 }
 
 QString TForm1::proposedScreenshotName() const {
@@ -127,7 +138,8 @@ bool TForm1::ScreenToBild(const QString &fileName) {
 void TForm1::btnScreenshotClick() {
   // The caption's accelerator mark is no part of a window title.
   const QString title = QString(RSSCREENSHOT).remove(QLatin1Char('&'));
-  const QString fileName = saveFileDialog(title, proposedScreenshotName(), QStringLiteral("PNG (*.png)"));
+  const QString fileName = saveFileDialog(title, QDir(saveFolder()).filePath(proposedScreenshotName()),
+                                          QStringLiteral("PNG (*.png)"));
   if (!fileName.isEmpty())
     ScreenToBild(fileName);
 }
@@ -138,7 +150,8 @@ void TForm1::mnCopyHistClick() {
 
 void TForm1::mnSaveAsHistClick() {
   const QString proposed = sk_common::CleanDN(pcMain->tabText(2) + QStringLiteral("_1.png"));
-  const QString fileName = saveFileDialog(RSHDIASAVE, proposed, QStringLiteral("PNG (*.png)"));
+  const QString fileName =
+      saveFileDialog(RSHDIASAVE, QDir(saveFolder()).filePath(proposed), QStringLiteral("PNG (*.png)"));
   QString error;
   if (!fileName.isEmpty() && !tabHdia->Chart1->savePng(fileName, &error))
     logError(1043, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
@@ -206,7 +219,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (widget && widget->window() == this && !key->isAutoRepeat()) {
       if (event->type() == QEvent::KeyPress) {
-        keysPressedHere_.insert(key->key());
+        // An Escape that a control takes for itself (the menu bar leaving its keyboard mode, an
+        // editor or a list closing) never reaches the window; only one that reaches it is the
+        // window's shortcut. Pop-ups are windows of their own: their keys are never counted here.
+        if (key->key() != Qt::Key_Escape || watched == this)
+          keysPressedHere_.insert(key->key());
       } else if (keysPressedHere_.remove(key->key())) {
         // Counted once: an event nobody accepts travels on to the parents, and the release of a key
         // pressed elsewhere (Escape closing a drop-down list or a dialog) is no key stroke here.

@@ -9,6 +9,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
+#include "flightlog/dialog_folder.h"
 #include "flightlog/folder_probe.h"
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
@@ -21,7 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QCompleter>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -38,6 +39,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -56,6 +58,7 @@ namespace {
 constexpr int kSettingsPage = 5, kAppLogPage = 6;
 constexpr int kOverviewFitSample = 200; // flight rows the column widths are fitted to
 constexpr int kMinKeyColumnWidth = 80;
+constexpr int kFolderTypingPauseMs = 500; // a pause in typing this long opens the typed folder
 
 int HistoryLength(const TForm1 &f) {
   return f.tabCommon->speItems->value();
@@ -240,8 +243,10 @@ void TForm1::SelDirAct(const QString &flightName) {
       btnConv->setEnabled(true);
       mnConvert->setEnabled(true);
       status(5, RSFLDIR);
-      SetText(cbxLogDir, flightlog::WithoutDelimiter(folder));
-      PushHistory(cbxLogDir, HistoryLength(*this));
+      // A folder the user typed stays as typed, a trailing "/" included: the user may be typing on.
+      if (!folderTyped_)
+        SetText(cbxLogDir, flightlog::WithoutDelimiter(folder));
+      PushHistory(cbxLogDir, flightlog::WithoutDelimiter(folder), HistoryLength(*this));
       if (pcMain->currentIndex() == kSettingsPage || pcMain->currentIndex() == kAppLogPage)
         pcMain->setCurrentIndex(0);
       {
@@ -407,7 +412,8 @@ void TForm1::markSelectedFlightInOverview() {
 void TForm1::SelDirSet() {
   status(5, CAPSELDIR);
   log(CAPSELDIR);
-  const QString chosen = selectDirectoryDialog(CAPSELDIR, SelectDirectoryDialog1.InitialDir);
+  const QString chosen = selectDirectoryDialog(
+      CAPSELDIR, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
   if (chosen.isEmpty())
     return;
   SetText(cbxLogDir, chosen);
@@ -417,7 +423,8 @@ void TForm1::SelDirSet() {
 void TForm1::SelDirProt() {
   status(5, CAPSELPROT);
   log(CAPSELPROT);
-  const QString chosen = selectDirectoryDialog(CAPSELPROT, SelectDirectoryDialog1.InitialDir);
+  const QString chosen = selectDirectoryDialog(
+      CAPSELPROT, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
   if (!chosen.isEmpty())
     SetText(tabScan->cbxScanDir, chosen);
 }
@@ -435,20 +442,35 @@ void TForm1::connectFolder() {
   selectDirectoryDialog = [this](const QString &title, const QString &start) {
     return QFileDialog::getExistingDirectory(this, title, start);
   };
-  openInFileBrowser = [](const QString &folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
+  openInFileBrowser = [this](const QString &folder) {
+    openOrShowUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
   };
   auto explore = [this](const QString &folder) { openInFileBrowser(folder); };
 
-  connect(cbxLogDir->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &typed) {
+  // The history is offered in a list below the box, never written into the text: what the user types
+  // stays exactly as typed.
+  cbxLogDir->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  // A typed folder opens once the typing pauses, so the folders a path passes on its way open nothing
+  // (and a slow folder never holds up the keys); Return opens it at once.
+  auto *typing = new QTimer(this);
+  typing->setObjectName(QStringLiteral("folderTypingTimer"));
+  typing->setSingleShot(true);
+  typing->setInterval(kFolderTypingPauseMs);
+  connect(cbxLogDir->lineEdit(), &QLineEdit::textEdited, typing, qOverload<>(&QTimer::start));
+  auto openTyped = [this, typing] {
+    typing->stop();
+    const QScopedValueRollback typed(folderTyped_, true);
     SelDirAct(QString());
-    // A "/" the user has just typed names the folder that opened: it stays, so that a path can be typed
-    // on past a folder that opens on the way.
-    if (typed != cbxLogDir->text() && flightlog::WithoutDelimiter(typed) == cbxLogDir->text())
-      SetText(cbxLogDir, typed);
-  });
+  };
+  connect(typing, &QTimer::timeout, this, openTyped);
+  connect(cbxLogDir->lineEdit(), &QLineEdit::returnPressed, this, openTyped);
   // Only an edit or a pick opens the folder; leaving the box does not.
-  connect(cbxLogDir, &HistoryCombo::picked, this, [this] { SelDirAct(QString()); });
+  auto openPicked = [this, typing] {
+    typing->stop();
+    SelDirAct(QString());
+  };
+  connect(cbxLogDir, &HistoryCombo::picked, this, openPicked);
+  connect(cbxLogDir->completer(), qOverload<const QString &>(&QCompleter::activated), this, openPicked);
   connect(mnReload, &QAction::triggered, this, [this] { SelDirAct(QString()); });
   connect(sbtnLogDir, &QToolButton::clicked, this, &TForm1::SelDirSet);
   connect(mnSelDirLog, &QAction::triggered, this, &TForm1::SelDirSet);

@@ -4,9 +4,11 @@
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
+#include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
+#include "flightlog/dialog_folder.h"
 #include "mavlink/hex_dump.h"
 
 #include <QAction>
@@ -22,8 +24,9 @@ namespace skalorin::app {
 namespace {
 // Asks for the file to dump; empty when the user cancelled.
 QString chooseHexFile(TForm1 &form) {
-  const QString file = form.openFileDialog(CAPSELECTFOR + CAPHEXDUMP + QStringLiteral("..."),
-                                           form.OpenDialog1InitialDir, QString());
+  const QString file = form.openFileDialog(
+      CAPSELECTFOR + CAPHEXDUMP + QStringLiteral("..."),
+      flightlog::DialogFolder({form.OpenDialog1InitialDir, form.cbxLogDir->text()}), QString());
   if (!file.isEmpty())
     form.OpenDialog1FileName = file;
   return file;

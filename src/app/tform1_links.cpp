@@ -45,11 +45,20 @@ QString TForm1::localManualPath() {
   return folder + QLatin1Char('/') + MANUAL;
 }
 
+bool TForm1::openOrShowUrl(const QUrl &url) {
+  if (openUrl(url))
+    return true;
+  const QString address = url.isLocalFile() ? url.toLocalFile() : url.toString();
+  status(5, address);
+  log(address);
+  return false;
+}
+
 bool TForm1::OpenManual() {
   const QString local = localManualPath();
   if (QFileInfo::exists(local))
-    return openUrl(QUrl::fromLocalFile(local));
-  return openUrl(QUrl(webServer + MANUALPATH + MANUAL));
+    return openOrShowUrl(QUrl::fromLocalFile(local));
+  return openOrShowUrl(QUrl(webServer + MANUALPATH + MANUAL));
 }
 
 QString TForm1::OpenDownload() {
@@ -109,15 +118,16 @@ void TForm1::connectLinks() {
   connect(lblUpdate, &LinkLabel::clicked, this, &TForm1::CheckVersion);
   connect(mnDownload, &QAction::triggered, this, &TForm1::CheckVersion);
   connect(tabCommon->lblGitHub, &LinkLabel::clicked, this, [this] {
-    if (openUrl(QUrl(tabCommon->lblGitHub->toolTip())))
+    if (openOrShowUrl(QUrl(tabCommon->lblGitHub->toolTip())))
       tabCommon->lblGitHub->setVisited();
   });
   connect(tabCommon->lblMAVcommon, &LinkLabel::clicked, this, [this] {
-    if (openUrl(QUrl(MAVCOMMONURL)))
+    if (openOrShowUrl(QUrl(MAVCOMMONURL)))
       tabCommon->lblMAVcommon->setVisited();
   });
-  connect(mnHomepage, &QAction::triggered, this, [this] { openUrl(QUrl(webServer)); });
-  tabCommon->Image4->installEventFilter(new ClickFilter(tabCommon->Image4, [this] { openUrl(QUrl(QTURL)); }));
+  connect(mnHomepage, &QAction::triggered, this, [this] { openOrShowUrl(QUrl(webServer)); });
+  tabCommon->Image4->installEventFilter(
+      new ClickFilter(tabCommon->Image4, [this] { openOrShowUrl(QUrl(QTURL)); }));
 }
 
 } // namespace skalorin::app

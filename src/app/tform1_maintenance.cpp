@@ -10,6 +10,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
+#include "flightlog/dialog_folder.h"
 #include "flightlog/log_files.h"
 #include "maintenance/archive.h"
 #include "maintenance/clean.h"
@@ -31,6 +32,17 @@ namespace skalorin::app {
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV (*.csv);;* (*)");
+
+// The flight the delete command acts on: the current row while it is selected, else the one selected
+// row. A current row the user deselected (Ctrl+click) is no choice, and with several rows selected the
+// command cannot tell which one is meant.
+const QListWidgetItem *FlightToDelete(const QListWidget *flights) {
+  const QListWidgetItem *current = flights->currentItem();
+  if (current && current->isSelected())
+    return current;
+  const QList<QListWidgetItem *> selected = flights->selectedItems();
+  return selected.size() == 1 ? selected.constFirst() : nullptr;
+}
 
 } // namespace
 
@@ -56,7 +68,7 @@ void TForm1::CombineLogs() {
 
 void TForm1::mnCleanCSVClick() {
   QCoreApplication::processEvents();
-  const QString file = openFileDialog(CAPCLEANCSV, cbxLogDir->text(), kCsvFilter);
+  const QString file = openFileDialog(CAPCLEANCSV, flightlog::DialogFolder({cbxLogDir->text()}), kCsvFilter);
   if (file.isEmpty())
     return;
   btnShowHexTag = 0;
@@ -68,7 +80,7 @@ void TForm1::btnDeleteLnClick() {
   const QString start = tabData->edDeleteLn->text();
   if (start.isEmpty())
     return;
-  const QString file = openFileDialog(CAPDELETELN, cbxLogDir->text(), kCsvFilter);
+  const QString file = openFileDialog(CAPDELETELN, flightlog::DialogFolder({cbxLogDir->text()}), kCsvFilter);
   if (file.isEmpty())
     return;
   const BusyCursor busy;
@@ -76,10 +88,11 @@ void TForm1::btnDeleteLnClick() {
 }
 
 void TForm1::mnFlDelClick() {
-  if (lbFlights->currentRow() < 0 || !lbFlights->currentItem())
+  const QListWidgetItem *chosen = FlightToDelete(lbFlights);
+  if (!chosen)
     return;
   const maintenance::FlightRef flight{flightlog::Layout(folderLayout), V_TYPE, cbxLogDir->text(), KPATH,
-                                      lbFlights->currentItem()->text()};
+                                      chosen->text()};
   const QStringList files = maintenance::FlightFiles(flight);
   if (files.isEmpty())
     return;

@@ -7,11 +7,13 @@
 #include "app/tform2.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/status_bar.h"
+#include "flightlog/dialog_folder.h"
 #include "mavlink/file_bytes.h"
 #include "mavlink/message_list.h"
 #include "mavlink/tlog_altitude.h"
 #include "mavlink/tlog_split.h"
 #include "model/atomic_file.h"
+#include "model/yun_defs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,10 +33,8 @@ constexpr qint64 MinFrameFileBytes = 21; // a file of 20 bytes or fewer holds no
 
 // The file chosen in the open dialog for the MAVLink commands; empty when the user cancelled.
 QString chooseMavlinkFile(TForm1 &form, const QString &filter) {
-  QString start = form.OpenDialog1InitialDir;
   const QString sensor = QDir(form.cbxLogDir->text()).filePath(QStringLiteral("Sensor"));
-  if (QFileInfo(sensor).isDir())
-    start = sensor;
+  const QString start = flightlog::DialogFolder({sensor, form.OpenDialog1InitialDir, form.cbxLogDir->text()});
   const QString file = form.openFileDialog(CAPSENSORPLUS, start, filter);
   if (file.isEmpty())
     return {};
@@ -70,10 +70,21 @@ void TForm1::OpenSensorPlus() {
   if (file.isEmpty())
     return;
   closeValueWindow(*this);
-  if (QFileInfo(file).suffix() == QStringLiteral("csv"))
+  if (QFileInfo(file).suffix() == QStringLiteral("csv")) {
+    lbFlightsTag = -1; // no flight of the list is on display: a click on any of them shows it again
     AnzeigePX4CSV(file);
-  else
-    call(seams.ShowSensorPlus, file, 0, tabConvert->cbSensorKML->isChecked(), true, false, false);
+    StaticText1->clear(); // the CSV names no vehicle, and the folder's is not the file's
+  } else {
+    showPickedMavlinkFile(file);
+  }
+}
+
+void TForm1::showPickedMavlinkFile(const QString &fileName) {
+  lbFlightsTag = -1; // no flight of the list is on display: a click on any of them shows it again
+  lastSensorPlusVehicle = 0;
+  call(seams.ShowSensorPlus, fileName, 0, tabConvert->cbSensorKML->isChecked(), true, false, false);
+  if (lastSensorPlusVehicle != 0)
+    StaticText1->setText(yun_defs::VTypeToStr(lastSensorPlusVehicle));
 }
 
 void TForm1::AusgabeMessages(const QString &fileName, QStringList &list) {
@@ -197,7 +208,9 @@ void TForm1::TLogAnalysis(const QString &fileName) {
 }
 
 void TForm1::btnSpecialClick() {
-  const QString file = openFileDialog(CAPSENSORPLUS, OpenDialog1InitialDir, QStringLiteral("*.tlog;;*"));
+  const QString file =
+      openFileDialog(CAPSENSORPLUS, flightlog::DialogFolder({OpenDialog1InitialDir, cbxLogDir->text()}),
+                     QStringLiteral("*.tlog;;*"));
   if (!file.isEmpty()) {
     OpenDialog1FileName = file;
     TLogAnalysis(file);

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -124,7 +123,7 @@ private:
 } // namespace
 
 void TForm1::connectScan() {
-  openDocument = [](const QString &file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+  openDocument = [this](const QString &file) { openOrShowUrl(QUrl::fromLocalFile(file)); };
   QTableView *grid = tabScan->gridScanResult;
   scanResultModel = new views::ScanResultModel(grid);
   scanResultModel->setHeader(0, RSNUM);
@@ -200,11 +199,11 @@ void TForm1::btnFlugBuchClick() {
   flightBookFolder_ = scanFolderChecked(errorTag);
   if (flightBookFolder_.isEmpty())
     return;
-  // Every family whose logs lie in the tree gets its book; the numbers run on from book to book.
+  // Every family whose logs lie in the tree gets its book; the numbers run on from book to book. A
+  // cancelled save dialog ends the run: the books saved before it stay saved.
   flightBookNumber_ = 1;
-  YFlugbuch();
-  BrFlugbuch();
-  H501Flugbuch();
+  if (YFlugbuch() && BrFlugbuch())
+    H501Flugbuch();
   if (flightBookNumber_ == 1) {
     status(5, T(reports::text::RSNOTFOUND));
     log(T(reports::text::RSNOTFOUND));
@@ -213,19 +212,19 @@ void TForm1::btnFlugBuchClick() {
                                     QLatin1Char(')'));
 }
 
-void TForm1::YFlugbuch() {
-  runFlightBook(reports::Family::GroundStation);
+bool TForm1::YFlugbuch() {
+  return runFlightBook(reports::Family::GroundStation);
 }
 
-void TForm1::BrFlugbuch() {
-  runFlightBook(reports::Family::Breeze);
+bool TForm1::BrFlugbuch() {
+  return runFlightBook(reports::Family::Breeze);
 }
 
-void TForm1::H501Flugbuch() {
-  runFlightBook(reports::Family::H501);
+bool TForm1::H501Flugbuch() {
+  return runFlightBook(reports::Family::H501);
 }
 
-void TForm1::runFlightBook(reports::Family family) {
+bool TForm1::runFlightBook(reports::Family family) {
   const model::LogSettings settings = CurrentSettings(*this);
   QProgressBar *progress = tabScan->ProgressBarScan;
   reports::FlightBook book;
@@ -234,7 +233,7 @@ void TForm1::runFlightBook(reports::Family family) {
     QCoreApplication::processEvents();
     book = reports::ListFlightBook(flightBookFolder_, family, flightBookNumber_);
     if (book.files.isEmpty())
-      return;
+      return true;
     status(0, QString::number(book.folders));
     status(1, QString::number(book.files.size()));
     log(QString::number(book.files.size()) + T(reports::text::RSTURNS));
@@ -251,7 +250,7 @@ void TForm1::runFlightBook(reports::Family family) {
   if (book.badFiles > 0)
     log(QString::number(book.badFiles) + T(reports::text::RSBADFILES));
   if (book.flights() == 0) // no flight, no book
-    return;
+    return true;
   const reports::ReportHeader header{cbxText->text(), model::FromQDateTime(clock->now())};
   const int format = tabScan->rgCSVtext->itemIndex();
   QStringList output;
@@ -267,7 +266,7 @@ void TForm1::runFlightBook(reports::Family family) {
                            (format < 0 ? QString() : reports::FlightBookFileName(family, format == 1));
   const QString chosen = saveFileDialog(T(reports::text::RSPROTSAVE), proposed, QString());
   if (chosen.isEmpty())
-    return;
+    return false;
   progress->setValue(0);
   QString error;
   if (model::WriteFileAtomic(chosen, reports::FlightBookBytes(output), &error)) {
@@ -280,6 +279,7 @@ void TForm1::runFlightBook(reports::Family family) {
                                                       : 7593,
              chosen + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
   }
+  return true;
 }
 
 void TForm1::btnScanErrClick() {
@@ -389,7 +389,7 @@ void TForm1::gridScanResultDblClick() {
     return;
   const int kind = scanResultKind;
   if (kind == reports::kScanPX4Emergency || kind == reports::kScanPX4Text) {
-    call(seams.ShowSensorPlus, path, 0, tabConvert->cbSensorKML->isChecked(), true, false, false);
+    showPickedMavlinkFile(path);
     pcMain->setCurrentWidget(tabAppLog);
     return;
   }

@@ -113,6 +113,7 @@ charts::ChartSeries toSeries(const std::vector<mavlink::ChartPoint> &points) {
 // Charts and the chart title of the table display.
 void TForm1::sensorPlusShown(const mavlink::SensorPlusResult &result) {
   lastSensorPlusTitle = result.titleLine;
+  lastSensorPlusVehicle = result.vehicleType;
   QStringList title{result.titleLine};
   if (!result.heightLine.isEmpty()) {
     lastSensorPlusTitle += "\n" + result.heightLine;

@@ -228,7 +228,7 @@ void TForm1::gridDetailsDblClick(int column, int row) {
   if (const auto columns = details::MapColumnsOf(table.context, table);
       columns && (column == columns->latitude || column == columns->longitude)) {
     if (const auto url = details::MapLinkOfRow(details::MapService::GoogleMaps, table.context, table, row)) {
-      openMapUrl(*url);
+      openOrShowUrl(*url);
       return;
     }
   }
@@ -534,16 +534,7 @@ void TForm1::openMapLink(bool openStreetMap) {
                                                        : details::MapService::GoogleMaps,
                                          table.context, table, views::DetailsModel::toTableRow(top));
   if (url)
-    openMapUrl(*url);
-}
-
-// Without a browser to open it, the link goes to the status bar (a double click there copies it)
-// and to the log.
-void TForm1::openMapUrl(const QUrl &url) {
-  if (openUrl(url))
-    return;
-  status(5, url.toString());
-  log(url.toString());
+    openOrShowUrl(*url);
 }
 
 void TForm1::mnGoogleMapClick() {

@@ -35,6 +35,7 @@ TForm2 *TForm1::valueWindow() {
   if (FORM2) {
     FORM2->TIMESTR = &TIMESTR;
     FORM2->reporter = this;
+    FORM2->saveFolder = saveFolder();
   }
   return FORM2;
 }

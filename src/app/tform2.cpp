@@ -1,6 +1,7 @@
 #include "app/tform2.h"
 
 #include "app/strings.h"
+#include "flightlog/dialog_folder.h"
 #include "model/atomic_file.h"
 #include "model/cell_colors.h"
 #include "model/datetime.h"
@@ -319,8 +320,8 @@ void TForm2::MenuItem2Click() {
   const bool table = !StringGrid1->isHidden();
   const QString proposed =
       sk_common::CleanDN(windowTitle()) + (table ? QStringLiteral("_01.csv") : QStringLiteral("_01.png"));
-  const QString fileName =
-      saveFileDialog(RSFILESAVE, proposed, QString::fromUtf8(table ? CSVFILTER : PNGFILTER));
+  const QString fileName = saveFileDialog(RSFILESAVE, flightlog::ProposedFileIn({saveFolder}, proposed),
+                                          QString::fromUtf8(table ? CSVFILTER : PNGFILTER));
   if (fileName.isEmpty())
     return; // cancelled
   if (table)

@@ -51,6 +51,7 @@ public:
   // Set by the main window: its mailbox and its status bar and log.
   QString *TIMESTR = nullptr;
   Reporter *reporter = nullptr;
+  QString saveFolder; // where a save proposes its file: beside the flight shown
   // Injectable for tests: the save dialog (title, proposed name, filter) -> chosen name or empty.
   std::function<QString(const QString &, const QString &, const QString &)> saveFileDialog;
 

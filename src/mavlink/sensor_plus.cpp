@@ -8,6 +8,7 @@
 #include "mavlink/sensor_plus_track.h"
 #include "model/atomic_file.h"
 #include "model/format.h"
+#include "model/log_context.h"
 #include "model/map_links.h"
 #include "model/mav_defs.h"
 #include "model/reporter.h"
@@ -874,12 +875,12 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   reporter.status(5, fileName);
   reporter.status(0, QString::number(res.fileSize));
   reporter.status(1, QString::number(d.recordCount));
-  QString title = yun_defs::VTypeToStr(10) + "    ";
+  res.vehicleType = model::kVtTyphoonHPlus;
   if (QFileInfo(fileName).suffix().compare(QLatin1String("tlog"), Qt::CaseInsensitive) == 0)
-    title = yun_defs::VTypeToStr(12) + "    ";
+    res.vehicleType = model::kVtH520;
   if (res.mantisQ)
-    title = yun_defs::VTypeToStr(11) + "    ";
-  res.titleLine = title + shortName;
+    res.vehicleType = model::kVtMantisQ;
+  res.titleLine = yun_defs::VTypeToStr(res.vehicleType) + "    " + shortName;
 
   if (d.startAltMM != 0) {
     reporter.log(QString());

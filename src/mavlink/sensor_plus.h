@@ -68,6 +68,7 @@ struct SensorPlusResult {
   SensorPlusCharts charts;
   std::vector<TrackItem> track;
   QString heightLine;   // "Höhe bei Null: ..." for the chart title, empty without a position
+  int vehicleType = 0;  // the vehicle the file belongs to (model::kVt...), named by the title line
   QString titleLine;    // vehicle name and file name for the chart title
   QStringList csvLines; // the CSV rows (table mode), without the header
   QString csvFile;      // written CSV, empty when none

@@ -4,6 +4,7 @@
 #include "app/pages/applog_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
+#include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
@@ -32,7 +33,11 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 
 using namespace skalorin::app;
 using skalorin::model::FixedClock;
@@ -93,7 +98,7 @@ TEST_F(CommandsTest, SavingTheLogWritesItAndThenClearsIt) {
   answerSaveDialog(f, target);
   f.btnSaveApplogClick();
   EXPECT_EQ(dialogTitle, QStringLiteral("Als Datei speichern..."));
-  EXPECT_EQ(proposedName, QStringLiteral("AppLog2019-05-12.txt"));
+  EXPECT_EQ(proposedName, QDir::home().filePath("AppLog2019-05-12.txt")); // no log folder open
   QFile file(target);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("Zeile 1\nZeile \xc3\xa4\n"));
@@ -156,7 +161,7 @@ TEST_F(CommandsTest, ScreenshotIsAPngOfTheWindow) {
   answerSaveDialog(f, target);
   QTest::mouseClick(f.btnScreenshot, Qt::LeftButton);
   EXPECT_EQ(dialogTitle, QStringLiteral("Screenshot"));
-  EXPECT_EQ(proposedName, QStringLiteral("ScreenshotÜbersicht_1.png"));
+  EXPECT_EQ(proposedName, QDir::home().filePath("ScreenshotÜbersicht_1.png"));
   const QImage image(target);
   EXPECT_EQ(image.size(), f.size());
   EXPECT_FALSE(f.ScreenToBild(dir.filePath(QStringLiteral("missing/shot.png"))));
@@ -207,9 +212,10 @@ TEST_F(CommandsTest, HeightChartIsSavedUnderThePageCaption) {
   TForm1 &f = openWithClock();
   const QString target = dir.filePath(QStringLiteral("chart.png"));
   answerSaveDialog(f, target);
+  f.cbxLogDir->setText(dir.path()); // the log folder, beside the flights
   f.mnSaveAsHist->trigger();
   EXPECT_EQ(dialogTitle, QStringLiteral("Als Bild speichern..."));
-  EXPECT_EQ(proposedName, QStringLiteral("Höhenprofil_1.png"));
+  EXPECT_EQ(proposedName, dir.filePath("Höhenprofil_1.png"));
   EXPECT_FALSE(QImage(target).isNull());
 }
 
@@ -345,6 +351,83 @@ TEST_F(CommandsTest, AKeyPressedInAnotherWindowIsNoShortcutHere) {
   EXPECT_TRUE(f.isVisible());
   QTest::keyClick(f.lbFlights, Qt::Key_Escape);
   EXPECT_FALSE(f.isVisible());
+}
+
+// Escape closes the window from the controls that leave it alone, and only closes what takes it for
+// itself: the menu bar's keyboard mode, a menu, the folder box's completion list.
+TEST_F(CommandsTest, EscapeTakenByAControlOrPopUpClosesOnlyThat) {
+  struct Case {
+    const char *what;
+    std::function<QWidget *(TForm1 &)> open; // what receives the press
+    bool closes;
+  };
+  const Case cases[] = {
+      {"folder box", [](TForm1 &f) -> QWidget * { return f.cbxLogDir->lineEdit(); }, true},
+      {"flight list", [](TForm1 &f) -> QWidget * { return f.lbFlights; }, true},
+      {"data point", [](TForm1 &f) -> QWidget * { return f.speDataPoint; }, true},
+      {"application log",
+       [](TForm1 &f) -> QWidget * {
+         f.pcMain->setCurrentWidget(f.tabAppLog);
+         return f.AppLog;
+       },
+       true},
+      {"menu bar in keyboard mode",
+       [](TForm1 &f) -> QWidget * {
+         QTest::keyClick(&f, Qt::Key_Alt); // Alt alone moves the keys to the menu bar
+         return QApplication::focusWidget();
+       },
+       false},
+      {"menu",
+       [](TForm1 &f) -> QWidget * {
+         f.PopUpMenuFlights->popup(f.lbFlights->mapToGlobal(QPoint(5, 5)));
+         return f.PopUpMenuFlights;
+       },
+       false},
+      {"completion list",
+       [](TForm1 &f) -> QWidget * {
+         f.cbxLogDir->setItems({QDir::tempPath()});
+         f.cbxLogDir->lineEdit()->clear();
+         QTest::keyClick(f.cbxLogDir->lineEdit(), Qt::Key_Slash);
+         return f.cbxLogDir->completer()->popup();
+       },
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm1 &f = openWithClock();
+    QApplication::setActiveWindow(&f);
+    f.cbxLogDir->lineEdit()->setFocus();
+    QWidget *target = c.open(f);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->isVisible());
+    QTest::keyPress(target, Qt::Key_Escape);
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
+    EXPECT_EQ(!f.isVisible(), c.closes);
+    if (!c.closes)
+      EXPECT_FALSE(target->isVisible() && target->isWindow());
+  }
+}
+
+// The open and folder dialogs start in the log folder of the folder box, also when it lists no flight,
+// never in the program's working folder.
+TEST_F(CommandsTest, FileDialogsStartInTheLogFolder) {
+  TForm1 &f = openWithClock();
+  f.cbxLogDir->setText(dir.path());
+  QStringList starts;
+  f.openFileDialog = [&](const QString &, const QString &folder, const QString &) {
+    starts << folder;
+    return QString();
+  };
+  f.selectDirectoryDialog = [&](const QString &, const QString &folder) {
+    starts << folder;
+    return QString();
+  };
+  f.mnHexdump->trigger();
+  QTest::mouseClick(f.tabCommon->btnSpecial, Qt::LeftButton);
+  f.mnMAVlist->trigger();
+  f.mnSelDirLog->trigger();
+  f.mnSelDirRec->trigger();
+  EXPECT_EQ(starts, QStringList(5, dir.path()));
 }
 
 TEST_F(CommandsTest, QuickChartsShareThePageHeight) {

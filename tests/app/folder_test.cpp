@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace skalorin::app;
@@ -77,6 +79,14 @@ protected:
   QTableView *grid() const { return form->tabOverview->gridOverview; }
   QAbstractItemModel *table() const { return grid()->model(); }
   void clickHeader(int column) { emit grid()->horizontalHeader()->sectionClicked(column); }
+  // A typed folder opens once the typing pauses.
+  bool typingPending() const {
+    const auto *timer = form->findChild<QTimer *>("folderTypingTimer");
+    return timer && timer->isActive();
+  }
+  void pauseTyping() const {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !typingPending(); }, 5000));
+  }
 };
 
 } // namespace
@@ -180,6 +190,7 @@ TEST_F(FolderTest, TypedFolderThatDoesNotExistOnlyDisablesArchive) {
   QApplication::clipboard()->setText("/nowhere/at/all");
   f.cbxLogDir->lineEdit()->selectAll();
   QTest::keyClick(f.cbxLogDir->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+  pauseTyping();
   ASSERT_EQ(f.cbxLogDir->text(), "/nowhere/at/all");
   EXPECT_FALSE(f.btnArchive->isEnabled());
   EXPECT_EQ(f.lbFlights->count(), 3);
@@ -372,7 +383,47 @@ TEST_F(FolderTest, TypingAPathOnPastAFolderThatOpensKeepsTheTypedSlash) {
   edit->setFocus();
   edit->end(false);
   QTest::keyClicks(edit, QStringLiteral("/Breeze"));
+  pauseTyping();
   EXPECT_EQ(f.cbxLogDir->text(), logs.path() + QStringLiteral("/Breeze"));
   ASSERT_EQ(f.lbFlights->count(), 1);
   EXPECT_EQ(f.lbFlights->item(0)->text(), QStringLiteral("17"));
+}
+
+// Typed key by key, a path stays exactly as typed: the history is offered in the list below the box,
+// never completed into the text, and the folders the path passes on its way (here a log folder that is
+// the start of the name typed) open nothing. The folder typed opens once the typing pauses.
+TEST_F(FolderTest, TypedPathStaysAsTypedAndOnlyTheWholePathOpens) {
+  LogFolder logs;
+  logs.write("FlightLog/Telemetry/Telemetry_00001.csv", Telemetry(GpsFlight(0, 6)));
+  logs.write("FlightLog2/Telemetry/Telemetry_00001.csv", Telemetry(GpsFlight(0, 6)));
+  logs.write("FlightLog2/Telemetry/Telemetry_00002.csv", Telemetry(GpsFlight(0, 6)));
+  FlightLogFolder other;
+  TForm1 &f = open({other.folder()});
+  ASSERT_EQ(f.lbFlights->count(), 3);
+  QLineEdit *edit = f.cbxLogDir->lineEdit();
+  QApplication::setActiveWindow(&f);
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Slash);
+  EXPECT_EQ(f.cbxLogDir->text(), "/"); // the history entry beginning with "/" is only offered
+  EXPECT_EQ(edit->selectedText(), "");
+  EXPECT_TRUE(f.cbxLogDir->completer()->popup()->isVisible());
+  const QString typed = logs.path() + "/FlightLog2";
+  QTest::keyClicks(edit, typed.mid(1));
+  EXPECT_EQ(f.cbxLogDir->text(), typed);
+  EXPECT_EQ(f.lbFlights->count(), 3); // nothing opened on the way
+  pauseTyping();
+  EXPECT_EQ(f.cbxLogDir->text(), typed);
+  EXPECT_EQ(edit->cursorPosition(), typed.size());
+  EXPECT_EQ(f.lbFlights->count(), 2);
+  EXPECT_FALSE(f.cbxLogDir->items().contains(logs.path() + "/FlightLog"));
+  EXPECT_EQ(f.cbxLogDir->items().value(0), typed);
+
+  // Return opens what is typed at once.
+  edit->selectAll();
+  QTest::keyClicks(edit, other.folder());
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_FALSE(typingPending());
+  EXPECT_EQ(f.cbxLogDir->text(), other.folder());
+  EXPECT_EQ(f.lbFlights->count(), 3);
 }

@@ -1,6 +1,7 @@
 #include "frame_fixture.h"
 
 #include "app/pages/settings_pages.h"
+#include "app/widgets/history_combo.h"
 #include "app/widgets/link_label.h"
 #include "app/widgets/status_bar.h"
 
@@ -162,6 +163,35 @@ TEST_F(LinksTest, ALinkThatDoesNotOpenKeepsItsColourAndTheDownloadSaysSo) {
   f.mnManual->trigger();
   EXPECT_EQ(f.lblManual->palette().color(QPalette::WindowText), navy);
   EXPECT_EQ(f.OpenDownload(), QStringLiteral("Repository nicht vorhanden"));
+}
+
+// Without a browser or file manager, each link and the folder command show their address in panel 5
+// (a double click there copies it) and write it to the log.
+TEST_F(LinksTest, ALinkWithNothingToOpenItShowsItsAddress) {
+  TForm1 &f = openWithOpener(false);
+  QTemporaryDir folder;
+  f.cbxLogDir->setText(folder.path());
+  const struct {
+    const char *what;
+    std::function<void()> click;
+    QString address;
+  } cases[] = {
+      {"manual", [&] { f.mnManual->trigger(); }, f.webServer + "/pdf/Skalorin.pdf"},
+      {"manual label", [&] { f.lblManual->clicked(); }, f.webServer + "/pdf/Skalorin.pdf"},
+      {"homepage", [&] { f.mnHomepage->trigger(); }, f.webServer},
+      {"repository", [&] { f.tabCommon->lblGitHub->clicked(); }, f.tabCommon->lblGitHub->toolTip()},
+      {"message set", [&] { f.tabCommon->lblMAVcommon->clicked(); },
+       "https://mavlink.io/en/messages/common.html"},
+      {"Qt picture", [&] { QTest::mouseClick(f.tabCommon->Image4, Qt::LeftButton); }, "https://www.qt.io"},
+      {"log folder", [&] { f.mnExploreLog->trigger(); }, folder.path() + '/'},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    f.StatusBar1->setPanelText(5, QString());
+    c.click();
+    EXPECT_EQ(f.StatusBar1->panelText(5), c.address);
+    EXPECT_EQ(f.AppLog->lines().last(), c.address);
+  }
 }
 
 TEST_F(LinksTest, LabelTurnsBoldWhileTheMouseIsOverIt) {

@@ -226,6 +226,38 @@ TEST_F(MaintenanceTest, DeletesAFlightAfterTheConfirmation) {
   EXPECT_TRUE(f.AppLog->lines().contains("Lösche FlightLog 00002: 4 Dateien gelöscht"));
 }
 
+// A current row deselected by Ctrl+click names no flight, on the data page (several rows may be
+// selected there) as on every other page: the command asks nothing and deletes nothing.
+TEST_F(MaintenanceTest, DeleteWithTheCurrentRowDeselectedDoesNothing) {
+  DemoFolder demo;
+  TForm1 &f = openDemo(demo);
+  QStringList asked;
+  f.confirmDialog = [&](const QString &, const QString &text) {
+    asked << text;
+    return true;
+  };
+  for (QWidget *page : {static_cast<QWidget *>(f.tabOverview), static_cast<QWidget *>(f.tabSettings)}) {
+    SCOPED_TRACE(page->objectName().toStdString());
+    f.pcMain->setCurrentWidget(page);
+    f.pcSettings3->setCurrentWidget(f.tabData);
+    clickFlight(f, 1);
+    clickFlight(f, 1, Qt::ControlModifier);
+    ASSERT_EQ(f.lbFlights->currentRow(), 1);
+    ASSERT_TRUE(f.lbFlights->selectedItems().isEmpty());
+    f.mnFlDel->trigger();
+    EXPECT_TRUE(asked.isEmpty()) << asked.join('|').toStdString();
+    EXPECT_EQ(Items(f.lbFlights), (QStringList{"00001", "00002", "00003"}));
+  }
+  // Of two selected rows, Ctrl+click on one leaves the other as the flight meant.
+  clickFlight(f, 0);
+  clickFlight(f, 2, Qt::ControlModifier);
+  clickFlight(f, 2, Qt::ControlModifier);
+  f.mnFlDel->trigger();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked.constFirst().startsWith("Lösche FlightLog 00001?"));
+  EXPECT_EQ(Items(f.lbFlights), (QStringList{"00002", "00003"}));
+}
+
 TEST_F(MaintenanceTest, ArchiveRenamesTheFolderAndTheFolderBoxFollows) {
   DemoFolder demo;
   TForm1 &f = openDemo(demo);

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,4 +155,34 @@ TEST_F(MavlinkToolsTest, MessageFilterSwitchesADecoderOff) {
   f.tabData->MAVmsg->setChecked(4, false); // ATTITUDE (30)
   EXPECT_EQ(attitudeRows(), 0);
   EXPECT_GT(f.detailsModel->rowCount(), 0); // the frames stay in the table
+}
+
+// A MAVLink file opened from the menu over an open ground-station folder: the vehicle caption names the
+// file's vehicle, not the folder's; its CSV names none.
+TEST_F(MavlinkToolsTest, OpenedFileNamesItsOwnVehicle) {
+  const QString source = dir.filePath(QStringLiteral("flight.tlog"));
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"), source));
+  TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/FlightLog")});
+  const QString folderVehicle = f.StaticText1->text();
+  ASSERT_FALSE(folderVehicle.isEmpty());
+  QString picked = source;
+  f.openFileDialog = [&](const QString &, const QString &, const QString &) { return picked; };
+  f.tabData->cbMAVasCSV->setChecked(true);
+  f.mnSensorPX4->trigger();
+  EXPECT_EQ(f.StaticText1->text(), "Yuneec H520");
+  // A click on the flight shown before the file shows that flight again.
+  const int shown = f.lbFlights->currentRow();
+  ASSERT_GE(shown, 0);
+  const QRect item = f.lbFlights->visualItemRect(f.lbFlights->item(shown));
+  QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_EQ(f.StaticText1->text(), folderVehicle);
+  EXPECT_EQ(f.detailsModel->table().context.kind, skalorin::details::TableKind::Telemetry);
+  f.mnSensorPX4->trigger();
+
+  picked = dir.filePath(QStringLiteral("flight.csv"));
+  ASSERT_TRUE(QFile::exists(picked));
+  f.StaticText1->setText(folderVehicle);
+  f.mnSensorPX4->trigger();
+  EXPECT_EQ(f.StaticText1->text(), "");
 }

@@ -100,6 +100,23 @@ TEST_F(ScanTest, FlightBookOfTheDemoSamplesIsWrittenAndShown) {
   EXPECT_EQ(opened, QStringList{out.path() + "/3.txt"});
 }
 
+// Over a tree of three families, Cancel in the second save dialog ends the run: the first book stays
+// saved and no third dialog opens.
+TEST_F(ScanTest, CancelInAFlightBookSaveDialogEndsTheRun) {
+  LogFolder out;
+  TForm1 &f = open();
+  QStringList proposed;
+  f.saveFileDialog = [&](const QString &, const QString &name, const QString &) {
+    proposed << name;
+    return proposed.size() == 1 ? out.path() + "/1.txt" : QString();
+  };
+  f.tabScan->cbxScanDir->setText(QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples");
+  QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
+  EXPECT_EQ(proposed.size(), 2) << proposed.join('|').toStdString();
+  EXPECT_TRUE(QFile::exists(out.path() + "/1.txt"));
+  EXPECT_EQ(f.SaveDialog1FileName, out.path() + "/1.txt");
+}
+
 TEST_F(ScanTest, ScanHitOpensItsFlightAndTheOpenFolderStaysAsItWas) {
   LogFolder tree;
   std::vector<Rec> records = GpsFlight(0, 12);

@@ -190,7 +190,8 @@ public:
 
 TEST_F(FrameTest, ValueWindowIsPlacedBeforeItShows) {
   TForm1 &f = open();
-  f.move(300, 400);
+  f.resize(640, 480); // the value window, as wide as the pages, fits on the screen beside it
+  f.move(100, 400);
   TForm2 form2(&f);
   f.FORM2 = &form2;
   PositionAtShow atShow;

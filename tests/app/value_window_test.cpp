@@ -11,10 +11,12 @@
 #include "views/chart_layer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -136,7 +138,7 @@ TEST_F(ValueWindowTest, SaveWritesTheTableOrTheChartAndReportsAFailure) {
   };
   clickHeader(f, 17);
   f.FORM2->MenuItem2->trigger();
-  EXPECT_EQ(proposed, QStringLiteral("Statistik_für_f_mode_01.csv"));
+  EXPECT_EQ(proposed, logs.path() + QStringLiteral("/Statistik_für_f_mode_01.csv")); // beside the flights
   QFile csv(target);
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QByteArray bytes = csv.readAll();
@@ -152,8 +154,32 @@ TEST_F(ValueWindowTest, SaveWritesTheTableOrTheChartAndReportsAFailure) {
   clickHeader(f, 2);
   target = logs.path() + QStringLiteral("/chart.png");
   f.FORM2->MenuItem2->trigger();
-  EXPECT_EQ(proposed, QStringLiteral("Diagramm_für_voltage_01.png"));
+  EXPECT_EQ(proposed, logs.path() + QStringLiteral("/Diagramm_für_voltage_01.png"));
   QFile png(target);
   ASSERT_TRUE(png.open(QIODevice::ReadOnly));
   EXPECT_TRUE(png.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+}
+
+// With the main window at the top of the screen (maximised), the value window leaves the details
+// table's header and the selected row uncovered, on the same screen.
+TEST_F(ValueWindowTest, TheWindowLeavesTheHeaderAndTheSelectedRowVisible) {
+  TForm1 &f = showFlight();
+  const QRect screen = f.screen()->availableGeometry();
+  f.setGeometry(screen);
+  QApplication::processEvents();
+  const QModelIndex cell = f.detailsModel->index(views::DetailsModel::toModelRow(8), 4);
+  QTest::mouseClick(grid(f)->viewport(), Qt::LeftButton, {}, grid(f)->visualRect(cell).center());
+  clickHeader(f, 4);
+  ASSERT_TRUE(f.FORM2->isVisible());
+  const QWidget *header = grid(f)->horizontalHeader();
+  const QRect headerOnScreen(header->mapToGlobal(QPoint(0, 0)), header->size());
+  const QRect row = grid(f)->visualRect(grid(f)->currentIndex());
+  const QRect rowOnScreen(grid(f)->viewport()->mapToGlobal(row.topLeft()), row.size());
+  ASSERT_TRUE(grid(f)->viewport()->rect().contains(row));
+  const QRect window = f.FORM2->frameGeometry();
+  EXPECT_FALSE(window.intersects(headerOnScreen));
+  EXPECT_FALSE(window.intersects(rowOnScreen));
+  const QRect clicked = grid(f)->visualRect(cell); // the header click moved the current cell away
+  EXPECT_FALSE(window.intersects(QRect(grid(f)->viewport()->mapToGlobal(clicked.topLeft()), clicked.size())));
+  EXPECT_TRUE(screen.contains(window));
 }

@@ -323,6 +323,7 @@ TEST(SensorPlus, SummaryAndHeightChartFromTheGlobalPositions) {
   EXPECT_TRUE(rec.lines.contains("Relative Gipfelhöhe:        30.0m"));
   EXPECT_EQ(rec.lines.filter(QRegularExpression("^Entfernung: +100\\.\\dm$")).size(), 1);
   EXPECT_EQ(r.titleLine, "Yuneec H520    flight.tlog");
+  EXPECT_EQ(r.vehicleType, skalorin::model::kVtH520);
   EXPECT_TRUE(rec.lines.contains("3 MAVlink Datensätze"));
 }
 

@@ -1,5 +1,7 @@
 #include "app/widgets/history_combo.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -58,10 +60,25 @@ QStringList HistoryCombo::items() const {
 }
 
 void HistoryCombo::setItems(const QStringList &items) {
+  // The text and where the user is in it stay as they are: a new history while the user types
+  // neither moves the cursor nor drops a selection.
+  if (items == this->items())
+    return;
+  QLineEdit *edit = lineEdit();
+  const bool offered = completer() && completer()->popup() && completer()->popup()->isVisible();
   const QString keep = currentText();
+  const int cursor = edit->cursorPosition();
+  const int selectionStart = edit->selectionStart();
+  const int selectionLength = edit->selectionLength();
   clear();
   addItems(items);
-  setText(keep);
+  setEditText(keep);
+  if (selectionStart >= 0)
+    edit->setSelection(selectionStart, selectionLength);
+  else
+    edit->setCursorPosition(cursor);
+  if (offered) // the list offered below the box shows the new history
+    completer()->complete();
 }
 
 } // namespace skalorin::app
