@@ -5,7 +5,6 @@
 #include "flightlog/overview_track.h"
 #include "flightlog/overview_workers.h"
 #include "model/datetime.h"
-#include "model/field_picker.h"
 #include "model/format.h"
 #include "model/line_list.h"
 #include "model/sk_common.h"
@@ -161,15 +160,13 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
       const QByteArrayView emergency = context.vehicleType == model::kVtBlade350 ? "8" : "12";
       Scan scan(stats, {200, 1});
       StampReader clock(context.vehicleType);
-      // Only the fields the overview reads.
-      model::FieldPicker record{0, 2, 3, 4, 5, 6, 7, 8, 15, tag, tag + 2, tag + 3};
       double previousSpeed = 0;
       for (qsizetype i = 1; i < lines.size(); ++i) {
         Passed(lines, i);
         const QByteArrayView line = lines[i];
         if (context.skipsE7Record(line))
           continue;
-        const model::FieldPicker &fields = record.split(line);
+        fields.split(line);
         if (fields.size() < 21 || !model::CheckVT(context, fields.at(tag + 2), fields.at(tag)))
           continue;
         const double height = StrToFloatN(fields[4]);
@@ -219,7 +216,7 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
     return timeOfDay == 0 ? 0 : date + timeOfDay;
   };
   Scan scan(stats, {110, 0});
-  model::FieldPicker fields{0, 1, 2, 3, 4, 9, 19};
+  Fields fields;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     Passed(lines, i);
     fields.split(lines[i], ';');
@@ -254,7 +251,7 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
     reporter.status(1, QString::number(lines.size() - 1));
     Scan scan(stats, {110, 0});
     StampReader clock(model::kZeitBreeze, context.androidUtc);
-    model::FieldPicker fields{0, 10, 12, 13, 14, 19, 21};
+    Fields fields;
     for (qsizetype i = 9; i < lines.size(); ++i) {
       Passed(lines, i);
       fields.split(lines[i]);
