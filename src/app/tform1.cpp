@@ -177,6 +177,9 @@ void TForm1::buildTopArea() {
   lbFlights->setSortingEnabled(true);
   lbFlights->setContextMenuPolicy(Qt::CustomContextMenu);
   lbFlights->setMinimumWidth(150);
+  // Keys of one folder are alike: the list lays out its rows at one size instead of measuring
+  // every key of a folder of thousands of flights when it opens.
+  lbFlights->setUniformItemSizes(true);
   GroupBox11 = new QGroupBox;
   GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
   cbxSearch = new HistoryCombo(QStringLiteral("cbxSearch"), nullptr, true);

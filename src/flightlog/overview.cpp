@@ -535,14 +535,39 @@ Overview BuildOverview(const QString &folder, const FolderProbe &probe, const mo
   return overview;
 }
 
+namespace {
+
+// A cell as "%14.13s" writes it: its first 13 characters, right-aligned in 14. Text without
+// surrogates has a character per unit and is cut and padded directly (a folder of thousands of
+// flights writes tens of thousands of cells); other text goes through the formatter.
+void AppendDumpCell(QString &line, const QString &cell) {
+  for (const QChar c : cell)
+    if (c.isSurrogate()) {
+      line += model::Format(u"%14.13s", {cell});
+      return;
+    }
+  const qsizetype shown = std::min<qsizetype>(cell.size(), 13);
+  line.append(QString(14 - shown, QLatin1Char(' ')));
+  line.append(QStringView(cell).first(shown));
+}
+
+} // namespace
+
 QStringList OverviewDump(const Overview &overview) {
   QStringList lines{QStringLiteral("{")};
-  for (const OverviewCells &row : overview.table()) {
+  lines.reserve(qsizetype(overview.rows.size()) + 4);
+  auto add = [&lines](const OverviewCells &row) {
     QString line;
+    line.reserve(14 * kOverviewColumns);
     for (const QString &cell : row)
-      line += model::Format(u"%14.13s", {cell});
+      AppendDumpCell(line, cell);
     lines << line;
-  }
+  };
+  add(overview.header);
+  for (const OverviewRow &row : overview.rows)
+    add(row.cells);
+  if (overview.hasTotals)
+    add(overview.totals);
   lines << QStringLiteral("}");
   return lines;
 }

@@ -73,7 +73,7 @@ long double OverviewTrack::cosine(const KoordPoint &a, const KoordPoint &b) {
   const long double delta = sk_common::KoordLonDelta(a, b);
   CosEntry &e = memory_.cosines[Slot(double(delta), kCosBits)];
   if (e.track != number_ || !(e.delta == delta)) // a NaN never matches and is worked out every time
-    e = {delta, cosl(delta), number_};
+    e = {delta, sk_common::KoordLonCosine(delta), number_};
   return sk_common::KoordCosine(a, b, e.cosine);
 }
 

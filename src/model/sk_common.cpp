@@ -1,6 +1,7 @@
 #include "model/sk_common.h"
 
 #include "model/format.h"
+#include "model/quick_trig.h"
 
 #include <bit>
 #include <charconv>
@@ -226,15 +227,23 @@ KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(l
   // Beyond pi/4, where most latitudes lie, sincosl reduces its argument the costly way. There
   // the sine and cosine are the cosine and sine of pi/2 - |x|, which needs no reduction: pi/2 in
   // two parts, the subtraction of the first exact, so the difference is as exact as a reduction.
-  constexpr long double kHalfPiHi = 0xc.90fdaa22168c235p-3L;     // pi/2 rounded up to 64 bits
+  constexpr long double kHalfPiHi = 0xc.90fdaa22168c235p-3L;       // pi/2 rounded up to 64 bits
   constexpr long double kHalfPiLo = -2.508278806334166011778e-20L; // pi/2 - kHalfPiHi
   if (ax > kHalfPiHi / 2 && ax <= kHalfPiHi) {
-    sincosl((kHalfPiHi - ax) + kHalfPiLo, &cosLat, &sinLat);
+    const long double y = (kHalfPiHi - ax) + kHalfPiLo;
+    if (!model::QuickSinCos(y, cosLat, sinLat))
+      sincosl(y, &cosLat, &sinLat);
     if (x < 0)
       sinLat = -sinLat;
     return;
   }
-  sincosl(x, &sinLat, &cosLat);
+  if (!model::QuickSinCos(x, sinLat, cosLat))
+    sincosl(x, &sinLat, &cosLat);
+}
+
+long double KoordLonCosine(long double lonDelta) {
+  long double c = 0;
+  return model::QuickCos(lonDelta, c) ? c : cosl(lonDelta);
 }
 
 long double KoordLonDelta(const KoordPoint &a, const KoordPoint &b) {
@@ -246,7 +255,7 @@ long double KoordCosine(const KoordPoint &a, const KoordPoint &b, long double co
 }
 
 long double KoordCosine(const KoordPoint &a, const KoordPoint &b) {
-  return KoordCosine(a, b, cosl(KoordLonDelta(a, b)));
+  return KoordCosine(a, b, KoordLonCosine(KoordLonDelta(a, b)));
 }
 
 namespace {
@@ -294,15 +303,23 @@ bool QuickKoordDistance(long double cosine, double &out) {
       out = 0;
       return true;
     }
-    // The 11 bits below a double's 53 (1024 is the midpoint); a margin of 64 units is far above
-    // the few units between the two arccos forms. The x87 format keeps its 64-bit mantissa in the
-    // first eight bytes.
-    std::uint64_t mantissa = 0;
-    std::memcpy(&mantissa, &d, sizeof mantissa);
-    const int below = int(mantissa & 0x7FF);
-    if (below > 1024 - 64 && below < 1024 + 64)
+    // What the rounding to a double drops, against half a unit of d's binade (a power of two that
+    // d rounded up to stands for the binade below); a margin of 1/16 of that half is far above the
+    // few long-double units between the two arccos forms. Read from the double, as reading the
+    // bits of an x87 value back from memory stalls.
+    const double rounded = double(d);
+    const long double dropped = d - (long double)rounded; // exact
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &rounded, sizeof bits);
+    int e = int(bits >> 52) - 1023;
+    if ((bits & ((std::uint64_t(1) << 52) - 1)) == 0 && (long double)rounded >= d)
+      --e;
+    const std::uint64_t halfBits = std::uint64_t(e - 53 + 1023) << 52;
+    double half = 0;
+    std::memcpy(&half, &halfBits, sizeof half);
+    if (fabsl(dropped) > half * (1 - 1.0 / 16))
       return false;
-    out = double(d);
+    out = rounded;
     return true;
   }
 }

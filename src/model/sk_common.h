@@ -85,6 +85,8 @@ double KoordDistance(long double cosine);
 // KoordCosine in two steps, for code that keeps the cosines of the longitude differences it meets:
 // the difference in radians, and the cosine of the angle from the cosine of that difference.
 long double KoordLonDelta(const KoordPoint &a, const KoordPoint &b);
+// The cosine of such a difference (the platform's cosl, bit for bit).
+long double KoordLonCosine(long double lonDelta);
 long double KoordCosine(const KoordPoint &a, const KoordPoint &b, long double cosLonDelta);
 
 } // namespace skalorin::sk_common

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -426,4 +427,35 @@ TEST_F(FolderTest, TypedPathStaysAsTypedAndOnlyTheWholePathOpens) {
   EXPECT_FALSE(typingPending());
   EXPECT_EQ(f.cbxLogDir->text(), other.folder());
   EXPECT_EQ(f.lbFlights->count(), 3);
+}
+
+namespace {
+
+// Counts the item size questions the flight list asks.
+class CountingDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    ++asked;
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+  mutable int asked = 0;
+};
+
+} // namespace
+
+// A folder of thousands of flights: choosing the first one and showing the list measures a screenful
+// of keys, not every key of the folder.
+TEST_F(FrameTest, LargeFlightListIsNotMeasuredKeyByKey) {
+  TForm1 &f = open();
+  auto *counting = new CountingDelegate(f.lbFlights);
+  f.lbFlights->setItemDelegate(counting);
+  QStringList keys;
+  for (int i = 1; i <= 3000; ++i)
+    keys << QStringLiteral("%1").arg(i, 5, 10, QChar('0'));
+  f.lbFlights->addItems(keys);
+  f.lbFlights->setCurrentRow(0);
+  QCoreApplication::processEvents();
+  EXPECT_LT(counting->asked, 200);
+  EXPECT_EQ(f.lbFlights->currentItem()->text(), u"00001");
 }

@@ -2,6 +2,7 @@
 
 #include "flightlog/folder_probe.h"
 #include "flightlog/overview.h"
+#include "model/format.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
 
@@ -341,4 +342,27 @@ TEST(Overview, ShortTyphoonHPlusFlightWithCleaningIsNoRealFlight) {
   model::LogSettings raw;
   raw.cleanHPlus = false;
   EXPECT_EQ(folder.open(reporter, raw).rows[0].form, RowForm::C);
+}
+
+// Each cell of the dump is the cell as "%14.13s" formats it: cut, padded, in any script.
+TEST(Overview, DumpCellsAsFormatted) {
+  const QString cells[] = {
+      QString(),
+      QStringLiteral("x"),
+      QStringLiteral("1234567890123"),
+      QStringLiteral("12345678901234567"),
+      QStringLiteral("Höchstgeschw."),
+      QStringLiteral("Gipfelhöhe überall"),
+      QString::fromUtf8("\xF0\x9F\x98\x80 flight \xF0\x9F\x98\x80\xF0\x9F\x98\x80 and more"),
+      QString(QChar(0xD83D)) + QStringLiteral("lone surrogate")};
+  Overview overview;
+  for (const QString &cell : cells) {
+    OverviewRow row;
+    row.cells.fill(cell);
+    overview.rows.push_back(row);
+  }
+  const QStringList dump = OverviewDump(overview);
+  ASSERT_EQ(dump.size(), qsizetype(std::size(cells)) + 3);
+  for (std::size_t i = 0; i < std::size(cells); ++i)
+    EXPECT_EQ(dump[qsizetype(i) + 2], model::Format(u"%14.13s", {cells[i]}).repeated(kOverviewColumns)) << i;
 }
