@@ -15,6 +15,7 @@
 #include "charts/quick_charts.h"
 #include "flightlog/log_files.h"
 #include "model/line_list.h"
+#include "model/regular_file.h"
 #include "views/chart_layer.h"
 
 #include <QAction>
@@ -85,8 +86,8 @@ private:
 
 // The header of a file's first line (empty when it cannot be read).
 QStringList FirstLineFields(const QString &path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
+  QFile f;
+  if (!model::OpenRegularFile(f, path))
     return {};
   QByteArray line = f.readLine(1 << 20);
   while (line.endsWith('\n') || line.endsWith('\r'))

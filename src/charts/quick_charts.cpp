@@ -3,6 +3,7 @@
 #include "flightlog/log_files.h"
 #include "model/datetime.h"
 #include "model/log_formats.h"
+#include "model/regular_file.h"
 #include "model/sk_common.h"
 #include "model/speed_values.h"
 #include "model/vehicle_type.h"
@@ -65,8 +66,8 @@ QStringList headerFields(QByteArrayView line, char separator = ',') {
 // Up to `count` first lines of a file; empty when it cannot be read.
 std::vector<QByteArray> firstLines(const QString &path, int count) {
   std::vector<QByteArray> out;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
+  QFile f;
+  if (!model::OpenRegularFile(f, path))
     return out;
   while (int(out.size()) < count && !f.atEnd()) {
     QByteArray line = f.readLine(1 << 20);
