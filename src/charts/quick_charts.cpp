@@ -221,7 +221,7 @@ QStringList AddHeaderNodes(const QStringList &header) {
 ColumnTree LoadTree(const QString &folder, const QString &telemetryPath, const QString &key) {
   ColumnTree tree;
   const QString breeze = QuickSourceFile(kQuickBreeze, folder, telemetryPath, key);
-  if (QFile::exists(breeze)) {
+  if (model::IsRegularFile(breeze)) {
     const auto lines = firstLines(breeze, 9);
     tree.nodes.push_back({QStringLiteral("FlightLog"),
                           lines.size() > 8 ? AddHeaderNodes(headerFields(lines[8])) : QStringList()});
@@ -229,7 +229,7 @@ ColumnTree LoadTree(const QString &folder, const QString &telemetryPath, const Q
     return tree;
   }
   const QString h501 = QuickSourceFile(kQuickH501, folder, telemetryPath, key);
-  if (QFile::exists(h501)) {
+  if (model::IsRegularFile(h501)) {
     const auto lines = firstLines(h501, 2);
     tree.nodes.push_back({QStringLiteral("H501_"),
                           lines.size() > 1 ? AddHeaderNodes(headerFields(lines[0], ';')) : QStringList()});
@@ -242,8 +242,8 @@ ColumnTree LoadTree(const QString &folder, const QString &telemetryPath, const Q
   } parts[] = {{kQuickTelemetry, "Telemetry"}, {kQuickRemoteGPS, "RemoteGPS"}, {kQuickRemote, "Remote"}};
   for (const Part &part : parts) {
     const QString file = QuickSourceFile(part.source, folder, telemetryPath, key);
-    if (!QFile::exists(file))
-      continue;
+    if (!model::IsRegularFile(file))
+      continue; // missing, or a FIFO or a device named like the file
     const auto lines = firstLines(file, 3);
     QStringList columns;
     if (lines.size() > 2) {
