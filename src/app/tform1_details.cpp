@@ -1,6 +1,7 @@
 // The details table in the window: runs the core loaders with the window's state, shows their table
 // and keeps what they hand back (vehicle type, positions, marks).
 #include "app/busy_cursor.h"
+#include "app/off_window.h"
 #include "app/tform1.h"
 
 #include "app/pages/settings_pages.h"
@@ -187,7 +188,8 @@ void TForm1::AnzeigeCSV(int mode) {
       request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, request.flightKey)
                          : source == 2 ? flightlog::RemoteFile(dir, request.flightKey)
                                        : flightlog::TelemetryFile(dir, KPATH, request.flightKey);
-      showDetails(details::AnzeigeCSV(request, *this), 100, request.fileName);
+      showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::AnzeigeCSV(request, r); }), 100,
+                  request.fileName);
     }
   }
   endDetailsLoad();
@@ -216,10 +218,12 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
       const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
       if (breeze) {
         request.fileName = flightlog::BreezeFile(dir, request.flightKey);
-        showDetails(details::BrAnzeigeCSV(request, *this), 20, request.fileName);
+        showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::BrAnzeigeCSV(request, r); }), 20,
+                    request.fileName);
       } else {
         request.fileName = flightlog::H501File(dir, request.flightKey);
-        showDetails(details::H501AnzeigeCSV(request, *this), 0, // the H501 table keeps its widths
+        showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::H501AnzeigeCSV(request, r); }),
+                    0, // the H501 table keeps its widths
                     request.fileName);
       }
     }
@@ -244,7 +248,8 @@ void TForm1::AnzeigePX4CSV(const QString &fileName, int mode) {
       }
       details::LoadRequest request = detailsRequest(mode, 3);
       request.fileName = fileName;
-      showDetails(details::AnzeigePX4CSV(request, *this), 10, fileName);
+      showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::AnzeigePX4CSV(request, r); }), 10,
+                  fileName);
     }
   }
   endDetailsLoad();
