@@ -7,6 +7,7 @@
 #include "model/datetime.h"
 #include "model/format.h"
 #include "model/line_list.h"
+#include "model/regular_file.h"
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
 
@@ -50,7 +51,7 @@ inline void Passed(LineList &lines, qsizetype i) {
 // A file another program shortened while it was scanned gave the records up to its new end.
 void ReportShortened(const LineList &lines, const QString &file, Reporter &reporter) {
   if (lines.shortened())
-    reporter.log(file + QStringLiteral(" wurde beim Lesen gekürzt"));
+    reporter.log(model::ShortenedWhileRead(file));
 }
 
 // Limits of the battery values a family accepts: maxima below `maxBelow`, minima above `minAbove`.

@@ -153,4 +153,8 @@ std::optional<FileContent> ReadRegularFile(const QString &path, qint64 limit, QS
   return content;
 }
 
+QString ShortenedWhileRead(const QString &path) {
+  return path + QStringLiteral(" wurde beim Lesen gekürzt");
+}
+
 } // namespace skalorin::model

@@ -66,4 +66,7 @@ struct FileContent {
 // when it is no regular file or cannot be read; `error` gets the reason.
 std::optional<FileContent> ReadRegularFile(const QString &path, qint64 limit = -1, QString *error = nullptr);
 
+// The log line for a file that was shortened while it was read (it gave what it held up to then).
+QString ShortenedWhileRead(const QString &path);
+
 } // namespace skalorin::model
