@@ -1,5 +1,8 @@
 #include "model/regular_file.h"
 
+#include "model/line_list.h"
+#include "model/reporter.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -151,6 +154,11 @@ std::optional<FileContent> ReadRegularFile(const QString &path, qint64 limit, QS
     content.shortened = true;
   }
   return content;
+}
+
+ShortenedLog::~ShortenedLog() {
+  if (lines_.shortened())
+    reporter_.log(ShortenedWhileRead(path_));
 }
 
 QString ShortenedWhileRead(const QString &path) {

@@ -12,7 +12,13 @@
 
 class QFile;
 
+namespace skalorin {
+class Reporter;
+}
+
 namespace skalorin::model {
+
+class LineList;
 
 // A regular file open for reading. Move-only; closes its descriptor when it goes.
 class RegularFile {
@@ -68,5 +74,21 @@ std::optional<FileContent> ReadRegularFile(const QString &path, qint64 limit = -
 
 // The log line for a file that was shortened while it was read (it gave what it held up to then).
 QString ShortenedWhileRead(const QString &path);
+
+// Writes ShortenedWhileRead to the log when it goes, should the list have been found shortened by
+// then: for readers with several ways out.
+class ShortenedLog {
+public:
+  ShortenedLog(const LineList &lines, QString path, Reporter &reporter)
+      : lines_(lines), path_(std::move(path)), reporter_(reporter) {}
+  ~ShortenedLog();
+  ShortenedLog(const ShortenedLog &) = delete;
+  ShortenedLog &operator=(const ShortenedLog &) = delete;
+
+private:
+  const LineList &lines_;
+  QString path_;
+  Reporter &reporter_;
+};
 
 } // namespace skalorin::model

@@ -314,8 +314,9 @@ ScanFileResult ScanFile(const QString &file, const ScanOptions &options, double 
   default:
     break;
   }
-  LineList lines;
-  if (!lines.load(file)) {
+  LineList lines; // streamed: each scan goes through it once from the start
+  const model::ShortenedLog shortened(lines, file, result.messages);
+  if (!lines.stream(file)) {
     result.unreadable = true;
     return result;
   }
