@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   // The same bytes streamed from a file give the same lines, read forward and back.
   LineList streamed;
-  FUZZ_CHECK(streamed.stream(scratchFile(data, size)));
+  FUZZ_CHECK(streamed.stream(fuzz::scratchFile(data, size)));
   FUZZ_CHECK(streamed.size() == list.size() && !streamed.shortened());
   for (qsizetype i = 0; i < list.size(); ++i)
     FUZZ_CHECK(streamed.lineWithEnd(i) == list.lineWithEnd(i));
