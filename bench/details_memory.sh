@@ -79,7 +79,7 @@ xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
   wait' "$work" "$exe" 2>/dev/null
 
 size=$(stat -c %s "$csv")
-peak=$(awk '/Maximum resident set size/ { printf "%d", $NF * 1024 }' "$work/time.txt")
+peak=$(awk '/Maximum resident set size/ { printf "%.0f", $NF * 1024 }' "$work/time.txt")
 if [ "$case" = large ]; then
   lines=$(wc -l < "$csv")
   goal=$((size + 12 * lines + 100 * 1024 * 1024))

@@ -188,6 +188,7 @@ void TForm1::AnzeigeCSV(int mode) {
       request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, request.flightKey)
                          : source == 2 ? flightlog::RemoteFile(dir, request.flightKey)
                                        : flightlog::TelemetryFile(dir, KPATH, request.flightKey);
+      releaseLargeTable();
       showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::AnzeigeCSV(request, r); }), 100,
                   request.fileName);
     }
@@ -218,10 +219,12 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
       const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
       if (breeze) {
         request.fileName = flightlog::BreezeFile(dir, request.flightKey);
+        releaseLargeTable();
         showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::BrAnzeigeCSV(request, r); }), 20,
                     request.fileName);
       } else {
         request.fileName = flightlog::H501File(dir, request.flightKey);
+        releaseLargeTable();
         showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::H501AnzeigeCSV(request, r); }),
                     0, // the H501 table keeps its widths
                     request.fileName);
@@ -248,11 +251,18 @@ void TForm1::AnzeigePX4CSV(const QString &fileName, int mode) {
       }
       details::LoadRequest request = detailsRequest(mode, 3);
       request.fileName = fileName;
+      releaseLargeTable();
       showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::AnzeigePX4CSV(request, r); }), 10,
                   fileName);
     }
   }
   endDetailsLoad();
+}
+
+void TForm1::releaseLargeTable() {
+  const auto &lines = detailsModel->table().lines();
+  if (lines && lines->bytes().size() > releaseTableAbove)
+    clearDetailsTable();
 }
 
 void TForm1::clearDetailsTable() {
