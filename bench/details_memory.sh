@@ -6,8 +6,9 @@
 # GNU time (/usr/bin/time).
 # The flight (SKALORIN_MEMORY_CASE):
 #   records      100,000 records (default); goal 3 x file size + 100 MB
-#   large        the same records 180 times over (about 2 GB); goal file size + 12 bytes a line
-#                (the table's line index and row list) + 100 MB
+#   large        the same records 180 times over (about 2 GB); goal file size + 24 bytes a line
+#                (the table's line index of 9 and row list of 4, the view's row header of about 12
+#                that Qt keeps per row) + 100 MB
 #   wide-record  a few records and one of 10 million fields (20 MB); goal 3 x file size + 100 MB
 #   wide-header  a header of 10 million fields (20 MB, none the telemetry header ends with) before
 #                a few records; the same goal
@@ -82,7 +83,7 @@ size=$(stat -c %s "$csv")
 peak=$(awk '/Maximum resident set size/ { printf "%.0f", $NF * 1024 }' "$work/time.txt")
 if [ "$case" = large ]; then
   lines=$(wc -l < "$csv")
-  goal=$((size + 12 * lines + 100 * 1024 * 1024))
+  goal=$((size + 24 * lines + 100 * 1024 * 1024))
 else
   goal=$((3 * size + 100 * 1024 * 1024))
 fi
