@@ -31,7 +31,8 @@ public:
   // view of a line stays valid until lines outside both windows have been asked for twice; a line
   // longer than kStreamedLineMax is given cut to that length. The same lines as load() otherwise;
   // false (and an empty list) when it is no regular file or cannot be read. A file shortened
-  // meanwhile loses the lines behind its new end: size() shrinks, and shortened() says so.
+  // meanwhile loses the lines behind its new end: size() shrinks, and shortened() says so. Copies
+  // of a streamed list share its windows: a streamed list is for one thread.
   bool stream(const QString &path);
   // Gives back the window of a streamed list that lies wholly before line i. Nothing otherwise.
   void releaseBefore(qsizetype i);
