@@ -184,8 +184,10 @@ void LineList::indexStream() {
 const char *LineList::streamed(qsizetype begin, qsizetype n) const {
   Stream &s = *stream_;
   for (int w : {s.current, 1 - s.current})
-    if (s.holds(w, begin, n))
+    if (s.holds(w, begin, n)) {
+      s.current = w; // the window read from last gives way last
       return s.windows[w].constData() + (begin - s.starts[w]);
+    }
   // The older window gives way. A reader going forward gets the window from the line on, one going
   // back the window that ends with it.
   const bool back = s.starts[s.current] >= 0 && begin < s.starts[s.current];

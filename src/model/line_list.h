@@ -28,13 +28,15 @@ public:
   // Opens the file for a reader that goes through it from the start (and may look at its last lines):
   // the lines are indexed in one pass and read again through a window of about a megabyte when they
   // are asked for, so the list holds its line index and two windows whatever the size of the file. A
-  // view of a line stays valid until lines outside both windows have been asked for twice; a line
+  // view of a line stays valid until two more windows have been read (lines outside both asked for
+  // twice) or releaseBefore() gives its window back; a line
   // longer than kStreamedLineMax is given cut to that length. The same lines as load() otherwise;
   // false (and an empty list) when it is no regular file or cannot be read. A file shortened
   // meanwhile loses the lines behind its new end: size() shrinks, and shortened() says so. Copies
   // of a streamed list share its windows: a streamed list is for one thread.
   bool stream(const QString &path);
-  // Gives back the window of a streamed list that lies wholly before line i. Nothing otherwise.
+  // Gives back the window of a streamed list that lies wholly before line i (with the views into
+  // it). Nothing otherwise.
   void releaseBefore(qsizetype i);
   // Whether the file ended before the size it had when it was opened (lines behind are gone).
   bool shortened() const { return shortened_; }

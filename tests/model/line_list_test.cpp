@@ -162,8 +162,11 @@ TEST(LineList, AStreamedFileGivesTheLinesOfTheLoadedOneForwardAndBack) {
   const QByteArrayView first = streamed.line(0);
   EXPECT_EQ(streamed.line(2), QByteArrayView("third"));
   EXPECT_EQ(first, QByteArrayView("first"));
+  // Also when the line was found in the window read before the last one.
+  const QByteArrayView again = streamed.line(0);
   // A line beyond the longest a stream gives is cut to it.
   EXPECT_EQ(streamed.line(1).size(), LineList::kStreamedLineMax);
+  EXPECT_EQ(again, QByteArrayView("first"));
   LineList missing;
   EXPECT_FALSE(missing.stream(dir.filePath(QStringLiteral("missing.csv"))));
   EXPECT_TRUE(missing.isEmpty());
