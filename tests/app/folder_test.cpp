@@ -145,8 +145,10 @@ TEST_F(FolderTest, FifosNamedLikeSideFilesNeverStopTheWindow) {
                           logs.folder() + "/Remote/Remote_00003.csv"};
   for (const QString &fifo : fifos)
     MakeFifo(fifo);
-  const FifoWatch watch(fifos);
+  MakeFifo(logs.folder() + "/Telemetry/Telemetry_00004.csv"); // no flight
+  const FifoWatch watch(fifos + QStringList{logs.folder() + "/Telemetry/Telemetry_00004.csv"});
   TForm1 &f = open({logs.folder()});
+  ASSERT_EQ(f.lbFlights->count(), 3);
   ASSERT_EQ(f.lbFlights->currentRow(), 2);
   for (int source : {1, 2}) {
     f.rgQuelle->setItemIndex(source);
