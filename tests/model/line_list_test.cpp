@@ -2,6 +2,7 @@
 
 #include "model/line_list.h"
 #include "model/regular_file.h"
+#include "model/reporter.h"
 #include "support/fifo.h"
 
 #include <QTemporaryDir>
@@ -198,6 +199,10 @@ TEST(LineList, AFileShortenedWhileStreamedGivesTheLinesBeforeItsNewEnd) {
   EXPECT_LT(lines.size(), before);
   EXPECT_TRUE(lines.shortened());
   EXPECT_TRUE(lines.line(before - 1).isEmpty());
+  // The readers' log line for it.
+  skalorin::RecordingReporter reporter;
+  { const ShortenedLog log(lines, path, reporter); }
+  EXPECT_EQ(reporter.lines, QStringList{path + " wurde beim Lesen gekürzt"});
 }
 
 // A FIFO named like a log is no log: it is refused at once, never waited on.
