@@ -15,8 +15,10 @@ namespace {
 void checkSplit(QByteArrayView line, char separator) {
   const Fields fields(line, separator);
   const auto separators = std::count(line.begin(), line.end(), separator);
-  // A split never yields more fields than separators + 1, and an empty line none.
-  FUZZ_CHECK(line.isEmpty() ? fields.size() == 0 : fields.size() == separators + 1);
+  // A split yields separators + 1 fields (at most Fields::kMaxFields, the last holding the rest of
+  // the line), and an empty line none.
+  FUZZ_CHECK(line.isEmpty() ? fields.size() == 0
+                            : fields.size() == std::min<qsizetype>(separators + 1, Fields::kMaxFields));
   // The fields joined with the separator are the line again.
   QByteArray rejoined;
   for (qsizetype i = 0; i < fields.size(); ++i) {
@@ -27,7 +29,7 @@ void checkSplit(QByteArrayView line, char separator) {
   FUZZ_CHECK(rejoined == line);
   FUZZ_CHECK(fields[fields.size()].isEmpty() && fields[-1].isEmpty());
 
-  // The text splitter gives as many fields for the same line as text.
+  // The text splitter gives a field for every separator of the same line as text.
   const QString text = QString::fromUtf8(line);
   const QStringList texts = model::SplitFields(text, QChar::fromLatin1(separator));
   FUZZ_CHECK(texts.size() == (text.isEmpty() ? 0 : text.count(QChar::fromLatin1(separator)) + 1));
@@ -75,6 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray part = list.joined(some);
   FUZZ_CHECK(part.size() <= bytes.size() + 2 * qsizetype(some.size()));
   (void)list.eol();
+
+  // The same bytes streamed from a file give the same lines, read forward and back.
+  LineList streamed;
+  FUZZ_CHECK(streamed.stream(fuzz::scratchFile(data, size)));
+  FUZZ_CHECK(streamed.size() == list.size() && !streamed.shortened());
+  for (qsizetype i = 0; i < list.size(); ++i)
+    FUZZ_CHECK(streamed.lineWithEnd(i) == list.lineWithEnd(i));
+  for (qsizetype i = list.size() - 1; i >= 0; --i)
+    FUZZ_CHECK(streamed.line(i) == list.line(i));
+  FUZZ_CHECK(streamed.eol() == list.eol() && streamed.endsWithEol() == list.endsWithEol());
 
   // The first lines split as the readers split them (comma and semicolon families).
   for (qsizetype i = 0; i < std::min<qsizetype>(list.size(), 16); ++i) {

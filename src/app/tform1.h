@@ -282,6 +282,10 @@ public:
   void clearFolderTables();
   // The details table emptied, for a flight or folder it cannot show.
   void clearDetailsTable();
+  // A details load holds its file's bytes: a table on display whose lines hold more than this is
+  // emptied before the next load, so that a reload (F5, Escape, the filter) never holds a large file
+  // twice.
+  qint64 releaseTableAbove = qint64(64) << 20;
   // Until the display of a file exists: the table emptied and panel 5 tells that it cannot be shown.
   void showNotYet(const QString &fileName);
   int btnFlugBuchTag = 0;        // real flights of the open folder
@@ -499,6 +503,7 @@ private:
   void showDetails(details::LoadResult result, int fitSample, const QString &fileName);
   bool startDetailsLoad(std::function<void()> again);
   void endDetailsLoad();
+  void releaseLargeTable();
   void oneFileDetails(int mode, bool breeze);
   // Details table interaction helpers (tform1_table.cpp).
   void connectDetailsTable();

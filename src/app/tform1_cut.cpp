@@ -1,3 +1,4 @@
+#include "app/off_window.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
@@ -141,8 +142,8 @@ void TForm1::btnCutClick() {
   maintenance::CutResult result;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    result =
-        maintenance::CutFlight({cbxLogDir->text(), KPATH, currentFlightKey(), V_TYPE, span}, *random, *this);
+    const maintenance::CutRequest request{cbxLogDir->text(), KPATH, currentFlightKey(), V_TYPE, span};
+    result = RunOffWindow(*this, [&](Reporter &r) { return maintenance::CutFlight(request, *random, r); });
     QApplication::restoreOverrideCursor();
   }
   if (result.written()) {

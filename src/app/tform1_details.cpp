@@ -1,6 +1,7 @@
 // The details table in the window: runs the core loaders with the window's state, shows their table
 // and keeps what they hand back (vehicle type, positions, marks).
 #include "app/busy_cursor.h"
+#include "app/off_window.h"
 #include "app/tform1.h"
 
 #include "app/pages/settings_pages.h"
@@ -187,7 +188,9 @@ void TForm1::AnzeigeCSV(int mode) {
       request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, request.flightKey)
                          : source == 2 ? flightlog::RemoteFile(dir, request.flightKey)
                                        : flightlog::TelemetryFile(dir, KPATH, request.flightKey);
-      showDetails(details::AnzeigeCSV(request, *this), 100, request.fileName);
+      releaseLargeTable();
+      showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::AnzeigeCSV(request, r); }), 100,
+                  request.fileName);
     }
   }
   endDetailsLoad();
@@ -216,13 +219,17 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
       const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
       if (breeze) {
         request.fileName = flightlog::BreezeFile(dir, request.flightKey);
-        showDetails(details::BrAnzeigeCSV(request, *this), 20, request.fileName);
+        releaseLargeTable();
+        showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::BrAnzeigeCSV(request, r); }), 20,
+                    request.fileName);
       } else {
         request.fileName = flightlog::H501File(dir, request.flightKey);
         // The H501 table keeps the widths it has; the first one after another kind of table is
         // fitted to its values.
         const bool fitted = detailsModel->table().context.kind == details::TableKind::H501;
-        showDetails(details::H501AnzeigeCSV(request, *this), fitted ? 0 : 20, request.fileName);
+        releaseLargeTable();
+        showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::H501AnzeigeCSV(request, r); }),
+                    fitted ? 0 : 20, request.fileName);
       }
     }
   }
@@ -246,10 +253,18 @@ void TForm1::AnzeigePX4CSV(const QString &fileName, int mode) {
       }
       details::LoadRequest request = detailsRequest(mode, 3);
       request.fileName = fileName;
-      showDetails(details::AnzeigePX4CSV(request, *this), 10, fileName);
+      releaseLargeTable();
+      showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::AnzeigePX4CSV(request, r); }), 10,
+                  fileName);
     }
   }
   endDetailsLoad();
+}
+
+void TForm1::releaseLargeTable() {
+  const auto &lines = detailsModel->table().lines();
+  if (lines && lines->bytes().size() > releaseTableAbove)
+    clearDetailsTable();
 }
 
 void TForm1::clearDetailsTable() {

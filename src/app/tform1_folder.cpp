@@ -1,4 +1,5 @@
 #include "app/form_helpers.h"
+#include "app/off_window.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -325,7 +326,8 @@ int TForm1::CheckNumTurns(const QString &folder) {
   flightlog::Overview overview;
   {
     const BusyCursor busy;
-    overview = flightlog::BuildOverview(folder, probe, settings, *this);
+    overview = RunOffWindow(
+        *this, [&](Reporter &r) { return flightlog::BuildOverview(folder, probe, settings, r); });
   }
   for (const flightlog::OverviewRow &row : overview.rows)
     if (const int i = flightIndex.value(row.cells[0], -1); i >= 0)

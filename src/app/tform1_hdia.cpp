@@ -4,6 +4,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/form_helpers.h"
+#include "app/off_window.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
@@ -124,8 +125,10 @@ void TForm1::HDiagramm(const QString &fileName) {
   const std::vector<int> rows = charts::RowsOfLines(*table);
   charts::HeightInput in = ChartInput(*this, *table, fileName, rows);
   const QString folder = cbxLogDir->text(), key = currentFlightKey();
-  in.groundHeight = [this, folder, key] { return charts::GetHfromST10(folder, key, 0, *this); };
-  const charts::HeightProfile profile = charts::HDiagramm(in, *this);
+  const charts::HeightProfile profile = RunOffWindow(*this, [&](Reporter &r) {
+    in.groundHeight = [folder, key, &r] { return charts::GetHfromST10(folder, key, 0, r); };
+    return charts::HDiagramm(in, r);
+  });
   V_TYPE = quint8(profile.vehicleType);
   gridDetailsTag = profile.fModeColumn;
   const int lines = int(profile.lineCount);
@@ -138,7 +141,9 @@ void TForm1::BrHDiagramm(const QString &fileName) {
   if (!table)
     return;
   const std::vector<int> rows = charts::RowsOfLines(*table);
-  const charts::HeightProfile profile = charts::BrHDiagramm(ChartInput(*this, *table, fileName, rows), *this);
+  const charts::HeightInput in = ChartInput(*this, *table, fileName, rows);
+  const charts::HeightProfile profile =
+      RunOffWindow(*this, [&](Reporter &r) { return charts::BrHDiagramm(in, r); });
   const int lines = int(profile.lineCount);
   showHeightProfile(profile, fileName, lines - 9, lines - 10, lines > 10);
   // The Breeze logs its battery in percent whatever cbCap says.
@@ -151,8 +156,9 @@ void TForm1::H501HDiagramm(const QString &fileName) {
   if (!table)
     return;
   const std::vector<int> rows = charts::RowsOfLines(*table);
+  const charts::HeightInput in = ChartInput(*this, *table, fileName, rows);
   const charts::HeightProfile profile =
-      charts::H501HDiagramm(ChartInput(*this, *table, fileName, rows), *this);
+      RunOffWindow(*this, [&](Reporter &r) { return charts::H501HDiagramm(in, r); });
   const int lines = int(profile.lineCount);
   showHeightProfile(profile, fileName, lines, lines - 1, lines > 10);
 }

@@ -2,6 +2,7 @@
 // deleting lines, deleting a flight and archiving the folder. The core does the file work; the
 // window asks, confirms and shows the result.
 #include "app/busy_cursor.h"
+#include "app/off_window.h"
 #include "app/tform1.h"
 
 #include "app/pages/settings_pages.h"
@@ -58,7 +59,9 @@ void TForm1::CombineLogs() {
   maintenance::CombineResult result;
   {
     const BusyCursor busy;
-    result = maintenance::CombineLogs(cbxLogDir->text(), KPATH, keys, *random, *this);
+    const QString folder = cbxLogDir->text(), kpath = KPATH;
+    result = RunOffWindow(
+        *this, [&](Reporter &r) { return maintenance::CombineLogs(folder, kpath, keys, *random, r); });
   }
   if (!result.files.isEmpty()) {
     SelDirAct(QString()); // the new flight is listed
@@ -73,7 +76,7 @@ void TForm1::mnCleanCSVClick() {
     return;
   btnShowHexTag = 0;
   const BusyCursor busy;
-  maintenance::CleanTelemetry(file, *this);
+  RunOffWindow(*this, [&](Reporter &r) { return maintenance::CleanTelemetry(file, r); });
 }
 
 void TForm1::btnDeleteLnClick() {
@@ -84,7 +87,7 @@ void TForm1::btnDeleteLnClick() {
   if (file.isEmpty())
     return;
   const BusyCursor busy;
-  maintenance::DeleteLines(file, start, *this);
+  RunOffWindow(*this, [&](Reporter &r) { return maintenance::DeleteLines(file, start, r); });
 }
 
 void TForm1::mnFlDelClick() {

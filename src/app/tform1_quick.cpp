@@ -4,6 +4,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/form_helpers.h"
+#include "app/off_window.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
@@ -15,6 +16,7 @@
 #include "charts/quick_charts.h"
 #include "flightlog/log_files.h"
 #include "model/line_list.h"
+#include "model/regular_file.h"
 #include "views/chart_layer.h"
 
 #include <QAction>
@@ -29,6 +31,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <array>
 #include <map>
 
 namespace skalorin::app {
@@ -71,8 +74,8 @@ private:
 
 // The header of a file's first line (empty when it cannot be read).
 QStringList FirstLineFields(const QString &path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
+  QFile f;
+  if (!model::OpenRegularFile(f, path))
     return {};
   QByteArray line = f.readLine(1 << 20);
   while (line.endsWith('\n') || line.endsWith('\r'))
@@ -124,35 +127,47 @@ void TForm1::AnzeigeSchnell() {
   ctx.vehicleType = V_TYPE;
   ctx.fModeColumn = gridDetailsTag;
   ctx.androidUtc = btnArchiveTag != 0;
-  const QString folder = cbxLogDir->text(), key = currentFlightKey();
-  // Each file once per fill, however many charts read it; the one log file of a family serves
-  // sources 0, 90 and 91 alike.
-  std::map<int, model::LineList> files;
-  auto linesOf = [&](int source) -> const model::LineList & {
-    const int slot = source == charts::kQuickRemoteGPS || source == charts::kQuickRemote ? source : 0;
-    auto it = files.find(slot);
-    if (it == files.end()) {
-      model::LineList lines;
-      const QString file = charts::QuickSourceFile(source, folder, KPATH, key);
-      if (!file.isEmpty() && QFile::exists(file))
-        lines.load(file);
-      it = files.emplace(slot, std::move(lines)).first;
-    }
-    return it->second;
-  };
+  const QString folder = cbxLogDir->text(), key = currentFlightKey(), kpath = KPATH;
+  QString columns[3];
+  int sources[3];
+  for (int i = 0; i < 3; ++i) {
+    columns[i] = edits[i]->text();
+    sources[i] = edits[i]->Tag;
+  }
+  // The files are read and the series made beside the window's thread. Each file once per fill,
+  // however many charts read it; the one log file of a family serves sources 0, 90 and 91 alike.
+  std::array<charts::QuickSeries, 3> series = RunOffWindow(*this, [&](Reporter &) {
+    std::map<int, model::LineList> files;
+    auto linesOf = [&](int source) -> const model::LineList & {
+      const int slot = source == charts::kQuickRemoteGPS || source == charts::kQuickRemote ? source : 0;
+      auto it = files.find(slot);
+      if (it == files.end()) {
+        model::LineList lines;
+        const QString file = charts::QuickSourceFile(source, folder, kpath, key);
+        if (!file.isEmpty())
+          lines.load(file);
+        it = files.emplace(slot, std::move(lines)).first;
+      }
+      return it->second;
+    };
+    std::array<charts::QuickSeries, 3> made;
+    for (int i = 0; i < 3; ++i)
+      made[std::size_t(i)] = charts::SchnellSeries(linesOf(sources[i]), columns[i], sources[i], ctx);
+    return made;
+  });
   charts::ChartSeries linkLost;
   for (int i = 0; i < 3; ++i) {
     TimeChart *chart = charts[i];
-    const QString column = edits[i]->text();
+    const QString &column = columns[i];
     chart->setSeriesColor(Analyze3Page::LineSeries1, colours[i]->buttonColor());
     chart->setTitle({}); // a MAVLink flight titles these charts with its own series
     chart->setAxisTitle(TimeChart::Axis::Left, column);
     chart->setToolTip(QString::fromUtf8(charts::RSDIAFOR) + QLatin1Char(' ') + column);
-    charts::QuickSeries series = charts::SchnellSeries(linesOf(edits[i]->Tag), column, edits[i]->Tag, ctx);
-    chart->setAxisTitle(TimeChart::Axis::Left, series.axisTitle);
-    chart->setSeriesData(Analyze3Page::LineSeries1, std::move(series.values));
-    for (std::size_t k = 0; k < series.linkLost.size(); ++k)
-      linkLost.add(series.linkLost.x[k], series.linkLost.y[k], series.linkLost.row[k]);
+    charts::QuickSeries &made = series[std::size_t(i)];
+    chart->setAxisTitle(TimeChart::Axis::Left, made.axisTitle);
+    chart->setSeriesData(Analyze3Page::LineSeries1, std::move(made.values));
+    for (std::size_t k = 0; k < made.linkLost.size(); ++k)
+      linkLost.add(made.linkLost.x[k], made.linkLost.y[k], made.linkLost.row[k]);
   }
   page->Chart3->setSeriesData(page->Chart3LineSeries2, std::move(linkLost));
   for (TimeChart *chart : charts)

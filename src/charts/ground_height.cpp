@@ -4,9 +4,9 @@
 #include "model/line_list.h"
 #include "model/log_context.h"
 #include "model/log_formats.h"
+#include "model/regular_file.h"
 #include "model/sk_common.h"
 
-#include <QFile>
 #include <cmath>
 
 namespace skalorin::charts {
@@ -44,13 +44,13 @@ double GroundHeightFromRemoteGPS(const QByteArray &remoteGpsBytes, DateTime time
 }
 
 double GetHfromST10(const QString &folder, const QString &key, DateTime time, Reporter &reporter) {
-  QFile file(flightlog::RemoteGPSFile(folder, key));
-  if (!file.open(QIODevice::ReadOnly)) {
+  const auto file = model::ReadRegularFile(flightlog::RemoteGPSFile(folder, key));
+  if (!file) {
     reporter.log(QStringLiteral("Altitude taken from RC GPS failed! Requested time stamp: ") +
                  model::FormatDateTime(u"hh:nn:ss", time));
     return 0;
   }
-  return GroundHeightFromRemoteGPS(file.readAll(), time);
+  return GroundHeightFromRemoteGPS(file->bytes, time);
 }
 
 } // namespace skalorin::charts

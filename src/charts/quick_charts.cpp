@@ -3,6 +3,7 @@
 #include "flightlog/log_files.h"
 #include "model/datetime.h"
 #include "model/log_formats.h"
+#include "model/regular_file.h"
 #include "model/sk_common.h"
 #include "model/speed_values.h"
 #include "model/vehicle_type.h"
@@ -65,8 +66,8 @@ QStringList headerFields(QByteArrayView line, char separator = ',') {
 // Up to `count` first lines of a file; empty when it cannot be read.
 std::vector<QByteArray> firstLines(const QString &path, int count) {
   std::vector<QByteArray> out;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
+  QFile f;
+  if (!model::OpenRegularFile(f, path))
     return out;
   while (int(out.size()) < count && !f.atEnd()) {
     QByteArray line = f.readLine(1 << 20);
@@ -230,7 +231,7 @@ QStringList AddHeaderNodes(const QStringList &header) {
 ColumnTree LoadTree(const QString &folder, const QString &telemetryPath, const QString &key) {
   ColumnTree tree;
   const QString breeze = QuickSourceFile(kQuickBreeze, folder, telemetryPath, key);
-  if (QFile::exists(breeze)) {
+  if (model::IsRegularFile(breeze)) {
     const auto lines = firstLines(breeze, 9);
     tree.nodes.push_back({QStringLiteral("FlightLog"),
                           lines.size() > 8 ? AddHeaderNodes(headerFields(lines[8])) : QStringList()});
@@ -238,7 +239,7 @@ ColumnTree LoadTree(const QString &folder, const QString &telemetryPath, const Q
     return tree;
   }
   const QString h501 = QuickSourceFile(kQuickH501, folder, telemetryPath, key);
-  if (QFile::exists(h501)) {
+  if (model::IsRegularFile(h501)) {
     const auto lines = firstLines(h501, 2);
     tree.nodes.push_back({QStringLiteral("H501_"),
                           lines.size() > 1 ? AddHeaderNodes(headerFields(lines[0], ';')) : QStringList()});
@@ -251,8 +252,8 @@ ColumnTree LoadTree(const QString &folder, const QString &telemetryPath, const Q
   } parts[] = {{kQuickTelemetry, "Telemetry"}, {kQuickRemoteGPS, "RemoteGPS"}, {kQuickRemote, "Remote"}};
   for (const Part &part : parts) {
     const QString file = QuickSourceFile(part.source, folder, telemetryPath, key);
-    if (!QFile::exists(file))
-      continue;
+    if (!model::IsRegularFile(file))
+      continue; // missing, or a FIFO or a device named like the file
     const auto lines = firstLines(file, 3);
     QStringList columns;
     if (lines.size() > 2) {

@@ -98,6 +98,7 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
   fields.split(lines->line(rules.headerLine), rules.separator);
   for (auto f : fields)
     table.header << fieldText(f);
+  limitColumns(table, request.fileName, reporter);
   table.setLines(lines, rules.separator, false);
   if (breeze)
     context.largerUnits = largerUnits(*lines);

@@ -132,6 +132,7 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   table.context.fModeColumn = tag;
   table.context.flightKey = request.flightKey;
   table.header = tableHeader(headerFields);
+  limitColumns(table, request.fileName, reporter);
   table.setLines(lines, ',', false);
 
   std::vector<int> &rows = table.rows();

@@ -3,20 +3,61 @@
 #include "details/details_strings.h"
 #include "model/format.h"
 #include "model/map_links.h"
+#include "model/regular_file.h"
 #include "model/reporter.h"
 #include "model/sk_common.h"
 
 #include <QFileInfo>
 
+#include <climits>
+#include <unistd.h>
+
 namespace skalorin::details::common {
 
-std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter) {
+qint64 MaxTableBytes() {
+  static const qint64 limit = [] {
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 2 : qint64(4) << 30;
+  }();
+  return limit;
+}
+
+namespace {
+
+void tellTooLarge(Reporter &reporter, const QString &fileName, qint64 size) {
+  tell(reporter, fileName + QStringLiteral(" ist zu groß für die Tabelle (") + QString::number(size >> 20) +
+                     QStringLiteral(" MB)"));
+}
+
+} // namespace
+
+std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, qint64 maxBytes) {
+  const qint64 size = QFileInfo(fileName).size();
+  if (size > maxBytes) {
+    tellTooLarge(reporter, fileName, size);
+    return nullptr;
+  }
   auto lines = std::make_shared<LineSource>();
   if (!lines->load(fileName)) {
     tell(reporter, fileName + QString::fromUtf8(text::NIXDA));
     return nullptr;
   }
+  if (lines->size() >= INT_MAX) { // rows are counted in int
+    tellTooLarge(reporter, fileName, lines->bytes().size());
+    return nullptr;
+  }
+  if (lines->shortened())
+    reporter.log(model::ShortenedWhileRead(fileName));
   return lines;
+}
+
+void limitColumns(DetailsTable &table, const QString &fileName, Reporter &reporter) {
+  if (table.header.size() <= kMaxTextColumns)
+    return;
+  table.header.resize(kMaxTextColumns);
+  const QString most = QString::number(kMaxTextColumns);
+  tell(reporter, fileName + QStringLiteral(": mehr als ") + most +
+                     QStringLiteral(" Spalten, die Tabelle zeigt die ersten ") + most);
 }
 
 QString fileNameOnly(const QString &fileName) {

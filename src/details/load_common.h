@@ -11,9 +11,22 @@
 
 namespace skalorin::details::common {
 
-// Reads the file whole; reports "<file> nicht vorhanden" and gives nothing when it cannot. The
-// loaders then stop, so that the message stays in the status bar.
-std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter);
+// The largest file a table is read from: half the machine's memory (the table holds the file's
+// bytes and an index of nine bytes a line).
+qint64 MaxTableBytes();
+
+// Reads the file whole; reports "<file> nicht vorhanden" and gives nothing when it cannot, and names
+// a file beyond maxBytes or of more lines than a table has rows instead of reading it. The
+// loaders then stop, so that the message stays in the status bar. A file shortened while it was
+// read gives its lines up to the new end, and a log line says so.
+std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter,
+                                      qint64 maxBytes = MaxTableBytes());
+
+// The most columns a table of a text file shows: the view measures and lays out each of them.
+constexpr int kMaxTextColumns = 1024;
+// Cuts the header of a table to kMaxTextColumns, and says so in panel 5 and the log when it had more
+// (the table's rows show the fields of those columns).
+void limitColumns(DetailsTable &table, const QString &fileName, Reporter &reporter);
 
 QString fileNameOnly(const QString &fileName);
 // Status panel 5 and the application log get the same text.

@@ -12,6 +12,7 @@
 #include "model/atomic_file.h"
 #include "model/format.h"
 #include "model/log_formats.h"
+#include "model/regular_file.h"
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
@@ -287,7 +288,7 @@ GpxPointRun GpxConversion::pilotTrack(bool &written) {
   if (!settings_.pilotPath())
     return points;
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
-  if (!QFileInfo::exists(path))
+  if (!model::IsRegularFile(path)) // none, or a FIFO or device named like it
     return points;
   model::LineList lines;
   if (!LoadLog(path, lines, reporter_))

@@ -1,6 +1,7 @@
 #include "flightlog/folder_probe.h"
 
 #include "flightlog/log_files.h"
+#include "model/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,8 +67,8 @@ void ListFilesInDir(const QString &folder, const QString &mask, QStringList &lis
 }
 
 FileCheck IsBreezeLog(const QString &file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly))
+  QFile f;
+  if (!model::OpenRegularFile(f, file))
     return FileCheck::Unreadable;
   const QByteArray head = f.read(32);
   return head.size() == 32 && head.startsWith("YC") ? FileCheck::Accepted : FileCheck::Rejected;
@@ -98,8 +99,8 @@ bool IsMantisQData(const QByteArray &data, bool whole, const QString &file, Repo
 }
 
 FileCheck IsMantisQ(const QString &file, Reporter &reporter) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly))
+  QFile f;
+  if (!model::OpenRegularFile(f, file))
     return FileCheck::Unreadable;
   const QByteArray data = f.read(kMantisQScanLimit);
   const bool whole = f.atEnd();

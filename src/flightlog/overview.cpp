@@ -7,6 +7,7 @@
 #include "model/datetime.h"
 #include "model/format.h"
 #include "model/line_list.h"
+#include "model/regular_file.h"
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
 
@@ -31,20 +32,26 @@ int IntField(QByteArrayView field, int fallback) {
   return sk_common::StrToIntDef(model::Trimmed(field), fallback);
 }
 
-// The log mapped: the scanners go through it once, giving back what they passed (see Passed).
+// The log streamed: the scanners go through it once, and a thread holds its line index and a window
+// of the file, not the whole file.
 bool LoadLog(LineList &lines, const QString &file, Reporter &reporter) {
-  if (lines.map(file))
+  if (lines.stream(file))
     return true;
   reporter.status(5, file + QStringLiteral(" nicht vorhanden"));
   reporter.log(file + QStringLiteral(" nicht vorhanden"));
   return false;
 }
 
-// Called for every line a scanner has passed: now and then the lines behind it are given back, so
-// that a thread holds a window of its file, not the whole file.
+// Called for every line a scanner has passed: now and then the window behind it is given back.
 inline void Passed(LineList &lines, qsizetype i) {
   if ((i & 0xFFF) == 0)
     lines.releaseBefore(i);
+}
+
+// A file another program shortened while it was scanned gave the records up to its new end.
+void ReportShortened(const LineList &lines, const QString &file, Reporter &reporter) {
+  if (lines.shortened())
+    reporter.log(model::ShortenedWhileRead(file));
 }
 
 // Limits of the battery values a family accepts: maxima below `maxBelow`, minima above `minAbove`.
@@ -199,6 +206,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
                 [&](QByteArrayView t) { return model::ZeitToDT(t, context.vehicleType); });
     }
   }
+  ReportShortened(lines, file, reporter);
   stats.vehicleType = context.vehicleType;
   return stats;
 }
@@ -237,6 +245,7 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
   }
   scan.finish();
   EdgeTimes(lines, 1, ';', stats, timeOf);
+  ReportShortened(lines, file, reporter);
   stats.vehicleType = context.vehicleType;
   return stats;
 }
@@ -279,6 +288,7 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
     EdgeTimes(lines, 9, ',', stats,
               [&](QByteArrayView t) { return model::ZeitToDT(t, model::kZeitBreeze, context.androidUtc); });
   }
+  ReportShortened(lines, file, reporter);
   stats.vehicleType = context.vehicleType;
   return stats;
 }

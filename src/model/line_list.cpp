@@ -1,6 +1,7 @@
 #include "model/line_list.h"
 
-#include <QFile>
+#include "model/regular_file.h"
+
 #include <QtEndian>
 
 #include <array>
@@ -10,63 +11,56 @@
 #include <emmintrin.h>
 #endif
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace skalorin::model {
 
 LineList::LineList(QByteArray bytes) : bytes_(std::move(bytes)) {
   index();
 }
 
-bool LineList::load(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *this = LineList();
-    return false;
+// The open file of a streamed list and its two windows: the one read last and the one before, so
+// that a view of a line stays valid while the next window is read.
+struct LineList::Stream {
+  static constexpr qsizetype kWindow = 1 << 20;
+  RegularFile file;
+  QByteArray windows[2];
+  qsizetype starts[2] = {-1, -1};
+  int current = 0;
+
+  bool holds(int w, qsizetype begin, qsizetype n) const {
+    return starts[w] >= 0 && begin >= starts[w] && begin + n <= starts[w] + windows[w].size();
   }
-  bytes_ = file.readAll();
+};
+
+bool LineList::load(const QString &path) {
+  *this = LineList();
+  auto content = ReadRegularFile(path);
+  if (!content)
+    return false;
+  bytes_ = std::move(content->bytes);
+  shortened_ = content->shortened;
   index();
   return true;
 }
 
-bool LineList::map(const QString &path) {
+bool LineList::stream(const QString &path) {
   *this = LineList();
-  auto file = std::make_shared<QFile>(path);
-  if (!file->open(QIODevice::ReadOnly))
+  auto stream = std::make_shared<Stream>();
+  if (!stream->file.open(path))
     return false;
-  const qint64 size = file->size();
-  if (size == 0)
-    return true;
-  uchar *data = file->map(0, size);
-  if (!data) // a file that cannot be mapped is read
-    return load(path);
-#ifdef Q_OS_LINUX
-  ::madvise(data, std::size_t(size), MADV_SEQUENTIAL);
-#endif
-  mapped_ = std::move(file);
-  bytes_ = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-  index(true);
+  stream_ = std::move(stream);
+  indexStream();
   return true;
 }
 
 void LineList::releaseBefore(qsizetype i) {
-  if (mapped_ && i > 0 && i <= size())
-    release(begins_[std::size_t(i - 1)]);
-}
-
-// The whole pages before byte `upTo` of the mapping leave the memory of this process.
-void LineList::release(qsizetype upTo) {
-#ifdef Q_OS_LINUX
-  static const qsizetype page = qsizetype(::sysconf(_SC_PAGESIZE));
-  const qsizetype length = upTo / page * page;
-  if (length > 0)
-    ::madvise(const_cast<char *>(bytes_.constData()), std::size_t(length), MADV_DONTNEED);
-#else
-  Q_UNUSED(upTo);
-#endif
+  if (!stream_ || i <= 0 || i >= size())
+    return;
+  Stream &s = *stream_;
+  const int older = 1 - s.current;
+  if (s.starts[older] >= 0 && s.starts[older] + s.windows[older].size() <= begins_[std::size_t(i)]) {
+    s.windows[older] = QByteArray();
+    s.starts[older] = -1;
+  }
 }
 
 namespace {
@@ -111,11 +105,12 @@ qsizetype findLineEnd(const char *d, qsizetype from, qsizetype n) {
 
 } // namespace
 
-void LineList::index(bool releasing) {
+void LineList::index() {
   begins_.clear();
   eols_.clear();
   const char *d = bytes_.constData();
   const qsizetype n = bytes_.size();
+  length_ = n;
   begins_.reserve(std::size_t(n / 64 + 1));
   eols_.reserve(std::size_t(n / 64 + 1));
   // One scan for the next CR or LF per line: LF ends a line, CR too, together with an LF right
@@ -127,33 +122,130 @@ void LineList::index(bool releasing) {
     if (end < n && d[end] == '\r' && next < n && d[next] == '\n')
       ++next;
     next = qMin(next, n);
-    begins_.push_back(begin);
-    eols_.push_back(quint8(next - end));
-    // A mapped file is indexed without holding it whole: what was passed is given back per 512 KiB.
-    if (releasing && (next >> 19) != (begin >> 19))
-      release(next);
+    addLine(begin, int(next - end));
     begin = next;
   }
+}
+
+// The same rule as index(), over the file read a window at a time: a line or a CR LF pair may run
+// across the windows' border.
+void LineList::indexStream() {
+  Stream &s = *stream_;
+  const qint64 expected = s.file.size();
+  begins_.reserve(std::size_t(qMax<qint64>(expected, 0) / 64 + 1));
+  eols_.reserve(std::size_t(qMax<qint64>(expected, 0) / 64 + 1));
+  QByteArray &buffer = s.windows[0];
+  buffer.resize(Stream::kWindow);
+  qsizetype pos = 0;       // file offset of the buffer
+  qsizetype lineBegin = 0; // file offset of the line being read
+  bool pendingCr = false;  // the buffer before ended with a CR
+  while (true) {
+    const qint64 got = s.file.readAt(pos, buffer.data(), buffer.size());
+    if (got <= 0)
+      break;
+    const char *d = buffer.constData();
+    qsizetype i = 0;
+    if (pendingCr) {
+      const int length = d[0] == '\n' ? 2 : 1;
+      addLine(lineBegin, length);
+      i = length - 1;
+      lineBegin = pos + i;
+      pendingCr = false;
+    }
+    while (i < got) {
+      const qsizetype end = findLineEnd(d, i, got);
+      if (end == got)
+        break; // the line goes on in the next window
+      int length = 1;
+      if (d[end] == '\r') {
+        if (end + 1 == got) {
+          pendingCr = true; // an LF may follow in the next window
+          i = got;
+          break;
+        }
+        if (d[end + 1] == '\n')
+          length = 2;
+      }
+      addLine(lineBegin, length);
+      i = end + length;
+      lineBegin = pos + i;
+    }
+    pos += got;
+  }
+  if (pendingCr)
+    addLine(lineBegin, 1);
+  else if (lineBegin < pos)
+    addLine(lineBegin, 0);
+  length_ = pos;
+  shortened_ = expected > pos;
+  buffer = QByteArray();
+}
+
+const char *LineList::streamed(qsizetype begin, qsizetype n) const {
+  Stream &s = *stream_;
+  for (int w : {s.current, 1 - s.current})
+    if (s.holds(w, begin, n)) {
+      s.current = w; // the window read from last gives way last
+      return s.windows[w].constData() + (begin - s.starts[w]);
+    }
+  // The older window gives way. A reader going forward gets the window from the line on, one going
+  // back the window that ends with it.
+  const bool back = s.starts[s.current] >= 0 && begin < s.starts[s.current];
+  const qsizetype size = qMax(n, Stream::kWindow);
+  const qsizetype start = back ? qMax<qsizetype>(0, begin + n - size) : begin;
+  const int w = 1 - s.current;
+  QByteArray &window = s.windows[w];
+  const qsizetype wanted = qMin(size, length_ - start);
+  window.resize(wanted);
+  const qint64 got = qMax<qint64>(s.file.readAt(start, window.data(), wanted), 0);
+  window.truncate(qsizetype(got));
+  s.starts[w] = start;
+  s.current = w;
+  if (got < wanted)
+    shortenTo(start + qsizetype(got));
+  return s.holds(w, begin, n) ? window.constData() + (begin - start) : nullptr;
+}
+
+void LineList::shortenTo(qsizetype end) const {
+  shortened_ = true;
+  qsizetype keep = size();
+  while (keep > 0 && begins_[std::size_t(keep - 1)] >= end)
+    --keep;
+  if (keep > 0 && endWithEol(keep - 1) > end)
+    --keep; // the last line was cut
+  length_ = keep > 0 ? endWithEol(keep - 1) : 0;
+  begins_.resize(std::size_t(keep));
+  eols_.resize(std::size_t(keep));
+}
+
+QByteArrayView LineList::piece(qsizetype begin, qsizetype n) const {
+  if (!stream_)
+    return QByteArrayView(bytes_.constData() + begin, n);
+  n = qMin(n, kStreamedLineMax);
+  const char *data = streamed(begin, n);
+  return data ? QByteArrayView(data, n) : QByteArrayView();
 }
 
 QByteArrayView LineList::line(qsizetype i) const {
   if (i < 0 || i >= size())
     return {};
   const qsizetype begin = begins_[std::size_t(i)];
-  return QByteArrayView(bytes_.constData() + begin, endWithEol(i) - eols_[std::size_t(i)] - begin);
+  const qsizetype length = endWithEol(i) - eols_[std::size_t(i)] - begin;
+  const QByteArrayView withEnd = lineWithEnd(i); // cut or empty where a streamed file ends early
+  return withEnd.first(qMin(length, withEnd.size()));
 }
 
 QByteArrayView LineList::lineWithEnd(qsizetype i) const {
   if (i < 0 || i >= size())
     return {};
   const qsizetype begin = begins_[std::size_t(i)];
-  return QByteArrayView(bytes_.constData() + begin, endWithEol(i) - begin);
+  return piece(begin, endWithEol(i) - begin);
 }
 
 QByteArrayView LineList::eol() const {
   for (qsizetype i = 0; i < size(); ++i)
     if (const int length = eols_[std::size_t(i)])
-      return QByteArrayView(bytes_.constData() + endWithEol(i) - length, length);
+      return piece(endWithEol(i) - length, length);
   return "\n";
 }
 
@@ -221,10 +313,12 @@ Fields &Fields::split(QByteArrayView line, char separator) {
     }
     k += found;
   };
-  for (; i + 16 <= n; i += 16)
+  for (; i + 16 <= n && k <= kMaxFields; i += 16)
     store(unsigned(_mm_movemask_epi8(
               _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i)), pattern16))),
           i);
+  if (k > kMaxFields)
+    i = n;
   if (i < n && n >= 16) {
     // The last bytes as the line's last sixteen, without those already scanned.
     const qsizetype base = n - 16;
@@ -239,7 +333,7 @@ Fields &Fields::split(QByteArrayView line, char separator) {
   constexpr quint64 ones = 0x0101010101010101ULL;
   constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
   const quint64 pattern = ones * quint8(separator);
-  for (; i + 8 <= n; i += 8) {
+  for (; i + 8 <= n && k <= kMaxFields; i += 8) {
     quint64 word;
     std::memcpy(&word, d + i, 8);
     word = qFromLittleEndian(word) ^ pattern;
@@ -251,9 +345,10 @@ Fields &Fields::split(QByteArrayView line, char separator) {
     }
   }
   qsizetype *out = room(8); // fewer than 8 bytes are left: at most 7 separators and the line end
-  for (; i < n; ++i)
+  for (; i < n && k <= kMaxFields; ++i)
     if (d[i] == separator)
       out[k++] = i;
+  k = qMin(k, kMaxFields); // the last field kept runs to the end of the line
   out[k] = n;
   count_ = k;
   return *this;

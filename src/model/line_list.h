@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-class QFile;
-
 namespace skalorin::model {
 
 // The whole file as byte lines. LF, CRLF and CR each end a line; a final line end adds no empty
@@ -23,16 +21,27 @@ public:
   LineList() = default;
   explicit LineList(QByteArray bytes);
 
-  // Reads the whole file; false (and an empty list) when it cannot be read.
+  // Reads the whole regular file into one buffer of its size; false (and an empty list) when it is
+  // no regular file or cannot be read. A file shortened while it is read gives the lines read so far
+  // (see shortened()).
   bool load(const QString &path);
-  // Maps the file instead of copying it, for a reader that goes through it once from the start: the
-  // bytes stay the file system's, and releaseBefore() gives back the pages that reader has passed,
-  // so that it holds little more than the line index whatever the size of the file. The same lines
-  // as load(); false (and an empty list) when the file cannot be read.
-  bool map(const QString &path);
-  // Gives back the memory of the lines before line i of a mapped file (they are read again from the
-  // file, should they be asked for). Nothing for a list that is not mapped.
+  // Opens the file for a reader that goes through it from the start (and may look at its last lines):
+  // the lines are indexed in one pass and read again through a window of about a megabyte when they
+  // are asked for, so the list holds its line index and two windows whatever the size of the file. A
+  // view of a line stays valid until two more windows have been read (lines outside both asked for
+  // twice) or releaseBefore() gives its window back; a line
+  // longer than kStreamedLineMax is given cut to that length. The same lines as load() otherwise;
+  // false (and an empty list) when it is no regular file or cannot be read. A file shortened
+  // meanwhile loses the lines behind its new end: size() shrinks, and shortened() says so. Copies
+  // of a streamed list share its windows: a streamed list is for one thread.
+  bool stream(const QString &path);
+  // Gives back the window of a streamed list that lies wholly before line i (with the views into
+  // it). Nothing otherwise.
   void releaseBefore(qsizetype i);
+  // Whether the file ended before the size it had when it was opened (lines behind are gone).
+  bool shortened() const { return shortened_; }
+
+  static constexpr qsizetype kStreamedLineMax = 1 << 20;
 
   qsizetype size() const { return qsizetype(begins_.size()); }
   bool isEmpty() const { return begins_.empty(); }
@@ -49,6 +58,7 @@ public:
   // Whether the last line ends with a line end.
   bool endsWithEol() const;
 
+  // The file's bytes as loaded (empty for a streamed list).
   const QByteArray &bytes() const { return bytes_; }
 
   // The given lines joined as a file in this file's style: each kept line with its own line end;
@@ -56,30 +66,49 @@ public:
   QByteArray joined(const std::vector<qsizetype> &rows) const;
 
 private:
-  // Where line i ends with its line end: where the next one begins, the last one at the end.
-  qsizetype endWithEol(qsizetype i) const {
-    return i + 1 < size() ? begins_[std::size_t(i + 1)] : bytes_.size();
-  }
-  void index(bool releasing = false);
-  void release(qsizetype upTo);
+  struct Stream;
 
-  QByteArray bytes_;
-  std::shared_ptr<QFile> mapped_; // the file whose mapping bytes_ shows, while mapped
+  // Where line i ends with its line end: where the next one begins, the last one at the end.
+  qsizetype endWithEol(qsizetype i) const { return i + 1 < size() ? begins_[std::size_t(i + 1)] : length_; }
+  void index();
+  void indexStream();
+  void addLine(qsizetype begin, int eolLength) {
+    begins_.push_back(begin);
+    eols_.push_back(quint8(eolLength));
+  }
+  // The bytes [begin, begin + n) of a streamed file, read into a window when needed; nullptr when the
+  // file no longer holds them.
+  const char *streamed(qsizetype begin, qsizetype n) const;
+  // The bytes [begin, begin + n) of the file, from the buffer or the stream's window (a streamed
+  // piece is cut to kStreamedLineMax; empty when the file no longer holds it).
+  QByteArrayView piece(qsizetype begin, qsizetype n) const;
+  // Drops the lines that do not end before byte `end` (the file was found shortened there).
+  void shortenTo(qsizetype end) const;
+
+  QByteArray bytes_; // the file's bytes (empty for a streamed file)
+  std::shared_ptr<Stream> stream_;
   // Nine bytes a line: where it begins and the length of its line end (0, 1 or 2; only the last
-  // line can have none). A long log's index stays small beside its bytes.
-  std::vector<qsizetype> begins_;
-  std::vector<quint8> eols_;
+  // line can have none). A long log's index stays small beside its bytes. Mutable because a streamed
+  // file found shortened while a line is read loses the lines behind its end.
+  mutable std::vector<qsizetype> begins_;
+  mutable std::vector<quint8> eols_;
+  mutable qsizetype length_ = 0; // bytes covered by the lines
+  mutable bool shortened_ = false;
 };
 
 // Splits a line at one separator character: blanks do not split, empty fields count, no quoting.
-// An empty line has no fields. The fields are views into the line, which must outlive them; one
-// Fields can be reused line after line without allocating again.
+// An empty line has no fields. A line has at most kMaxFields fields: the last one holds the rest of
+// a longer line, so that an absurd line costs no more than a few hundred kilobytes to split. The fields are
+// views into the line, which must outlive them; one Fields can be reused line after line without allocating
+// again.
 class Fields {
 public:
   Fields() = default;
   explicit Fields(QByteArrayView line, char separator = ',') { split(line, separator); }
 
   Fields &split(QByteArrayView line, char separator = ',');
+
+  static constexpr qsizetype kMaxFields = 1 << 15;
 
   qsizetype size() const { return count_; }
   bool has(qsizetype i) const { return i >= 0 && i < size(); }

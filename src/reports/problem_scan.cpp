@@ -4,12 +4,12 @@
 #include "model/datetime.h"
 #include "model/format.h"
 #include "model/log_formats.h"
+#include "model/regular_file.h"
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
 #include "reports/file_jobs.h"
 #include "reports/tree_walk.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -300,7 +300,7 @@ ScanFileResult ScanFile(const QString &file, const ScanOptions &options, double 
     return result;
   case kScanPX4Emergency:
   case kScanPX4Text: {
-    if (!QFile(file).open(QIODevice::ReadOnly)) {
+    if (!model::RegularFile(file).isOpen()) {
       result.unreadable = true;
       return result;
     }
@@ -314,8 +314,9 @@ ScanFileResult ScanFile(const QString &file, const ScanOptions &options, double 
   default:
     break;
   }
-  LineList lines;
-  if (!lines.load(file)) {
+  LineList lines; // streamed: each scan goes through it once from the start
+  const model::ShortenedLog shortened(lines, file, result.messages);
+  if (!lines.stream(file)) {
     result.unreadable = true;
     return result;
   }

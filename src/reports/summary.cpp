@@ -7,6 +7,7 @@
 #include "model/line_list.h"
 #include "model/log_formats.h"
 #include "model/map_links.h"
+#include "model/regular_file.h"
 #include "model/sk_common.h"
 #include "model/speed_values.h"
 #include "model/vehicle_type.h"
@@ -34,8 +35,9 @@ QString BadRecordText(const QString &file) {
   return file + ' ' + QString::fromUtf8(text::RSINVALID) + ' ' + QString::fromUtf8(text::RSDS);
 }
 
+// The log streamed: the readers go through it once from the start.
 bool LoadLog(LineList &lines, const QString &file, Reporter &reporter) {
-  if (lines.load(file))
+  if (lines.stream(file))
     return true;
   const QString missing = file + QString::fromUtf8(text::NIXDA);
   reporter.status(5, missing);
@@ -173,6 +175,7 @@ FlightSummary ProtoWerte(const QString &file, LogContext &context, Reporter &rep
   FlightSummary s;
   s.family = Family::GroundStation;
   LineList lines;
+  const model::ShortenedLog shortened(lines, file, reporter);
   if (!OpenLog(lines, file, 10, s, reporter))
     return s;
   const QString bad = BadRecordText(file);
@@ -259,6 +262,7 @@ FlightSummary H501ProtoWerte(const QString &file, [[maybe_unused]] LogContext &c
   s.family = Family::H501;
   s.vehicleType = model::kVtH501;
   LineList lines;
+  const model::ShortenedLog shortened(lines, file, reporter);
   if (!OpenLog(lines, file, 10, s, reporter))
     return s;
   const QString bad = BadRecordText(file);
@@ -304,10 +308,11 @@ FlightSummary BrProtoWerte(const QString &file, LogContext &context, Reporter &r
   s.family = Family::Breeze;
   s.vehicleType = model::kVtBreeze;
   LineList lines;
+  const model::ShortenedLog shortened(lines, file, reporter);
   if (!OpenLog(lines, file, 15, s, reporter))
     return s;
   // Only a Breeze log is read: its magic first, then the serial-number and column-name lines.
-  if (!model::breeze::HasMagic(lines.bytes()) || !lines[model::breeze::kSerialLine].contains("DroneSN") ||
+  if (!model::breeze::HasMagic(lines.line(0)) || !lines[model::breeze::kSerialLine].contains("DroneSN") ||
       !lines[model::breeze::kColumnNamesLine].contains("flightMode"))
     return s;
   // The time zone of the times is that of this log's recording app.

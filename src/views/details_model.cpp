@@ -76,7 +76,8 @@ void FitColumns(QTableView *view, int sampleRows) {
   const QFontMetrics headerFont = view->horizontalHeader()->fontMetrics();
   const int rows = qMin(sampleRows, model->rowCount());
   const int pad = 2 * cellFont.horizontalAdvance(QLatin1Char('0'));
-  for (int c = 0; c < model->columnCount(); ++c) {
+  const int columns = qMin(model->columnCount(), kFittedColumns);
+  for (int c = 0; c < columns; ++c) {
     int width = headerFont.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
     for (int r = 0; r < rows; ++r)
       width = qMax(width, cellFont.horizontalAdvance(model->index(r, c).data().toString()));

@@ -55,7 +55,10 @@ private:
 
 // Rows of one fixed height, so that a table of 100,000 rows never measures its rows.
 void UseFixedRowHeight(QTableView *view);
-// Fits the column widths once, to the header and a sample of the first rows.
+// Fits the column widths once, to the header and a sample of the first rows. Only the first
+// kFittedColumns columns are measured: a file of many thousand columns keeps the default width for
+// the others, instead of holding the window while each of its cells is measured.
+constexpr int kFittedColumns = 512;
 void FitColumns(QTableView *view, int sampleRows);
 
 } // namespace skalorin::views

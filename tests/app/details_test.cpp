@@ -59,6 +59,23 @@ TEST_F(DetailsTest, SelectingAFlightShowsTheActiveSourceOnce) {
   EXPECT_EQ(f.detailsModel->context().flightKey, "00003");
 }
 
+// A reload of a large table does not hold the file twice: the table on display is emptied before the
+// file is read again. A small one stays on display until the new one replaces it.
+TEST_F(DetailsTest, AReloadOfALargeTableEmptiesTheOldOneFirst) {
+  TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
+  clickFlight(f, 1);
+  const int rows = f.detailsModel->rowCount();
+  std::vector<int> shown; // the rows of each table set on display
+  QObject::connect(f.detailsModel, &QAbstractItemModel::modelReset,
+                   [&] { shown.push_back(f.detailsModel->rowCount()); });
+  f.AnzeigeCSV(0);
+  EXPECT_EQ(shown, std::vector<int>{rows});
+  shown.clear();
+  f.releaseTableAbove = 0;
+  f.AnzeigeCSV(0);
+  EXPECT_EQ(shown, (std::vector<int>{13, rows}));
+}
+
 TEST_F(DetailsTest, SwitchingTheSourceReloads) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
   clickFlight(f, 0);

@@ -7,8 +7,10 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
 #include "model/settings_file.h"
+#include "support/fifo.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
+#include "views/details_model.h"
 #include "views/overview_model.h"
 
 #include <QAction>
@@ -144,6 +146,29 @@ TEST_F(FolderTest, CommandLineOpensTheFolderAndSelectsTheLastFlight) {
   EXPECT_EQ(lines[open + 2].left(28), "         00001    2019-05-12");
   EXPECT_EQ(lines[open + 5].left(14), "        Summen");
   EXPECT_EQ(lines[open + 6], "}");
+}
+
+// FIFOs named like the side files of the flight shown at start: the window opens the folder and
+// shows each data source without waiting on them, the side files counting as not there.
+TEST_F(FolderTest, FifosNamedLikeSideFilesNeverStopTheWindow) {
+  FlightLogFolder logs;
+  const QStringList fifos{logs.folder() + "/RemoteGPS/RemoteGPS_00003.csv",
+                          logs.folder() + "/Remote/Remote_00003.csv"};
+  for (const QString &fifo : fifos)
+    MakeFifo(fifo);
+  MakeFifo(logs.folder() + "/Telemetry/Telemetry_00004.csv"); // no flight
+  const FifoWatch watch(fifos + QStringList{logs.folder() + "/Telemetry/Telemetry_00004.csv"});
+  TForm1 &f = open({logs.folder()});
+  ASSERT_EQ(f.lbFlights->count(), 3);
+  ASSERT_EQ(f.lbFlights->currentRow(), 2);
+  for (int source : {1, 2}) {
+    f.rgQuelle->setItemIndex(source);
+    f.AnzeigeCSV(0);
+    EXPECT_EQ(find<StatusBar>("StatusBar1")->panelText(5), fifos[source - 1] + " nicht vorhanden");
+  }
+  f.rgQuelle->setItemIndex(0);
+  f.AnzeigeCSV(0);
+  EXPECT_EQ(f.detailsModel->context().flightKey, "00003");
 }
 
 TEST_F(FolderTest, SortingKeepsTheTotalsLastAndTheColoursWithTheFlight) {

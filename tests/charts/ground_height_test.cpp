@@ -1,6 +1,7 @@
 #include "charts/ground_height.h"
 
 #include "model/datetime.h"
+#include "support/fifo.h"
 #include "support/log_folder.h"
 
 #include <gtest/gtest.h>
@@ -84,10 +85,16 @@ TEST(GroundHeight, ReadsTheFlightsRemoteGpsFile) {
   EXPECT_TRUE(reporter.lines.isEmpty());
 }
 
-TEST(GroundHeight, MissingFileGivesZeroAndOneLogLine) {
+// A file that is not there and a FIFO in its place (never waited on) read alike.
+TEST(GroundHeight, MissingFileOrFifoGivesZeroAndOneLogLine) {
   LogFolder folder;
-  RecordingReporter reporter;
-  EXPECT_EQ(GetHfromST10(folder.path(), "00013", kFlightTime, reporter), 0.0);
-  ASSERT_EQ(reporter.lines.size(), 1);
-  EXPECT_EQ(reporter.lines[0], "Altitude taken from RC GPS failed! Requested time stamp: 14:00:10");
+  MakeFifo(folder.path() + "/RemoteGPS/RemoteGPS_00014.csv");
+  for (const char *key : {"00013", "00014"}) {
+    RecordingReporter reporter;
+    EXPECT_EQ(WithoutBlockingOn(folder.path() + "/RemoteGPS/RemoteGPS_00014.csv",
+                                [&] { return GetHfromST10(folder.path(), key, kFlightTime, reporter); }),
+              0.0);
+    ASSERT_EQ(reporter.lines.size(), 1);
+    EXPECT_EQ(reporter.lines[0], "Altitude taken from RC GPS failed! Requested time stamp: 14:00:10");
+  }
 }

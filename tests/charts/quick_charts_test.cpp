@@ -2,6 +2,7 @@
 
 #include "model/log_formats.h"
 #include "model/yun_defs.h"
+#include "support/fifo.h"
 #include "support/log_folder.h"
 #include "support/qt_print.h"
 #include "support/telemetry_rows.h"
@@ -154,6 +155,21 @@ TEST(ColumnTree, DemoFlightsOfEachFamily) {
   EXPECT_EQ(h501.nodes[0].title, "H501_");
   EXPECT_EQ(h501.nodes[0].columns.first(), "Link");
   EXPECT_EQ(h501.editSource, 91);
+}
+
+// FIFOs named like the flight's side files are no side files: the tree lists the telemetry alone,
+// without waiting on them.
+TEST(ColumnTree, FifosNamedLikeSideFilesAreLeftOut) {
+  LogFolder folder;
+  folder.write("Telemetry/Telemetry_00001.csv", "time,a,b,c,d,e,gps_accH\n1,2,3,4,5,6,7\n1,2,3,4,5,6,7\n");
+  const QStringList fifos{folder.path() + "/RemoteGPS/RemoteGPS_00001.csv",
+                          folder.path() + "/Remote/Remote_00001.csv"};
+  for (const QString &fifo : fifos)
+    MakeFifo(fifo);
+  const FifoWatch watch(fifos);
+  const charts::ColumnTree tree = charts::LoadTree(folder.path(), "Telemetry/", "00001");
+  ASSERT_EQ(tree.nodes.size(), 1u);
+  EXPECT_EQ(tree.nodes[0].title, "Telemetry");
 }
 
 TEST(ColumnTree, ShortFiles) {

@@ -1,4 +1,5 @@
 #include "details/details_load.h"
+#include "details/load_common.h"
 #include "details/table_navigation.h"
 #include "model/datetime.h"
 #include "model/reporter.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -188,6 +190,33 @@ TEST_F(LoaderTest, MissingFileIsReportedWithItsFullName) {
   EXPECT_EQ(r.table.columnCount(), 5);
   EXPECT_EQ(r.table.rowCount(), 14);
   EXPECT_FALSE(r.vehicleType.has_value());
+}
+
+// A file beyond what a table can hold is named in panel 5 and the log, and not read.
+TEST_F(LoaderTest, AFileBeyondTheTablesLimitIsNamedNotRead) {
+  const QString path = write("Telemetry_8.csv", {kHeader, record(1), record(2)});
+  const qint64 size = QFileInfo(path).size();
+  EXPECT_EQ(common::readLines(path, rep, size - 1), nullptr);
+  EXPECT_EQ(rep.panel(5), path + " ist zu groß für die Tabelle (0 MB)");
+  EXPECT_EQ(rep.lines, QStringList{rep.panel(5)});
+  const auto lines = common::readLines(path, rep, size);
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->size(), 3);
+  EXPECT_GT(common::MaxTableBytes(), qint64(1) << 28);
+}
+
+// A header of more columns than a table shows gives the first of them, and panel 5 says so.
+TEST_F(LoaderTest, AHeaderOfTooManyColumnsIsCutAndNamed) {
+  QByteArray header = "Time", record = "10:11:12";
+  for (int c = 1; c < common::kMaxTextColumns + 50; ++c) {
+    header += ";c" + QByteArray::number(c);
+    record += ";" + QByteArray::number(c);
+  }
+  const QString path = write("H501_7.csv", {header, record});
+  const LoadResult r = H501AnzeigeCSV(request(path), rep);
+  EXPECT_EQ(r.table.columnCount(), common::kMaxTextColumns);
+  EXPECT_EQ(r.table.cell(1, common::kMaxTextColumns - 1), QString::number(common::kMaxTextColumns - 1));
+  EXPECT_THAT(rep.lines, Contains(path + ": mehr als 1024 Spalten, die Tabelle zeigt die ersten 1024"));
 }
 
 struct FilterCase {

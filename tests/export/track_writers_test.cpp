@@ -3,6 +3,7 @@
 
 #include "export/track_fixtures.h"
 #include "export/xml_check.h"
+#include "support/fifo.h"
 #include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,26 @@ TEST(KmlWriter, PilotPathOnAndOff) {
     EXPECT_EQ(doc.contains("<description>RemoteGPS_00002.csv</description>"), pilot);
     EXPECT_EQ(doc.contains("<LineString>"), pilot);
   }
+}
+
+// A FIFO named like the flight's RemoteGPS file is no pilot path: KML and GPX are written without it,
+// as for a flight without the file, and nothing waits on it.
+TEST(KmlWriter, AFifoNamedLikeTheRemoteGpsFileGivesNoPilotPath) {
+  LogFolder dir;
+  const FamilyCase c = Families()[1];
+  const ExportFlight flight = WriteFlight(dir, c);
+  const QString fifo = dir.path() + "/RemoteGPS/RemoteGPS_" + c.key + ".csv";
+  ASSERT_TRUE(QFile::remove(fifo));
+  MakeFifo(fifo);
+  ExportSettings settings;
+  settings.log.pilotPath = true;
+  RecordingReporter reporter;
+  const FifoWatch watch({fifo});
+  ASSERT_EQ(MacheKML(flight, settings, reporter), WriteOutcome::Written);
+  ASSERT_EQ(MacheGPX(flight, settings, reporter), WriteOutcome::Written);
+  EXPECT_FALSE(ReadAll(dir.path() + "/" + c.kml).contains("<name>RemoteGPS</name>"));
+  EXPECT_FALSE(ReadAll(dir.path() + "/" + c.gpx).contains("RemoteGPS_"));
+  EXPECT_FALSE(reporter.lines.join('\n').contains("RemoteGPS_")) << reporter.lines.join('\n').toStdString();
 }
 
 TEST(KmlWriter, AbsoluteAltitudeAddsTheGroundHeightToEveryPoint) {

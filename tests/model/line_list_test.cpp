@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "model/line_list.h"
+#include "model/regular_file.h"
+#include "model/reporter.h"
+#include "support/fifo.h"
 
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace skalorin::model;
 
@@ -106,31 +111,131 @@ TEST(LineList, LoadsAFileWhole) {
   EXPECT_TRUE(list.isEmpty());
 }
 
-TEST(LineList, AMappedFileGivesTheLinesOfTheLoadedOneAlsoAfterGivingBackWhatWasPassed) {
+namespace {
+
+void WriteFile(const QString &path, const QByteArray &content) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(content), content.size());
+}
+
+} // namespace
+
+TEST(LineList, AStreamedFileGivesTheLinesOfTheLoadedOneForwardAndBack) {
   QTemporaryDir dir;
-  // Lines of every ending across several MiB, so that the pages given back lie inside the file.
-  QByteArray bytes;
-  for (int i = 0; bytes.size() < 5 * 1024 * 1024; ++i)
-    bytes += QByteArray::number(i) + ",record" + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
-  bytes += "last";
-  for (const QByteArray &content : {bytes, QByteArray(), QByteArray("a\r\nb")}) {
-    const QString path = dir.filePath(QStringLiteral("log.csv"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-    f.close();
-    LineList loaded, mapped;
+  constexpr qsizetype window = 1 << 20; // the stream's window
+  // Lines of every ending across several windows.
+  QByteArray mixed;
+  for (int i = 0; mixed.size() < 5 * window; ++i)
+    mixed += QByteArray::number(i) + ",record" + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+  mixed += "last";
+  const QByteArray upToBorder = "head\n" + QByteArray(window - 6, 'x');
+  const QByteArray contents[] = {
+      mixed,
+      QByteArray(),
+      QByteArray("a\r\nb"),
+      upToBorder + "\r\nnext\r\n", // a CR LF pair across the windows' border
+      upToBorder + "\rnext",       // a lone CR as the window's last byte
+      "h\n" + QByteArray(window - 9, 'y') + "\n" + QByteArray(window - 9, 'y') +
+          "\nt\n", // lines across borders
+  };
+  const QString path = dir.filePath(QStringLiteral("log.csv"));
+  for (const QByteArray &content : contents) {
+    WriteFile(path, content);
+    LineList loaded, streamed;
     ASSERT_TRUE(loaded.load(path));
-    ASSERT_TRUE(mapped.map(path));
-    ASSERT_EQ(mapped.size(), loaded.size());
-    mapped.releaseBefore(mapped.size() / 2);
-    for (qsizetype i = 0; i < loaded.size(); ++i)
-      ASSERT_EQ(mapped.lineWithEnd(i), loaded.lineWithEnd(i)) << i;
-    EXPECT_EQ(mapped.endsWithEol(), loaded.endsWithEol());
+    ASSERT_TRUE(streamed.stream(path));
+    ASSERT_EQ(streamed.size(), loaded.size());
+    for (qsizetype i = 0; i < loaded.size(); ++i) {
+      ASSERT_EQ(streamed.lineWithEnd(i), loaded.lineWithEnd(i)) << i;
+      streamed.releaseBefore(i);
+    }
+    for (qsizetype i = loaded.size() - 1; i >= 0; --i)
+      ASSERT_EQ(streamed.line(i), loaded.line(i)) << i;
+    EXPECT_EQ(streamed.eol(), loaded.eol());
+    EXPECT_EQ(streamed.endsWithEol(), loaded.endsWithEol());
+    EXPECT_FALSE(streamed.shortened());
   }
+  // The view of one line stays valid while the next window is read.
+  WriteFile(path, "first\n" + QByteArray(3 * window, 'z') + "\nthird\n");
+  LineList streamed;
+  ASSERT_TRUE(streamed.stream(path));
+  const QByteArrayView first = streamed.line(0);
+  EXPECT_EQ(streamed.line(2), QByteArrayView("third"));
+  EXPECT_EQ(first, QByteArrayView("first"));
+  // Also when the line was found in the window read before the last one.
+  const QByteArrayView again = streamed.line(0);
+  // A line beyond the longest a stream gives is cut to it.
+  EXPECT_EQ(streamed.line(1).size(), LineList::kStreamedLineMax);
+  EXPECT_EQ(again, QByteArrayView("first"));
   LineList missing;
-  EXPECT_FALSE(missing.map(dir.filePath(QStringLiteral("missing.csv"))));
+  EXPECT_FALSE(missing.stream(dir.filePath(QStringLiteral("missing.csv"))));
   EXPECT_TRUE(missing.isEmpty());
+}
+
+// Another program shortens the file while it is read: the lines up to its new end are given, the cut
+// line and those behind it are gone, and the list says so. A mapped file ended the program here.
+TEST(LineList, AFileShortenedWhileStreamedGivesTheLinesBeforeItsNewEnd) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Telemetry_00001.csv"));
+  QByteArray bytes;
+  QList<qsizetype> ends;
+  for (int i = 0; bytes.size() < 4 << 20; ++i) {
+    bytes += "20190512 14:03:07:250," + QByteArray::number(i) + ",16.2,0,12.5\r\n";
+    ends << bytes.size();
+  }
+  WriteFile(path, bytes);
+  LineList lines;
+  ASSERT_TRUE(lines.stream(path));
+  const qsizetype before = lines.size();
+  EXPECT_EQ(lines.line(5), QByteArrayView(bytes).sliced(ends[4], ends[5] - ends[4] - 2));
+  const qsizetype cut = ends[ends.size() / 2] + 7; // inside a line
+  ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(cut)), 0);
+  qsizetype read = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i, ++read)
+    ASSERT_EQ(lines.lineWithEnd(i),
+              QByteArrayView(bytes).sliced(i ? ends[i - 1] : 0, ends[i] - (i ? ends[i - 1] : 0)));
+  EXPECT_EQ(read, ends.size() / 2 + 1);
+  EXPECT_LT(lines.size(), before);
+  EXPECT_TRUE(lines.shortened());
+  EXPECT_TRUE(lines.line(before - 1).isEmpty());
+  // The readers' log line for it.
+  skalorin::RecordingReporter reporter;
+  { const ShortenedLog log(lines, path, reporter); }
+  EXPECT_EQ(reporter.lines, QStringList{path + " wurde beim Lesen gekürzt"});
+}
+
+// A FIFO named like a log is no log: it is refused at once, never waited on.
+TEST(LineList, AFifoIsRefusedWithoutWaitingForAWriter) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath(QStringLiteral("RemoteGPS/RemoteGPS_00001.csv"));
+  MakeFifo(fifo);
+  EXPECT_FALSE(WithoutBlockingOn(fifo, [&] { return LineList().load(fifo); }));
+  EXPECT_FALSE(WithoutBlockingOn(fifo, [&] { return LineList().stream(fifo); }));
+  EXPECT_FALSE(WithoutBlockingOn(fifo, [&] { return RegularFile(fifo).isOpen(); }));
+  EXPECT_FALSE(WithoutBlockingOn(fifo, [&] { return ReadRegularFile(fifo).has_value(); }));
+  EXPECT_FALSE(IsRegularFile(fifo));
+  EXPECT_FALSE(RegularFile(dir.path()).isOpen()); // nor a folder
+}
+
+TEST(RegularFile, ReadsAtAnOffsetAndReadsAWholeFileOnceInItsOwnBuffer) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("log.csv"));
+  WriteFile(path, "0123456789");
+  RegularFile file(path);
+  ASSERT_TRUE(file.isOpen());
+  EXPECT_EQ(file.size(), 10);
+  char buffer[8];
+  EXPECT_EQ(file.readAt(6, buffer, 8), 4); // fewer at the end
+  EXPECT_EQ(QByteArrayView(buffer, 4), QByteArrayView("6789"));
+  EXPECT_EQ(file.readAt(10, buffer, 8), 0);
+  QFile qfile;
+  ASSERT_TRUE(OpenRegularFile(qfile, path));
+  EXPECT_EQ(qfile.readAll(), QByteArray("0123456789"));
+  const auto content = ReadRegularFile(path, 4);
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->bytes, QByteArray("0123"));
+  EXPECT_FALSE(content->shortened);
 }
 
 TEST(Fields, StrictSplitting) {
@@ -164,6 +269,12 @@ TEST(Fields, StrictSplitting) {
     EXPECT_TRUE(f.at(-1).isEmpty());
     EXPECT_EQ(SplitFields(QString::fromUtf8(c.line), QLatin1Char(c.sep)), f.toStringList());
   }
+  // A line of more fields than are split: the last field kept holds the rest of the line.
+  const QByteArray wide = QByteArray(Fields::kMaxFields + 100, ',') + "end";
+  f.split(wide);
+  ASSERT_EQ(f.size(), Fields::kMaxFields);
+  EXPECT_EQ(f[Fields::kMaxFields - 2], QByteArrayView());
+  EXPECT_EQ(f[Fields::kMaxFields - 1], QByteArrayView(wide).sliced(Fields::kMaxFields - 1));
   f.split("a,b");
   EXPECT_TRUE(f.is(1, "b"));
   EXPECT_FALSE(f.is(2, ""));

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -71,4 +72,19 @@ TEST(DetailsModel, ViewHasFixedRowsAndFittedColumns) {
   views::FitColumns(&view, 10);
   EXPECT_EQ(view.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
   EXPECT_GE(view.columnWidth(0), view.fontMetrics().horizontalAdvance("10:00:00"));
+}
+
+// A table of very many columns (a header line of thousands of fields) is fitted in its first columns
+// only; the others keep the default width.
+TEST(DetailsModel, OnlyTheFirstColumnsOfAVeryWideTableAreFitted) {
+  QStandardItemModel model(3, views::kFittedColumns + 100);
+  for (int c = 0; c < model.columnCount(); ++c)
+    model.setHorizontalHeaderItem(c, new QStandardItem(QString(60, QChar('w'))));
+  QTableView view;
+  view.setModel(&model);
+  const int defaultWidth = view.horizontalHeader()->defaultSectionSize();
+  views::FitColumns(&view, 3);
+  EXPECT_GT(view.columnWidth(views::kFittedColumns - 1), defaultWidth);
+  EXPECT_EQ(view.columnWidth(views::kFittedColumns), defaultWidth);
+  EXPECT_EQ(view.columnWidth(model.columnCount() - 1), defaultWidth);
 }
