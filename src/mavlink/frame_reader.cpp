@@ -12,13 +12,85 @@ namespace skalorin::mavlink {
 
 namespace {
 constexpr int kHeaderV1 = 6;
+// How far the structure test looks: this many checked frames, within this many bytes.
+constexpr int kProbeFrames = 16;
+constexpr qint64 kProbeBytes = 1 << 20;
 } // namespace
 
 FrameReader::FrameReader(QByteArrayView data) : data_(data) {
-  // A .tlog begins with a stamp and a frame.
-  tlog_ = data_.size() > kStampSize && PlausibleStamp(data_, 0) &&
-          (at(kStampSize) == kStartV2 || at(kStampSize) == kStartV1);
+  tlog_ = LooksLikeTlog(data_);
   expected_ = tlog_ ? kStampSize : 0;
+}
+
+qint64 FrameReader::CheckedFrameEnd(QByteArrayView data, qint64 pos) {
+  const auto *d = reinterpret_cast<const std::uint8_t *>(data.data());
+  const qint64 size = data.size();
+  const bool v2 = d[pos] == kStartV2;
+  const int header = v2 ? kHeaderV2 : kHeaderV1;
+  if (pos + header > size)
+    return -1;
+  const int len = d[pos + 1];
+  const std::uint32_t id =
+      v2 ? d[pos + 7] | (d[pos + 8] << 8) | (std::uint32_t(d[pos + 9]) << 16) : d[pos + 5];
+  const qint64 crcAt = pos + header + len;
+  const qint64 end = crcAt + kChecksumSize + (v2 && (d[pos + 2] & 1) ? kSignatureSize : 0);
+  const MessageCrc *m = FindMessageCrc(id);
+  if (!m || end > size)
+    return -1;
+  const std::uint16_t crc = CrcAccumulate(m->crcExtra, CrcBytes(d + pos + 1, size_t(header - 1 + len)));
+  return crc == (d[crcAt] | (d[crcAt + 1] << 8)) ? end : -1;
+}
+
+namespace {
+
+// The end of the frame that starts at pos by its header alone (its checksum unchecked), else -1.
+qint64 FrameEndByHeader(const std::uint8_t *d, qint64 size, qint64 pos) {
+  if (pos + 3 > size || (d[pos] != kStartV2 && d[pos] != kStartV1))
+    return -1;
+  const qint64 end = d[pos] == kStartV2 ? pos + kHeaderV2 + d[pos + 1] + kChecksumSize +
+                                              ((d[pos + 2] & 1) ? kSignatureSize : 0)
+                                        : pos + kHeaderV1 + d[pos + 1] + kChecksumSize;
+  return end <= size ? end : -1;
+}
+
+// True when the bytes [from, to) are whole frames, each behind a stamp of `stamp` bytes, and `stamp`
+// bytes more before `to` (the stamp of the frame at to).
+bool RecordsBetween(const std::uint8_t *d, qint64 size, qint64 from, qint64 to, int stamp) {
+  qint64 q = from;
+  for (int n = 0; q + stamp < to && n < 64; ++n) {
+    const qint64 end = FrameEndByHeader(d, size, q + stamp);
+    if (end < 0)
+      return false;
+    q = end;
+  }
+  return q + stamp == to;
+}
+
+} // namespace
+
+bool FrameReader::LooksLikeTlog(QByteArrayView data) {
+  // The checked frames of the file's start, found by their checksums alone. In a .tlog each frame
+  // has a stamp before it: the first one starts at 8 and the next one 8 bytes after the end of the
+  // one before (or after frames between whose checksums failed, each behind its stamp). In a plain
+  // stream they start at 0 and follow each other right away.
+  const auto *d = reinterpret_cast<const std::uint8_t *>(data.data());
+  const qint64 size = data.size();
+  const qint64 limit = qMin(size, kProbeBytes);
+  qint64 lastEnd = -1;
+  int frames = 0, tlogSigns = 0, plainSigns = 0;
+  for (qint64 pos = 0; pos < limit && frames < kProbeFrames;) {
+    const qint64 end = d[pos] == kStartV2 || d[pos] == kStartV1 ? CheckedFrameEnd(data, pos) : -1;
+    if (end < 0) {
+      ++pos;
+      continue;
+    }
+    const qint64 from = frames++ == 0 ? 0 : lastEnd;
+    tlogSigns += RecordsBetween(d, size, from, pos, kStampSize);
+    plainSigns += RecordsBetween(d, size, from, pos, 0);
+    lastEnd = end;
+    pos = end;
+  }
+  return tlogSigns > plainSigns;
 }
 
 bool FrameReader::followedByRecord(qint64 end) const {
@@ -101,7 +173,7 @@ bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
   frame.checked = m != nullptr;
   frame.stampOffset = -1;
   frame.stamp = 0;
-  if (tlog_ && pos - kStampSize >= lastEnd_ && PlausibleStamp(data_, pos - kStampSize)) {
+  if (tlog_ && pos - kStampSize >= lastEnd_) { // whatever the stamp holds: it belongs to its frame
     frame.stampOffset = pos - kStampSize;
     frame.stamp = ReadStamp(data_, frame.stampOffset);
   }

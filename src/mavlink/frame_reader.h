@@ -22,7 +22,7 @@ inline constexpr int kStampSize = 8; // a .tlog's big-endian microsecond stamp b
 struct Frame {
   qint64 offset = 0;       // of the start byte 0xFD
   qint64 stampOffset = -1; // of the .tlog time stamp right before the frame, -1 when there is none
-  std::uint64_t stamp = 0; // that stamp: microseconds since 1970-01-01 UTC
+  std::uint64_t stamp = 0; // that stamp in microseconds: since 1970-01-01 UTC, or a clock's uptime
   std::uint8_t length = 0; // payload bytes as stored (trailing zeros may be trimmed)
   std::uint8_t incompatFlags = 0, compatFlags = 0, sequence = 0, systemId = 0, componentId = 0;
   std::uint32_t msgId = 0;
@@ -30,6 +30,8 @@ struct Frame {
 
   bool isSigned() const { return (incompatFlags & 1) != 0; }
   bool hasStamp() const { return stampOffset >= 0; }
+  // The stamp is a calendar time (a recorder without a real-time clock counts from 1970 on).
+  bool hasCalendarStamp() const;
   // Bytes of the frame: header, payload, checksum and, when signed, the signature.
   qint64 size() const { return kHeaderV2 + length + kChecksumSize + (isSigned() ? kSignatureSize : 0); }
   qint64 payloadOffset() const { return offset + kHeaderV2; }
@@ -47,10 +49,12 @@ struct FrameStats {
 QString BrokenRecordLine(qint64 framesBefore, int payloadLength);
 
 // The one reader of MAVLink v2 streams: .tlog files (a time stamp before every frame) and plain
-// streams. A frame is taken only when all its bytes lie in the file; a frame of a known id only
-// when its checksum (with the id's seed) is right, else the search resumes at the next byte. An
-// unknown id cannot be checked: in a .tlog it is taken only where the next stamp and frame (or the
-// file's end) follow right after it, so that a 0xFD inside a stamp starts no frame.
+// streams. A file is a .tlog by its structure: its first checked frames follow each other with 8
+// bytes between them (or its one frame has 8 bytes before it), whatever those bytes hold. A frame is
+// taken only when all its bytes lie in the file; a frame of a known id only when its checksum (with
+// the id's seed) is right, else the search resumes at the next byte. An unknown id cannot be
+// checked: in a .tlog it is taken only where the next stamp and frame (or the file's end) follow
+// right after it, so that a 0xFD inside a stamp starts no frame.
 class FrameReader {
 public:
   explicit FrameReader(QByteArrayView data);
@@ -66,7 +70,12 @@ public:
   const FrameStats &stats() const { return stats_; }
   QByteArrayView data() const { return data_; }
 
+  // True when the bytes are laid out as .tlog records (the test the constructor makes).
+  static bool LooksLikeTlog(QByteArrayView data);
+
 private:
+  // The end of a checked frame (v1 or v2, known id, right checksum) starting at pos, else -1.
+  static qint64 CheckedFrameEnd(QByteArrayView data, qint64 pos);
   bool tryV2(qint64 pos, Frame &frame, bool expected);
   void noteBroken(qint64 pos);
   bool tryV1(qint64 pos);
@@ -90,14 +99,11 @@ inline std::uint64_t ReadStamp(QByteArrayView data, qint64 offset) {
     v = __builtin_bswap64(v);
   return v;
 }
-// True when the 8 bytes at offset are a plausible .tlog stamp (a time between 2000 and 2100).
-inline bool PlausibleStamp(QByteArrayView data, qint64 offset) {
+
+inline bool Frame::hasCalendarStamp() const {
   constexpr std::uint64_t kStampMin = 946684800ULL * 1000000ULL;  // 2000-01-01
   constexpr std::uint64_t kStampMax = 4102444800ULL * 1000000ULL; // 2100-01-01
-  if (offset < 0 || offset + kStampSize > data.size())
-    return false;
-  const std::uint64_t v = ReadStamp(data, offset);
-  return v >= kStampMin && v < kStampMax;
+  return hasStamp() && stamp >= kStampMin && stamp < kStampMax;
 }
 
 // A frame's payload zero-extended to the message's full length (MAVLink 2 trims trailing zeros),

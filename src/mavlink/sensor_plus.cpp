@@ -226,7 +226,7 @@ QString statusTextOf(const Payload &p, int storedLength) {
 
 void Decoder::makeTimeText() {
   model::DateTime t = std::floor(fileDate) + recordTime;
-  if (frame_ && frame_->hasStamp())
+  if (frame_ && frame_->hasCalendarStamp())
     t = model::FromUnixTime(double(frame_->stamp) / 1e6); // the recording's own UTC time
   timeText = model::FormatDateTime(u"yyyy-mm-dd", t) + "T" + model::FormatDateTime(u"hh:nn:ss", t) + "Z";
 }
@@ -645,7 +645,7 @@ void Decoder::statusTextLine(const Payload &p, int storedLength) {
 
 void Decoder::frame(const Frame &f) {
   frame_ = &f;
-  if (firstStamp == 0 && f.hasStamp())
+  if (firstStamp == 0 && f.hasCalendarStamp())
     firstStamp = f.stamp;
   const Payload p(data_, f);
   const bool autopilot = f.componentId == 1;
@@ -802,6 +802,8 @@ SensorPlusResult ShowSensorPlus(const QString &fileName, const SensorPlusOptions
     reporter.logError(2760, fileName + ": " + error);
     return {};
   }
+  if (file->shortened())
+    reporter.log(ShortenedWhileReadLine(fileName, file->size()));
   SensorPlusOptions o = options;
   if (o.fileDate == 0)
     o.fileDate = model::FromQDateTime(QFileInfo(fileName).lastModified());
