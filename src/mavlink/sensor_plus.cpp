@@ -4,6 +4,7 @@
 #include "mavlink/sensor_plus.h"
 
 #include "mavlink/crc_extra_table.h"
+#include "mavlink/frame_log.h"
 #include "mavlink/mavlink_strings.h"
 #include "mavlink/sensor_plus_track.h"
 #include "model/atomic_file.h"
@@ -126,9 +127,9 @@ QString fieldName(int j) {
 
 class Decoder {
 public:
-  Decoder(const SensorPlusOptions &o, Reporter &r, QByteArrayView data, const QString &fileName,
+  Decoder(const SensorPlusOptions &o, FrameLog &log, QByteArrayView data, const QString &fileName,
           SensorPlusResult &res)
-      : opt_(o), rep_(r), data_(data), fileName_(fileName), res_(res),
+      : opt_(o), log_(log), data_(data), fileName_(fileName), res_(res),
         fieldsOn_(o.grid && (o.writeCsv || o.keepCsvRows)) {
     for (size_t i = 0; i < o.filter.size() && i < 32; ++i)
       if (o.filter[i])
@@ -161,10 +162,8 @@ public:
 
 private:
   bool on(FilterItem i) const { return (filterMask_ >> i) & 1; }
-  QString prefix() const {
-    return Format("%6d", {recordCount}) + "  " + model::FormatDateTime(u"hh:nn:ss", recordTime) + "  ";
-  }
-  void log(const QString &line) { rep_.log(line); }
+  QString prefix() const { return RecordPrefix(recordCount, recordTime); }
+  void log(const QString &line) { log_.text(line); }
   void logUnlessReduced(const QString &line) {
     if (!opt_.reduced)
       log(line);
@@ -197,7 +196,7 @@ private:
   void emergencyHeartbeat(const Payload &p);
 
   const SensorPlusOptions &opt_;
-  Reporter &rep_;
+  FrameLog &log_;
   QByteArrayView data_;
   QString fileName_;
   SensorPlusResult &res_;
@@ -316,7 +315,7 @@ void Decoder::heartbeat(const Payload &p) {
 }
 
 void Decoder::sysStatus(const Payload &p) {
-  const std::uint32_t present = p.uint32(0), enabled = p.uint32(4), health = p.uint32(8);
+  const std::uint32_t enabled = p.uint32(4), health = p.uint32(8);
   const std::uint16_t load = p.uint16(12), mv = p.uint16(14), drop = p.uint16(18);
   const std::int16_t ca = p.int16(16);
   const int remaining = static_cast<std::int8_t>(p.byte(30)); // -1: not known
@@ -325,27 +324,18 @@ void Decoder::sysStatus(const Payload &p) {
   if (lastStatusTime > 0 && ca >= 0 && dt > 0 && dt <= 60)
     usedCapacity += (ca + opt_.baseLoad) * (recordTime - lastStatusTime) * 240;
   batteryRemaining = remaining;
-  if (fieldsOn_ || !opt_.reduced) {
-    const QString v = FormatFloat("0.0", voltage), a = FormatFloat("0.00", current),
-                  used = FormatFloat("0.00", usedCapacity);
-    if (fieldsOn_) {
-      fields[52] = FormatFloat("0.0", load / 10.0);
-      fields[2] = v;
-      fields[3] = a;
-      fields[46] = QString::number(remaining);
-      fields[47] = used;
-      fields[16] = (enabled & 0x20) ? QStringLiteral("true") : QStringLiteral("false");
-      fields[14] = FormatFloat("0.00", drop / 100.0);
-      fields[15] = IntToHex(health, 2);
-    }
-    if (!opt_.reduced) {
-      log(prefix() + u8(text::CSVVOLT) + ": " + v + "V    " + u8(text::CSVAMP) + ": " + a + "A    " +
-          u8(text::CSVUCAP) + ": " + used + "mAh");
-      log("                  onboard_control_sensors_present: " + mav_defs::MSenStat(present));
-      log("                  onboard_control_sensors_enabled: " + mav_defs::MSenStat(enabled));
-      log("                  onboard_control_sensors_health : " + mav_defs::MSenStat(health));
-    }
+  if (fieldsOn_) {
+    fields[52] = FormatFloat("0.0", load / 10.0);
+    fields[2] = FormatFloat("0.0", voltage);
+    fields[3] = FormatFloat("0.00", current);
+    fields[46] = QString::number(remaining);
+    fields[47] = FormatFloat("0.00", usedCapacity);
+    fields[16] = (enabled & 0x20) ? QStringLiteral("true") : QStringLiteral("false");
+    fields[14] = FormatFloat("0.00", drop / 100.0);
+    fields[15] = IntToHex(health, 2);
   }
+  if (!opt_.reduced) // the four lines are made from the frame when they are read
+    log_.sysStatus(frame_->offset, recordCount, recordTime, usedCapacity);
   if (opt_.grid) {
     res_.charts.voltage.push_back({recordTime, voltage});
     res_.charts.current.push_back({recordTime, current});
@@ -577,21 +567,15 @@ void Decoder::altitude(const Payload &p) {
 }
 
 void Decoder::batteryStatus(const Payload &p) {
-  int mv = 0;
-  for (int i = 0; i < 10; ++i) {
-    const std::uint16_t cell = p.uint16(10 + 2 * i);
-    if (cell <= 59999)
-      mv += cell;
-  }
   if (!fieldsOn_ && opt_.reduced)
     return;
-  const QString v = FormatFloat("0.00", mv / 1000.0), a = FormatFloat("0.0", p.int16(30) / 100.0);
   if (fieldsOn_) {
-    fields[3] = a;
-    fields[2] = v;
+    fields[3] = FormatFloat("0.0", p.int16(30) / 100.0);
+    fields[2] = FormatFloat("0.00", BatteryMillivolts(p) / 1000.0);
     fields[46] = QString::number(static_cast<std::int8_t>(p.byte(35)));
   }
-  logUnlessReduced(prefix() + u8(text::CSVVOLT) + ": " + v + "V    " + u8(text::CSVAMP) + ": " + a + "A");
+  if (!opt_.reduced) // the line is made from the frame when it is read
+    log_.batteryStatus(frame_->offset, recordCount, recordTime);
   row();
 }
 
@@ -844,7 +828,8 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
     for (std::vector<ChartPoint> &bars : res.charts.heightBars)
       bars.reserve(positions);
   }
-  Decoder d(options, reporter, data, fileName, res);
+  auto log = std::make_shared<FrameLog>(*file);
+  Decoder d(options, *log, data, fileName, res);
   d.fileDate = options.fileDate;
   d.positionFromGlobal = hasGlobal;
   FrameReader reader(data);
@@ -853,11 +838,12 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   if (options.grid)
     reader.onBroken = [&](int payloadLength) {
       if (d.recordCount > 0)
-        reporter.log(BrokenRecordLine(d.recordCount, payloadLength));
+        log->text(BrokenRecordLine(d.recordCount, payloadLength));
     };
   while (reader.next(f))
     d.frame(f);
   d.finish();
+  reporter.logLines(log);
   res.stats = reader.stats();
   res.file = std::move(file);
 
