@@ -11,10 +11,7 @@
 
 namespace skalorin::mavlink {
 
-namespace {
-
-// Reads up to n bytes from offset; fewer at the end of the file. -1 with errno set on an error.
-qint64 readAt(int fd, char *to, qint64 n, qint64 offset) {
+qint64 ReadAt(int fd, char *to, qint64 n, qint64 offset) {
   qint64 got = 0;
   while (got < n) {
     const ssize_t r = ::pread(fd, to + got, size_t(n - got), off_t(offset + got));
@@ -28,8 +25,6 @@ qint64 readAt(int fd, char *to, qint64 n, qint64 offset) {
   }
   return got;
 }
-
-} // namespace
 
 int OpenRegularFile(const QString &path, QString *error) {
   const QByteArray name = QFile::encodeName(path);
@@ -56,7 +51,7 @@ std::optional<QByteArray> ReadFilePart(const QString &path, qint64 offset, qint6
   if (fd < 0)
     return std::nullopt;
   QByteArray bytes(qsizetype(n), Qt::Uninitialized);
-  const qint64 got = readAt(fd, bytes.data(), n, offset);
+  const qint64 got = ReadAt(fd, bytes.data(), n, offset);
   ::close(fd);
   if (got < 0)
     return std::nullopt;
@@ -82,7 +77,7 @@ std::shared_ptr<const FileBytes> FileBytes::open(const QString &path, QString *e
     beforeReadForTesting(fd);
   const qint64 size = st.st_size;
   f->bytes_ = QByteArray(qsizetype(size), Qt::Uninitialized);
-  const qint64 got = readAt(fd, f->bytes_.data(), size, 0);
+  const qint64 got = ReadAt(fd, f->bytes_.data(), size, 0);
   if (got < 0) {
     if (error)
       *error = QString::fromLocal8Bit(std::strerror(errno));
@@ -92,6 +87,25 @@ std::shared_ptr<const FileBytes> FileBytes::open(const QString &path, QString *e
     f->bytes_.truncate(qsizetype(got));
     f->shortened_ = true;
   }
+  return f;
+}
+
+std::shared_ptr<const FileBytes> FileBytes::openUnread(const QString &path, QString *error) {
+  const int fd = OpenRegularFile(path, error);
+  if (fd < 0)
+    return nullptr;
+  auto f = std::make_shared<FileBytes>();
+  f->fd_ = fd;
+  f->unread_ = true;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    if (error)
+      *error = QString::fromLocal8Bit(std::strerror(errno));
+    return nullptr;
+  }
+  f->unreadSize_ = st.st_size;
+  if (beforeReadForTesting)
+    beforeReadForTesting(fd);
   return f;
 }
 
@@ -140,7 +154,7 @@ QByteArrayView FilePieces::piece(qint64 offset, qint64 n) const {
   if (!inside) {
     const qint64 want = qMax(n, kWindow);
     window_.resize(want);
-    const qint64 got = qMax<qint64>(0, readAt(fd_, window_.data(), want, offset));
+    const qint64 got = qMax<qint64>(0, ReadAt(fd_, window_.data(), want, offset));
     window_.resize(got);
     windowStart_ = offset;
     windowAtEnd_ = got < want;

@@ -12,6 +12,8 @@ namespace skalorin::mavlink {
 // Opens a log for reading: only a regular file, and without ever waiting (a FIFO or a device named
 // like a log is refused at once, not waited on). The descriptor, or -1 with error set to the reason.
 int OpenRegularFile(const QString &path, QString *error = nullptr);
+// Up to n bytes of the descriptor's file from offset into `to`: fewer at its end, -1 on an error.
+qint64 ReadAt(int fd, char *to, qint64 n, qint64 offset);
 // Up to n bytes of a regular file from offset (fewer at its end); nullopt when it cannot be read.
 std::optional<QByteArray> ReadFilePart(const QString &path, qint64 offset, qint64 n);
 
@@ -23,11 +25,16 @@ class FileBytes {
 public:
   // nullptr when the file cannot be opened; error gets the reason.
   static std::shared_ptr<const FileBytes> open(const QString &path, QString *error = nullptr);
+  // The file opened but not read: the frame reader reads it in windows (bytes() is empty, size()
+  // the file's size at the open).
+  static std::shared_ptr<const FileBytes> openUnread(const QString &path, QString *error = nullptr);
   // Bytes held in memory (tests, fuzzing).
   static std::shared_ptr<const FileBytes> fromBytes(QByteArray bytes);
 
   QByteArrayView bytes() const { return bytes_; }
-  qint64 size() const { return bytes_.size(); }
+  qint64 size() const { return unread_ ? unreadSize_ : bytes_.size(); }
+  bool unread() const { return unread_; }
+  int descriptor() const { return fd_; }
   // The file became shorter while it was read: bytes() holds what was read up to then.
   bool shortened() const { return shortened_; }
 
@@ -45,6 +52,8 @@ private:
   int fd_ = -1;
   QByteArray bytes_;
   bool shortened_ = false;
+  bool unread_ = false;
+  qint64 unreadSize_ = 0;
 };
 
 // The log line of a file that became shorter while it was read, with the bytes that were read.

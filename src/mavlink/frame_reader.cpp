@@ -2,6 +2,7 @@
 
 #include "mavlink/crc.h"
 #include "mavlink/crc_extra_table.h"
+#include "mavlink/file_bytes.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,11 +16,46 @@ constexpr int kHeaderV1 = 6;
 // How far the structure test looks: this many checked frames, within this many bytes.
 constexpr int kProbeFrames = 16;
 constexpr qint64 kProbeBytes = 1 << 20;
+// A file read in windows: their size, and the bytes a frame and the record after it may need past
+// its start byte (header, longest payload, checksum, signature, the next stamp and start byte).
+constexpr qint64 kWindow = 4 << 20;
+constexpr qint64 kReach = 512;
 } // namespace
 
-FrameReader::FrameReader(QByteArrayView data) : data_(data) {
+FrameReader::FrameReader(QByteArrayView data) : data_(data), fileSize_(data.size()) {
   tlog_ = LooksLikeTlog(data_);
   expected_ = tlog_ ? kStampSize : 0;
+}
+
+FrameReader::FrameReader(const FileBytes &file) : FrameReader(file.bytes()) {
+  if (!file.unread() || file.descriptor() < 0)
+    return;
+  fd_ = file.descriptor();
+  fileSize_ = file.size();
+  atEnd_ = false;
+  buffer_ = QByteArray(qsizetype(kWindow), Qt::Uninitialized);
+  data_ = QByteArrayView(buffer_.constData(), 0);
+  refill(); // the first window holds the bytes the structure test looks at
+  tlog_ = LooksLikeTlog(data_);
+  expected_ = tlog_ ? kStampSize : 0;
+}
+
+void FrameReader::refill() {
+  // The bytes from a little before the search position on stay (a stamp before a frame).
+  const qint64 keep = qBound<qint64>(0, pos_ - 2 * kStampSize, data_.size());
+  const qint64 rest = data_.size() - keep;
+  std::memmove(buffer_.data(), buffer_.constData() + keep, size_t(rest));
+  const qint64 room = buffer_.size() - rest;
+  const qint64 got = qMax<qint64>(0, ReadAt(fd_, buffer_.data() + rest, room, origin_ + data_.size()));
+  atEnd_ = got < room;
+  origin_ += keep;
+  data_ = QByteArrayView(buffer_.constData(), rest + got);
+  pos_ -= keep;
+  lastEnd_ -= keep;
+  if (expected_ >= 0)
+    expected_ -= keep;
+  if (resync_ >= 0)
+    resync_ -= keep;
 }
 
 qint64 FrameReader::CheckedFrameEnd(QByteArrayView data, qint64 pos) {
@@ -162,7 +198,7 @@ bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
     return false;
   }
   // Every field set one by one: a whole new Frame copied in stalls on the stores it was built from.
-  frame.offset = pos;
+  frame.offset = origin_ + pos;
   frame.length = static_cast<std::uint8_t>(len);
   frame.incompatFlags = incompat;
   frame.compatFlags = h[3];
@@ -174,8 +210,8 @@ bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
   frame.stampOffset = -1;
   frame.stamp = 0;
   if (tlog_ && pos - kStampSize >= lastEnd_) { // whatever the stamp holds: it belongs to its frame
-    frame.stampOffset = pos - kStampSize;
-    frame.stamp = ReadStamp(data_, frame.stampOffset);
+    frame.stampOffset = origin_ + pos - kStampSize;
+    frame.stamp = ReadStamp(data_, pos - kStampSize);
   }
   ++stats_.frames;
   lastEnd_ = end;
@@ -185,13 +221,17 @@ bool FrameReader::tryV2(qint64 pos, Frame &frame, bool expected) {
 }
 
 bool FrameReader::next(Frame &frame) {
-  const auto *base = reinterpret_cast<const std::uint8_t *>(data_.data());
-  const qint64 size = data_.size();
   for (;;) {
+    if (!atEnd_ && qMax(pos_, expected_) >= data_.size() - kReach)
+      refill();
+    const auto *base = reinterpret_cast<const std::uint8_t *>(data_.data());
+    const qint64 size = data_.size();
+    // Before the end of a window, a frame is looked at only where all it may need lies in it.
+    const qint64 limit = atEnd_ ? size : size - kReach;
     // The record where the last one said it would be: no search over the stamp in between. Only
     // there, or where a frame dropped for its checksum said the next one would be, does a wrong
     // checksum count as a dropped frame (elsewhere a 0xFD is most likely data).
-    if (expected_ >= pos_ && expected_ < size) {
+    if (expected_ >= pos_ && expected_ < limit) {
       const qint64 e = std::exchange(expected_, -1);
       if (base[e] == kStartV2) {
         if (tryV2(e, frame, true))
@@ -205,7 +245,7 @@ bool FrameReader::next(Frame &frame) {
     }
     expected_ = -1;
     bool v1 = false;
-    while (pos_ < size && !v1) {
+    while (pos_ < limit && !v1) {
       const std::uint8_t b = base[pos_];
       if (b == kStartV2 && tryV2(pos_, frame, pos_ == resync_))
         return true;
@@ -214,7 +254,7 @@ bool FrameReader::next(Frame &frame) {
       else
         ++pos_;
     }
-    if (!v1)
+    if (!v1 && atEnd_)
       return false;
   }
 }
@@ -225,9 +265,9 @@ QString BrokenRecordLine(qint64 framesBefore, int payloadLength) {
       .arg(payloadLength);
 }
 
-Payload::Payload(QByteArrayView data, const Frame &frame) {
+Payload::Payload(QByteArrayView data, qint64 windowStart, const Frame &frame) {
   stored_ = frame.length;
-  const qint64 from = frame.payloadOffset();
+  const qint64 from = frame.payloadOffset() - windowStart;
   if (from >= 0 && from < data.size()) {
     bytes_ = reinterpret_cast<const std::uint8_t *>(data.data()) + from;
     room_ = int(qMin<qint64>(data.size() - from, 1 << 20));

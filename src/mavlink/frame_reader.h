@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -10,6 +11,8 @@
 #include <cstring>
 
 namespace skalorin::mavlink {
+
+class FileBytes;
 
 inline constexpr std::uint8_t kStartV2 = 0xFD;
 inline constexpr std::uint8_t kStartV1 = 0xFE;
@@ -58,6 +61,9 @@ QString BrokenRecordLine(qint64 framesBefore, int payloadLength);
 class FrameReader {
 public:
   explicit FrameReader(QByteArrayView data);
+  // The bytes of the file held in memory, or, for a file opened unread, its descriptor read in
+  // windows of a buffer that is used again (the file is never whole in memory).
+  explicit FrameReader(const FileBytes &file);
 
   // The next frame; false at the end of the file.
   bool next(Frame &frame);
@@ -68,7 +74,11 @@ public:
 
   bool isTlog() const { return tlog_; }
   const FrameStats &stats() const { return stats_; }
-  QByteArrayView data() const { return data_; }
+  // The bytes the last frame given lies in, and the file offset of their first byte.
+  QByteArrayView window() const { return data_; }
+  qint64 windowStart() const { return origin_; }
+  // The file ended before the size it had when it was opened (another program shortened it).
+  bool shortened() const { return atEnd_ && origin_ + data_.size() < fileSize_; }
 
   // True when the bytes are laid out as .tlog records (the test the constructor makes).
   static bool LooksLikeTlog(QByteArrayView data);
@@ -80,9 +90,16 @@ private:
   void noteBroken(qint64 pos);
   bool tryV1(qint64 pos);
   bool followedByRecord(qint64 end) const;
+  void refill();
   std::uint8_t at(qint64 i) const { return static_cast<std::uint8_t>(data_[i]); }
 
+  // Positions below are in data_, which starts at the file offset origin_.
   QByteArrayView data_;
+  qint64 origin_ = 0;
+  int fd_ = -1;       // read in windows from here, while the end is not reached
+  bool atEnd_ = true; // data_ reaches the file's end
+  qint64 fileSize_ = 0;
+  QByteArray buffer_;
   qint64 pos_ = 0;
   qint64 expected_ = 0; // where the next frame's start byte should be
   qint64 resync_ = -1;  // where a frame dropped for its checksum said the next one starts
@@ -112,7 +129,9 @@ inline bool Frame::hasCalendarStamp() const {
 class Payload {
 public:
   Payload() = default;
-  Payload(QByteArrayView data, const Frame &frame);
+  Payload(QByteArrayView data, const Frame &frame) : Payload(data, 0, frame) {}
+  // Over a window of the file that starts at the file offset windowStart.
+  Payload(QByteArrayView window, qint64 windowStart, const Frame &frame);
 
   int storedLength() const { return stored_; }
   // The stored length or the message's full length, whichever is more.

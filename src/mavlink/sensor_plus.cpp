@@ -127,9 +127,8 @@ QString fieldName(int j) {
 
 class Decoder {
 public:
-  Decoder(const SensorPlusOptions &o, FrameLog &log, QByteArrayView data, const QString &fileName,
-          SensorPlusResult &res)
-      : opt_(o), log_(log), data_(data), fileName_(fileName), res_(res),
+  Decoder(const SensorPlusOptions &o, FrameLog &log, const QString &fileName, SensorPlusResult &res)
+      : opt_(o), log_(log), fileName_(fileName), res_(res),
         fieldsOn_(o.grid && (o.writeCsv || o.keepCsvRows)) {
     for (size_t i = 0; i < o.filter.size() && i < 32; ++i)
       if (o.filter[i])
@@ -140,7 +139,8 @@ public:
   std::uint64_t firstStamp = 0;   // the recording's first .tlog stamp (UTC microseconds)
   bool positionFromGlobal = true; // the file has GLOBAL_POSITION_INT: the only source of positions
 
-  void frame(const Frame &f);
+  // A frame the reader gave, its bytes in the reader's window.
+  void frame(const Frame &f, const FrameReader &reader);
   void finish();
 
   // State of the file (the per-file decoding state).
@@ -197,7 +197,6 @@ private:
 
   const SensorPlusOptions &opt_;
   FrameLog &log_;
-  QByteArrayView data_;
   QString fileName_;
   SensorPlusResult &res_;
   const Frame *frame_ = nullptr;
@@ -627,11 +626,11 @@ void Decoder::statusTextLine(const Payload &p, int storedLength) {
   logSystemTime = true;
 }
 
-void Decoder::frame(const Frame &f) {
+void Decoder::frame(const Frame &f, const FrameReader &reader) {
   frame_ = &f;
   if (firstStamp == 0 && f.hasCalendarStamp())
     firstStamp = f.stamp;
-  const Payload p(data_, f);
+  const Payload p(reader.window(), reader.windowStart(), f);
   const bool autopilot = f.componentId == 1;
   if (opt_.grid) {
     ++recordCount;
@@ -781,13 +780,11 @@ QString OutputName(const QString &fileName, const QString &suffix) {
 SensorPlusResult ShowSensorPlus(const QString &fileName, const SensorPlusOptions &options,
                                 Reporter &reporter) {
   QString error;
-  auto file = FileBytes::open(fileName, &error);
+  auto file = FileBytes::openUnread(fileName, &error);
   if (!file) {
     reporter.logError(2760, fileName + ": " + error);
     return {};
   }
-  if (file->shortened())
-    reporter.log(ShortenedWhileReadLine(fileName, file->size()));
   SensorPlusOptions o = options;
   if (o.fileDate == 0)
     o.fileDate = model::FromQDateTime(QFileInfo(fileName).lastModified());
@@ -800,7 +797,6 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   res.fileSize = file ? file->size() : 0;
   if (!file || file->size() <= 20)
     return res;
-  const QByteArrayView data = file->bytes();
   const QString shortName = QFileInfo(fileName).fileName();
   if (options.grid) {
     reporter.status(5, u8(text::RSWAIT));
@@ -811,28 +807,31 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   // One source of positions: GLOBAL_POSITION_INT where the file has it, else the GPS.
   bool hasGlobal = false;
   {
-    FrameReader pre(data);
+    FrameReader pre(*file);
     Frame f;
     while (!hasGlobal && pre.next(f))
       hasGlobal = f.msgId == 33 && f.componentId == 1;
   }
 
   if (options.grid) {
-    // Room for about the frames of a PX4 log and the positions among them (one in a dozen frames at
-    // most), taken at once: growing these lists step by step copied them and touched twice the
-    // memory. Room that is not used is never touched and holds no memory.
-    const size_t frames = size_t(data.size() / 40), positions = frames / 12;
+    // Room for about the frames of a PX4 log, the positions among them (up to one in two frames)
+    // and the status reports (up to one in eight), taken at once: growing these lists step by step
+    // copied them and touched twice the memory. Room that is not used is never touched and holds
+    // no memory.
+    const size_t frames = size_t(file->size() / 40), positions = frames / 2, reports = frames / 8;
     res.rows.reserve(frames);
     res.charts.relativeAltitude.reserve(positions);
     res.charts.distance.reserve(positions);
     for (std::vector<ChartPoint> &bars : res.charts.heightBars)
       bars.reserve(positions);
+    for (std::vector<ChartPoint> *line : {&res.charts.voltage, &res.charts.current, &res.charts.usedCapacity})
+      line->reserve(reports);
   }
   auto log = std::make_shared<FrameLog>(*file);
-  Decoder d(options, *log, data, fileName, res);
+  Decoder d(options, *log, fileName, res);
   d.fileDate = options.fileDate;
   d.positionFromGlobal = hasGlobal;
-  FrameReader reader(data);
+  FrameReader reader(*file);
   Frame f;
   // A frame dropped where one was due is named in the table's log once a frame was shown.
   if (options.grid)
@@ -841,8 +840,10 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
         log->text(BrokenRecordLine(d.recordCount, payloadLength));
     };
   while (reader.next(f))
-    d.frame(f);
+    d.frame(f, reader);
   d.finish();
+  if (reader.shortened())
+    log->text(ShortenedWhileReadLine(fileName, reader.windowStart() + reader.window().size()));
   reporter.logLines(log);
   res.stats = reader.stats();
   res.file = std::move(file);
