@@ -61,7 +61,7 @@ std::optional<QByteArray> ReadFilePart(const QString &path, qint64 offset, qint6
 
 void (*FileBytes::beforeReadForTesting)(int fd) = nullptr;
 
-std::shared_ptr<const FileBytes> FileBytes::open(const QString &path, QString *error) {
+std::shared_ptr<FileBytes> FileBytes::openDescriptor(const QString &path, QString *error) {
   const int fd = OpenRegularFile(path, error);
   if (fd < 0)
     return nullptr;
@@ -73,11 +73,19 @@ std::shared_ptr<const FileBytes> FileBytes::open(const QString &path, QString *e
       *error = QString::fromLocal8Bit(std::strerror(errno));
     return nullptr;
   }
+  f->unreadSize_ = st.st_size;
   if (beforeReadForTesting)
     beforeReadForTesting(fd);
-  const qint64 size = st.st_size;
+  return f;
+}
+
+std::shared_ptr<const FileBytes> FileBytes::open(const QString &path, QString *error) {
+  auto f = openDescriptor(path, error);
+  if (!f)
+    return nullptr;
+  const qint64 size = f->unreadSize_;
   f->bytes_ = QByteArray(qsizetype(size), Qt::Uninitialized);
-  const qint64 got = ReadAt(fd, f->bytes_.data(), size, 0);
+  const qint64 got = ReadAt(f->fd_, f->bytes_.data(), size, 0);
   if (got < 0) {
     if (error)
       *error = QString::fromLocal8Bit(std::strerror(errno));
@@ -91,21 +99,9 @@ std::shared_ptr<const FileBytes> FileBytes::open(const QString &path, QString *e
 }
 
 std::shared_ptr<const FileBytes> FileBytes::openUnread(const QString &path, QString *error) {
-  const int fd = OpenRegularFile(path, error);
-  if (fd < 0)
-    return nullptr;
-  auto f = std::make_shared<FileBytes>();
-  f->fd_ = fd;
-  f->unread_ = true;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    if (error)
-      *error = QString::fromLocal8Bit(std::strerror(errno));
-    return nullptr;
-  }
-  f->unreadSize_ = st.st_size;
-  if (beforeReadForTesting)
-    beforeReadForTesting(fd);
+  auto f = openDescriptor(path, error);
+  if (f)
+    f->unread_ = true;
   return f;
 }
 

@@ -48,12 +48,14 @@ public:
 
 private:
   friend class FilePieces;
+  // The file opened, its size taken, nothing read.
+  static std::shared_ptr<FileBytes> openDescriptor(const QString &path, QString *error);
 
   int fd_ = -1;
   QByteArray bytes_;
   bool shortened_ = false;
   bool unread_ = false;
-  qint64 unreadSize_ = 0;
+  qint64 unreadSize_ = 0; // the size at the open
 };
 
 // The log line of a file that became shorter while it was read, with the bytes that were read.
