@@ -22,6 +22,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <sys/mman.h>
+
 namespace skalorin::mavlink {
 
 using model::FloatToStr;
@@ -738,6 +740,17 @@ void Decoder::finish() {
   // memory, and a smaller copy would cost as much again while both are held.
 }
 
+// Room for n items, in pages of 2 MB where the system gives them on request: a list of tens of
+// megabytes filled item by item then meets a page fault every 2 MB instead of every 4 KB.
+template <typename T> void reserveLarge(std::vector<T> &list, size_t n) {
+  list.reserve(n);
+  constexpr std::uintptr_t kHugePage = 2 << 20;
+  const auto from = (reinterpret_cast<std::uintptr_t>(list.data()) + kHugePage - 1) & ~(kHugePage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(list.data() + n)) & ~(kHugePage - 1);
+  if (to > from)
+    ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE); // a refusal costs nothing
+}
+
 QString quoteCsv(const QString &field) {
   if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
       !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
@@ -819,13 +832,13 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
     // copied them and touched twice the memory. Room that is not used is never touched and holds
     // no memory.
     const size_t frames = size_t(file->size() / 40), positions = frames / 2, reports = frames / 8;
-    res.rows.reserve(frames);
-    res.charts.relativeAltitude.reserve(positions);
-    res.charts.distance.reserve(positions);
+    reserveLarge(res.rows, frames);
+    reserveLarge(res.charts.relativeAltitude, positions);
+    reserveLarge(res.charts.distance, positions);
     for (std::vector<ChartPoint> &bars : res.charts.heightBars)
-      bars.reserve(positions);
+      reserveLarge(bars, positions);
     for (std::vector<ChartPoint> *line : {&res.charts.voltage, &res.charts.current, &res.charts.usedCapacity})
-      line->reserve(reports);
+      reserveLarge(*line, reports);
   }
   auto log = std::make_shared<FrameLog>(*file);
   Decoder d(options, *log, fileName, res);
