@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace bench_mav {
 
@@ -105,6 +107,54 @@ inline const QString &tlogFile() {
     const QString p = dir.filePath("flight.tlog");
     writeTlog(p, 100);
     return p;
+  }();
+  return path;
+}
+
+// The demo H520 flight of samples/ (its message mix: attitude and position a third each, GPS, system
+// status, battery and heartbeat a twelfth each) repeated to `megabytes` MB: each copy's stamps follow
+// on the last one's, so that the stamps rise through the file. Empty when the sample is missing.
+inline bool writeDemoMixTlog(const QString &path, int megabytes) {
+  QFile sample(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+               QStringLiteral("/../samples/H520/2019-10-02_12-01-30.tlog"));
+  QFile file(path);
+  if (!sample.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
+    return false;
+  const QByteArray flight = sample.readAll();
+  // The records of the flight: offsets of their stamps, and the span of the stamps.
+  std::vector<qsizetype> records;
+  for (qsizetype i = 0; i + 8 + 12 <= flight.size();) {
+    records.push_back(i);
+    const auto *f = reinterpret_cast<const std::uint8_t *>(flight.constData()) + i + 8;
+    i += 8 + 12 + f[1] + ((f[2] & 1) ? 13 : 0);
+  }
+  const auto stampAt = [&](qsizetype at) {
+    std::uint64_t v = 0;
+    for (int k = 0; k < 8; ++k)
+      v = (v << 8) | std::uint8_t(flight[at + k]);
+    return v;
+  };
+  if (records.empty())
+    return false;
+  const std::uint64_t first = stampAt(records.front()), span = stampAt(records.back()) - first + 200000;
+  QByteArray copy = flight;
+  for (std::uint64_t shift = 0; qint64(file.size()) < qint64(megabytes) * 1024 * 1024; shift += span) {
+    for (qsizetype at : records) {
+      std::uint64_t v = stampAt(at) + shift;
+      for (int k = 7; k >= 0; --k, v >>= 8)
+        copy[at + k] = char(v & 0xFF);
+    }
+    file.write(copy);
+  }
+  return true;
+}
+
+// The demo flight's mix at 100 MB, written once per run.
+inline const QString &demoMixTlogFile() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString p = dir.filePath("demo-mix.tlog");
+    return writeDemoMixTlog(p, 100) ? p : QString();
   }();
   return path;
 }

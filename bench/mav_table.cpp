@@ -1,6 +1,8 @@
 // Opening a 100 MB .tlog in the MAVLink table (the reader in its table mode, the lazy frame table and
 // one screenful of cells), beside the plain read of the same bytes; and the memory of the open, at
-// its peak and as the table holds it, against the goal of 2 x file size + 100 MB.
+// its peak and as the table holds it, against the goal of the file's size + 40 MB. Two files: the
+// demo H520 flight's message mix repeated (system status in one frame of twelve), and the generated
+// flight of mav_support.h (system status in one frame of 120).
 #include "mav_support.h"
 #include "physical_limit.h"
 
@@ -18,14 +20,21 @@ namespace {
 // read with their lines counted by memchr.
 const bool limits =
     (bench_limit::RegisterLimits(
-         "BM_OpenInTable", [] { return std::vector<std::string>{bench_mav::tlogFile().toStdString()}; }, 1),
+         "BM_OpenInTable/demo_mix",
+         [] { return std::vector<std::string>{bench_mav::demoMixTlogFile().toStdString()}; }, 1),
+     bench_limit::RegisterLimits(
+         "BM_OpenInTable/generated",
+         [] { return std::vector<std::string>{bench_mav::tlogFile().toStdString()}; }, 1),
      true);
 
 // Memory: the peak resident size while the file opens (the kernel's high-water mark, set back to the
 // present size before each open) and what the open table still holds, both over the size before.
-void BM_OpenInTable(benchmark::State &state) {
+void openInTable(benchmark::State &state, const QString &path) {
   using namespace skalorin;
-  const QString &path = bench_mav::tlogFile();
+  if (path.isEmpty()) {
+    state.SkipWithError("the demo flight of samples/ is missing");
+    return;
+  }
   qint64 bytes = 0;
   double peakMB = 0, heldMB = 0, fileMB = 0;
   for (auto _ : state) {
@@ -55,9 +64,22 @@ void BM_OpenInTable(benchmark::State &state) {
   state.SetBytesProcessed(bytes);
   state.counters["peak_MB"] = peakMB;
   state.counters["held_MB"] = heldMB;
-  state.counters["goal_MB"] = 2 * fileMB + 100;
+  state.counters["goal_MB"] = fileMB + 40;
 }
-BENCHMARK(BM_OpenInTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_OpenInTable_demo_mix(benchmark::State &state) {
+  openInTable(state, bench_mav::demoMixTlogFile());
+}
+void BM_OpenInTable_generated(benchmark::State &state) {
+  openInTable(state, bench_mav::tlogFile());
+}
+BENCHMARK(BM_OpenInTable_demo_mix)
+    ->Name("BM_OpenInTable/demo_mix")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_OpenInTable_generated)
+    ->Name("BM_OpenInTable/generated")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

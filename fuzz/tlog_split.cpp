@@ -1,5 +1,5 @@
-// Splitting a .tlog over any bytes: the pieces hold every frame once, in order, as whole records
-// inside the file.
+// Splitting a .tlog over any bytes: the pieces follow each other from the file's first byte to its
+// last, each frame counted once.
 #include "support.h"
 
 #include "mavlink/tlog_split.h"
@@ -14,14 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (const mavlink::SplitPiece &piece : plan.pieces) {
     FUZZ_CHECK(piece.frames > 0 || plan.pieces.size() == 1);
     frames += piece.frames;
-    qint64 total = 0;
-    for (const auto &[begin, stop] : piece.spans) {
-      FUZZ_CHECK(begin >= end && begin < stop && stop <= qint64(size));
-      end = stop;
-      total += stop - begin;
-    }
-    FUZZ_CHECK(mavlink::SplitPieceBytes(bytes, piece).size() == total);
+    FUZZ_CHECK(piece.begin == end && piece.begin <= piece.end && piece.end <= qint64(size));
+    FUZZ_CHECK(mavlink::SplitPieceBytes(bytes, piece).size() == piece.end - piece.begin);
+    end = piece.end;
   }
+  FUZZ_CHECK(end == qint64(size));
   FUZZ_CHECK(frames == plan.frames);
   return 0;
 }

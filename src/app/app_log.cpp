@@ -25,7 +25,10 @@ AppLogView::AppLogView(const QString &name, QWidget *parent)
     : QPlainTextEdit(parent), gutter_(new Gutter(this)), flushTimer_(new QTimer(this)) {
   flushTimer_->setSingleShot(true);
   flushTimer_->setInterval(0);
-  connect(flushTimer_, &QTimer::timeout, this, &AppLogView::flush);
+  connect(flushTimer_, &QTimer::timeout, this, [this] {
+    if (pendingRuns_.empty() || isVisible())
+      flush();
+  });
   setObjectName(name);
   setReadOnly(true);
   setUndoRedoEnabled(false);
@@ -54,12 +57,41 @@ void AppLogView::appendLine(const QString &line) {
     flushTimer_->start();
 }
 
+void AppLogView::appendLines(const std::shared_ptr<const LogLines> &lines) {
+  if (!lines || lines->size() == 0)
+    return;
+  pendingRuns_.emplace_back(pending_.size(), lines);
+  if (!flushTimer_->isActive())
+    flushTimer_->start();
+}
+
+void AppLogView::showEvent(QShowEvent *event) {
+  QPlainTextEdit::showEvent(event);
+  flush();
+}
+
 void AppLogView::flush() {
   flushTimer_->stop();
-  if (pending_.isEmpty())
+  if (pending_.isEmpty() && pendingRuns_.empty())
     return;
   // Taken out first: the view's signals during the insertion may read the log again.
   const QStringList lines = std::exchange(pending_, {});
+  const auto runs = std::exchange(pendingRuns_, {});
+  QString text;
+  qsizetype next = 0;
+  auto add = [&text, first = true](const QString &line) mutable {
+    if (!std::exchange(first, false))
+      text += QLatin1Char('\n');
+    text += line;
+  };
+  for (const auto &[before, run] : runs) {
+    for (; next < before; ++next)
+      add(lines[next]);
+    for (qint64 i = 0; i < run->size(); ++i)
+      add(run->line(i));
+  }
+  for (; next < lines.size(); ++next)
+    add(lines[next]);
   QScrollBar *bar = verticalScrollBar();
   const bool atEnd = bar->value() == bar->maximum();
   QTextDocument *doc = QPlainTextEdit::document();
@@ -68,7 +100,7 @@ void AppLogView::flush() {
   cursor.beginEditBlock();
   if (!doc->isEmpty())
     cursor.insertBlock();
-  cursor.insertText(lines.join(QLatin1Char('\n')));
+  cursor.insertText(text);
   cursor.endEditBlock();
   if (atEnd)
     bar->setValue(bar->maximum());
@@ -77,6 +109,7 @@ void AppLogView::flush() {
 void AppLogView::clear() {
   flushTimer_->stop();
   pending_.clear();
+  pendingRuns_.clear();
   QPlainTextEdit::clear();
 }
 

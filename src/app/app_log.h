@@ -1,7 +1,13 @@
 #pragma once
 
+#include "model/reporter.h"
+
 #include <QPlainTextEdit>
 #include <QStringList>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QTimer;
 
@@ -26,6 +32,9 @@ public:
   // clear() drops them with the rest.
   void appendLine(const QString &line);
   void appendPlainText(const QString &text) { appendLine(text); }
+  // A run of lines made when they are needed: while the log is not on screen they wait (with the
+  // lines after them) until it is shown or read.
+  void appendLines(const std::shared_ptr<const LogLines> &lines);
   // Adds the collected lines to the view now.
   void flush();
   void clear();
@@ -44,6 +53,7 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
 
 private:
@@ -54,6 +64,8 @@ private:
 
   Gutter *gutter_;
   QStringList pending_;
+  // Runs of lines, each before the pending line of its index.
+  std::vector<std::pair<qsizetype, std::shared_ptr<const LogLines>>> pendingRuns_;
   QTimer *flushTimer_;
 };
 

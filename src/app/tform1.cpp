@@ -457,4 +457,8 @@ void TForm1::log(const QString &line) {
   AppLog->appendLine(line);
 }
 
+void TForm1::logLines(const std::shared_ptr<const LogLines> &lines) {
+  AppLog->appendLines(lines);
+}
+
 } // namespace skalorin::app

@@ -90,6 +90,7 @@ public:
   // Reporter: status panels and the application log.
   void status(int panel, const QString &text) override;
   void log(const QString &line) override;
+  void logLines(const std::shared_ptr<const LogLines> &lines) override;
 
   // --- State of the window (start values given at creation) ---
   quint8 V_TYPE = 5;                               // vehicle-type code of the open folder

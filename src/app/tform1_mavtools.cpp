@@ -56,6 +56,8 @@ std::shared_ptr<const mavlink::FileBytes> openFrames(TForm1 &form, const QString
   auto bytes = mavlink::FileBytes::open(fileName, &error);
   if (!bytes)
     tell(form, fileName + QStringLiteral(": ") + error);
+  else if (bytes->shortened())
+    tell(form, mavlink::ShortenedWhileReadLine(fileName, bytes->size()));
   return bytes;
 }
 
@@ -147,7 +149,7 @@ void TForm1::SplitSensorPlus() {
   log(QString());
   log(file);
   const auto bytes = openFrames(*this, file);
-  if (!bytes)
+  if (!bytes || bytes->shortened()) // pieces of a file that another program is changing would lose its end
     return;
   QString error;
   const mavlink::SplitPlan plan = mavlink::PlanSplit(bytes->bytes());

@@ -1,37 +1,124 @@
 #include "mavlink/file_bytes.h"
 
-#include <cerrno>
+#include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace skalorin::mavlink {
 
-std::shared_ptr<const FileBytes> FileBytes::open(const QString &path, QString *error) {
-  auto f = std::make_shared<FileBytes>();
-  f->file_.setFileName(path);
-  if (!f->file_.open(QIODevice::ReadOnly)) {
+qint64 ReadAt(int fd, char *to, qint64 n, qint64 offset) {
+  qint64 got = 0;
+  while (got < n) {
+    const ssize_t r = ::pread(fd, to + got, size_t(n - got), off_t(offset + got));
+    if (r < 0 && errno == EINTR)
+      continue;
+    if (r < 0)
+      return got > 0 ? got : -1;
+    if (r == 0)
+      break;
+    got += r;
+  }
+  return got;
+}
+
+int OpenRegularFile(const QString &path, QString *error) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
     if (error)
-      *error = f->file_.errorString();
+      *error = QString::fromLocal8Bit(std::strerror(errno));
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (error)
+      *error = QStringLiteral("not a regular file");
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::optional<QByteArray> ReadFilePart(const QString &path, qint64 offset, qint64 n) {
+  if (offset < 0 || n < 0)
+    return std::nullopt;
+  const int fd = OpenRegularFile(path);
+  if (fd < 0)
+    return std::nullopt;
+  QByteArray bytes(qsizetype(n), Qt::Uninitialized);
+  const qint64 got = ReadAt(fd, bytes.data(), n, offset);
+  ::close(fd);
+  if (got < 0)
+    return std::nullopt;
+  bytes.truncate(qsizetype(got));
+  return bytes;
+}
+
+void (*FileBytes::beforeReadForTesting)(int fd) = nullptr;
+
+std::shared_ptr<FileBytes> FileBytes::openDescriptor(const QString &path, QString *error) {
+  const int fd = OpenRegularFile(path, error);
+  if (fd < 0)
+    return nullptr;
+  auto f = std::make_shared<FileBytes>();
+  f->fd_ = fd;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    if (error)
+      *error = QString::fromLocal8Bit(std::strerror(errno));
     return nullptr;
   }
-  const qint64 size = f->file_.size();
-  if (size > 0) {
-    if (uchar *m = f->file_.map(0, size)) {
-      f->view_ = QByteArrayView(m, size);
-      return f;
-    }
+  f->unreadSize_ = st.st_size;
+  if (beforeReadForTesting)
+    beforeReadForTesting(fd);
+  return f;
+}
+
+std::shared_ptr<const FileBytes> FileBytes::open(const QString &path, QString *error) {
+  auto f = openDescriptor(path, error);
+  if (!f)
+    return nullptr;
+  const qint64 size = f->unreadSize_;
+  f->bytes_ = QByteArray(qsizetype(size), Qt::Uninitialized);
+  const qint64 got = ReadAt(f->fd_, f->bytes_.data(), size, 0);
+  if (got < 0) {
+    if (error)
+      *error = QString::fromLocal8Bit(std::strerror(errno));
+    return nullptr;
   }
-  f->copy_ = f->file_.readAll();
-  f->file_.close();
-  f->view_ = QByteArrayView(f->copy_);
+  if (got < size) {
+    f->bytes_.truncate(qsizetype(got));
+    f->shortened_ = true;
+  }
+  return f;
+}
+
+std::shared_ptr<const FileBytes> FileBytes::openUnread(const QString &path, QString *error) {
+  auto f = openDescriptor(path, error);
+  if (f)
+    f->unread_ = true;
   return f;
 }
 
 std::shared_ptr<const FileBytes> FileBytes::fromBytes(QByteArray bytes) {
   auto f = std::make_shared<FileBytes>();
-  f->copy_ = std::move(bytes);
-  f->view_ = QByteArrayView(f->copy_);
+  f->bytes_ = std::move(bytes);
   return f;
+}
+
+FileBytes::~FileBytes() {
+  if (fd_ >= 0)
+    ::close(fd_);
+}
+
+QString ShortenedWhileReadLine(const QString &fileName, qint64 bytesRead) {
+  return fileName + QStringLiteral(": became shorter while it was read; only its first %1 bytes are used")
+                        .arg(bytesRead);
 }
 
 namespace {
@@ -39,10 +126,10 @@ constexpr qint64 kWindow = 64 * 1024;
 } // namespace
 
 FilePieces::FilePieces(const FileBytes &bytes) {
-  if (bytes.file_.isOpen())
-    fd_ = ::dup(bytes.file_.handle());
+  if (bytes.fd_ >= 0)
+    fd_ = ::fcntl(bytes.fd_, F_DUPFD_CLOEXEC, 0);
   if (fd_ < 0)
-    memory_ = bytes.copy_.isEmpty() ? bytes.view_.toByteArray() : bytes.copy_;
+    memory_ = bytes.bytes_;
 }
 
 FilePieces::~FilePieces() {
@@ -63,15 +150,7 @@ QByteArrayView FilePieces::piece(qint64 offset, qint64 n) const {
   if (!inside) {
     const qint64 want = qMax(n, kWindow);
     window_.resize(want);
-    qint64 got = 0;
-    while (got < want) {
-      const ssize_t r = ::pread(fd_, window_.data() + got, size_t(want - got), off_t(offset + got));
-      if (r < 0 && errno == EINTR)
-        continue;
-      if (r <= 0)
-        break;
-      got += r;
-    }
+    const qint64 got = qMax<qint64>(0, ReadAt(fd_, window_.data(), want, offset));
     window_.resize(got);
     windowStart_ = offset;
     windowAtEnd_ = got < want;

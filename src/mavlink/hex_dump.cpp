@@ -1,6 +1,6 @@
 #include "mavlink/hex_dump.h"
 
-#include <QFile>
+#include "mavlink/file_bytes.h"
 
 namespace skalorin::mavlink {
 
@@ -78,15 +78,9 @@ QStringList HexBlockLines(QByteArrayView bytes, qint64 offset) {
 }
 
 std::optional<QByteArray> ReadHexBlock(const QString &fileName, qint64 block, int blockSize) {
-  QFile file(fileName);
-  if (block < 1 || blockSize <= 0 || !file.open(QIODevice::ReadOnly))
+  if (block < 1 || blockSize <= 0)
     return std::nullopt;
-  if (!file.seek((block - 1) * blockSize))
-    return QByteArray();
-  const QByteArray bytes = file.read(blockSize);
-  if (file.error() != QFileDevice::NoError)
-    return std::nullopt;
-  return bytes;
+  return ReadFilePart(fileName, (block - 1) * blockSize, blockSize);
 }
 
 } // namespace skalorin::mavlink

@@ -131,6 +131,8 @@ SensorTableResult LoadSensorTable(const QString &fileName, std::optional<SensorF
   reporter.log(QString());
   reporter.log(fileName);
   reporter.status(5, QString::fromUtf8(text::RSWAIT));
+  if (file->shortened())
+    reporter.log(ShortenedWhileReadLine(fileName, file->size()));
 
   std::optional<int> value;
   if (filter) {

@@ -1,6 +1,6 @@
 #include "mavlink/sensor_header.h"
 
-#include <QFile>
+#include "mavlink/file_bytes.h"
 
 namespace skalorin::mavlink {
 
@@ -35,10 +35,8 @@ int SensorHeaderFields(QByteArrayView bytes, TarrFW &fields) {
 
 int ReadSensorHeader(const QString &fileName, TarrFW &fields) {
   fields.fill(QString());
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return 0;
-  return SensorHeaderFields(file.read(HeaderBytes), fields);
+  const std::optional<QByteArray> header = ReadFilePart(fileName, 0, HeaderBytes);
+  return header ? SensorHeaderFields(*header, fields) : 0;
 }
 
 PlatformInfo ReadPlatformLines(const model::LineList &lines) {

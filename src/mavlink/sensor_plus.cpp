@@ -4,6 +4,7 @@
 #include "mavlink/sensor_plus.h"
 
 #include "mavlink/crc_extra_table.h"
+#include "mavlink/frame_log.h"
 #include "mavlink/mavlink_strings.h"
 #include "mavlink/sensor_plus_track.h"
 #include "model/atomic_file.h"
@@ -21,6 +22,8 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+
+#include <sys/mman.h>
 
 namespace skalorin::mavlink {
 
@@ -127,9 +130,8 @@ QString fieldName(int j) {
 
 class Decoder {
 public:
-  Decoder(const SensorPlusOptions &o, Reporter &r, QByteArrayView data, const QString &fileName,
-          SensorPlusResult &res)
-      : opt_(o), rep_(r), data_(data), fileName_(fileName), res_(res),
+  Decoder(const SensorPlusOptions &o, FrameLog &log, const QString &fileName, SensorPlusResult &res)
+      : opt_(o), log_(log), fileName_(fileName), res_(res),
         fieldsOn_(o.grid && (o.writeCsv || o.keepCsvRows)) {
     for (size_t i = 0; i < o.filter.size() && i < 32; ++i)
       if (o.filter[i])
@@ -140,7 +142,8 @@ public:
   std::uint64_t firstStamp = 0;   // the recording's first .tlog stamp (UTC microseconds)
   bool positionFromGlobal = true; // the file has GLOBAL_POSITION_INT: the only source of positions
 
-  void frame(const Frame &f);
+  // A frame the reader gave, its bytes in the reader's window.
+  void frame(const Frame &f, const FrameReader &reader);
   void finish();
 
   // State of the file (the per-file decoding state).
@@ -162,10 +165,8 @@ public:
 
 private:
   bool on(FilterItem i) const { return (filterMask_ >> i) & 1; }
-  QString prefix() const {
-    return Format("%6d", {recordCount}) + "  " + model::FormatDateTime(u"hh:nn:ss", recordTime) + "  ";
-  }
-  void log(const QString &line) { rep_.log(line); }
+  QString prefix() const { return RecordPrefix(recordCount, recordTime); }
+  void log(const QString &line) { log_.text(line); }
   void logUnlessReduced(const QString &line) {
     if (!opt_.reduced)
       log(line);
@@ -198,8 +199,7 @@ private:
   void emergencyHeartbeat(const Payload &p);
 
   const SensorPlusOptions &opt_;
-  Reporter &rep_;
-  QByteArrayView data_;
+  FrameLog &log_;
   QString fileName_;
   SensorPlusResult &res_;
   const Frame *frame_ = nullptr;
@@ -227,7 +227,7 @@ QString statusTextOf(const Payload &p, int storedLength) {
 
 void Decoder::makeTimeText() {
   model::DateTime t = std::floor(fileDate) + recordTime;
-  if (frame_ && frame_->hasStamp())
+  if (frame_ && frame_->hasCalendarStamp())
     t = model::FromUnixTime(double(frame_->stamp) / 1e6); // the recording's own UTC time
   timeText = model::FormatDateTime(u"yyyy-mm-dd", t) + "T" + model::FormatDateTime(u"hh:nn:ss", t) + "Z";
 }
@@ -317,7 +317,7 @@ void Decoder::heartbeat(const Payload &p) {
 }
 
 void Decoder::sysStatus(const Payload &p) {
-  const std::uint32_t present = p.uint32(0), enabled = p.uint32(4), health = p.uint32(8);
+  const std::uint32_t enabled = p.uint32(4), health = p.uint32(8);
   const std::uint16_t load = p.uint16(12), mv = p.uint16(14), drop = p.uint16(18);
   const std::int16_t ca = p.int16(16);
   const int remaining = static_cast<std::int8_t>(p.byte(30)); // -1: not known
@@ -326,27 +326,18 @@ void Decoder::sysStatus(const Payload &p) {
   if (lastStatusTime > 0 && ca >= 0 && dt > 0 && dt <= 60)
     usedCapacity += (ca + opt_.baseLoad) * (recordTime - lastStatusTime) * 240;
   batteryRemaining = remaining;
-  if (fieldsOn_ || !opt_.reduced) {
-    const QString v = FormatFloat("0.0", voltage), a = FormatFloat("0.00", current),
-                  used = FormatFloat("0.00", usedCapacity);
-    if (fieldsOn_) {
-      fields[52] = FormatFloat("0.0", load / 10.0);
-      fields[2] = v;
-      fields[3] = a;
-      fields[46] = QString::number(remaining);
-      fields[47] = used;
-      fields[16] = (enabled & 0x20) ? QStringLiteral("true") : QStringLiteral("false");
-      fields[14] = FormatFloat("0.00", drop / 100.0);
-      fields[15] = IntToHex(health, 2);
-    }
-    if (!opt_.reduced) {
-      log(prefix() + u8(text::CSVVOLT) + ": " + v + "V    " + u8(text::CSVAMP) + ": " + a + "A    " +
-          u8(text::CSVUCAP) + ": " + used + "mAh");
-      log("                  onboard_control_sensors_present: " + mav_defs::MSenStat(present));
-      log("                  onboard_control_sensors_enabled: " + mav_defs::MSenStat(enabled));
-      log("                  onboard_control_sensors_health : " + mav_defs::MSenStat(health));
-    }
+  if (fieldsOn_) {
+    fields[52] = FormatFloat("0.0", load / 10.0);
+    fields[2] = FormatFloat("0.0", voltage);
+    fields[3] = FormatFloat("0.00", current);
+    fields[46] = QString::number(remaining);
+    fields[47] = FormatFloat("0.00", usedCapacity);
+    fields[16] = (enabled & 0x20) ? QStringLiteral("true") : QStringLiteral("false");
+    fields[14] = FormatFloat("0.00", drop / 100.0);
+    fields[15] = IntToHex(health, 2);
   }
+  if (!opt_.reduced) // the four lines are made from the frame when they are read
+    log_.sysStatus(frame_->offset, recordCount, recordTime, usedCapacity);
   if (opt_.grid) {
     res_.charts.voltage.push_back({recordTime, voltage});
     res_.charts.current.push_back({recordTime, current});
@@ -578,21 +569,15 @@ void Decoder::altitude(const Payload &p) {
 }
 
 void Decoder::batteryStatus(const Payload &p) {
-  int mv = 0;
-  for (int i = 0; i < 10; ++i) {
-    const std::uint16_t cell = p.uint16(10 + 2 * i);
-    if (cell <= 59999)
-      mv += cell;
-  }
   if (!fieldsOn_ && opt_.reduced)
     return;
-  const QString v = FormatFloat("0.00", mv / 1000.0), a = FormatFloat("0.0", p.int16(30) / 100.0);
   if (fieldsOn_) {
-    fields[3] = a;
-    fields[2] = v;
+    fields[3] = FormatFloat("0.0", p.int16(30) / 100.0);
+    fields[2] = FormatFloat("0.00", BatteryMillivolts(p) / 1000.0);
     fields[46] = QString::number(static_cast<std::int8_t>(p.byte(35)));
   }
-  logUnlessReduced(prefix() + u8(text::CSVVOLT) + ": " + v + "V    " + u8(text::CSVAMP) + ": " + a + "A");
+  if (!opt_.reduced) // the line is made from the frame when it is read
+    log_.batteryStatus(frame_->offset, recordCount, recordTime);
   row();
 }
 
@@ -644,11 +629,11 @@ void Decoder::statusTextLine(const Payload &p, int storedLength) {
   logSystemTime = true;
 }
 
-void Decoder::frame(const Frame &f) {
+void Decoder::frame(const Frame &f, const FrameReader &reader) {
   frame_ = &f;
-  if (firstStamp == 0 && f.hasStamp())
+  if (firstStamp == 0 && f.hasCalendarStamp())
     firstStamp = f.stamp;
-  const Payload p(data_, f);
+  const Payload p(reader.window(), reader.windowStart(), f);
   const bool autopilot = f.componentId == 1;
   if (opt_.grid) {
     ++recordCount;
@@ -756,6 +741,17 @@ void Decoder::finish() {
   // memory, and a smaller copy would cost as much again while both are held.
 }
 
+// Room for n items, in pages of 2 MB where the system gives them on request: a list of tens of
+// megabytes filled item by item then meets a page fault every 2 MB instead of every 4 KB.
+template <typename T> void reserveLarge(std::vector<T> &list, size_t n) {
+  list.reserve(n);
+  constexpr std::uintptr_t kHugePage = 2 << 20;
+  const auto from = (reinterpret_cast<std::uintptr_t>(list.data()) + kHugePage - 1) & ~(kHugePage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(list.data() + n)) & ~(kHugePage - 1);
+  if (to > from)
+    ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE); // a refusal costs nothing
+}
+
 QString quoteCsv(const QString &field) {
   if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
       !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
@@ -798,7 +794,7 @@ QString OutputName(const QString &fileName, const QString &suffix) {
 SensorPlusResult ShowSensorPlus(const QString &fileName, const SensorPlusOptions &options,
                                 Reporter &reporter) {
   QString error;
-  auto file = FileBytes::open(fileName, &error);
+  auto file = FileBytes::openUnread(fileName, &error);
   if (!file) {
     reporter.logError(2760, fileName + ": " + error);
     return {};
@@ -815,7 +811,6 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   res.fileSize = file ? file->size() : 0;
   if (!file || file->size() <= 20)
     return res;
-  const QByteArrayView data = file->bytes();
   const QString shortName = QFileInfo(fileName).fileName();
   if (options.grid) {
     reporter.status(5, u8(text::RSWAIT));
@@ -826,37 +821,44 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
   // One source of positions: GLOBAL_POSITION_INT where the file has it, else the GPS.
   bool hasGlobal = false;
   {
-    FrameReader pre(data);
+    FrameReader pre(*file);
     Frame f;
     while (!hasGlobal && pre.next(f))
       hasGlobal = f.msgId == 33 && f.componentId == 1;
   }
 
   if (options.grid) {
-    // Room for about the frames of a PX4 log and the positions among them (one in a dozen frames at
-    // most), taken at once: growing these lists step by step copied them and touched twice the
-    // memory. Room that is not used is never touched and holds no memory.
-    const size_t frames = size_t(data.size() / 40), positions = frames / 12;
-    res.rows.reserve(frames);
-    res.charts.relativeAltitude.reserve(positions);
-    res.charts.distance.reserve(positions);
+    // Room for about the frames of a PX4 log, the positions among them (up to one in two frames)
+    // and the status reports (up to one in eight), taken at once: growing these lists step by step
+    // copied them and touched twice the memory. Room that is not used is never touched and holds
+    // no memory.
+    const size_t frames = size_t(file->size() / 40), positions = frames / 2, reports = frames / 8;
+    reserveLarge(res.rows, frames);
+    reserveLarge(res.charts.relativeAltitude, positions);
+    reserveLarge(res.charts.distance, positions);
     for (std::vector<ChartPoint> &bars : res.charts.heightBars)
-      bars.reserve(positions);
+      reserveLarge(bars, positions);
+    for (std::vector<ChartPoint> *line : {&res.charts.voltage, &res.charts.current, &res.charts.usedCapacity})
+      reserveLarge(*line, reports);
   }
-  Decoder d(options, reporter, data, fileName, res);
+  auto log = std::make_shared<FrameLog>(*file);
+  Decoder d(options, *log, fileName, res);
   d.fileDate = options.fileDate;
   d.positionFromGlobal = hasGlobal;
-  FrameReader reader(data);
+  FrameReader reader(*file);
   Frame f;
   // A frame dropped where one was due is named in the table's log once a frame was shown.
   if (options.grid)
     reader.onBroken = [&](int payloadLength) {
       if (d.recordCount > 0)
-        reporter.log(BrokenRecordLine(d.recordCount, payloadLength));
+        log->text(BrokenRecordLine(d.recordCount, payloadLength));
     };
   while (reader.next(f))
-    d.frame(f);
+    d.frame(f, reader);
   d.finish();
+  if (reader.shortened())
+    log->text(ShortenedWhileReadLine(fileName, reader.windowStart() + reader.window().size()));
+  reporter.logLines(log);
   res.stats = reader.stats();
   res.file = std::move(file);
 

@@ -3,8 +3,6 @@
 #include "mavlink/frame_reader.h"
 #include "model/file_names.h"
 
-#include "model/file_names.h"
-
 namespace skalorin::mavlink {
 
 namespace {
@@ -47,20 +45,19 @@ SplitPlan PlanSplit(QByteArrayView data) {
     ++plan.frames;
     if (frame.componentId == 1) {
       if (const std::optional<std::int64_t> time = SplitFrameTime(data, frame)) {
-        if (haveLast && *time < last - MaxJumpBackMs && plan.pieces.back().frames > 0)
-          plan.pieces.emplace_back();
+        if (haveLast && *time < last - MaxJumpBackMs && plan.pieces.back().frames > 0) {
+          // The cut falls at the start of the frame's record: its stamp, where it has one.
+          const qint64 cut = frame.hasStamp() ? frame.stampOffset : frame.offset;
+          plan.pieces.back().end = cut;
+          plan.pieces.push_back({cut, cut, 0});
+        }
         last = *time;
         haveLast = true;
       }
     }
-    SplitPiece &piece = plan.pieces.back();
-    const qint64 begin = frame.hasStamp() ? frame.stampOffset : frame.offset;
-    if (!piece.spans.empty() && piece.spans.back().second == begin)
-      piece.spans.back().second = frame.end();
-    else
-      piece.spans.emplace_back(begin, frame.end());
-    ++piece.frames;
+    ++plan.pieces.back().frames;
   }
+  plan.pieces.back().end = data.size();
   return plan;
 }
 
@@ -69,22 +66,11 @@ QString SplitPieceName(const QString &source, int k) {
 }
 
 std::vector<QByteArrayView> SplitPieceParts(QByteArrayView data, const SplitPiece &piece) {
-  std::vector<QByteArrayView> parts;
-  parts.reserve(piece.spans.size());
-  for (const auto &[begin, end] : piece.spans)
-    parts.push_back(data.sliced(begin, end - begin));
-  return parts;
+  return {data.sliced(piece.begin, piece.end - piece.begin)};
 }
 
 QByteArray SplitPieceBytes(QByteArrayView data, const SplitPiece &piece) {
-  QByteArray bytes;
-  qint64 total = 0;
-  for (const auto &[begin, end] : piece.spans)
-    total += end - begin;
-  bytes.reserve(total);
-  for (const auto &[begin, end] : piece.spans)
-    bytes.append(data.sliced(begin, end - begin));
-  return bytes;
+  return data.sliced(piece.begin, piece.end - piece.begin).toByteArray();
 }
 
 } // namespace skalorin::mavlink

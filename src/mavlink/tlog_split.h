@@ -17,11 +17,13 @@ namespace skalorin::mavlink {
 // Time of a frame in milliseconds, for the messages that carry one (boot time or a microsecond clock).
 std::optional<std::int64_t> SplitFrameTime(QByteArrayView data, const Frame &frame);
 
-// A piece: the bytes [begin, end) of the file, whole [stamp][frame] records, cut only where a record
-// starts. Bytes no frame took (garbage, a broken frame) are left out only at a cut's edges.
+// A piece: the bytes [begin, end) of the file, cut only where a [stamp][frame] record starts. The
+// pieces follow each other without a gap from the file's first byte to its last, so that joined they
+// are the file: MAVLink 1 frames, frames with a wrong checksum and any other bytes stay where they
+// lie, in the piece of the frames around them.
 struct SplitPiece {
-  std::vector<std::pair<qint64, qint64>> spans; // the records' bytes, joined where they touch
-  qint64 frames = 0;
+  qint64 begin = 0, end = 0;
+  qint64 frames = 0; // the MAVLink 2 frames that start in it
 };
 struct SplitPlan {
   qint64 frames = 0;
@@ -33,7 +35,7 @@ SplitPlan PlanSplit(QByteArrayView data);
 
 // The name of piece k (from 1): the source without its extension + "_" + k + ".tlog".
 QString SplitPieceName(const QString &source, int k);
-// The bytes of a piece, joined, or as the parts of the file they are (for writing without a copy).
+// The bytes of a piece, copied, or as the parts of the file they are (for writing without a copy).
 QByteArray SplitPieceBytes(QByteArrayView data, const SplitPiece &piece);
 std::vector<QByteArrayView> SplitPieceParts(QByteArrayView data, const SplitPiece &piece);
 

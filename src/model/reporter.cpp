@@ -11,6 +11,12 @@ void Reporter::logError(int tag, const QString &text) {
   log(errorLine(tag, text));
 }
 
+void Reporter::logLines(const std::shared_ptr<const LogLines> &lines) {
+  const qint64 n = lines ? lines->size() : 0;
+  for (qint64 i = 0; i < n; ++i)
+    log(lines->line(i));
+}
+
 void RecordingReporter::status(int panel, const QString &text) {
   statusCalls.emplace_back(panel, text);
 }

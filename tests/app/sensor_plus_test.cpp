@@ -1,5 +1,6 @@
 #include "frame_fixture.h"
 
+#include "app/pages/applog_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
@@ -9,9 +10,11 @@
 #include "views/details_model.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -60,6 +63,25 @@ TEST_F(SensorPlusTest, DemoH520FlightShowsItsFramesAndSummary) {
   EXPECT_TRUE(chart->title()[1].startsWith("Höhe bei Null:"));
   EXPECT_GT(f.tabAnalyze3->Chart3->seriesData(Analyze3Page::LineSeries1).size(), 1u);
   EXPECT_EQ(f.tabAnalyze3->Chart5->title(), QStringList{"Diagramm für Batt used [mAh]"});
+}
+
+TEST_F(SensorPlusTest, TheFramesLogLinesAreMadeWhenTheLogIsShown) {
+  TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520")});
+  ASSERT_EQ(f.lbFlights->count(), 1);
+  f.pcMain->setCurrentWidget(f.tabOverview);
+  f.ShowSensorPlus(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"), 0, false,
+                   true, false, false);
+  QCoreApplication::processEvents();
+  const auto inView = [&f] { return static_cast<QPlainTextEdit *>(f.AppLog)->toPlainText(); };
+  ASSERT_NE(f.pcMain->currentWidget(), f.tabAppLog);
+  EXPECT_FALSE(inView().contains("onboard_control_sensors_health")); // not made while the log is hidden
+  f.pcMain->setCurrentWidget(f.tabAppLog);
+  QCoreApplication::processEvents();
+  // The lines of the last showing, in their place: after the file's name, before the summary.
+  const QString shown = inView(), last = shown.mid(shown.lastIndexOf("/2019-10-02_12-01-30.tlog"));
+  EXPECT_EQ(last.count("onboard_control_sensors_health : "), 75);
+  EXPECT_GT(last.indexOf("voltage: "), 0);
+  EXPECT_LT(last.lastIndexOf("voltage: "), last.indexOf("900 MAVlink Datensätze"));
 }
 
 TEST_F(SensorPlusTest, EmergencyMarksTheFlightsWarningBitWithinTheTable) {

@@ -165,6 +165,41 @@ TEST(FrameReader, StampByteOf0xFDStartsNoFalseFrameOfAnUnknownId) {
   EXPECT_FALSE(withUnknown[0].checked);
 }
 
+// A stamp whose low bytes start a false frame of the unknown id 0x010100 over the heartbeat after it.
+std::uint64_t falseFrameStamp(std::uint64_t clock) {
+  return (clock & ~0xFFFFFFULL) | 0xFD0300ULL;
+}
+
+TEST(FrameReader, TlogKnownByItsStructureWhateverItsClockHolds) {
+  struct Case {
+    const char *name;
+    QByteArray lead;     // bytes before the first record
+    std::uint64_t clock; // the first stamp
+  } cases[] = {
+      {"calendar clock", {}, kStamp0},
+      {"uptime from 1970", {}, 42000000},
+      {"stray bytes in front", QByteArray("\x01\x02\x03", 3), kStamp0},
+      {"uptime and stray bytes", QByteArray("xy"), 42000000},
+      {"first stamp 0", {}, 0},
+  };
+  for (const Case &c : cases) {
+    const std::uint64_t stamps[] = {c.clock, falseFrameStamp(c.clock + 1000000), 0};
+    const QByteArray t = c.lead + Stamp(stamps[0]) + V2(0, heartbeat()) + Stamp(stamps[1]) +
+                         V2(0, heartbeat()) + Stamp(stamps[2]) +
+                         V2(30, PayloadBuilder(28).put<std::uint32_t>(0, 5000));
+    EXPECT_TRUE(FrameReader(t).isTlog()) << c.name;
+    const auto frames = readAll(t);
+    ASSERT_EQ(frames.size(), 3u) << c.name;
+    const std::uint32_t ids[] = {0, 0, 30};
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(frames[i].msgId, ids[i]) << c.name << " " << i;
+      EXPECT_EQ(frames[i].stampOffset, frames[i].offset - kStampSize) << c.name << " " << i;
+      EXPECT_EQ(frames[i].stamp, stamps[i]) << c.name << " " << i;
+    }
+    EXPECT_EQ(frames[0].hasCalendarStamp(), c.clock == kStamp0) << c.name;
+  }
+}
+
 TEST(Payload, ZeroExtendedToTheFullLength) {
   // A GPS_RAW_INT trimmed after its last non-zero byte (offset 29) still reads its extensions as 0.
   const QByteArray pl = PayloadBuilder(52).put<std::int32_t>(8, 473977418).put<std::uint8_t>(29, 9);

@@ -71,12 +71,50 @@ TEST(TlogSplit, PiecesCutWhereTheClockJumpsBackAndKeepEveryRecord) {
             QStringLiteral("/logs/a.b/flight_2.tlog"));
 }
 
-TEST(TlogSplit, ConsistentLogIsOnePieceAndGarbageIsLeftOut) {
-  const QByteArray input =
-      attitude(1000) + QByteArray("garbage") + attitude(2000) + QByteArray("\xFD\x05", 2);
-  const SplitPlan plan = PlanSplit(input);
+TEST(TlogSplit, PiecesJoinedAreTheInputByteForByte) {
+  const QByteArray v1 = Stamp(kStamp0) + V1Frame(0, PayloadBuilder(9).put<std::uint8_t>(4, 2));
+  QByteArray damaged = attitude(100500);
+  damaged[kStampSize + 12] = char(damaged[kStampSize + 12] ^ 0x40); // a payload byte
+  const std::uint64_t uptime = 5000000;                             // a clock counting from 1970
+  struct Case {
+    const char *name;
+    QByteArray first, second; // the pieces expected: the second starts where the clock jumps back
+  } cases[] = {
+      {"MAVLink 1 frames among the records", v1 + attitude(100000) + v1 + attitude(101000) + v1,
+       attitude(1000) + v1 + attitude(2000) + v1},
+      {"frames with a wrong checksum", attitude(100000) + damaged + attitude(101000) + damaged,
+       attitude(1000) + damaged + attitude(2000)},
+      {"stray bytes and a cut-off frame",
+       QByteArray("garbage") + attitude(100000) + attitude(101000) + QByteArray("xx"),
+       attitude(1000) + attitude(2000) + QByteArray("\xFD\x05", 2)},
+      {"an uptime clock and a stamp of 0",
+       attitude(100000, 1, uptime) + attitude(101000, 1, 0) + heartbeatRecord(uptime),
+       attitude(1000, 1, uptime + 1000) + attitude(2000, 1, 0)},
+  };
+  for (const Case &c : cases) {
+    const QByteArray input = c.first + c.second;
+    const SplitPlan plan = PlanSplit(input);
+    ASSERT_EQ(plan.pieces.size(), 2u) << c.name;
+    EXPECT_EQ(SplitPieceBytes(input, plan.pieces[0]), c.first) << c.name;
+    EXPECT_EQ(SplitPieceBytes(input, plan.pieces[1]), c.second) << c.name;
+  }
+  // A consistent log is one piece: the whole file.
+  const QByteArray one = QByteArray("garbage") + attitude(1000) + v1 + attitude(2000) + damaged;
+  const SplitPlan plan = PlanSplit(one);
   ASSERT_EQ(plan.pieces.size(), 1u);
-  EXPECT_EQ(SplitPieceBytes(input, plan.pieces[0]), attitude(1000) + attitude(2000));
+  EXPECT_EQ(SplitPieceBytes(one, plan.pieces[0]), one);
+}
+
+TEST(TlogSplit, RealLogJoinedAgainIsTheInput) {
+  const auto file = FileBytes::open(SampleTlog());
+  ASSERT_TRUE(file) << "no log at SKALORIN_SAMPLE_TLOG: " << SampleTlog().toStdString();
+  const QByteArray data = file->bytes().toByteArray();
+  const SplitPlan plan = PlanSplit(data);
+  QByteArray joined;
+  for (const SplitPiece &piece : plan.pieces)
+    joined += SplitPieceBytes(data, piece);
+  EXPECT_EQ(joined.size(), data.size());
+  EXPECT_TRUE(joined == data);
 }
 
 TEST(TlogAltitude, RowsHoldTheLatestValueOfEverySource) {

@@ -6,6 +6,7 @@
 #include "model/mav_defs.h"
 #include "model/reporter.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -750,6 +751,34 @@ TEST(SensorPlus, HeightSpanBeyondTheIntegerRangeInTheSummary) {
       tableOptions(), &rec);
   EXPECT_TRUE(rec.lines.contains("Relative Gipfelhöhe:     4000000.0m"))
       << rec.lines.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace skalorin::mavlink
+
+namespace skalorin::mavlink {
+namespace {
+
+// The log and the CSV of the demo H520 flight are the texts the reader has always given (the log
+// kept as a fixture, the CSV by its digest): the lines made from the frames when they are read
+// equal those made during the pass.
+TEST(SensorPlus, DemoFlightLogAndCsvAreTheTextsTheyWere) {
+  const QString flight = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog");
+  const QString fixtures = QStringLiteral(SKALORIN_SOURCE_DIR "/tests/mavlink/fixtures/");
+  for (const bool reduced : {false, true}) {
+    QFile expected(fixtures + (reduced ? "demo_flight_log_reduced.txt" : "demo_flight_log.txt"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    SensorPlusOptions o = tableOptions();
+    o.reduced = reduced;
+    RecordingReporter rec;
+    const SensorPlusResult r = ShowSensorPlus(flight, o, rec);
+    const QString log = rec.lines.join('\n').replace(flight, QStringLiteral("<file>")) + '\n';
+    EXPECT_EQ(log, QString::fromUtf8(expected.readAll())) << reduced;
+    const QByteArray csv = (r.csvLines.join('\n') + '\n').toUtf8();
+    EXPECT_EQ(QCryptographicHash::hash(csv, QCryptographicHash::Sha256).toHex(),
+              QByteArray("34796fdaf96b41675e5b72289ad4f60d3ae856de5d5a3a6f32c4665c0cd7067f"))
+        << reduced;
+  }
 }
 
 } // namespace
