@@ -1,5 +1,7 @@
 #include "mavlink/file_bytes.h"
 
+#include "model/regular_file.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -27,21 +29,13 @@ qint64 ReadAt(int fd, char *to, qint64 n, qint64 offset) {
 }
 
 int OpenRegularFile(const QString &path, QString *error) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
+  model::RegularFile file;
+  if (!file.open(path)) {
     if (error)
-      *error = QString::fromLocal8Bit(std::strerror(errno));
+      *error = file.errorString();
     return -1;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (error)
-      *error = QStringLiteral("not a regular file");
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  return file.release();
 }
 
 std::optional<QByteArray> ReadFilePart(const QString &path, qint64 offset, qint64 n) {

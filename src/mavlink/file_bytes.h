@@ -9,8 +9,8 @@
 
 namespace skalorin::mavlink {
 
-// Opens a log for reading: only a regular file, and without ever waiting (a FIFO or a device named
-// like a log is refused at once, not waited on). The descriptor, or -1 with error set to the reason.
+// Opens a log for reading as model::RegularFile does (only a regular file, never waiting on a FIFO or
+// a device): the descriptor, which the caller closes, or -1 with error set to the reason.
 int OpenRegularFile(const QString &path, QString *error = nullptr);
 // Up to n bytes of the descriptor's file from offset into `to`: fewer at its end, -1 on an error.
 qint64 ReadAt(int fd, char *to, qint64 n, qint64 offset);
