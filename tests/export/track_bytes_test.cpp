@@ -8,6 +8,7 @@
 
 #include "export/track_fixtures.h"
 #include "support/log_folder.h"
+#include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,6 @@
 using namespace skalorin::exporter;
 
 namespace {
-
-// Sets TZ for one test and restores it afterwards: the expected times are Berlin's.
-class ZoneGuard {
-public:
-  explicit ZoneGuard(const char *zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
-    qputenv("TZ", zone);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (had_)
-      qputenv("TZ", old_);
-    else
-      qunsetenv("TZ");
-    tzset();
-  }
-
-private:
-  bool had_;
-  QByteArray old_;
-};
 
 constexpr int kRecords = 2600;
 constexpr int kPilotRecords = 1100;
