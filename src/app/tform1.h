@@ -307,9 +307,9 @@ public:
   void FreigabeCut(bool log);
   QString cutFlight;    // folder and key of the flight the marks were taken on; empty without marks
   QString panelsShown_; // folder, key and source the range panels 3 and 4 belong to
-  // Another flight, folder or source is shown: panels 3 and 4 are emptied, and marks taken on
-  // another flight go.
-  void clearRangePanels();
+  // Another flight, folder or source is shown (or a file picked outside the flight list): panels 3
+  // and 4 are emptied, and marks taken on another flight go.
+  void clearRangePanels(const QString &pickedFile = QString());
   // A time of the shown flight as panels 3 and 4 and the cut controls show it (empty for 0).
   QString rangeTimeText(double time) const;
   void btnCutClick();

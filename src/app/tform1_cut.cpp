@@ -73,12 +73,13 @@ QString TForm1::rangeTimeText(double time) const {
   return maintenance::CutMarkText(time, day);
 }
 
-void TForm1::clearRangePanels() {
-  if (!cutFlight.isEmpty() && cutFlight != shownFlight(*this)) {
+void TForm1::clearRangePanels(const QString &pickedFile) {
+  const QString flight = pickedFile.isEmpty() ? shownFlight(*this) : pickedFile;
+  if (!cutFlight.isEmpty() && cutFlight != flight) {
     ResetCutMarks();
     FreigabeCut(false);
   }
-  const QString shown = shownFlight(*this) + QLatin1Char('\n') + QString::number(rgQuelle->itemIndex());
+  const QString shown = flight + QLatin1Char('\n') + QString::number(rgQuelle->itemIndex());
   if (shown == panelsShown_)
     return; // the same table on another page
   panelsShown_ = shown;

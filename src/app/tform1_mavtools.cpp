@@ -74,6 +74,7 @@ void TForm1::OpenSensorPlus() {
   closeValueWindow(*this);
   if (QFileInfo(file).suffix() == QStringLiteral("csv")) {
     lbFlightsTag = -1; // no flight of the list is on display: a click on any of them shows it again
+    clearRangePanels(file);
     AnzeigePX4CSV(file);
     StaticText1->clear(); // the CSV names no vehicle, and the folder's is not the file's
   } else {
@@ -84,6 +85,7 @@ void TForm1::OpenSensorPlus() {
 void TForm1::showPickedMavlinkFile(const QString &fileName) {
   lbFlightsTag = -1; // no flight of the list is on display: a click on any of them shows it again
   lastSensorPlusVehicle = 0;
+  clearRangePanels(fileName);
   call(seams.ShowSensorPlus, fileName, 0, tabConvert->cbSensorKML->isChecked(), true, false, false);
   if (lastSensorPlusVehicle != 0)
     StaticText1->setText(yun_defs::VTypeToStr(lastSensorPlusVehicle));

@@ -233,4 +233,9 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
   EXPECT_TRUE(f.StatusBar1->panelText(4).startsWith("2017-05-01 10:")) << panels().toStdString();
   EXPECT_TRUE(f.tabData->lblBegin->text().startsWith("2017-05-01 10:"))
       << f.tabData->lblBegin->text().toStdString();
+
+  // A MAVLink file opened outside the flight list (a scan hit, the file menu) shows neither.
+  f.showPickedMavlinkFile(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"));
+  EXPECT_EQ(panels(), " | ") << "a picked file";
+  EXPECT_EQ(f.CUTB, 0);
 }
