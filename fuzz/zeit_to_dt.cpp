@@ -4,6 +4,8 @@
 
 #include "model/datetime.h"
 
+#include <QDateTime>
+
 #include <cmath>
 #include <cstring>
 
@@ -49,8 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   } else if (value != 0) {
     const DateTime utc = ZeitToDT(QByteArrayView(text), selector, false);
     const int year = DecodeDateTime(utc).year;
-    if (year > 1 && year < 9999)
-      FUZZ_CHECK(std::fabs(value - utc) <= 1);
+    // At most a day apart in time: compared as instants, since before 1899-12-30 the day's fraction
+    // counts the other way and an hour across midnight moves the number by nearly two.
+    if (year > 1 && year < 9999) {
+      const qint64 apart =
+          ToQDateTime(value, Qt::UTC).toMSecsSinceEpoch() - ToQDateTime(utc, Qt::UTC).toMSecsSinceEpoch();
+      FUZZ_CHECK(apart >= -86400000 && apart <= 86400000);
+    }
   }
 
   // The text forms read the same where the text is plain ASCII.
