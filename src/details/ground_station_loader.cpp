@@ -102,8 +102,10 @@ public:
         return;
       rules_ = rulesOf(lines, request_);
       next_ = rules_->headerless ? 0 : 1;
+      // A row a record, and a record holds its time stamp and six more fields: room that is not
+      // used is never touched, so it costs no memory.
       if (request_.mode == 0)
-        scan_.rows.reserve(std::size_t(lines.bytes().size() / 64 + 16));
+        scan_.rows.reserve(std::size_t(lines.bytes().size() / 32 + 16));
     }
     if (!rules_->valid)
       return;
