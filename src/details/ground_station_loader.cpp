@@ -146,11 +146,16 @@ private:
     rows.push_back(k);
     const int row = int(rows.size());
     if (telemetry) {
-      if (!scan_.begin && bothNonZero(f.at(5), f.at(6)) &&
-          model::IsFlyingMode(f.at(ctx.fModeColumn), ctx.vehicleType, true))
-        scan_.begin = std::pair(fieldText(f.at(5)), fieldText(f.at(6)));
-      if (ctx.vehicleType == model::kVtTyphoonH && f.at(ctx.compassStatusColumn()) == "245")
+      // Looked up in the order of the line (the compass status column lies before the flight mode).
+      const bool seeking = !scan_.begin;
+      const QByteArrayView lat = seeking ? f.at(5) : QByteArrayView(),
+                           lon = seeking ? f.at(6) : QByteArrayView();
+      if (!scan_.realSense && ctx.vehicleType == model::kVtTyphoonH &&
+          f.at(ctx.compassStatusColumn()) == "245")
         scan_.realSense = true;
+      if (seeking && bothNonZero(lat, lon) &&
+          model::IsFlyingMode(f.at(ctx.fModeColumn), ctx.vehicleType, true))
+        scan_.begin = std::pair(fieldText(lat), fieldText(lon));
       const int flags = sk_common::StrToIntDef(f.at(ctx.errorFlagsColumn()), 0);
       if (flags != 0 && flags != 1) {
         scan_.errorSearch = true;
