@@ -28,6 +28,10 @@ void checkSplit(QByteArrayView line, char separator) {
   }
   FUZZ_CHECK(rejoined == line);
   FUZZ_CHECK(fields[fields.size()].isEmpty() && fields[-1].isEmpty());
+  // The fields looked up one by one are those of the split.
+  model::FieldPicker picker(line, separator);
+  for (qsizetype i = 0; i <= fields.size(); ++i)
+    FUZZ_CHECK(picker.has(i) == fields.has(i) && picker.at(i) == fields.at(i));
 
   // The text splitter gives a field for every separator of the same line as text.
   const QString text = QString::fromUtf8(line);

@@ -53,6 +53,131 @@ TableKind kindOfSource(int source) {
   }
 }
 
+// How the records of a file are read: from its header, for telemetry also its third line.
+struct RecordRules {
+  bool valid = true;       // a telemetry file's first line is long enough for a header or a record
+  bool headerless = false; // an old H920 file: line 0 is already a record
+  model::LogContext ctx;
+};
+
+RecordRules rulesOf(const LineSource &lines, const LoadRequest &request) {
+  RecordRules rules;
+  rules.ctx.settings.thunderbird = request.thunderbird;
+  rules.ctx.settings.cleanHPlus = request.cleanHPlus;
+  rules.ctx.vehicleType = request.vehicleType;
+  rules.ctx.fModeColumn = request.fModeColumn;
+  if (request.source != 0)
+    return rules;
+  const model::Fields header(lines.line(0), ',');
+  if (header.size() <= model::telemetry::kVehicleType) {
+    rules.valid = false;
+    return rules;
+  }
+  rules.headerless = model::telemetry::IsHeaderlessH920(header);
+  model::ReadTelemetryVehicleType(lines, rules.ctx);
+  return rules;
+}
+
+// What the pass over the records finds; the loader reports it once the file is read.
+struct RecordScan {
+  std::vector<int> rows;       // the table's rows
+  std::vector<int> shortLines; // records of too few fields, in order
+  bool errorSearch = false;    // records with error flags exist
+  int firstErrorRow = 0;       // the first of them (0: none)
+  bool realSense = false;      // a Typhoon H with RealSense
+  Position begin;              // the first position in flight
+  int endLine = -1;            // the last record read; its position is the end position
+};
+
+// The loader's work on each record, done on every block of lines while it is read.
+class RecordScanner {
+public:
+  explicit RecordScanner(const LoadRequest &request) : request_(request) {}
+
+  // Reads the records up to line `end`; until the rules are known (they need three lines, or all of
+  // a shorter file when `final`) the lines wait.
+  void scan(const LineSource &lines, qsizetype end, bool final) {
+    if (!rules_) {
+      if (end < 3 && !final)
+        return;
+      rules_ = rulesOf(lines, request_);
+      next_ = rules_->headerless ? 0 : 1;
+      // A row a record, and a record holds its time stamp and six more fields: room that is not
+      // used is never touched, so it costs no memory.
+      if (request_.mode == 0)
+        scan_.rows.reserve(std::size_t(lines.bytes().size() / 32 + 16));
+    }
+    if (!rules_->valid)
+      return;
+    for (; next_ < end; ++next_)
+      record(lines.line(next_), int(next_));
+  }
+  const RecordRules &rules() const { return *rules_; }
+  RecordScan &result() { return scan_; }
+
+private:
+  void record(QByteArrayView line, int k) {
+    const model::LogContext &ctx = rules_->ctx;
+    const bool telemetry = request_.source == 0;
+    std::vector<int> &rows = scan_.rows;
+    if (telemetry && ctx.skipsE7Record(line)) {
+      // The row stays, empty, so that row r still shows line r.
+      if (request_.mode == 0)
+        rows.push_back(-1);
+      return;
+    }
+    if (request_.mode == 1) {
+      fields_.split(line, ',');
+      if (fields_.size() < model::telemetry::kMinFields)
+        scan_.shortLines.push_back(k);
+      else if (FilterMatches(filterCell(fields_, request_.searchColumn), request_.searchText))
+        rows.push_back(k);
+      return;
+    }
+    // The few fields a record is looked at for, in the order of the line.
+    model::FieldPicker &f = picker_;
+    f.reset(line, ',');
+    if (!f.has(model::telemetry::kMinFields - 1)) {
+      scan_.shortLines.push_back(k);
+      if (request_.mode == 0)
+        rows.push_back(-1);
+      return;
+    }
+    rows.push_back(k);
+    const int row = int(rows.size());
+    if (telemetry) {
+      // Looked up in the order of the line (the compass status column lies before the flight mode).
+      const bool seeking = !scan_.begin;
+      const QByteArrayView lat = seeking ? f.at(5) : QByteArrayView(),
+                           lon = seeking ? f.at(6) : QByteArrayView();
+      if (!scan_.realSense && ctx.vehicleType == model::kVtTyphoonH &&
+          f.at(ctx.compassStatusColumn()) == "245")
+        scan_.realSense = true;
+      if (seeking && bothNonZero(lat, lon) &&
+          model::IsFlyingMode(f.at(ctx.fModeColumn), ctx.vehicleType, true))
+        scan_.begin = std::pair(fieldText(lat), fieldText(lon));
+      const int flags = sk_common::StrToIntDef(f.at(ctx.errorFlagsColumn()), 0);
+      if (flags != 0 && flags != 1) {
+        scan_.errorSearch = true;
+        if (scan_.firstErrorRow == 0)
+          scan_.firstErrorRow = row;
+      }
+      scan_.endLine = k;
+    } else if (request_.source == 1) {
+      if (!scan_.begin && k > 6 && bothNonZero(f.at(1), f.at(2)))
+        scan_.begin = std::pair(fieldText(f.at(2)), fieldText(f.at(1)));
+      scan_.endLine = k;
+    }
+  }
+
+  const LoadRequest &request_;
+  std::optional<RecordRules> rules_;
+  qsizetype next_ = 0; // the next line to read
+  model::Fields fields_;
+  model::FieldPicker picker_;
+  RecordScan scan_;
+};
+
 } // namespace
 
 bool FilterMatches(const QString &cell, const QString &searchText) {
@@ -68,7 +193,10 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   result.table.context.flightKey = request.flightKey;
 
   const QString name = fileNameOnly(request.fileName);
-  auto lines = readLines(request.fileName, reporter);
+  RecordScanner scanner(request);
+  auto lines = readLines(request.fileName, reporter, [&](const LineSource &read, qsizetype, qsizetype end) {
+    scanner.scan(read, end, false);
+  });
   if (!lines)
     return result;
   const int n = int(lines->size());
@@ -78,31 +206,25 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
     return result;
   }
   tell(reporter, request.fileName);
+  scanner.scan(*lines, n, true); // the lines that waited for the rules
+  const RecordRules &rules = scanner.rules();
 
   const bool telemetry = request.source == 0;
   model::Fields fields;
   fields.split(lines->line(0), ',');
   QStringList headerFields = toStrings(fields);
-  bool headerless = false;
-  model::LogContext ctx;
-  ctx.settings.thunderbird = request.thunderbird;
-  ctx.settings.cleanHPlus = request.cleanHPlus;
-  ctx.vehicleType = request.vehicleType;
-  ctx.fModeColumn = request.fModeColumn;
+  const bool headerless = rules.headerless;
+  const model::LogContext &ctx = rules.ctx;
   if (telemetry) {
     // A shorter first line is neither a telemetry header nor a record.
-    if (fields.size() <= model::telemetry::kVehicleType) {
+    if (!rules.valid) {
       reporter.logError(9053, name + ": " + yun_defs::RSINVALID.toString() + " " +
                                   QString::fromUtf8(text::CAPLABEL6) + model::Format("%6d", {0}));
       return result;
     }
-    if (model::telemetry::IsHeaderlessH920(fields)) {
-      // Old H920 files have no header: line 0 is already a record.
-      headerless = true;
+    if (headerless)
       headerFields = model::telemetry::FakeHeader().split(QLatin1Char(','));
-    }
     result.firstErrorRow = 0;
-    model::ReadTelemetryVehicleType(*lines, ctx);
     if (ctx.vehicleType == model::kVtTyphoonHPlus) {
       if (request.cleanHPlus)
         reporter.log(QString::fromUtf8(text::CAPCHECKBOX9));
@@ -114,7 +236,6 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   }
   const int vtype = ctx.vehicleType;
   const int tag = ctx.fModeColumn;
-  const bool realSenseAllowed = telemetry && vtype == model::kVtTyphoonH;
   result.vehicleType = vtype;
   result.fModeColumn = tag;
 
@@ -135,52 +256,18 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   limitColumns(table, request.fileName, reporter);
   table.setLines(lines, ',', false);
 
-  std::vector<int> &rows = table.rows();
-  rows.reserve(size_t(request.mode == 0 ? records : 16));
-  Position begin;
-  int endLine = -1; // last record read; its position is the end position
-  for (int k = headerless ? 0 : 1; k < n; ++k) {
-    const QByteArrayView line = lines->line(k);
-    if (telemetry && ctx.skipsE7Record(line)) {
-      // The row stays, empty, so that row r still shows line r.
-      if (request.mode == 0)
-        rows.push_back(-1);
-      continue;
-    }
-    fields.split(line, ',');
-    if (fields.size() < model::telemetry::kMinFields) {
-      reporter.logError(9011, name + ": " + QString::fromUtf8(text::RSEMPTY) + " " +
-                                  QString::fromUtf8(text::CAPLABEL6) + model::Format("%6d", {k}));
-      if (request.mode == 0)
-        rows.push_back(-1);
-      continue;
-    }
-    if (request.mode == 1) {
-      if (FilterMatches(filterCell(fields, request.searchColumn), request.searchText))
-        rows.push_back(k);
-      continue;
-    }
-    rows.push_back(k);
-    const int row = int(rows.size());
-    if (telemetry) {
-      if (realSenseAllowed && fields.at(ctx.compassStatusColumn()) == "245")
-        table.context.realSense = true;
-      const int flags = sk_common::StrToIntDef(fields.at(ctx.errorFlagsColumn()), 0);
-      if (flags != 0 && flags != 1) {
-        result.errorSearch = true;
-        if (result.firstErrorRow == 0)
-          result.firstErrorRow = row;
-      }
-      if (!begin && bothNonZero(fields.at(5), fields.at(6)) &&
-          model::IsFlyingMode(fields.at(tag), vtype, true))
-        begin = std::pair(fieldText(fields.at(5)), fieldText(fields.at(6)));
-      endLine = k;
-    } else if (request.source == 1) {
-      if (!begin && k > 6 && bothNonZero(fields.at(1), fields.at(2)))
-        begin = std::pair(fieldText(fields.at(2)), fieldText(fields.at(1)));
-      endLine = k;
-    }
+  RecordScan &scan = scanner.result();
+  for (int k : scan.shortLines)
+    reporter.logError(9011, name + ": " + QString::fromUtf8(text::RSEMPTY) + " " +
+                                QString::fromUtf8(text::CAPLABEL6) + model::Format("%6d", {k}));
+  table.setRows(std::move(scan.rows));
+  if (telemetry) {
+    table.context.realSense = scan.realSense;
+    result.errorSearch = scan.errorSearch;
+    result.firstErrorRow = scan.firstErrorRow;
   }
+  const Position &begin = scan.begin;
+  const int endLine = scan.endLine;
 
   result.current = CellPos{clampColumn(table, request.cellFocus.col), clampRow(table, request.cellFocus.row)};
   if (request.mode == 1) {

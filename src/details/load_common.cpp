@@ -32,13 +32,22 @@ void tellTooLarge(Reporter &reporter, const QString &fileName, qint64 size) {
 } // namespace
 
 std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, qint64 maxBytes) {
+  return readLines(fileName, reporter, LinesRead(), maxBytes);
+}
+
+std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, const LinesRead &onLines,
+                                      qint64 maxBytes) {
   const qint64 size = QFileInfo(fileName).size();
   if (size > maxBytes) {
     tellTooLarge(reporter, fileName, size);
     return nullptr;
   }
   auto lines = std::make_shared<LineSource>();
-  if (!lines->load(fileName)) {
+  const LineSource &read = *lines;
+  const bool loaded =
+      onLines ? lines->load(fileName, [&](qsizetype first, qsizetype end) { onLines(read, first, end); })
+              : lines->load(fileName);
+  if (!loaded) {
     tell(reporter, fileName + QString::fromUtf8(text::NIXDA));
     return nullptr;
   }

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,6 +21,11 @@ qint64 MaxTableBytes();
 // loaders then stop, so that the message stays in the status bar. A file shortened while it was
 // read gives its lines up to the new end, and a log line says so.
 std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter,
+                                      qint64 maxBytes = MaxTableBytes());
+// The same, with onLines(lines, first, end) called for each block of lines as it is read (see
+// LineList::LinesRead), so that the loader's work on a line is done while its bytes are at hand.
+using LinesRead = std::function<void(const LineSource &lines, qsizetype first, qsizetype end)>;
+std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, const LinesRead &onLines,
                                       qint64 maxBytes = MaxTableBytes());
 
 // The most columns a table of a text file shows: the view measures and lays out each of them.

@@ -32,13 +32,43 @@ struct LineList::Stream {
 };
 
 bool LineList::load(const QString &path) {
+  return load(path, LinesRead());
+}
+
+bool LineList::load(const QString &path, const LinesRead &onLines) {
+  // A block fits the processor's cache beside the reader's work on its lines, and is large enough
+  // that the reads cost little beside the copy.
+  constexpr qint64 kBlock = 128 << 10;
   *this = LineList();
-  auto content = ReadRegularFile(path);
-  if (!content)
+  RegularFile file(path);
+  if (!file.isOpen())
     return false;
-  bytes_ = std::move(content->bytes);
-  shortened_ = content->shortened;
-  index();
+  const qint64 size = qMax<qint64>(file.size(), 0);
+  bytes_.resize(qsizetype(size));
+  begins_.reserve(std::size_t(size / 64 + 1));
+  eols_.reserve(std::size_t(size / 64 + 1));
+  qint64 got = 0;
+  qsizetype begin = 0; // where the first line not yet indexed begins
+  bool ended = size == 0;
+  while (!ended) {
+    const qint64 wanted = qMin(kBlock, size - got);
+    const qint64 n = file.readAt(got, bytes_.data() + got, wanted);
+    if (n < 0 && got == 0) {
+      *this = LineList();
+      return false;
+    }
+    got += qMax<qint64>(n, 0);
+    ended = n < wanted || got == size; // fewer bytes than asked for: the file ends here
+    const qsizetype first = this->size();
+    begin = indexFrom(begin, qsizetype(got), ended);
+    length_ = begin;
+    if (onLines && this->size() > first)
+      onLines(first, this->size());
+  }
+  if (got < size) {
+    bytes_.truncate(qsizetype(got));
+    shortened_ = true;
+  }
   return true;
 }
 
@@ -108,23 +138,29 @@ qsizetype findLineEnd(const char *d, qsizetype from, qsizetype n) {
 void LineList::index() {
   begins_.clear();
   eols_.clear();
-  const char *d = bytes_.constData();
   const qsizetype n = bytes_.size();
-  length_ = n;
   begins_.reserve(std::size_t(n / 64 + 1));
   eols_.reserve(std::size_t(n / 64 + 1));
+  indexFrom(0, n, true);
+  length_ = n;
+}
+
+qsizetype LineList::indexFrom(qsizetype begin, qsizetype available, bool final) {
+  const char *d = bytes_.constData();
   // One scan for the next CR or LF per line: LF ends a line, CR too, together with an LF right
   // behind it.
-  qsizetype begin = 0;
-  while (begin < n) {
-    const qsizetype end = findLineEnd(d, begin, n);
+  while (begin < available) {
+    const qsizetype end = findLineEnd(d, begin, available);
+    if (!final && (end == available || (d[end] == '\r' && end + 1 == available)))
+      break;
     qsizetype next = end + 1;
-    if (end < n && d[end] == '\r' && next < n && d[next] == '\n')
+    if (end < available && d[end] == '\r' && next < available && d[next] == '\n')
       ++next;
-    next = qMin(next, n);
+    next = qMin(next, available);
     addLine(begin, int(next - end));
     begin = next;
   }
+  return begin;
 }
 
 // The same rule as index(), over the file read a window at a time: a line or a CR LF pair may run
@@ -352,6 +388,83 @@ Fields &Fields::split(QByteArrayView line, char separator) {
   out[k] = n;
   count_ = k;
   return *this;
+}
+
+void FieldPicker::reset(QByteArrayView line, char separator) {
+  line_ = line;
+  separator_ = separator;
+  block_ = 0;
+  before_ = 0;
+}
+
+namespace {
+
+// Where the k-th set bit (counted from 1) of a mask that has that many is.
+inline int nthBit(unsigned mask, qsizetype k) {
+  for (; k > 1; --k)
+    mask &= mask - 1;
+  return lowestBit(mask);
+}
+
+} // namespace
+
+qsizetype FieldPicker::separator(qsizetype n) {
+  const char *d = line_.data();
+  const qsizetype size = line_.size();
+  qsizetype i = block_, before = before_;
+  if (n <= before) { // behind the walk: from the start again
+    i = 0;
+    before = 0;
+  }
+#ifdef __SSE2__
+  const __m128i pattern = _mm_set1_epi8(separator_);
+  for (; i + 16 <= size; i += 16) {
+    const unsigned mask = unsigned(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i)), pattern)));
+    const int count = kBitCount[mask & 0xFF] + kBitCount[mask >> 8];
+    if (before + count >= n) {
+      block_ = i;
+      before_ = before;
+      return i + nthBit(mask, n - before);
+    }
+    before += count;
+  }
+#endif
+  // The bytes behind the last whole block; the walk stays at their start.
+  block_ = i;
+  before_ = before;
+  for (; i < size; ++i)
+    if (d[i] == separator_ && ++before == n)
+      return i;
+  return -1;
+}
+
+bool FieldPicker::has(qsizetype i) {
+  if (i < 0 || line_.isEmpty() || i >= Fields::kMaxFields)
+    return false;
+  return i == 0 || separator(i) >= 0;
+}
+
+QByteArrayView FieldPicker::at(qsizetype i) {
+  if (i < 0 || line_.isEmpty() || i >= Fields::kMaxFields)
+    return {};
+  qsizetype begin = 0;
+  if (i > 0) {
+    begin = separator(i);
+    if (begin < 0)
+      return {};
+    ++begin;
+  }
+  // The last field Fields keeps holds the rest of the line; any other ends at the next separator
+  // (fields are short: a byte at a time).
+  const char *d = line_.data();
+  const qsizetype size = line_.size();
+  qsizetype end = begin;
+  if (i + 1 == Fields::kMaxFields)
+    end = size;
+  while (end < size && d[end] != separator_)
+    ++end;
+  return QByteArrayView(d + begin, end - begin);
 }
 
 QStringList Fields::toStringList() const {

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -25,6 +26,12 @@ public:
   // no regular file or cannot be read. A file shortened while it is read gives the lines read so far
   // (see shortened()).
   bool load(const QString &path);
+  // Called while a file is read block by block, for the lines [first, end) just indexed: their
+  // bytes are still in the processor's cache, and the list gives lines 0 to end - 1 already.
+  using LinesRead = std::function<void(qsizetype first, qsizetype end)>;
+  // The same as load(), with onLines called for every block of lines in order, so that a reader's
+  // work on each line is done in the one pass that reads and indexes it.
+  bool load(const QString &path, const LinesRead &onLines);
   // Opens the file for a reader that goes through it from the start (and may look at its last lines):
   // the lines are indexed in one pass and read again through a window of about a megabyte when they
   // are asked for, so the list holds its line index and two windows whatever the size of the file. A
@@ -71,6 +78,10 @@ private:
   // Where line i ends with its line end: where the next one begins, the last one at the end.
   qsizetype endWithEol(qsizetype i) const { return i + 1 < size() ? begins_[std::size_t(i + 1)] : length_; }
   void index();
+  // Indexes the lines of bytes_ from `begin` up to `available` bytes and gives where the first line
+  // not indexed begins. Unless `final`, a line that may go on behind `available` (no line end yet,
+  // or a CR as its last byte) waits for the next block.
+  qsizetype indexFrom(qsizetype begin, qsizetype available, bool final);
   void indexStream();
   void addLine(qsizetype begin, int eolLength) {
     begins_.push_back(begin);
@@ -162,6 +173,31 @@ private:
   const char *line_ = nullptr;
   std::vector<qsizetype> ends_;
   qsizetype count_ = 0;
+};
+
+// A few fields of a line by the rule of Fields, found on demand: the separators are counted sixteen
+// bytes at a time and only the wanted fields are located, so that a reader that needs four fields
+// of a line of twenty does not split all of them. Fields asked for in rising order cost one walk
+// over the line. The fields are views into the line, which must outlive them.
+class FieldPicker {
+public:
+  FieldPicker() = default;
+  FieldPicker(QByteArrayView line, char separator = ',') { reset(line, separator); }
+  void reset(QByteArrayView line, char separator = ',');
+
+  // Whether the line has field i (Fields::has).
+  bool has(qsizetype i);
+  // Field i; an empty view when the line has none (Fields::at).
+  QByteArrayView at(qsizetype i);
+
+private:
+  // Where separator n (counted from 1) is; -1 when the line has fewer.
+  qsizetype separator(qsizetype n);
+
+  QByteArrayView line_;
+  char separator_ = ',';
+  qsizetype block_ = 0;  // the block the walk stands at
+  qsizetype before_ = 0; // separators before it
 };
 
 // Field texts of a text line split by the same rule (for headers and table cells).

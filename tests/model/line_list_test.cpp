@@ -119,26 +119,26 @@ void WriteFile(const QString &path, const QByteArray &content) {
   ASSERT_EQ(f.write(content), content.size());
 }
 
+// Files whose lines and line ends run across the borders of the pieces a file is read in: lines of
+// every ending over several pieces, the short cases, a CR LF pair across a border and a lone CR as
+// a piece's last byte.
+QList<QByteArray> AcrossBorders(qsizetype piece) {
+  QByteArray mixed;
+  for (int i = 0; mixed.size() < 5 * piece; ++i)
+    mixed += QByteArray::number(i) + ",record" + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+  mixed += "last";
+  const QByteArray upToBorder = "head\n" + QByteArray(piece - 6, 'x');
+  return {mixed, QByteArray(), QByteArray("a\r\nb"), upToBorder + "\r\nnext\r\n", upToBorder + "\rnext"};
+}
+
 } // namespace
 
 TEST(LineList, AStreamedFileGivesTheLinesOfTheLoadedOneForwardAndBack) {
   QTemporaryDir dir;
   constexpr qsizetype window = 1 << 20; // the stream's window
-  // Lines of every ending across several windows.
-  QByteArray mixed;
-  for (int i = 0; mixed.size() < 5 * window; ++i)
-    mixed += QByteArray::number(i) + ",record" + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
-  mixed += "last";
-  const QByteArray upToBorder = "head\n" + QByteArray(window - 6, 'x');
-  const QByteArray contents[] = {
-      mixed,
-      QByteArray(),
-      QByteArray("a\r\nb"),
-      upToBorder + "\r\nnext\r\n", // a CR LF pair across the windows' border
-      upToBorder + "\rnext",       // a lone CR as the window's last byte
-      "h\n" + QByteArray(window - 9, 'y') + "\n" + QByteArray(window - 9, 'y') +
-          "\nt\n", // lines across borders
-  };
+  QList<QByteArray> contents = AcrossBorders(window);
+  contents << "h\n" + QByteArray(window - 9, 'y') + "\n" + QByteArray(window - 9, 'y') +
+                  "\nt\n"; // lines across borders
   const QString path = dir.filePath(QStringLiteral("log.csv"));
   for (const QByteArray &content : contents) {
     WriteFile(path, content);
@@ -279,4 +279,68 @@ TEST(Fields, StrictSplitting) {
   EXPECT_TRUE(f.is(1, "b"));
   EXPECT_FALSE(f.is(2, ""));
   EXPECT_EQ(Trimmed(" 5\t"), QByteArrayView("5"));
+}
+
+TEST(LineList, AFileReadBlockByBlockGivesEachLineOnceAndAsInMemory) {
+  QTemporaryDir dir;
+  constexpr qsizetype block = 128 << 10; // the bytes read at a time
+  QList<QByteArray> contents = AcrossBorders(block);
+  contents << "head\n" + QByteArray(block - 6, 'x') + "\n\r\n"; // an LF as the block's last byte
+  contents << "h\n" + QByteArray(3 * block, 'y') + "\nt";       // a line over several blocks
+  const QString path = dir.filePath(QStringLiteral("log.csv"));
+  for (const QByteArray &content : contents) {
+    WriteFile(path, content);
+    const LineList expected(content);
+    LineList loaded;
+    qsizetype next = 0;
+    ASSERT_TRUE(loaded.load(path, [&](qsizetype first, qsizetype end) {
+      EXPECT_EQ(first, next);
+      EXPECT_GT(end, first);
+      for (qsizetype i = first; i < end; ++i)
+        EXPECT_EQ(loaded.lineWithEnd(i), expected.lineWithEnd(i)) << i;
+      next = end;
+    }));
+    EXPECT_EQ(next, expected.size());
+    ASSERT_EQ(loaded.size(), expected.size());
+    EXPECT_EQ(loaded.bytes(), content);
+    EXPECT_EQ(loaded.endsWithEol(), expected.endsWithEol());
+    EXPECT_FALSE(loaded.shortened());
+  }
+}
+
+TEST(FieldPicker, GivesTheFieldsOfTheSplitInAnyOrder) {
+  const QByteArray record = "20190512 14:03:07:250,-75,15.2,0,23.4,48.1234567,11.7654321,3.4,true,3,12,0.5,"
+                            "128.5,-0.3,15,65,85,3,0,5,4,1.2";
+  const struct {
+    QByteArray line;
+    char sep;
+  } cases[] = {
+      {record, ','},
+      {"", ','},
+      {"x", ','},
+      {",", ','},
+      {"a,,c,", ','},
+      {QByteArray(15, 'a') + ",", ','},           // the separator as the 16th byte
+      {QByteArray(16, 'a') + ",b", ','},          // the first byte of the second block
+      {QByteArray(17, ','), ','},                 // separators only, past one block
+      {QByteArray(33, 'q') + ",," + "tail", ','}, // a tail shorter than a block
+      {"x;y,z;" + QByteArray(20, ';'), ';'},
+      {"\xc3\xa4,\xff\x80,\xac" + record, ','}, // bytes above 0x7F
+  };
+  for (const auto &c : cases) {
+    const Fields split(c.line, c.sep);
+    FieldPicker rising(c.line, c.sep), falling(c.line, c.sep);
+    for (qsizetype i = -1; i <= split.size() + 1; ++i) {
+      EXPECT_EQ(rising.has(i), split.has(i)) << c.line.toStdString() << " " << i;
+      EXPECT_EQ(rising.at(i), split.at(i)) << c.line.toStdString() << " " << i;
+    }
+    for (qsizetype i = split.size() + 1; i >= -1; --i)
+      EXPECT_EQ(falling.at(i), split.at(i)) << c.line.toStdString() << " " << i;
+  }
+  // A line of more fields than are split: the last field kept holds the rest of the line.
+  const QByteArray wide = QByteArray(Fields::kMaxFields + 100, ',') + "end";
+  FieldPicker picker(wide);
+  EXPECT_EQ(picker.at(Fields::kMaxFields - 1), QByteArrayView(wide).sliced(Fields::kMaxFields - 1));
+  EXPECT_FALSE(picker.has(Fields::kMaxFields));
+  EXPECT_TRUE(picker.at(Fields::kMaxFields).isEmpty());
 }
