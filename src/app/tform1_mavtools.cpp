@@ -13,6 +13,7 @@
 #include "mavlink/tlog_altitude.h"
 #include "mavlink/tlog_split.h"
 #include "model/atomic_file.h"
+#include "model/regular_file.h"
 #include "model/yun_defs.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ std::shared_ptr<const mavlink::FileBytes> openFrames(TForm1 &form, const QString
   if (!bytes)
     tell(form, fileName + QStringLiteral(": ") + error);
   else if (bytes->shortened())
-    tell(form, mavlink::ShortenedWhileReadLine(fileName, bytes->size()));
+    tell(form, model::ShortenedWhileRead(fileName));
   return bytes;
 }
 

@@ -110,11 +110,6 @@ FileBytes::~FileBytes() {
     ::close(fd_);
 }
 
-QString ShortenedWhileReadLine(const QString &fileName, qint64 bytesRead) {
-  return fileName + QStringLiteral(": became shorter while it was read; only its first %1 bytes are used")
-                        .arg(bytesRead);
-}
-
 namespace {
 constexpr qint64 kWindow = 64 * 1024;
 } // namespace

@@ -58,9 +58,6 @@ private:
   qint64 unreadSize_ = 0; // the size at the open
 };
 
-// The log line of a file that became shorter while it was read, with the bytes that were read.
-QString ShortenedWhileReadLine(const QString &fileName, qint64 bytesRead);
-
 // The bytes a table shows, read from the file when they are shown, through its descriptor: a table
 // stays open as long as the user looks at it, and a file that another program shortens meanwhile
 // then gives shorter pieces. The last window read is kept, so that the cells of a row, and rows read

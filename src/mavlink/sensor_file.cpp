@@ -2,6 +2,7 @@
 
 #include "mavlink/mavlink_strings.h"
 #include "model/format.h"
+#include "model/regular_file.h"
 
 #include <QFileInfo>
 
@@ -132,7 +133,7 @@ SensorTableResult LoadSensorTable(const QString &fileName, std::optional<SensorF
   reporter.log(fileName);
   reporter.status(5, QString::fromUtf8(text::RSWAIT));
   if (file->shortened())
-    reporter.log(ShortenedWhileReadLine(fileName, file->size()));
+    reporter.log(model::ShortenedWhileRead(fileName));
 
   std::optional<int> value;
   if (filter) {

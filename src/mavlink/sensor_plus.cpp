@@ -12,6 +12,7 @@
 #include "model/log_context.h"
 #include "model/map_links.h"
 #include "model/mav_defs.h"
+#include "model/regular_file.h"
 #include "model/reporter.h"
 #include "model/sk_common.h"
 #include "model/yun_defs.h"
@@ -857,7 +858,7 @@ SensorPlusResult ShowSensorPlusBytes(std::shared_ptr<const FileBytes> file, cons
     d.frame(f, reader);
   d.finish();
   if (reader.shortened())
-    log->text(ShortenedWhileReadLine(fileName, reader.windowStart() + reader.window().size()));
+    log->text(model::ShortenedWhileRead(fileName));
   reporter.logLines(log);
   res.stats = reader.stats();
   res.file = std::move(file);

@@ -4,6 +4,7 @@
 #include "mavlink/hex_dump.h"
 #include "mavlink/sensor_header.h"
 #include "mavlink/sensor_plus.h"
+#include "model/regular_file.h"
 #include "model/reporter.h"
 
 #include <QDir>
@@ -80,7 +81,8 @@ TEST(FileBytes, AFileShortenedWhileReadGivesItsRecordsSoFarAndALogLine) {
   const SensorPlusResult r = ShowSensorPlus(path, tableOptions(), rec);
   FileBytes::beforeReadForTesting = nullptr;
   EXPECT_EQ(qint64(r.rows.size()), framesIn(QByteArrayView(log).first(half)));
-  EXPECT_TRUE(rec.lines.contains(ShortenedWhileReadLine(path, half))) << rec.lines.join('\n').toStdString();
+  EXPECT_TRUE(rec.lines.contains(skalorin::model::ShortenedWhileRead(path)))
+      << rec.lines.join('\n').toStdString();
 }
 
 TEST(FileBytes, OnlyRegularFilesAreOpenedAndNothingWaits) {
