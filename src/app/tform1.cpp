@@ -48,9 +48,10 @@
 
 namespace skalorin::app {
 
-TForm1::TForm1(QStringList arguments, QWidget *parent)
+TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget *parent)
     : QMainWindow(parent), clock(std::make_unique<model::SystemClock>()),
       random(std::make_unique<model::SystemRandom>()), webServer(WEBSERVER),
+      desktop_(desktop ? std::move(desktop) : std::make_unique<SystemDesktop>()),
       arguments_(std::move(arguments)) {
   saveFileDialog = [this](const QString &title, const QString &proposed, const QString &filter) {
     return QFileDialog::getSaveFileName(this, title, proposed, filter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/desktop.h"
 #include "app/display_seams.h"
 #include "model/clock.h"
 #include "model/reporter.h"
@@ -83,9 +84,14 @@ class TForm2;
 class TForm1 : public QMainWindow, public Reporter {
   Q_OBJECT
 public:
-  // arguments: the command line without the program name (the first one is a folder to open).
-  explicit TForm1(QStringList arguments = {}, QWidget *parent = nullptr);
+  // arguments: the command line without the program name (the first one is a folder to open);
+  // desktop: the dialogs, links, clock and random source the window uses (the system's when null).
+  explicit TForm1(QStringList arguments = {}, std::unique_ptr<Desktop> desktop = nullptr,
+                  QWidget *parent = nullptr);
   ~TForm1() override;
+
+  // The desktop the window was made with.
+  Desktop &desktop() const { return *desktop_; }
 
   // Reporter: status panels and the application log.
   void status(int panel, const QString &text) override;
@@ -536,6 +542,7 @@ private:
   bool flightKeyDown_ = false;
   bool pageKeyDown_ = false;
 
+  std::unique_ptr<Desktop> desktop_;
   QStringList arguments_;
   QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due
   std::unique_ptr<SettingsBinding> settings_;

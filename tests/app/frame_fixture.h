@@ -2,6 +2,7 @@
 
 #include "app/app_log.h"
 #include "app/tform1.h"
+#include "support/fake_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,12 @@ protected:
     QFile::remove(skalorin::app::TForm1::settingsFileName());
   }
 
-  // A new main window, shown as the main block shows it.
+  // A new main window, shown as the main block shows it, on a desktop the test scripts
+  // (`desktop` stays valid while the window lives).
   skalorin::app::TForm1 &open(QStringList arguments = {}) {
-    form = std::make_unique<skalorin::app::TForm1>(std::move(arguments));
+    auto fake = std::make_unique<FakeDesktop>();
+    desktop = fake.get();
+    form = std::make_unique<skalorin::app::TForm1>(std::move(arguments), std::move(fake));
     form->show();
     return *form;
   }
@@ -33,4 +37,5 @@ protected:
   }
 
   std::unique_ptr<skalorin::app::TForm1> form;
+  FakeDesktop *desktop = nullptr;
 };
