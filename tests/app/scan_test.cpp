@@ -98,6 +98,7 @@ TEST_F(ScanTest, FlightBookOfTheDemoSamplesIsWrittenAndShown) {
   const QString text = QString::fromUtf8(book.readAll());
   EXPECT_TRUE(text.startsWith("-------------------- Flugnachweis --------------------\n\n\n"));
   EXPECT_TRUE(text.contains("Gesamte Flugzeit   : "));
+  EXPECT_TRUE(text.contains("Erstellt am        : 2024-05-17 14:30h")); // the desktop's clock
 
   // A double click opens the book saved last.
   EXPECT_TRUE(opened().isEmpty());
