@@ -206,10 +206,11 @@ TEST_F(ScanTest, StickAndTeamModeHitsOpenTheRemoteTableWhateverKindIsChosenSince
 TEST_F(ScanTest, AFlightBookLeavesTheOpenFolderAsItWas) {
   LogFolder out;
   TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples/FlightLog"});
-  f.lbFlights->setCurrentRow(1);
-  f.lbFlightsTag = -1;
   f.pcMain->setCurrentWidget(f.tabDetails);
-  f.lbFlightsClick();
+  QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, {},
+                    f.lbFlights->visualItemRect(f.lbFlights->item(1)).center());
+  ASSERT_EQ(f.lbFlights->currentRow(), 1);
+  ASSERT_GT(find<QTableView>("gridDetails")->model()->rowCount(), 10); // the flight is shown
   ASSERT_GT(f.TOPP.size(), 1u);
   f.TOPP[1][0] = 12; // the table of this flight was scrolled
   const FolderState before = StateOf(f);
