@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -102,7 +101,7 @@ void TForm1::CheckVersion() {
 
 void TForm1::connectLinks() {
   if (!openUrl)
-    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    openUrl = [this](const QUrl &url) { return desktop().openUrl(url); };
   if (!showInformation)
     showInformation = [this](const QString &text) {
       QMessageBox box(QMessageBox::Information, APPNAME, text, QMessageBox::Ok, this);
