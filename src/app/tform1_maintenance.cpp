@@ -5,6 +5,7 @@
 #include "app/off_window.h"
 #include "app/tform1.h"
 
+#include "app/pages/details_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform2.h"
@@ -112,13 +113,12 @@ void TForm1::mnFlDelClick() {
   log(QStringLiteral("\n"));
   log(message);
   log(QStringLiteral("\n"));
-  ResetCutMarks();
-  FreigabeCut(true);
-  TimerDblClick->stop();
+  tabDetails->ResetCutMarks();
+  tabDetails->FreigabeCut(true);
   TimerDiashow->stop();
   if (FORM2)
     FORM2->close();
-  TPOS = 0;
+  tabDetails->resetTimePosition();
   SelDirAct(QString());
   status(5, message); // what happened, over the messages of the reopening
 }
@@ -153,15 +153,6 @@ void TForm1::connectMaintenance() {
       return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
              QMessageBox::Yes;
     };
-  for (QAction *a : {mnStartTab, mnMainStart})
-    connect(a, &QAction::triggered, this, &TForm1::mnStartTabClick);
-  for (QAction *a : {mnStopTab, mnMainStop})
-    connect(a, &QAction::triggered, this, &TForm1::mnStopTabClick);
-  for (QAction *a : {mnDelTab, mnDelHist, mnMainDel})
-    connect(a, &QAction::triggered, this, &TForm1::mnDelTabClick);
-  for (QAction *a : {mnCut, mnCutTab})
-    connect(a, &QAction::triggered, this, &TForm1::btnCutClick);
-  connect(tabData->btnCut, &QPushButton::clicked, this, &TForm1::btnCutClick);
   connect(tabData->btnCombineLogs, &QPushButton::clicked, this, &TForm1::btnCombineLogsClick);
   connect(tabData->btnDeleteLn, &QPushButton::clicked, this, &TForm1::btnDeleteLnClick);
   connect(mnCleanCSV, &QAction::triggered, this, &TForm1::mnCleanCSVClick);

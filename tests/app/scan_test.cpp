@@ -186,8 +186,13 @@ TEST_F(ScanTest, StickAndTeamModeHitsOpenTheRemoteTableWhateverKindIsChosenSince
     EXPECT_EQ(f.lbFlights->currentItem()->text(), c.key);
     EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
     EXPECT_EQ(f.rgQuelle->itemIndex(), 2) << c.kind;
-    EXPECT_EQ(f.detailsModel->context().kind, skalorin::details::TableKind::Remote) << c.kind;
-    EXPECT_EQ(f.detailsModel->rowCount(), 39) << c.kind;
+    EXPECT_EQ(
+        static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->context().kind,
+        skalorin::details::TableKind::Remote)
+        << c.kind;
+    EXPECT_EQ(static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->rowCount(),
+              39)
+        << c.kind;
   }
 }
 
