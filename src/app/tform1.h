@@ -29,12 +29,6 @@ class QTimer;
 class QToolButton;
 class QUrl;
 
-namespace skalorin::details {
-struct LoadRequest;
-struct TableContext;
-class DetailsTable;
-struct LoadResult;
-} // namespace skalorin::details
 namespace skalorin::charts {
 struct HeightProfile;
 }
@@ -46,8 +40,6 @@ struct SensorPlusOptions;
 struct SensorPlusResult;
 } // namespace skalorin::mavlink
 namespace skalorin::views {
-class CellDecorator;
-class DetailsModel;
 class OverviewModel;
 class ScanResultModel;
 } // namespace skalorin::views
@@ -203,7 +195,7 @@ public:
   void restoreMAVmsg(quint32 mask);
   quint32 MAVmsgTag = 0xFFFF;
 
-  // --- Flight display and the details table (tform1_display.cpp, tform1_details.cpp) ---
+  // --- Flight display (tform1_display.cpp) ---
   int lbFlightsTag = -1; // flight on display; -1 when none
   int btnArchiveTag = 0; // 1: the Breeze log loaded last comes from the Android app (UTC times)
   DisplaySeams seams;                          // the displays of other parts
@@ -261,7 +253,6 @@ public:
   bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
   Qt::SortOrder overviewSortOrder_ =
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
-  void KursorAus();
 
   // --- The maintenance of log sets (tform1_maintenance.cpp) ---
   void btnCombineLogsClick();
@@ -285,6 +276,7 @@ public:
   void ChartsQuickMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void ChartToolset2DataPointCrosshairTool1Draw(int point);
   void mnCursorEinClick();
+  void KursorAus();
   // Range analysis over the records speDataPoint.. of the details table.
   void Analyse();
 
@@ -429,7 +421,6 @@ private:
   // Flight display helpers.
   enum class Family { Yuneec, Breeze, H501 };
   void connectDisplay();
-  void setUpDetailsTable();
   void AnzeigeFamily(Family family);
   void showMavlinkFlight(bool mantisQ);
   void clearFirmwareColumn();
