@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class QMouseEvent;
 class QTableView;
 
 namespace skalorin::details {
