@@ -75,10 +75,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   connectQuick();
   connectMaintenance();
   connectMavlinkTools();
-  connectSensorFile();
   connect(mnMainScanRec, &QAction::triggered, tabScan, &ScanPage::btnFlugBuchClick);
   new FirmwareGridEvents(tabCommon->gridFirmware, [this] { clearFirmwareColumn(); });
-  connectValueWindow();
   OrderTabsByLayout(centralWidget());
 }
 
@@ -95,9 +93,6 @@ void TForm1::buildShell() {
   setAcceptDrops(true);
   setWindowIcon(TForm4::icon());
 
-  TimerDblClick = new QTimer(this);
-  TimerDblClick->setObjectName(QStringLiteral("TimerDblClick"));
-  TimerDblClick->setInterval(100);
   TimerDiashow = new QTimer(this);
   TimerDiashow->setObjectName(QStringLiteral("TimerDiashow"));
   TimerDiashow->setInterval(3000);
@@ -106,7 +101,7 @@ void TForm1::buildShell() {
   pcMain->setObjectName(QStringLiteral("pcMain"));
   pcMain->setDocumentMode(false);
   tabOverview = new OverviewPage;
-  tabDetails = new DetailsPage;
+  tabDetails = new DetailsPage(*this, *desktop_);
   tabHdia = new HdiaPage;
   tabAnalyze3 = new Analyze3Page;
   tabScan = new ScanPage(*this, desktop());
@@ -264,7 +259,7 @@ void TForm1::PlaceSpeedButton(QWidget *button, QWidget *combo) {
 void TForm1::FormCreate() {
   // 1. Shared state.
   V_TYPE = 5;
-  ResetCutMarks();
+  tabDetails->ResetCutMarks();
   TOPP.assign(4, {});
   KPATH = QStringLiteral("Telemetry/");
 
@@ -348,8 +343,7 @@ void TForm1::FormCreate() {
     for (int i = 0; i < 64; ++i)
       FARBSKALA[row][i] = QColor::fromHsl(qRound((row == 0 ? 160 : 80) * 360.0 / 255.0) % 360, qRound(230.0),
                                           255 - qRound(i / 63.0 * 150));
-  CELLFOCUS.fill(QPoint(0, 1));
-  TPOS = 0;
+  tabDetails->resetTimePosition();
 
   // 17. and 18. Values taken from other controls (computed again after the settings are restored).
   updateFromRestoredSettings();
@@ -357,7 +351,7 @@ void TForm1::FormCreate() {
   // 19. Message filter and cut controls.
   MAVmsgDefault();
   tabData->MAVmsg->setToolTip(HNTMAVMSG);
-  FreigabeCut(false);
+  tabDetails->FreigabeCut(false);
 }
 
 void TForm1::setConvertHint(const QString &format) {
@@ -435,7 +429,7 @@ void TForm1::DoForm2Show(int width) {
   // The selected row: the data point the user clicked (a header click moves the current cell to the
   // column's top) and the current cell's row, where they are in view.
   const int dataPoint = views::DetailsModel::toModelRow(speDataPoint->value());
-  for (const QModelIndex &cell : {grid->currentIndex(), detailsModel->index(dataPoint, 0)}) {
+  for (const QModelIndex &cell : {grid->currentIndex(), grid->model()->index(dataPoint, 0)}) {
     const QRect row = grid->visualRect(cell);
     if (row.isValid() && grid->viewport()->rect().intersects(row))
       place.bandBottom = std::max(place.bandBottom, grid->viewport()->mapToGlobal(row.bottomLeft()).y() + 1);
@@ -449,7 +443,6 @@ void TForm1::DoForm2Show(int width) {
   // above the screen's top edge, out of the user's reach.
   FORM2->move(frame.topLeft());
   FORM2->show();
-  TimerDblClick->start();
 }
 
 void TForm1::status(int panel, const QString &text) {

@@ -237,7 +237,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
 
 void TForm1::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
   if (QApplication::focusWidget() == tabDetails->gridDetails) {
-    gridDetailsKeyUp(key, modifiers); // Escape there reloads the table and leaves the window open
+    tabDetails->gridDetailsKeyUp(key, modifiers); // Escape there reloads the table and leaves the window open
     return;
   }
   const bool ctrl = modifiers & Qt::ControlModifier;
@@ -248,7 +248,7 @@ void TForm1::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
       if (key == Qt::Key_Minus)
         tabData->speNumPoints->stepDown();
       if (key == Qt::Key_N)
-        btnCutClick();
+        tabDetails->btnCutClick();
     }
     if (ctrl && key == Qt::Key_C)
       mnCopyHistClick();

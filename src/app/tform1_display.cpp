@@ -9,6 +9,7 @@
 #include "app/tform2.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "details/details_load.h"
 #include "flightlog/history.h"
@@ -59,13 +60,12 @@ void TForm1::lbFlightsClick() {
     return;
   if (lbFlights->currentRow() == lbFlightsTag)
     return; // the flight on display was chosen again
-  TimerDblClick->stop();
   TimerDiashow->stop();
   if (FORM2)
     FORM2->close();
-  ResetCutMarks();
-  FreigabeCut(false); // the cut controls show no span
-  TPOS = 0;
+  tabDetails->ResetCutMarks();
+  tabDetails->FreigabeCut(false); // the cut controls show no span
+  tabDetails->resetTimePosition();
   markSelectedFlightInOverview();
   if (V_TYPE == 11)
     ShowMQ();
@@ -80,10 +80,10 @@ void TForm1::Anzeige() {
     return;
   pushCopterText();
   AppLogTimeStamp(QString());
-  if (pcMainTag > 0 && pcMain->currentWidget() != tabAnalyze3)
-    call(seams.HideValueTimeLine);
+  if (tabDetails->valueWindowShowsChart() && pcMain->currentWidget() != tabAnalyze3)
+    tabDetails->HideValueTimeLine();
   clearFirmwareColumn();
-  clearRangePanels();
+  tabDetails->clearRangePanels();
   if (lbFlights->count() == 0)
     return;
   lbFlightsTag = lbFlights->currentRow();
@@ -136,12 +136,7 @@ void TForm1::AnzeigeFamily(Family family) {
       tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, TOPP[0][4] - 1));
     break;
   case 1:
-    if (family == Family::Breeze)
-      BrAnzeigeCSV(0);
-    else if (family == Family::H501)
-      H501AnzeigeCSV(0);
-    else
-      AnzeigeCSV(0);
+    tabDetails->showFlight({dir, KPATH, key, lbFlights->currentRow(), rgQuelle->itemIndex(), V_TYPE});
     break;
   case 2:
     if (family == Family::Breeze)
@@ -183,7 +178,7 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   }
   rgQuelle->setItemIndex(3);
   rgQuelle->setEnabled(false);
-  clearRangePanels();
+  tabDetails->clearRangePanels();
   lbFlightsTag = lbFlights->currentRow();
   // The column tree names the text logs' columns; a MAVLink flight has none to drag from.
   tabData->TreeView1->clear();
@@ -193,7 +188,7 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   if (!QFileInfo::exists(file))
     return;
   if (!seams.ShowSensorPlus) {
-    showNotYet(file);
+    tabDetails->showNotYet(file);
     return;
   }
   status(5, file);
@@ -219,10 +214,10 @@ void TForm1::ResetSensorEnv() {
 }
 
 void TForm1::pcMainChange() {
-  if (detailsModel->columnCount() >= 80)
+  if (tabDetails->table().columnCount() >= 80)
     return; // a sensor table stays as it is
   TimerDiashow->stop();
-  GroupBox11Tag = 0;
+  tabDetails->resetSearchHits();
   tabScan->ProgressBarScan->setValue(0);
   {
     const QSignalBlocker block(tabData->cbxProfiles);
@@ -266,7 +261,7 @@ void TForm1::rgQuelleClick() {
 
 // User events only: a program that changes the flight list, the source or the page never runs these.
 void TForm1::connectDisplay() {
-  setUpDetailsTable();
+  tabDetails->connectControls();
   connect(lbFlights, &QAbstractItemView::clicked, this, [this] { lbFlightsClick(); });
   lbFlights->installEventFilter(new KeyWatcher(lbFlights, &flightKeyDown_));
   connect(lbFlights, &QListWidget::currentRowChanged, this, [this] {
@@ -296,6 +291,15 @@ void TForm1::clearFirmwareColumn() {
     return;
   for (int r = 0; r < firmware->rowCount(); ++r)
     firmware->setData(firmware->index(r, 1), QString());
+}
+
+void TForm1::pushCopterText() {
+  QStringList items = cbxText->items();
+  flightlog::AddToHistory(items, cbxText->text(), tabCommon->speItems->value());
+  const QString text = cbxText->text();
+  const QSignalBlocker block(cbxText);
+  cbxText->setItems(items);
+  cbxText->setText(text);
 }
 
 QString TForm1::currentFlightKey() const {

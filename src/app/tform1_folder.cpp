@@ -214,7 +214,6 @@ void TForm1::SelDirAct(const QString &flightName) {
     btnArchive->setEnabled(false);
     return;
   }
-  TimerDblClick->stop();
   if (FORM2)
     FORM2->close();
   rgQuelle->setEnabled(false);
@@ -336,7 +335,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   if (overview.hasTotals) {
     TEND = overview.lastEnd;
     folderTEND = TEND;
-    TPOS = 0;
+    tabDetails->resetTimePosition();
     for (const QString &line : flightlog::OverviewDump(overview))
       log(line);
   }
@@ -367,7 +366,7 @@ void TForm1::clearFolderTables() {
   empty.header = flightlog::OverviewHeader();
   setOverviewModel(new views::OverviewModel(std::move(empty), V_TYPE, CurrentSettings(*this), {},
                                             tabOverview->gridOverview));
-  clearDetailsTable();
+  tabDetails->clear();
   for (int panel : {0, 1, 3, 4})
     status(panel, QString());
 }

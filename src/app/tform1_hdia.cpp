@@ -39,13 +39,13 @@ namespace {
 const details::DetailsTable *LoadForChart(TForm1 &f, details::TableKind kind, const QString &fileName) {
   f.rgQuelle->setItemIndex(0);
   if (kind == details::TableKind::Breeze)
-    f.BrAnzeigeCSV(0);
+    f.tabDetails->BrAnzeigeCSV(0);
   else if (kind == details::TableKind::H501)
-    f.H501AnzeigeCSV(0);
+    f.tabDetails->H501AnzeigeCSV(0);
   else
-    f.AnzeigeCSV(0);
+    f.tabDetails->AnzeigeCSV(0);
   f.HDiaInit();
-  const details::DetailsTable &table = f.detailsModel->table();
+  const details::DetailsTable &table = f.tabDetails->table();
   if (table.context.kind != kind || !table.lines() || table.lines()->isEmpty()) {
     const QString text = fileName + QString::fromUtf8(details::text::NIXDA);
     f.status(5, text);
@@ -75,7 +75,6 @@ void TForm1::connectHdia() {
   seams.HDiagramm = [this](const QString &file) { HDiagramm(file); };
   seams.BrHDiagramm = [this](const QString &file) { BrHDiagramm(file); };
   seams.H501HDiagramm = [this](const QString &file) { H501HDiagramm(file); };
-  seams.Analyse = [this] { Analyse(); };
   seams.ClearFlightModeBars = [this] {
     for (int bars : tabHdia->Chart1BarSeries)
       tabHdia->Chart1->clearSeries(bars);
@@ -218,7 +217,7 @@ void TForm1::ChartToolset2DataPointCrosshairTool1Draw(int point) {
     return;
   HdiaPage *page = tabHdia;
   const charts::ChartSeries &altitude = page->Chart1->seriesData(page->Chart1LineSeries2);
-  const details::DetailsTable &table = detailsModel->table();
+  const details::DetailsTable &table = tabDetails->table();
   const int rowCount = table.rowCount();
   if (point >= 0 && std::size_t(point) < altitude.size()) {
     const int row = altitude.row[std::size_t(point)]; // the record's own row
@@ -230,8 +229,8 @@ void TForm1::ChartToolset2DataPointCrosshairTool1Draw(int point) {
   const double endTime = end > first ? table.rowTime(end) : 0;
   page->Chart1->setConstantLine(page->Chart1ConstantLine1, endTime, endTime > 0);
 
-  status(3, rangeTimeText(table.rowTime(first)));
-  status(4, rangeTimeText(table.rowTime(end)));
+  status(3, tabDetails->rangeTimeText(table.rowTime(first)));
+  status(4, tabDetails->rangeTimeText(table.rowTime(end)));
   if (StatusBar1->panelText(5).contains(QString::fromUtf8(charts::RSDATENANALYSE)))
     return;
   auto cell = [&](int column) { return table.cell(first, column); };
@@ -275,10 +274,11 @@ void TForm1::KursorAus() {
   page->Chart1->setCrosshairEnabled(false);
   mnCursorEin->setText(CAPCROSSHAIRON);
   // The cut span marked so far.
+  const double CUTB = tabDetails->cutBegin(), CUTE = tabDetails->cutEnd();
   if (CUTB > 0)
-    status(3, rangeTimeText(CUTB));
+    status(3, tabDetails->rangeTimeText(CUTB));
   if (CUTE > 0)
-    status(4, rangeTimeText(CUTE));
+    status(4, tabDetails->rangeTimeText(CUTE));
   if (CUTB > 0 && CUTB < CUTE) {
     tabData->btnCut->setEnabled(true);
     status(5, RSDAUER + QLatin1Char(' ') + model::FormatDateTime(u"= nn:ss.zzz", CUTE - CUTB));
@@ -294,21 +294,17 @@ void TForm1::Analyse() {
   in.source = rgQuelle->itemIndex();
   in.vehicleType = V_TYPE;
   in.speedUnit = tabData->rgSpeedUnit->itemIndex();
-  in.cutBegin = CUTB;
-  in.cutEnd = CUTE;
-  const charts::AnalyseResult r = charts::Analyse(detailsModel->table(), in);
+  in.cutBegin = tabDetails->cutBegin();
+  in.cutEnd = tabDetails->cutEnd();
+  const charts::AnalyseResult r = charts::Analyse(tabDetails->table(), in);
   log(r.rangeLog);
   if (r.error) {
     status(5, r.message);
     log(r.message);
     return;
   }
-  if (r.cutBegin != CUTB || r.cutEnd != CUTE) {
-    CUTB = r.cutBegin;
-    CUTE = r.cutEnd;
-    CUTBIDX = lbFlights->currentRow();
-    FreigabeCut(false);
-  }
+  if (r.cutBegin != in.cutBegin || r.cutEnd != in.cutEnd)
+    tabDetails->markCutSpan(r.cutBegin, r.cutEnd);
   if (!r.message.isEmpty()) {
     status(5, r.message);
     log(r.message);

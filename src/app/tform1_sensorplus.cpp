@@ -89,11 +89,9 @@ bool TForm1::ShowSensorPlus(const QString &fileName, int flightIndex, bool track
   if (r.emergency && knownFlight)
     TOPP[size_t(flightIndex)][6] |= 0x100;
   if (grid) {
-    QTableView *view = tabDetails->gridDetails;
     const int rows = int(r.rows.size());
-    detailsModel->setTable(mavlink::MavlinkTable(r.file, std::move(r.rows)));
-    views::FitColumns(view, 20);
-    view->setColumnWidth(8, 110);
+    tabDetails->showTable(mavlink::MavlinkTable(r.file, std::move(r.rows)), 20);
+    tabDetails->gridDetails->setColumnWidth(8, 110);
     speDataPoint->setMaximum(qMax(speDataPoint->minimum(), rows));
     sensorPlusShown(r);
   }

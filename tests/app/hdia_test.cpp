@@ -95,8 +95,9 @@ TEST_F(HdiaTest, CursorPicksTheRecordAndAClickAnalysesIt) {
   chart(f)->moveCrosshairTo(altitude.x[point]);
   EXPECT_EQ(f.speDataPoint->value(), altitude.row[point]);
   // The same form as the cut marks: date and time.
-  EXPECT_EQ(f.StatusBar1->panelText(3),
-            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.detailsModel->rowTime(altitude.row[point])));
+  EXPECT_EQ(
+      f.StatusBar1->panelText(3),
+      model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->table().rowTime(altitude.row[point])));
   EXPECT_TRUE(f.StatusBar1->panelText(5).contains("m - f_mode="));
 
   // A drag pans and analyses nothing; a click analyses.
@@ -107,7 +108,7 @@ TEST_F(HdiaTest, CursorPicksTheRecordAndAClickAnalysesIt) {
   QTest::mouseClick(plot(f), Qt::LeftButton, {}, middle(f));
   EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("Datenanalyse  über  "))
       << f.StatusBar1->panelText(5).toStdString();
-  EXPECT_GT(f.CUTB, 0);
+  EXPECT_GT(f.tabDetails->cutBegin(), 0);
 
   f.mnCursorEin->trigger();
   EXPECT_EQ(f.mnCursorEin->text(), "Kursor ein");
@@ -125,20 +126,25 @@ TEST_F(HdiaTest, CursorOffShowsTheSpanTheClicksMarked) {
   };
   f.mnCursorEin->trigger();
   clickAt(0.25); // the begin
-  ASSERT_GT(f.CUTB, 0);
-  EXPECT_EQ(f.CUTE, 0);
+  ASSERT_GT(f.tabDetails->cutBegin(), 0);
+  EXPECT_EQ(f.tabDetails->cutEnd(), 0);
   f.mnCursorEin->trigger();
-  EXPECT_EQ(f.StatusBar1->panelText(3), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB));
+  EXPECT_EQ(f.StatusBar1->panelText(3),
+            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->cutBegin()));
   EXPECT_FALSE(cut->isEnabled()); // no end yet
 
   f.mnCursorEin->trigger();
   clickAt(0.5); // later: the end
-  ASSERT_GT(f.CUTE, f.CUTB);
+  ASSERT_GT(f.tabDetails->cutEnd(), f.tabDetails->cutBegin());
   EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("Datenanalyse"));
   f.mnCursorEin->trigger();
-  EXPECT_EQ(f.StatusBar1->panelText(3), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB));
-  EXPECT_EQ(f.StatusBar1->panelText(4), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTE));
-  EXPECT_EQ(f.StatusBar1->panelText(5), "Dauer " + model::FormatDateTime(u"= nn:ss.zzz", f.CUTE - f.CUTB));
+  EXPECT_EQ(f.StatusBar1->panelText(3),
+            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->cutBegin()));
+  EXPECT_EQ(f.StatusBar1->panelText(4),
+            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->cutEnd()));
+  EXPECT_EQ(f.StatusBar1->panelText(5),
+            "Dauer " +
+                model::FormatDateTime(u"= nn:ss.zzz", f.tabDetails->cutEnd() - f.tabDetails->cutBegin()));
   EXPECT_TRUE(cut->isEnabled());
 }
 
@@ -209,7 +215,7 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
   };
   // The same flight shown again keeps its marks, in the one form of the panels.
   markSpan();
-  ASSERT_GT(f.CUTB, 0);
+  ASSERT_GT(f.tabDetails->cutBegin(), 0);
   const QString marked = panels();
   f.pcMain->setCurrentWidget(f.tabDetails); // the same flight on another page
   f.pcMainChange();
@@ -218,13 +224,13 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
   f.pcMainChange();
   f.rgQuelle->setItemIndex(1);
   f.rgQuelleClick();
-  EXPECT_EQ(panels(), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB) + " | ");
+  EXPECT_EQ(panels(), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->cutBegin()) + " | ");
 
   // Another folder: its flight shows neither the panels nor the marks of the flight before.
   f.FormDropFiles({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H501")});
   ASSERT_EQ(f.V_TYPE, 91);
   EXPECT_EQ(panels(), " | ") << "another folder";
-  EXPECT_EQ(f.CUTB, 0);
+  EXPECT_EQ(f.tabDetails->cutBegin(), 0);
   EXPECT_FALSE(f.tabData->btnCut->isEnabled());
 
   // The H501 stamps hold the time of day; the panels and the marks show it on the flight's date.
@@ -237,5 +243,5 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
   // A MAVLink file opened outside the flight list (a scan hit, the file menu) shows neither.
   f.showPickedMavlinkFile(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"));
   EXPECT_EQ(panels(), " | ") << "a picked file";
-  EXPECT_EQ(f.CUTB, 0);
+  EXPECT_EQ(f.tabDetails->cutBegin(), 0);
 }

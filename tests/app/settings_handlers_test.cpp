@@ -167,7 +167,6 @@ TEST_F(FrameTest, ValueWindowShowsAboveTheMainWindow) {
   f.DoForm2Show(0);
   EXPECT_TRUE(form2.isVisible());
   EXPECT_EQ(form2.width(), f.pcMain->width());
-  EXPECT_TRUE(f.TimerDblClick->isActive());
   f.DoForm2Show(500);
   EXPECT_EQ(form2.width(), 500);
   f.FORM2 = nullptr;
@@ -297,7 +296,10 @@ TEST_F(FrameTest, SensorSourceOfATyphoonHPlusFlightOpensTheSensorFileTheUserPick
     };
     clickItem(f.rgQuelle, 3);
     EXPECT_EQ(asked, c.asks ? QStringList{QStringLiteral("Sensordatei PX4 öffnen...")} : QStringList());
-    EXPECT_EQ(f.detailsModel->context().kind == skalorin::details::TableKind::MAVLink, c.asks);
+    EXPECT_EQ(
+        static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->context().kind ==
+            skalorin::details::TableKind::MAVLink,
+        c.asks);
     EXPECT_EQ(f.lastSensorPlusTitle.contains(QStringLiteral("2019-10-02_12-01-30.tlog")), c.asks);
   }
 }

@@ -1,5 +1,6 @@
 #include "app/pages/view_pages.h"
 
+#include "app/pages/page_parts.h"
 #include "views/chart_layer.h"
 
 #include <QHeaderView>
@@ -9,19 +10,6 @@
 namespace skalorin::app {
 
 namespace {
-
-QTableView *makeGrid(const QString &name, QWidget *parent) {
-  auto *grid = new QTableView(parent);
-  grid->setObjectName(name);
-  grid->setAlternatingRowColors(true);
-  grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  grid->setWordWrap(false);
-  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid->verticalHeader()->hide();
-  grid->horizontalHeader()->setHighlightSections(false);
-  return grid;
-}
 
 views::TimeChart *makeChart(const QString &name, QWidget *parent) {
   auto *chart = new views::TimeChart(name, parent);
@@ -40,12 +28,6 @@ QVBoxLayout *pageLayout(QWidget *page) {
 OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent), gridOverview(makeGrid("gridOverview", this)) {
   setObjectName(QStringLiteral("tabOverview"));
   pageLayout(this)->addWidget(gridOverview);
-}
-
-DetailsPage::DetailsPage(QWidget *parent) : QWidget(parent), gridDetails(makeGrid("gridDetails", this)) {
-  setObjectName(QStringLiteral("tabDetails"));
-  gridDetails->setContextMenuPolicy(Qt::CustomContextMenu);
-  pageLayout(this)->addWidget(gridDetails);
 }
 
 HdiaPage::HdiaPage(QWidget *parent) : QWidget(parent), Chart1(makeChart("Chart1", this)) {

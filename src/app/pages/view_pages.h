@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/details_page.h"
+
 #include <QWidget>
 
 class QTableView;
@@ -15,13 +17,6 @@ class OverviewPage : public QWidget {
 public:
   explicit OverviewPage(QWidget *parent = nullptr);
   QTableView *gridOverview;
-};
-
-// Page "Datei sichten": the records of one flight.
-class DetailsPage : public QWidget {
-public:
-  explicit DetailsPage(QWidget *parent = nullptr);
-  QTableView *gridDetails;
 };
 
 // Page "Höhenprofil": the height chart. Its series and lines in the order of the chart's list.
