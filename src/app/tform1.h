@@ -54,6 +54,9 @@ class ScanResultModel;
 namespace skalorin::reports {
 enum class Family;
 } // namespace skalorin::reports
+namespace skalorin::model {
+struct UserSettings;
+} // namespace skalorin::model
 
 namespace skalorin::app {
 
@@ -73,7 +76,7 @@ class LinkLabel;
 class OverviewPage;
 class RadioGroup;
 class ScanPage;
-class SettingsBinding;
+class SettingsStore;
 class SpinEdit;
 class StatusBar;
 class TForm2;
@@ -111,7 +114,6 @@ public:
   bool INITDONE = false;                           // the first show has run
   int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
   int gridOverviewTag = 1;                         // page opened by a double click on the overview
-  int cbThunderTag = 1;                            // altitude mode kept while Thunderbird is on
   bool chartCursorOn = false;                      // crosshair cursor of the height chart
   TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
   struct DirDialogState {
@@ -199,14 +201,6 @@ public:
   void EnableMultiSelect();
   void DoForm2Show(int width);
   static void PlaceSpeedButton(QWidget *button, QWidget *combo);
-
-  // --- Settings handlers ---
-  void EnSave();
-  void MAVmsgDefault();
-  void MAVmsgItemClick(int index);
-  void MAVmsgDblClick(bool ctrlHeld);
-  void restoreMAVmsg(quint32 mask);
-  quint32 MAVmsgTag = 0xFFFF;
 
   // --- Flight display and the details table (tform1_display.cpp, tform1_details.cpp) ---
   int lbFlightsTag = -1; // flight on display; -1 when none
@@ -447,8 +441,9 @@ public:
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
-  void saveSettings();
-  void restoreSettings();
+  // The settings as the controls show them now; every snapshot of the readers and writers is
+  // taken from it.
+  const model::UserSettings &settings() const;
 
   // Injectable for tests: the clock, the random source and the file dialog of the save commands
   // (title, proposed name, filter) -> chosen name or empty when cancelled.
@@ -490,12 +485,9 @@ private:
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
-  // The convert button's hint names the output format, in the same form at start and after a change.
-  void setConvertHint(const QString &format);
   void FormShow();
   void openFirstFolder();
   void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
-  void bindSettings();
 
   // Flight display helpers.
   enum class Family { Yuneec, Breeze, H501 };
@@ -545,8 +537,7 @@ private:
   std::unique_ptr<Desktop> desktop_;
   QStringList arguments_;
   QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due
-  std::unique_ptr<SettingsBinding> settings_;
-  bool settingsSaved_ = false;
+  std::unique_ptr<SettingsStore> settings_;
 };
 
 } // namespace skalorin::app

@@ -11,6 +11,8 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "details/details_load.h"
+#include "details/settings_snapshot.h"
+#include "export/export_settings.h"
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
 #include "model/sk_common.h"
@@ -54,8 +56,7 @@ details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
   r.vehicleType = V_TYPE;
   r.fModeColumn = gridDetailsTag;
   r.flightKey = currentFlightKey();
-  r.thunderbird = tabCommon->cbThunder->isChecked();
-  r.cleanHPlus = tabCommon->cbCleanHplus->isChecked();
+  details::TakeSettings(settings(), r);
   r.androidUtc = btnArchiveTag != 0;
   r.timePosition = TPOS;
   const int flight = lbFlights->currentRow();
@@ -65,7 +66,7 @@ details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
     r.cellFocus = {CELLFOCUS[size_t(source)].x(), CELLFOCUS[size_t(source)].y()};
   r.searchColumn = Label3Tag;
   r.searchText = cbxSearch->text();
-  r.outFormatText = tabConvert->rgOutFormat->itemText();
+  r.outFormatText = exporter::OutFormatItem(settings().outFormat);
   const int rowHeight = qMax(1, tabDetails->gridDetails->verticalHeader()->defaultSectionSize());
   r.visibleRows = qMax(1, tabDetails->gridDetails->viewport()->height() / rowHeight);
   return r;
@@ -130,9 +131,7 @@ void TForm1::showDetails(details::LoadResult result, int fitSample, const QStrin
 // What the hints and colours read besides the table: the settings in force and the flight's own peak
 // height and top speed from the overview, found by its key.
 void TForm1::captureTableSettings(details::TableContext &context) const {
-  context.speedUnit = tabData->rgSpeedUnit->itemIndex();
-  context.voltRule = tabCommon->rgVoltRule->itemIndex();
-  context.cleanHPlus = tabCommon->cbCleanHplus->isChecked();
+  details::TakeSettings(settings(), context);
   context.peakHeight = 0;
   context.topSpeed = 0;
   if (!overviewModel || context.flightKey.isEmpty())
