@@ -7,8 +7,8 @@
 #include "app/pages/firmware_grid_events.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
+#include "app/pages/settings_store.h"
 #include "app/pages/view_pages.h"
-#include "app/settings_binding.h"
 #include "app/strings.h"
 #include "app/tform2.h"
 #include "app/tform4.h"
@@ -60,8 +60,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   };
   buildShell();
   FormCreate();
-  bindSettings();
-  restoreSettings();
+  settings_ = std::make_unique<SettingsStore>(*this);
+  settings_->restore();
   updateFromRestoredSettings();
   connectFrame();
   connectSettingsHandlers();
@@ -82,8 +82,16 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
 
 TForm1::~TForm1() {
   // A window destroyed without being closed still keeps its settings.
-  if (!settingsSaved_)
-    saveSettings();
+  if (!settings_->saved())
+    settings_->save();
+}
+
+QString TForm1::settingsFileName() {
+  return SettingsStore::fileName();
+}
+
+const model::UserSettings &TForm1::settings() const {
+  return settings_->value();
 }
 
 void TForm1::buildShell() {
@@ -115,9 +123,9 @@ void TForm1::buildShell() {
 
   pcSettings3 = new QTabWidget(tabSettings);
   pcSettings3->setObjectName(QStringLiteral("pcSettings3"));
-  tabConvert = new ConvertPage;
-  tabData = new DataPage;
-  tabCommon = new CommonPage;
+  tabConvert = new ConvertPage(*this);
+  tabData = new DataPage(*this);
+  tabCommon = new CommonPage(*this);
   for (QWidget *page : std::initializer_list<QWidget *>{tabConvert, tabData, tabCommon})
     pcSettings3->addTab(page, QString());
   auto *settingsLayout = new QVBoxLayout(tabSettings);
@@ -349,22 +357,24 @@ void TForm1::FormCreate() {
   updateFromRestoredSettings();
 
   // 19. Message filter and cut controls.
-  MAVmsgDefault();
+  tabData->MAVmsgDefault();
   tabData->MAVmsg->setToolTip(HNTMAVMSG);
   tabDetails->FreigabeCut(false);
 }
 
-void TForm1::setConvertHint(const QString &format) {
-  btnConv->setToolTip(HNTBITBTN2 + QStringLiteral(" (+ ") + format + QLatin1Char(')'));
-}
-
 void TForm1::updateFromRestoredSettings() {
-  const QString format = tabConvert->rgOutFormat->itemText();
-  StatusBar1->setPanelText(2, format);
-  setConvertHint(format);
+  tabConvert->showOutFormat();
   btnArchive->setToolTip(HNTBITBTN3 + QStringLiteral(" (+ ") + tabCommon->rgTimeType->itemText() +
                          QLatin1Char(')'));
   tabScan->rgVehicleType->setEnabled(tabScan->cbVehicleType->isChecked());
+}
+
+void TForm1::connectSettingsHandlers() {
+  tabConvert->connectHandlers();
+  tabData->connectHandlers();
+  tabCommon->connectHandlers();
+  // The scan's vehicle-type filter is chosen only while its check box is on.
+  connect(tabScan->cbVehicleType, &QCheckBox::toggled, tabScan->rgVehicleType, &QWidget::setEnabled);
 }
 
 void TForm1::changeEvent(QEvent *event) {
@@ -388,16 +398,15 @@ void TForm1::FormShow() {
     return;
   // The flag is set first: whatever happens while the folder opens, the first show runs once.
   INITDONE = true;
-  tabConvert->lblSaturation->setText(CAPLABEL4 + QStringLiteral("  ") +
-                                     QString::number(tabConvert->tbrSaturation->position()));
+  tabConvert->showSaturation();
   setHighlighterAttached(tabAppLog->cbHighLight->isChecked());
-  restoreMAVmsg(MAVmsgTag);
+  tabData->restoreMAVmsg();
   EnableMultiSelect();
   openFirstFolder();
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {
-  saveSettings();
+  settings_->save();
   if (FORM2)
     FORM2->close();
   event->accept();

@@ -42,6 +42,9 @@ struct SensorPlusResult;
 namespace skalorin::views {
 class OverviewModel;
 } // namespace skalorin::views
+namespace skalorin::model {
+struct UserSettings;
+} // namespace skalorin::model
 
 namespace skalorin::app {
 
@@ -61,7 +64,7 @@ class LinkLabel;
 class OverviewPage;
 class RadioGroup;
 class ScanPage;
-class SettingsBinding;
+class SettingsStore;
 class SpinEdit;
 class StatusBar;
 class TForm2;
@@ -95,7 +98,6 @@ public:
   bool INITDONE = false;                           // the first show has run
   int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
   int gridOverviewTag = 1;                         // page opened by a double click on the overview
-  int cbThunderTag = 1;                            // altitude mode kept while Thunderbird is on
   bool chartCursorOn = false;                      // crosshair cursor of the height chart
   TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
   struct DirDialogState {
@@ -182,14 +184,6 @@ public:
   void EnableMultiSelect();
   void DoForm2Show(int width);
   static void PlaceSpeedButton(QWidget *button, QWidget *combo);
-
-  // --- Settings handlers ---
-  void EnSave();
-  void MAVmsgDefault();
-  void MAVmsgItemClick(int index);
-  void MAVmsgDblClick(bool ctrlHeld);
-  void restoreMAVmsg(quint32 mask);
-  quint32 MAVmsgTag = 0xFFFF;
 
   // --- Flight display (tform1_display.cpp) ---
   int lbFlightsTag = -1; // flight on display; -1 when none
@@ -339,8 +333,9 @@ public:
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
-  void saveSettings();
-  void restoreSettings();
+  // The settings as the controls show them now; every snapshot of the readers and writers is
+  // taken from it.
+  const model::UserSettings &settings() const;
 
   // Injectable for tests: the clock, the random source and the file dialog of the save commands
   // (title, proposed name, filter) -> chosen name or empty when cancelled.
@@ -381,12 +376,9 @@ private:
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
-  // The convert button's hint names the output format, in the same form at start and after a change.
-  void setConvertHint(const QString &format);
   void FormShow();
   void openFirstFolder();
   void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
-  void bindSettings();
 
   // Flight display helpers.
   enum class Family { Yuneec, Breeze, H501 };
@@ -401,8 +393,7 @@ private:
   std::unique_ptr<Desktop> desktop_;
   QStringList arguments_;
   QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due
-  std::unique_ptr<SettingsBinding> settings_;
-  bool settingsSaved_ = false;
+  std::unique_ptr<SettingsStore> settings_;
 };
 
 } // namespace skalorin::app

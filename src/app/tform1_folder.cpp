@@ -15,6 +15,7 @@
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
 #include "flightlog/overview.h"
+#include "model/user_settings.h"
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
 #include "views/overview_model.h"
@@ -181,13 +182,7 @@ private:
 } // namespace
 
 model::LogSettings CurrentSettings(const TForm1 &f) {
-  model::LogSettings s;
-  s.speedUnit = f.tabData->rgSpeedUnit->itemIndex();
-  s.voltRule = f.tabCommon->rgVoltRule->itemIndex();
-  s.cleanHPlus = f.tabCommon->cbCleanHplus->isChecked();
-  s.thunderbird = f.tabCommon->cbThunder->isChecked();
-  s.simulator = f.tabScan->cbSimu->isChecked();
-  return s;
+  return model::LogSettingsOf(f.settings());
 }
 
 QString TForm1::GetFlightLogDir(const QString &path) {

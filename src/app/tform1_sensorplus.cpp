@@ -16,6 +16,7 @@
 #include "mavlink/frame_table.h"
 #include "mavlink/mavlink_strings.h"
 #include "mavlink/sensor_plus.h"
+#include "mavlink/settings_snapshot.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
@@ -30,38 +31,14 @@
 
 namespace skalorin::app {
 
-namespace {
-
-model::Rgb rgbOf(const QColor &c) {
-  return model::Rgb{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
-}
-
-} // namespace
-
 mavlink::SensorPlusOptions TForm1::sensorPlusOptions(bool track, bool grid, bool emergencyScan,
                                                      bool textOverview) const {
-  mavlink::SensorPlusOptions o;
+  mavlink::SensorPlusOptions o =
+      mavlink::SensorPlusOptionsOf(settings(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
   o.track = track;
   o.grid = grid;
   o.emergencyScan = emergencyScan;
   o.textOverview = textOverview;
-  const CheckGroup *filter = tabData->MAVmsg;
-  o.filter.assign(size_t(filter->count()), true);
-  for (int i = 0; i < filter->count(); ++i)
-    o.filter[size_t(i)] = filter->checked(i);
-  o.reduced = tabAppLog->cbReduced->isChecked();
-  o.baseLoad = tabCommon->speBaseLoad->value();
-  o.writeCsv = tabData->cbMAVasCSV->isChecked();
-  exporter::ExportSettings &e = o.exportSettings;
-  e.outFormat = tabConvert->rgOutFormat->itemIndex();
-  e.log.altitudeMode = tabConvert->rgAltitudeType->itemIndex();
-  e.log.extrude = tabConvert->cbExtrude->isChecked();
-  e.trackName = cbxText->text();
-  e.trackColor = rgbOf(tabConvert->ColorButton1->buttonColor());
-  e.saturation = tabConvert->tbrSaturation->position();
-  e.lineWidth = tabConvert->speLinePath->value();
-  e.markers = tabConvert->cbMarker->isChecked();
-  e.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   return o;
 }
 

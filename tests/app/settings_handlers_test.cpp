@@ -10,6 +10,7 @@
 #include "app/widgets/status_bar.h"
 #include "app/widgets/track_bar.h"
 #include "details/table_context.h"
+#include "model/settings_file.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
 #include "views/details_model.h"
@@ -124,21 +125,33 @@ TEST_F(FrameTest, VehicleTypeFilterFollowsItsCheckBox) {
 
 TEST_F(FrameTest, MessageFilterClicksAndDoubleClicks) {
   TForm1 &f = open();
+  f.pcMain->setCurrentWidget(f.tabSettings);
+  f.pcSettings3->setCurrentWidget(f.tabData);
   CheckGroup *filter = f.tabData->MAVmsg;
+  // The mask as the window stores it (it saves its settings when it closes).
+  const auto storedMask = [&f] {
+    f.close();
+    const QString mask = skalorin::model::readSettingsFile(TForm1::settingsFileName()).value("MAVmsg.Tag");
+    f.show();
+    return mask.toUInt();
+  };
   QTest::mouseClick(filter->item(0), Qt::LeftButton);
-  EXPECT_EQ(f.MAVmsgTag, 0x1FFEu);
+  EXPECT_EQ(storedMask(), 0x1FFEu);
   QTest::mouseClick(filter->item(0), Qt::LeftButton);
-  EXPECT_EQ(f.MAVmsgTag, 0x3FFEu);
+  EXPECT_EQ(storedMask(), 0x3FFEu);
   for (int i = 0; i < 12; ++i)
     filter->setChecked(i, false);
-  f.MAVmsgDblClick(true);
+  // Ctrl and a double click on the box beside its items turn every mark over.
+  const QPoint besideItems(filter->width() / 2, 1);
+  ASSERT_EQ(filter->childAt(besideItems), nullptr);
+  QTest::mouseDClick(filter, Qt::LeftButton, Qt::ControlModifier, besideItems);
   for (int i = 0; i < 12; ++i)
     EXPECT_TRUE(filter->checked(i)) << i;
   EXPECT_FALSE(filter->checked(12));
-  EXPECT_EQ(f.MAVmsgTag, 0x3FFCu);
+  EXPECT_EQ(storedMask(), 0x3FFCu);
   QTest::mouseDClick(filter->item(3), Qt::LeftButton);
   EXPECT_TRUE(filter->checked(12));
-  EXPECT_EQ(f.MAVmsgTag, 0xFFFFu);
+  EXPECT_EQ(storedMask(), 0xFFFFu);
 }
 
 TEST_F(FrameTest, SpecialCommandRevealedByCtrlS) {

@@ -11,6 +11,8 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "details/details_load.h"
+#include "details/settings_snapshot.h"
+#include "export/export_settings.h"
 #include "flightlog/log_files.h"
 #include "model/sk_common.h"
 #include "views/details_model.h"
@@ -40,8 +42,7 @@ details::LoadRequest DetailsPage::detailsRequest(int mode, int source) const {
   r.vehicleType = frame_.V_TYPE;
   r.fModeColumn = frame_.gridDetailsTag;
   r.flightKey = frame_.currentFlightKey();
-  r.thunderbird = frame_.tabCommon->cbThunder->isChecked();
-  r.cleanHPlus = frame_.tabCommon->cbCleanHplus->isChecked();
+  details::TakeSettings(frame_.settings(), r);
   r.androidUtc = frame_.btnArchiveTag != 0;
   r.timePosition = TPOS;
   const int flight = frame_.lbFlights->currentRow();
@@ -51,7 +52,7 @@ details::LoadRequest DetailsPage::detailsRequest(int mode, int source) const {
     r.cellFocus = {CELLFOCUS[size_t(source)].x(), CELLFOCUS[size_t(source)].y()};
   r.searchColumn = Label3Tag;
   r.searchText = frame_.cbxSearch->text();
-  r.outFormatText = frame_.tabConvert->rgOutFormat->itemText();
+  r.outFormatText = exporter::OutFormatItem(frame_.settings().outFormat);
   r.visibleRows = visibleTableRows();
   return r;
 }
@@ -117,9 +118,7 @@ void DetailsPage::showDetails(details::LoadResult result, int fitSample, const Q
 // What the hints and colours read besides the table: the settings in force and the flight's own peak
 // height and top speed from the overview, found by its key.
 void DetailsPage::captureTableSettings(details::TableContext &context) const {
-  context.speedUnit = frame_.tabData->rgSpeedUnit->itemIndex();
-  context.voltRule = frame_.tabCommon->rgVoltRule->itemIndex();
-  context.cleanHPlus = frame_.tabCommon->cbCleanHplus->isChecked();
+  details::TakeSettings(frame_.settings(), context);
   context.peakHeight = 0;
   context.topSpeed = 0;
   if (!frame_.overviewModel || context.flightKey.isEmpty())
