@@ -76,6 +76,7 @@ class ScanPage;
 class SettingsBinding;
 class SpinEdit;
 class StatusBar;
+struct ShownFlight;
 class TForm2;
 
 // The main window: menus, the flight list and choosers on the left, the page control pcMain with its
@@ -112,7 +113,6 @@ public:
   int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
   int gridOverviewTag = 1;                         // page opened by a double click on the overview
   int cbThunderTag = 1;                            // altitude mode kept while Thunderbird is on
-  bool chartCursorOn = false;                      // crosshair cursor of the height chart
   TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
   struct DirDialogState {
     QString FileName, InitialDir;
@@ -185,8 +185,6 @@ public:
   void btnDelAppLogClick();
   void btnScreenshotClick();
   void mnInfoClick();
-  void mnCopyHistClick();
-  void mnSaveAsHistClick();
   void mnCopyTabClick();
   // The selected cells of the details table, or all of them, to the clipboard.
   void copyDetailsCells(bool wholeTable);
@@ -229,6 +227,8 @@ public:
   void AnzeigePX4CSV(const QString &fileName, int mode = 0);
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);
+  // The flight chosen in the flight list, as the pages are told of it.
+  ShownFlight chosenFlight() const;
 
   // --- The details table's handlers, search, filter and go-to commands (tform1_table.cpp) ---
   int cbxSearchTag = 0; // row the next search starts from
@@ -319,7 +319,6 @@ public:
   // A time of the shown flight as panels 3 and 4 and the cut controls show it (empty for 0).
   QString rangeTimeText(double time) const;
   void btnCutClick();
-  void KursorAus();
 
   // --- Cut span and the maintenance of log sets (tform1_cut.cpp, tform1_maintenance.cpp) ---
   // The marks are the time of the details table's data-point row (speDataPoint).
@@ -341,39 +340,6 @@ public:
   double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
   // Injectable for tests: a question to confirm (title, text) -> true for yes.
   std::function<bool(const QString &, const QString &)> confirmDialog;
-
-  // --- Height chart (tform1_hdia.cpp) ---
-  void HDiaColor();
-  void HDiaInit();
-  void HDiagramm(const QString &fileName);
-  void BrHDiagramm(const QString &fileName);
-  void H501HDiagramm(const QString &fileName);
-  void Chart1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool click);
-  void ChartsQuickMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-  void ChartToolset2DataPointCrosshairTool1Draw(int point);
-  void mnCursorEinClick();
-  // Range analysis over the records speDataPoint.. of the details table.
-  void Analyse();
-
-  // --- Quick charts, profiles and column tree (tform1_quick.cpp) ---
-  void AnzeigeSchnell();
-  void setEditSources(); // the three edits read the files of the shown flight's family
-  void SetProfile(int n);
-  void ResetChartColors();
-  void cbxProfilesChange();
-  void cbxProfilesDblClick();
-  void btnDefaultProfileClick();
-  void mnResetProfileClick();
-  void mnProfileClick(int n); // the eight items of mnProfiles: FlightMode (1) .. 3Axis (8)
-  void mnSlideshowClick();
-  void TimerDiashowTimer();
-  void LoadTree();
-  void TreeView1Click();
-  void GetDDdata(LabeledEdit *edit);
-  // Injectable for tests: the object a drop on one of the three edits was dragged from (a drop
-  // sent by a test comes with no drag in progress).
-  std::function<QObject *(const QDropEvent &)> dropSource;
-  int TimerDiashowTag = 0; // next profile of the slide show
 
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
@@ -479,10 +445,6 @@ private:
   void connectLinks();
   void connectConvert();
   void connectSensorTools();
-  void connectHdia();
-  void connectQuick();
-  void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
-                         int records, bool enough);
   void connectMaintenance();
   void connectMavlinkTools();
   void connectSensorFile();

@@ -4,6 +4,8 @@
 // file moves the table and keeps the positions.
 #include "app/tform1.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
@@ -461,7 +463,7 @@ void TForm1::mnAnalyseTabClick() {
   if (lbFlights->count() == 0)
     return;
   GoToZ(0);
-  call(seams.Analyse);
+  tabHdia->Analyse();
 }
 
 void TForm1::mnGoTableClick() {
