@@ -18,7 +18,6 @@
 #include <vector>
 
 class QAction;
-class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -35,9 +34,6 @@ struct TableContext;
 class DetailsTable;
 struct LoadResult;
 } // namespace skalorin::details
-namespace skalorin::charts {
-struct HeightProfile;
-}
 namespace skalorin::exporter {
 struct ExportSettings;
 } // namespace skalorin::exporter
@@ -68,7 +64,6 @@ class DetailsPage;
 class FrozenColumn;
 class HdiaPage;
 class HistoryCombo;
-class LabeledEdit;
 class LinkLabel;
 class OverviewPage;
 class RadioGroup;

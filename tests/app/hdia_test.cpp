@@ -177,6 +177,20 @@ TEST_F(HdiaTest, AMissingFileLeavesAnEmptyChart) {
   EXPECT_TRUE(chart(f)->title().isEmpty());
 }
 
+TEST_F(HdiaTest, ClearedPageShowsAnEmptyChartSetUpForTheFolder) {
+  TForm1 &f = chartOf("FlightLog", "00001", 5);
+  ASSERT_FALSE(chart(f)->title().isEmpty());
+  f.tabHdia->clear();
+  const HdiaPage *page = f.tabHdia;
+  for (int s : page->Chart1BarSeries)
+    EXPECT_TRUE(chart(f)->seriesData(s).empty());
+  EXPECT_TRUE(chart(f)->seriesData(page->Chart1LineSeries1).empty());
+  EXPECT_TRUE(chart(f)->seriesData(page->Chart1LineSeries2).empty());
+  EXPECT_TRUE(chart(f)->title().isEmpty());
+  EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Right), "LiPo [V]");
+  EXPECT_TRUE(chart(f)->constantLineVisible(page->Chart1ConstantLine2)); // the folder's warning level
+}
+
 TEST_F(HdiaTest, AShortFlightLeavesTheAnalysisLengthOfTheNextFlightAlone) {
   // Flight 1 has 16 lines (an analysis of at most 6 records), flight 2 has 61.
   LogFolder logs;
