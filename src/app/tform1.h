@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -335,6 +336,9 @@ public:
   double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
   // Injectable for tests: a question to confirm (title, text) -> true for yes.
   std::function<bool(const QString &, const QString &)> confirmDialog;
+
+  // No longer read: a drop on the quick charts' edits asks the desktop where it was dragged from.
+  std::function<QObject *(const QDropEvent &)> dropSource;
 
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
