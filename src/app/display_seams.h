@@ -11,14 +11,8 @@ namespace skalorin::app {
 struct DisplaySeams {
   // MAVLink reader: file, flight index, track, grid, emergency scan, text overview.
   std::function<bool(const QString &, int, bool, bool, bool, bool)> ShowSensorPlus;
-  // Height charts of the three families, given the log file.
-  std::function<void(const QString &)> HDiagramm, BrHDiagramm, H501HDiagramm;
-  // Quick charts and their column tree.
-  std::function<void()> AnzeigeSchnell, LoadTree;
   // Firmware table of a ground-station flight, platform lines of a Breeze log.
   std::function<void()> FirmwareLesen, PlatformLesen;
-  // Clears the flight-mode bars of the height chart.
-  std::function<void()> ClearFlightModeBars;
   // Opens a PX4 sensor file chosen by the user (Typhoon H Plus, sensor source).
   std::function<void()> OpenSensorPlus;
 };

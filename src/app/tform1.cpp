@@ -5,6 +5,8 @@
 #include "app/header_model.h"
 #include "app/pages/applog_page.h"
 #include "app/pages/firmware_grid_events.h"
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/settings_store.h"
@@ -71,8 +73,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   connectLinks();
   connectConvert();
   connectSensorTools();
-  connectHdia();
-  connectQuick();
+  tabHdia->connectToFrame();
+  tabAnalyze3->connectToFrame();
   connectMaintenance();
   connectMavlinkTools();
   connect(mnMainScanRec, &QAction::triggered, tabScan, &ScanPage::btnFlugBuchClick);
@@ -110,8 +112,9 @@ void TForm1::buildShell() {
   pcMain->setDocumentMode(false);
   tabOverview = new OverviewPage;
   tabDetails = new DetailsPage(*this, *desktop_);
-  tabHdia = new HdiaPage;
-  tabAnalyze3 = new Analyze3Page;
+  tabData = new DataPage(*this); // the quick-analysis page serves some of its controls
+  tabHdia = new HdiaPage(*this, desktop());
+  tabAnalyze3 = new Analyze3Page(*this, desktop(), *tabData);
   tabScan = new ScanPage(*this, desktop());
   tabSettings = new QWidget;
   tabSettings->setObjectName(QStringLiteral("tabSettings"));
@@ -124,7 +127,6 @@ void TForm1::buildShell() {
   pcSettings3 = new QTabWidget(tabSettings);
   pcSettings3->setObjectName(QStringLiteral("pcSettings3"));
   tabConvert = new ConvertPage(*this);
-  tabData = new DataPage(*this);
   tabCommon = new CommonPage(*this);
   for (QWidget *page : std::initializer_list<QWidget *>{tabConvert, tabData, tabCommon})
     pcSettings3->addTab(page, QString());
@@ -344,7 +346,7 @@ void TForm1::FormCreate() {
   tabCommon->speProz->setValue(yun_defs::StkToProz(2048));
 
   // 15. Bar colours of the height chart, one series per flight-mode class.
-  HDiaColor();
+  tabHdia->HDiaColor();
 
   // 16. Colour scales of the stick deflection, focus cells, time position.
   for (int row = 0; row < 2; ++row)

@@ -29,9 +29,6 @@ class QTimer;
 class QToolButton;
 class QUrl;
 
-namespace skalorin::charts {
-struct HeightProfile;
-}
 namespace skalorin::exporter {
 struct ExportSettings;
 } // namespace skalorin::exporter
@@ -59,7 +56,6 @@ class DetailsPage;
 class FrozenColumn;
 class HdiaPage;
 class HistoryCombo;
-class LabeledEdit;
 class LinkLabel;
 class OverviewPage;
 class RadioGroup;
@@ -67,6 +63,7 @@ class ScanPage;
 class SettingsStore;
 class SpinEdit;
 class StatusBar;
+struct ShownFlight;
 class TForm2;
 
 // The main window: menus, the flight list and choosers on the left, the page control pcMain with its
@@ -98,7 +95,6 @@ public:
   bool INITDONE = false;                           // the first show has run
   int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
   int gridOverviewTag = 1;                         // page opened by a double click on the overview
-  bool chartCursorOn = false;                      // crosshair cursor of the height chart
   TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
   struct DirDialogState {
     QString FileName, InitialDir;
@@ -170,8 +166,6 @@ public:
   void btnDelAppLogClick();
   void btnScreenshotClick();
   void mnInfoClick();
-  void mnCopyHistClick();
-  void mnSaveAsHistClick();
   void mnCopyTabClick();
   // The selected cells of the details table, or all of them, to the clipboard.
   void copyDetailsCells(bool wholeTable);
@@ -201,6 +195,8 @@ public:
   QString currentFlightKey() const;
   // The vehicle text of cbxText enters its history.
   void pushCopterText();
+  // The flight chosen in the flight list, as the pages are told of it.
+  ShownFlight chosenFlight() const;
 
   // --- The MAVLink reader (tform1_sensorplus.cpp) ---
   // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
@@ -249,39 +245,8 @@ public:
   // Injectable for tests: a question to confirm (title, text) -> true for yes.
   std::function<bool(const QString &, const QString &)> confirmDialog;
 
-  // --- Height chart (tform1_hdia.cpp) ---
-  void HDiaColor();
-  void HDiaInit();
-  void HDiagramm(const QString &fileName);
-  void BrHDiagramm(const QString &fileName);
-  void H501HDiagramm(const QString &fileName);
-  void Chart1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool click);
-  void ChartsQuickMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-  void ChartToolset2DataPointCrosshairTool1Draw(int point);
-  void mnCursorEinClick();
-  void KursorAus();
-  // Range analysis over the records speDataPoint.. of the details table.
-  void Analyse();
-
-  // --- Quick charts, profiles and column tree (tform1_quick.cpp) ---
-  void AnzeigeSchnell();
-  void setEditSources(); // the three edits read the files of the shown flight's family
-  void SetProfile(int n);
-  void ResetChartColors();
-  void cbxProfilesChange();
-  void cbxProfilesDblClick();
-  void btnDefaultProfileClick();
-  void mnResetProfileClick();
-  void mnProfileClick(int n); // the eight items of mnProfiles: FlightMode (1) .. 3Axis (8)
-  void mnSlideshowClick();
-  void TimerDiashowTimer();
-  void LoadTree();
-  void TreeView1Click();
-  void GetDDdata(LabeledEdit *edit);
-  // Injectable for tests: the object a drop on one of the three edits was dragged from (a drop
-  // sent by a test comes with no drag in progress).
+  // No longer read: a drop on the quick charts' edits asks the desktop where it was dragged from.
   std::function<QObject *(const QDropEvent &)> dropSource;
-  int TimerDiashowTag = 0; // next profile of the slide show
 
   // --- Manual, home page, download and version check (tform1_links.cpp) ---
   bool OpenManual();
@@ -366,10 +331,6 @@ private:
   void connectLinks();
   void connectConvert();
   void connectSensorTools();
-  void connectHdia();
-  void connectQuick();
-  void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
-                         int records, bool enough);
   void connectMaintenance();
   void connectMavlinkTools();
   void setUpFirmwareTable();

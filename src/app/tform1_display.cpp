@@ -3,6 +3,8 @@
 // family displays.
 #include "app/tform1.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -103,7 +105,7 @@ void TForm1::Anzeige() {
   default:
     break;
   }
-  setEditSources();
+  tabAnalyze3->setEditSources();
   if (V_TYPE == 90)
     AnzeigeFamily(Family::Breeze);
   else if (V_TYPE == 91)
@@ -116,7 +118,7 @@ void TForm1::Anzeige() {
   mnMainStop->setEnabled(sourceFree);
   mnProfiles->setEnabled(sourceFree);
   StatusBar1->Tag = 0;
-  call(seams.LoadTree);
+  tabAnalyze3->LoadTree();
 }
 
 // The family dispatchers: set the source chooser, then fill the active page.
@@ -127,8 +129,6 @@ void TForm1::AnzeigeFamily(Family family) {
   } else {
     rgQuelle->setEnabled(true);
   }
-  const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
-  const QString key = currentFlightKey();
   switch (pcMain->currentIndex()) {
   case 0:
     // The stored top row counts the flights from 1, the scroll bar from 0.
@@ -136,18 +136,13 @@ void TForm1::AnzeigeFamily(Family family) {
       tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, TOPP[0][4] - 1));
     break;
   case 1:
-    tabDetails->showFlight({dir, KPATH, key, lbFlights->currentRow(), rgQuelle->itemIndex(), V_TYPE});
+    tabDetails->showFlight(chosenFlight());
     break;
   case 2:
-    if (family == Family::Breeze)
-      call(seams.BrHDiagramm, flightlog::BreezeFile(dir, key));
-    else if (family == Family::H501)
-      call(seams.H501HDiagramm, flightlog::H501File(dir, key));
-    else
-      call(seams.HDiagramm, flightlog::TelemetryFile(dir, KPATH, key));
+    tabHdia->showFlight(chosenFlight());
     break;
   case 3:
-    call(seams.AnzeigeSchnell);
+    tabAnalyze3->showFlight(chosenFlight());
     break;
   case 5:
     if (family == Family::Yuneec)
@@ -181,7 +176,7 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   tabDetails->clearRangePanels();
   lbFlightsTag = lbFlights->currentRow();
   // The column tree names the text logs' columns; a MAVLink flight has none to drag from.
-  tabData->TreeView1->clear();
+  tabAnalyze3->clear();
   const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
   const QString key = currentFlightKey();
   const QString file = mantisQ ? flightlog::MantisQFile(dir, key) : flightlog::H520File(dir, key);
@@ -202,7 +197,7 @@ void TForm1::SetSensorEnv() {
   mnCursorEin->setEnabled(false);
   mnProfiles->setEnabled(false);
   mnSlideshow->setEnabled(false);
-  call(seams.ClearFlightModeBars);
+  tabHdia->ClearFlightModeBars();
 }
 
 void TForm1::ResetSensorEnv() {
@@ -300,6 +295,17 @@ void TForm1::pushCopterText() {
   const QSignalBlocker block(cbxText);
   cbxText->setItems(items);
   cbxText->setText(text);
+}
+
+ShownFlight TForm1::chosenFlight() const {
+  ShownFlight flight;
+  flight.folder = flightlog::WithDelimiter(cbxLogDir->text());
+  flight.kpath = KPATH;
+  flight.key = currentFlightKey();
+  flight.index = lbFlights->currentRow();
+  flight.source = rgQuelle->itemIndex();
+  flight.vehicleType = V_TYPE;
+  return flight;
 }
 
 QString TForm1::currentFlightKey() const {

@@ -4,6 +4,8 @@
 #include "app/tform1.h"
 
 #include "app/pages/applog_page.h"
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/check_group.h"
@@ -53,8 +55,8 @@ bool TForm1::ShowSensorPlus(const QString &fileName, int flightIndex, bool track
   const BusyCursor busy;
   QApplication::processEvents();
   if (grid) {
-    HDiaInit();
-    KursorAus();
+    tabHdia->HDiaInit();
+    tabHdia->KursorAus();
     SetSensorEnv();
     if (pcMain->currentIndex() > 3 || pcMain->currentWidget() == tabOverview) {
       const QSignalBlocker block(pcMain);

@@ -1,11 +1,14 @@
 #include "details_fixture.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
 #include "details/table_context.h"
+#include "views/chart_layer.h"
 #include "views/details_model.h"
 
 #include <QComboBox>
@@ -29,8 +32,10 @@ using namespace skalorin::app;
 TEST_F(DetailsTest, SelectingAFlightShowsTheActiveSourceOnce) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
   f.tabData->TreeView1->addTopLevelItem(new QTreeWidgetItem(QStringList{"column of the old table"}));
+  // The column tree as it stands when the new table is shown, before it is built for that table.
   int treeItemsAtRebuild = -1;
-  f.seams.LoadTree = [&] { treeItemsAtRebuild = f.tabData->TreeView1->topLevelItemCount(); };
+  QObject::connect(f.tabDetails->gridDetails->model(), &QAbstractItemModel::modelReset, &f,
+                   [&] { treeItemsAtRebuild = f.tabData->TreeView1->topLevelItemCount(); });
   const int before = blockHeaders(f);
   clickFlight(f, 1);
   EXPECT_EQ(blockHeaders(f), before + 1);
@@ -238,34 +243,29 @@ TEST_F(DetailsTest, OtherPagesGetTheFamilysChartOrFirmware) {
     const char *dir;
     const char *key;
     int vehicleType;
-    QStringList chartPage;
+    const char *chartFile; // the file the height chart is drawn from
     QStringList settingsPage;
   } cases[] = {
-      {"FlightLog", "00001", 5, {"HDiagramm FlightLog/Telemetry/Telemetry_00001.csv"}, {"FirmwareLesen"}},
-      {"Breeze", "17", 90, {"BrHDiagramm Breeze/17.log"}, {"PlatformLesen"}},
-      {"H501", "2017-05-01_10-11-12", 91, {"H501HDiagramm H501/H501_2017-05-01_10-11-12.csv"}, {}},
+      {"FlightLog", "00001", 5, "FlightLog/Telemetry/Telemetry_00001.csv", {"FirmwareLesen"}},
+      {"Breeze", "17", 90, "Breeze/17.log", {"PlatformLesen"}},
+      {"H501", "2017-05-01_10-11-12", 91, "H501/H501_2017-05-01_10-11-12.csv", {}},
   };
   for (const Case &c : cases) {
     TForm1 &f = openFolder(kSamples + c.dir, {c.key}, c.vehicleType);
     QStringList calls;
-    auto chart = [&](const char *name) {
-      return [&calls, name](const QString &file) {
-        calls << QString(name) + " " + QString(file).remove(kSamples);
-      };
-    };
-    f.seams.HDiagramm = chart("HDiagramm");
-    f.seams.BrHDiagramm = chart("BrHDiagramm");
-    f.seams.H501HDiagramm = chart("H501HDiagramm");
     f.seams.FirmwareLesen = [&] { calls << "FirmwareLesen"; };
     f.seams.PlatformLesen = [&] { calls << "PlatformLesen"; };
     f.pcMain->setCurrentWidget(f.tabHdia);
     clickFlight(f, 0);
-    EXPECT_EQ(calls, c.chartPage) << c.dir;
-    calls.clear();
+    const QString file = kSamples + c.chartFile;
+    EXPECT_EQ(f.StatusBar1->panelText(5), "Höhenprofil aus " + file) << c.dir;
+    EXPECT_TRUE(calls.isEmpty()) << c.dir;
+    // The settings page reads no table: the log names no further load of the flight's file.
+    const qsizetype loads = f.AppLog->lines().count(file);
     QTabBar *bar = f.pcMain->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
     EXPECT_EQ(calls, c.settingsPage) << c.dir;
-    EXPECT_EQ(model(f)->context().kind, details::TableKind::Empty) << c.dir; // no table read
+    EXPECT_EQ(f.AppLog->lines().count(file), loads) << c.dir;
     form.reset();
     QFile::remove(TForm1::settingsFileName());
   }
@@ -288,12 +288,12 @@ TEST_F(DetailsTest, SensorCsvShowsEightyColumnsAndPinsThePage) {
   EXPECT_FALSE(f.mnGoToTab->isEnabled()); // the sensor command set
   EXPECT_FALSE(f.mnCursorEin->isEnabled());
 
-  int charts = 0;
-  f.seams.HDiagramm = [&](const QString &) { ++charts; };
   QTabBar *bar = f.pcMain->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
   EXPECT_EQ(f.pcMain->currentIndex(), 2);
-  EXPECT_EQ(charts, 0); // a sensor table stays; nothing is shown again
+  // A sensor table stays; nothing is shown again: no chart drawn from the flight's telemetry.
+  EXPECT_EQ(model(f)->columnCount(), 80);
+  EXPECT_TRUE(f.tabHdia->Chart1->title().isEmpty());
 }
 
 TEST_F(DetailsTest, AFlightChosenWhileALoadRunsIsTheOneShown) {

@@ -1,5 +1,7 @@
 #include "flight_fixture.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,6 +43,12 @@ protected:
   static QWidget *plot(TForm1 &f) { return chart(f)->findChild<QWidget *>(); }
   // The time of the middle of the chart's plot area.
   static QPoint middle(TForm1 &f) { return chart(f)->plotArea().center(); }
+  // The page chosen again on the tab bar, from the overview: the chart is drawn afresh.
+  static void chooseAgain(TForm1 &f) {
+    QTabBar *bar = f.pcMain->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pcMain->indexOf(f.tabHdia)).center());
+  }
 };
 
 } // namespace
@@ -77,8 +86,8 @@ TEST_F(HdiaTest, WarningLineAndPercentAxis) {
   EXPECT_TRUE(chart(f)->constantLineVisible(warning));
   EXPECT_NEAR(chart(f)->constantLinePosition(warning), 13.2, 1e-9);
   f.tabCommon->cbCap->setChecked(true);
-  f.lbFlightsTag = -1;
-  f.lbFlightsClick();
+  chooseAgain(f);
+  ASSERT_EQ(f.pcMain->currentWidget(), f.tabHdia);
   EXPECT_FALSE(chart(f)->constantLineVisible(warning));
   EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Right), "LiPo [%]");
   for (double v : chart(f)->seriesData(f.tabHdia->Chart1LineSeries1).y)
@@ -152,7 +161,7 @@ TEST_F(HdiaTest, SavedPictureIsAPngOfTheChartAsDrawn) {
   TForm1 &f = chartOf("FlightLog", "00001", 5);
   LogFolder out;
   const QString target = out.path() + "/chart.png";
-  f.saveFileDialog = [&](const QString &, const QString &, const QString &) { return target; };
+  desktop->saveAnswer = [&](const QString &, const QString &, const QString &) { return target; };
   f.mnSaveAsHist->trigger();
   QImageReader reader(target);
   EXPECT_EQ(reader.format(), "png");
@@ -172,6 +181,20 @@ TEST_F(HdiaTest, AMissingFileLeavesAnEmptyChart) {
       << f.StatusBar1->panelText(5).toStdString();
   EXPECT_TRUE(chart(f)->seriesData(f.tabHdia->Chart1LineSeries2).empty());
   EXPECT_TRUE(chart(f)->title().isEmpty());
+}
+
+TEST_F(HdiaTest, ClearedPageShowsAnEmptyChartSetUpForTheFolder) {
+  TForm1 &f = chartOf("FlightLog", "00001", 5);
+  ASSERT_FALSE(chart(f)->title().isEmpty());
+  f.tabHdia->clear();
+  const HdiaPage *page = f.tabHdia;
+  for (int s : page->Chart1BarSeries)
+    EXPECT_TRUE(chart(f)->seriesData(s).empty());
+  EXPECT_TRUE(chart(f)->seriesData(page->Chart1LineSeries1).empty());
+  EXPECT_TRUE(chart(f)->seriesData(page->Chart1LineSeries2).empty());
+  EXPECT_TRUE(chart(f)->title().isEmpty());
+  EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Right), "LiPo [V]");
+  EXPECT_TRUE(chart(f)->constantLineVisible(page->Chart1ConstantLine2)); // the folder's warning level
 }
 
 TEST_F(HdiaTest, AShortFlightLeavesTheAnalysisLengthOfTheNextFlightAlone) {
@@ -210,7 +233,7 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
     f.mnCursorEin->trigger();
     const charts::ChartSeries &altitude = chart(f)->seriesData(f.tabHdia->Chart1LineSeries2);
     chart(f)->moveCrosshairTo(altitude.x[altitude.size() / 3]);
-    f.Analyse();
+    f.tabHdia->Analyse();
     ASSERT_NE(panels(), " | ");
   };
   // The same flight shown again keeps its marks, in the one form of the panels.

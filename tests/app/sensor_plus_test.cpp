@@ -1,6 +1,8 @@
 #include "frame_fixture.h"
 
 #include "app/pages/applog_page.h"
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"

@@ -1,5 +1,7 @@
 #include "frame_fixture.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/tform2.h"
@@ -13,6 +15,7 @@
 #include "model/settings_file.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
+#include "views/chart_layer.h"
 #include "views/details_model.h"
 
 #include <QAction>
@@ -218,14 +221,16 @@ TEST_F(FrameTest, ValueWindowIsPlacedBeforeItShows) {
 TEST_F(FrameTest, EscapeOnTheHeightChartFirstSwitchesTheCursorOff) {
   TForm1 &f = open();
   f.pcMain->setCurrentWidget(f.tabHdia);
-  f.chartCursorOn = true;
+  f.mnCursorEin->trigger();
+  ASSERT_EQ(f.mnCursorEin->text(), "Kursor aus");
   QTest::keyClick(f.pcMain, Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(f.tabData->speNumPoints->value(), 21);
   QTest::keyClick(f.pcMain, Qt::Key_Minus, Qt::ControlModifier);
   QTest::keyClick(f.pcMain, Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(f.tabData->speNumPoints->value(), 19);
   QTest::keyClick(f.pcMain, Qt::Key_Escape);
-  EXPECT_FALSE(f.chartCursorOn);
+  EXPECT_EQ(f.mnCursorEin->text(), "Kursor ein");
+  EXPECT_FALSE(f.tabHdia->Chart1->crosshairEnabled());
   EXPECT_FALSE(f.isVisible());
 }
 

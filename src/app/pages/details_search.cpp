@@ -1,6 +1,7 @@
 // The details table's search with wrap-around, the filter, the go-to commands, the error jump and
 // the row chosen in the value window.
 #include "app/pages/details_page.h"
+#include "app/pages/hdia_page.h"
 
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
@@ -169,7 +170,7 @@ void DetailsPage::mnAnalyseTabClick() {
   if (frame_.lbFlights->count() == 0)
     return;
   GoToZ(0);
-  frame_.Analyse(); // the range analysis of the height chart
+  frame_.tabHdia->Analyse(); // the range analysis of the height chart
 }
 
 void DetailsPage::mnGoTableClick() {
