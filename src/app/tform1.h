@@ -62,17 +62,21 @@ class AppLogPage;
 class AppLogView;
 class Analyze3Page;
 class CommonPage;
+class ConvertCommand;
 class ConvertPage;
 class DataPage;
 class DetailsPage;
+class FirmwareTable;
 class FrozenColumn;
 class HdiaPage;
 class HistoryCombo;
 class LabeledEdit;
 class LinkLabel;
+class MavlinkTools;
 class OverviewPage;
 class RadioGroup;
 class ScanPage;
+class SensorPlusView;
 class SettingsBinding;
 class SpinEdit;
 class StatusBar;
@@ -260,16 +264,11 @@ public:
   // FORM2, bound to this window's mailbox and reports; nullptr when there is none.
   TForm2 *valueWindow();
 
-  // --- The MAVLink reader (tform1_sensorplus.cpp) ---
-  // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
-  bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
-                      bool textOverview);
-  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan,
-                                               bool textOverview) const;
-  QString lastSensorPlusTitle;   // vehicle, file and start height of the MAVLink flight shown last
-  int lastSensorPlusVehicle = 0; // vehicle type of the MAVLink file shown last in the table
-  // Shows a MAVLink file picked outside the open folder: the vehicle caption names the file's vehicle.
-  void showPickedMavlinkFile(const QString &fileName);
+  // --- The MAVLink reader's display, the tools on a picked file, the firmware table, the convert
+  // command (src/app/pages/) ---
+  SensorPlusView &sensorPlus() const { return *sensorPlus_; }
+  MavlinkTools &mavlinkTools() const { return *mavlinkTools_; }
+  FirmwareTable &firmwareTable() const { return *firmwareTable_; }
 
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
@@ -394,32 +393,10 @@ public:
   QString webServer;
   int versionTimeoutMs = 10000;
 
-  // --- Convert command (tform1_convert.cpp) ---
-  // Every listed flight to the chosen format; the folder controls rest while it runs.
-  void btnConvClick();
-  // The conversion settings as the controls show them now.
-  exporter::ExportSettings exportSettings() const;
-  bool converting_ = false; // a convert run is going on
-  // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
-  int btnShowHexTag = 0;       // block size of the file being dumped; 0: the next click asks for a file
   QString OpenDialog1FileName; // the file last chosen in the open dialog
-  void mnHexdumpClick();
-  void btnShowHexClick();
-  void HexHeader(const QString &fileName);
-  void HexAusgabe(const QString &fileName);
-  int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
-  void FirmwareLesen();
-  void PlatformLesen();
   // --- The sensor file of a ground-station flight in the details table (tform1_sensorfile.cpp) ---
   void ReadMAV(int mode);
   void ShowSensorH(const QString &fileName, int mode);
-  // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
-  void OpenSensorPlus();
-  void mnMAVlistClick();
-  void AusgabeMessages(const QString &fileName, QStringList &list);
-  void SplitSensorPlus();
-  void btnSpecialClick();
-  void TLogAnalysis(const QString &fileName);
   // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
   std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
@@ -474,19 +451,13 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
-  void connectSensorPlus();
-  void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectLinks();
-  void connectConvert();
-  void connectSensorTools();
   void connectHdia();
   void connectQuick();
   void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
                          int records, bool enough);
   void connectMaintenance();
-  void connectMavlinkTools();
   void connectSensorFile();
-  void setUpFirmwareTable();
   void FormCreate();
   void setCaptions();
   void updateFromRestoredSettings();
@@ -542,6 +513,10 @@ private:
   bool flightKeyDown_ = false;
   bool pageKeyDown_ = false;
 
+  SensorPlusView *sensorPlus_ = nullptr;
+  MavlinkTools *mavlinkTools_ = nullptr;
+  FirmwareTable *firmwareTable_ = nullptr;
+  ConvertCommand *convertCommand_ = nullptr;
   std::unique_ptr<Desktop> desktop_;
   QStringList arguments_;
   QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due

@@ -5,6 +5,7 @@
 #include "app/off_window.h"
 #include "app/tform1.h"
 
+#include "app/pages/mavlink_tools.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform2.h"
@@ -74,7 +75,7 @@ void TForm1::mnCleanCSVClick() {
   const QString file = openFileDialog(CAPCLEANCSV, flightlog::DialogFolder({cbxLogDir->text()}), kCsvFilter);
   if (file.isEmpty())
     return;
-  btnShowHexTag = 0;
+  mavlinkTools().askForHexFile();
   const BusyCursor busy;
   RunOffWindow(*this, [&](Reporter &r) { return maintenance::CleanTelemetry(file, r); });
 }

@@ -1,6 +1,8 @@
 #include "app/form_helpers.h"
 #include "app/pages/applog_page.h"
+#include "app/pages/mavlink_tools.h"
 #include "app/pages/scan_page.h"
+#include "app/pages/sensor_plus_view.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
@@ -294,7 +296,7 @@ void TForm1::btnScanErrClick() {
   scanRunning_ = true;
   const auto done = qScopeGuard([this] { scanRunning_ = false; });
   btnScanErrTag = 0;
-  btnShowHexTag = 0; // the next hex dump asks for its file
+  mavlinkTools().askForHexFile();
   gridScanResultTag = 0;
   scanResultModel->clear();
   scanResultModel->setHeader(0, RSNUM);
@@ -317,7 +319,7 @@ void TForm1::btnScanErrClick() {
     SetText(cbxSearch, text);
   }
   options.searchText = cbxSearch->text();
-  options.sensorPlus = sensorPlusOptions(false, false, false, false);
+  options.sensorPlus = sensorPlus().sensorPlusOptions(false, false, false, false);
   const QString folder = flightlog::WithoutDelimiter(dir->text());
   SetText(dir, folder);
 
@@ -389,7 +391,7 @@ void TForm1::gridScanResultDblClick() {
     return;
   const int kind = scanResultKind;
   if (kind == reports::kScanPX4Emergency || kind == reports::kScanPX4Text) {
-    showPickedMavlinkFile(path);
+    sensorPlus().showPickedMavlinkFile(path);
     pcMain->setCurrentWidget(tabAppLog);
     return;
   }

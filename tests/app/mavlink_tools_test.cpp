@@ -3,6 +3,7 @@
 #include "app/pages/settings_pages.h"
 #include "app/widgets/check_group.h"
 #include "app/widgets/status_bar.h"
+#include "details/table_context.h"
 #include "mavlink/frames.h"
 #include "views/details_model.h"
 
@@ -38,7 +39,7 @@ class MavlinkToolsTest : public FrameTest {
 protected:
   TForm1 &openPicking(const QString &file) {
     TForm1 &f = open();
-    f.openFileDialog = [this, file](const QString &title, const QString &, const QString &) {
+    desktop->openAnswer = [this, file](const QString &title, const QString &, const QString &) {
       titles << title;
       return file;
     };
@@ -86,7 +87,7 @@ TEST_F(MavlinkToolsTest, MessageListGoesToTheLogAndTheChosenFile) {
   TForm1 &f = openPicking(source);
   const QString target = dir.filePath(QStringLiteral("list.csv"));
   QString proposed;
-  f.saveFileDialog = [&](const QString &, const QString &name, const QString &) {
+  desktop->saveAnswer = [&](const QString &, const QString &name, const QString &) {
     proposed = name;
     return target;
   };
@@ -116,25 +117,20 @@ TEST_F(MavlinkToolsTest, SpecialCommandWritesTheAltitudeTableBesideTheLog) {
             dir.filePath(QStringLiteral("alt_alt.csv")) + QStringLiteral(" gespeichert"));
 }
 
+// Only ".csv" in lower case is a PX4 sensor CSV: a MAVLink log named ".CSV" goes to the MAVLink reader,
+// which shows its frames and, with the track option on, writes its track beside it.
 TEST_F(MavlinkToolsTest, OpenedFileGoesToTheMavlinkReaderUnlessItIsACsv) {
   const QString source = dir.filePath(QStringLiteral("Sensor_1.CSV"));
-  writeFile(source, "x");
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"), source));
   TForm1 &f = openPicking(source);
-  QStringList calls;
-  f.seams.ShowSensorPlus = [&](const QString &file, int index, bool track, bool grid, bool emergency,
-                               bool text) {
-    calls << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                 .arg(QFileInfo(file).fileName())
-                 .arg(index)
-                 .arg(track)
-                 .arg(grid)
-                 .arg(emergency)
-                 .arg(text);
-    return true;
-  };
   f.tabConvert->cbSensorKML->setChecked(true);
   f.mnSensorPX4->trigger();
-  EXPECT_EQ(calls, QStringList{QStringLiteral("Sensor_1.CSV 0 1 1 0 0")});
+  EXPECT_EQ(f.detailsModel->context().kind, skalorin::details::TableKind::MAVLink);
+  EXPECT_GT(f.detailsModel->rowCount(), 100);
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Sensor_1.kml"))));
+  EXPECT_TRUE(
+      f.AppLog->lines().contains(QString::number(f.detailsModel->rowCount()) + " MAVlink Datensätze"));
 }
 
 TEST_F(MavlinkToolsTest, MessageFilterSwitchesADecoderOff) {
@@ -167,7 +163,7 @@ TEST_F(MavlinkToolsTest, OpenedFileNamesItsOwnVehicle) {
   const QString folderVehicle = f.StaticText1->text();
   ASSERT_FALSE(folderVehicle.isEmpty());
   QString picked = source;
-  f.openFileDialog = [&](const QString &, const QString &, const QString &) { return picked; };
+  desktop->openAnswer = [&](const QString &, const QString &, const QString &) { return picked; };
   f.tabData->cbMAVasCSV->setChecked(true);
   f.mnSensorPX4->trigger();
   EXPECT_EQ(f.StaticText1->text(), "Yuneec H520");

@@ -12,6 +12,7 @@
 #include "details/table_context.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
+#include "views/chart_layer.h"
 #include "views/details_model.h"
 
 #include <QAction>
@@ -291,14 +292,15 @@ TEST_F(FrameTest, SensorSourceOfATyphoonHPlusFlightOpensTheSensorFileTheUserPick
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(f.pcMain->indexOf(f.tabDetails)).center());
     ASSERT_EQ(f.V_TYPE, c.asks ? 10 : 5);
     QStringList asked;
-    f.openFileDialog = [&](const QString &title, const QString &, const QString &) {
+    desktop->openAnswer = [&](const QString &title, const QString &, const QString &) {
       asked << title;
       return tlog;
     };
     clickItem(f.rgQuelle, 3);
     EXPECT_EQ(asked, c.asks ? QStringList{QStringLiteral("Sensordatei PX4 öffnen...")} : QStringList());
     EXPECT_EQ(f.detailsModel->context().kind == skalorin::details::TableKind::MAVLink, c.asks);
-    EXPECT_EQ(f.lastSensorPlusTitle.contains(QStringLiteral("2019-10-02_12-01-30.tlog")), c.asks);
+    EXPECT_EQ(f.tabHdia->Chart1->title().value(0).contains(QStringLiteral("2019-10-02_12-01-30.tlog")),
+              c.asks);
   }
 }
 
