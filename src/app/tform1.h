@@ -38,13 +38,6 @@ struct LoadResult;
 namespace skalorin::charts {
 struct HeightProfile;
 }
-namespace skalorin::exporter {
-struct ExportSettings;
-} // namespace skalorin::exporter
-namespace skalorin::mavlink {
-struct SensorPlusOptions;
-struct SensorPlusResult;
-} // namespace skalorin::mavlink
 namespace skalorin::views {
 class CellDecorator;
 class DetailsModel;
@@ -393,12 +386,13 @@ public:
   QString webServer;
   int versionTimeoutMs = 10000;
 
-  QString OpenDialog1FileName; // the file last chosen in the open dialog
+  // --- The open dialog: its last choice (the hex dump's file, a save dialog's folder) ---
+  QString OpenDialog1FileName;
+  // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
+  std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
   // --- The sensor file of a ground-station flight in the details table (tform1_sensorfile.cpp) ---
   void ReadMAV(int mode);
   void ShowSensorH(const QString &fileName, int mode);
-  // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
-  std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
   // --- Flight book and problem scan over a folder tree (tform1_scan.cpp) ---
   void btnFlugBuchClick();
