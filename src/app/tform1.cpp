@@ -4,10 +4,14 @@
 #include "app/app_log_highlighter.h"
 #include "app/header_model.h"
 #include "app/pages/applog_page.h"
+#include "app/pages/convert_command.h"
 #include "app/pages/firmware_grid_events.h"
+#include "app/pages/firmware_table.h"
 #include "app/pages/hdia_page.h"
+#include "app/pages/mavlink_tools.h"
 #include "app/pages/quick_page.h"
 #include "app/pages/scan_page.h"
+#include "app/pages/sensor_plus_view.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/settings_store.h"
 #include "app/pages/view_pages.h"
@@ -60,6 +64,9 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   saveFileDialog = [this](const QString &title, const QString &proposed, const QString &filter) {
     return QFileDialog::getSaveFileName(this, title, proposed, filter);
   };
+  openFileDialog = [this](const QString &title, const QString &folder, const QString &filter) {
+    return QFileDialog::getOpenFileName(this, title, folder, filter);
+  };
   buildShell();
   FormCreate();
   settings_ = std::make_unique<SettingsStore>(*this);
@@ -69,14 +76,14 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   connectSettingsHandlers();
   connectFolder();
   connectDisplay();
-  connectSensorPlus();
+  sensorPlus_ = new SensorPlusView(*this);
   connectLinks();
-  connectConvert();
-  connectSensorTools();
+  convertCommand_ = new ConvertCommand(*this, *sensorPlus_);
+  firmwareTable_ = new FirmwareTable(*this);
   tabHdia->connectToFrame();
   tabAnalyze3->connectToFrame();
   connectMaintenance();
-  connectMavlinkTools();
+  mavlinkTools_ = new MavlinkTools(*this, *desktop_, *sensorPlus_);
   connect(mnMainScanRec, &QAction::triggered, tabScan, &ScanPage::btnFlugBuchClick);
   new FirmwareGridEvents(tabCommon->gridFirmware, [this] { clearFirmwareColumn(); });
   OrderTabsByLayout(centralWidget());

@@ -417,7 +417,7 @@ TEST_F(CommandsTest, FileDialogsStartInTheLogFolder) {
   TForm1 &f = openWithClock();
   f.cbxLogDir->setText(dir.path());
   QStringList starts;
-  f.openFileDialog = [&](const QString &, const QString &folder, const QString &) {
+  desktop->openAnswer = [&](const QString &, const QString &folder, const QString &) {
     starts << folder;
     return QString();
   };

@@ -308,7 +308,7 @@ TEST_F(FrameTest, SensorSourceOfATyphoonHPlusFlightOpensTheSensorFileTheUserPick
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(f.pcMain->indexOf(f.tabDetails)).center());
     ASSERT_EQ(f.V_TYPE, c.asks ? 10 : 5);
     QStringList asked;
-    f.openFileDialog = [&](const QString &title, const QString &, const QString &) {
+    desktop->openAnswer = [&](const QString &title, const QString &, const QString &) {
       asked << title;
       return tlog;
     };
@@ -318,7 +318,8 @@ TEST_F(FrameTest, SensorSourceOfATyphoonHPlusFlightOpensTheSensorFileTheUserPick
         static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->context().kind ==
             skalorin::details::TableKind::MAVLink,
         c.asks);
-    EXPECT_EQ(f.lastSensorPlusTitle.contains(QStringLiteral("2019-10-02_12-01-30.tlog")), c.asks);
+    EXPECT_EQ(f.tabHdia->Chart1->title().value(0).contains(QStringLiteral("2019-10-02_12-01-30.tlog")),
+              c.asks);
   }
 }
 
