@@ -2,6 +2,7 @@
 
 #include "app/desktop.h"
 #include "app/display_seams.h"
+#include "app/folder_state.h"
 #include "model/clock.h"
 #include "model/reporter.h"
 
@@ -54,6 +55,9 @@ class ScanResultModel;
 namespace skalorin::reports {
 enum class Family;
 } // namespace skalorin::reports
+namespace skalorin::flightlog {
+struct OpenedFolder;
+} // namespace skalorin::flightlog
 
 namespace skalorin::app {
 
@@ -99,12 +103,18 @@ public:
   void logLines(const std::shared_ptr<const LogLines> &lines) override;
 
   // --- State of the window (start values given at creation) ---
-  quint8 V_TYPE = 5;                               // vehicle-type code of the open folder
-  QString KPATH;                                   // telemetry subfolder with trailing "/"
-  std::vector<std::array<qint32, 7>> TOPP;         // per-flight table positions and warning bits
+  // The open log folder as its opening left it (V_TYPE, KPATH, layout, TEND), and its flights' table
+  // positions, which the displays keep current.
+  const FolderState &folderState() const { return folder_; }
+  TablePositions &TOPP() { return folder_.TOPP; }
+  // The type a shown flight's own file turned out to be (a details load, the height chart): it
+  // stays the folder's type until the next opening.
+  void takeFileVehicleType(int vehicleType);
+  // A folder as its opening found it becomes the open folder: its state replaces the one before
+  // whole, the flight list and the overview show its flights (CheckNumTurns opens through it).
+  void showOpenedFolder(flightlog::OpenedFolder opened);
   double CUTB = 0, CUTE = 0;                       // marked span (day-based times), 0 = not set
   int CUTBIDX = -1;                                // flight of the marked span
-  double TEND = 0;                                 // end time of the last flight summarised
   double TPOS = 0;                                 // time of the top time row on screen in the details table
   std::array<QPoint, 4> CELLFOCUS;                 // last focused cell (column, row) per data source
   std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
@@ -337,8 +347,6 @@ public:
   void btnDeleteLnClick();
   void mnFlDelClick();
   void btnArchiveClick();
-  int folderLayout = 0;  // layout of the open folder (flightlog::Layout), 0 when none
-  double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
   // Injectable for tests: a question to confirm (title, text) -> true for yes.
   std::function<bool(const QString &, const QString &)> confirmDialog;
 
@@ -541,6 +549,10 @@ private:
   int pageChosenByUser_ = -1;
   bool flightKeyDown_ = false;
   bool pageKeyDown_ = false;
+
+  // The folder opened last; replaced whole by the next opening.
+  FolderState folder_;
+  void exploreFolder(const QString &folder);
 
   std::unique_ptr<Desktop> desktop_;
   QStringList arguments_;

@@ -258,7 +258,7 @@ void TForm1::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
   if (pcMain->currentWidget() == tabAnalyze3) {
     if (key == Qt::Key_Escape)
       TimerDiashow->stop();
-    if (key == Qt::Key_F5 && V_TYPE != 90)
+    if (key == Qt::Key_F5 && folderState().V_TYPE != 90)
       TimerDiashow->start();
   }
   if (key == Qt::Key_Escape)

@@ -73,8 +73,8 @@ void TForm1::btnConvClick() {
   const exporter::ExportSettings settings = exportSettings();
   exporter::ConvertFolder folder;
   folder.folder = cbxLogDir->text();
-  folder.kpath = KPATH;
-  folder.vehicleType = V_TYPE;
+  folder.kpath = folderState().KPATH;
+  folder.vehicleType = folderState().V_TYPE;
   for (int i = 0; i < lbFlights->count(); ++i)
     folder.keys << lbFlights->item(i)->text();
 

@@ -69,7 +69,7 @@ QString TForm1::rangeTimeText(double time) const {
   if (time <= 0)
     return QString();
   // An H501 log stamps the time of day only; its flight's key holds the date.
-  const double day = V_TYPE == model::kVtH501 ? model::DateFromPrefix(currentFlightKey()) : 0;
+  const double day = folderState().V_TYPE == model::kVtH501 ? model::DateFromPrefix(currentFlightKey()) : 0;
   return maintenance::CutMarkText(time, day);
 }
 
@@ -92,7 +92,7 @@ static double DataPointTime(const TForm1 &f) {
   if (!f.detailsModel)
     return 0;
   const QString cell = f.detailsModel->table().cell(f.speDataPoint->value(), 0);
-  return model::ZeitToDT(cell, f.V_TYPE, f.btnArchiveTag != 0);
+  return model::ZeitToDT(cell, f.folderState().V_TYPE, f.btnArchiveTag != 0);
 }
 
 void TForm1::SetStartP() {
@@ -143,7 +143,8 @@ void TForm1::btnCutClick() {
   maintenance::CutResult result;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const maintenance::CutRequest request{cbxLogDir->text(), KPATH, currentFlightKey(), V_TYPE, span};
+    const maintenance::CutRequest request{cbxLogDir->text(), folderState().KPATH, currentFlightKey(),
+                                          folderState().V_TYPE, span};
     result = RunOffWindow(*this, [&](Reporter &r) { return maintenance::CutFlight(request, *random, r); });
     QApplication::restoreOverrideCursor();
   }

@@ -51,7 +51,7 @@ details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
   details::LoadRequest r;
   r.mode = mode;
   r.source = source;
-  r.vehicleType = V_TYPE;
+  r.vehicleType = folderState().V_TYPE;
   r.fModeColumn = gridDetailsTag;
   r.flightKey = currentFlightKey();
   r.thunderbird = tabCommon->cbThunder->isChecked();
@@ -59,8 +59,8 @@ details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
   r.androidUtc = btnArchiveTag != 0;
   r.timePosition = TPOS;
   const int flight = lbFlights->currentRow();
-  if (flight >= 0 && flight < int(TOPP.size()) && source >= 0 && source < 4)
-    r.savedTopRow = TOPP[size_t(flight)][size_t(source)];
+  if (const FlightPositions *shown = folderState().TOPP.at(flight); shown && source >= 0 && source < 4)
+    r.savedTopRow = shown->topRow[size_t(source)];
   if (source >= 0 && source < 4)
     r.cellFocus = {CELLFOCUS[size_t(source)].x(), CELLFOCUS[size_t(source)].y()};
   r.searchColumn = Label3Tag;
@@ -75,7 +75,7 @@ void TForm1::showDetails(details::LoadResult result, int fitSample, const QStrin
   QTableView *grid = tabDetails->gridDetails;
   const int source = result.table.context.source;
   if (result.vehicleType)
-    V_TYPE = quint8(*result.vehicleType);
+    takeFileVehicleType(*result.vehicleType);
   if (result.fModeColumn)
     gridDetailsTag = *result.fModeColumn;
   if (result.table.context.kind == details::TableKind::Breeze) {
@@ -90,8 +90,8 @@ void TForm1::showDetails(details::LoadResult result, int fitSample, const QStrin
   }
   mnGoToErr->setEnabled(result.errorSearch);
   const int flight = lbFlights->currentRow();
-  if (result.firstErrorRow && flight >= 0 && flight < int(TOPP.size()))
-    TOPP[size_t(flight)][5] = *result.firstErrorRow;
+  if (FlightPositions *shown = TOPP().at(flight); result.firstErrorRow && shown)
+    shown->errorRow = *result.firstErrorRow;
   if (result.dataPointMax) {
     speDataPoint->setMaximum(qMax(speDataPoint->minimum(), *result.dataPointMax));
     speDataPoint->setToolTip(HNTSPINEDIT3 + ", max. " + QString::number(*result.dataPointMax));
@@ -185,9 +185,10 @@ void TForm1::AnzeigeCSV(int mode) {
       mnGoToErr->setEnabled(false);
       tabData->TreeView1->clear(); // rebuilt for the new table after the display
       const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
-      request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, request.flightKey)
-                         : source == 2 ? flightlog::RemoteFile(dir, request.flightKey)
-                                       : flightlog::TelemetryFile(dir, KPATH, request.flightKey);
+      request.fileName = source == 1 ? flightlog::RemoteGPSFile(dir, request.flightKey)
+                         : source == 2
+                             ? flightlog::RemoteFile(dir, request.flightKey)
+                             : flightlog::TelemetryFile(dir, folderState().KPATH, request.flightKey);
       releaseLargeTable();
       showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::AnzeigeCSV(request, r); }), 100,
                   request.fileName);

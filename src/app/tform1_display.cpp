@@ -67,16 +67,16 @@ void TForm1::lbFlightsClick() {
   FreigabeCut(false); // the cut controls show no span
   TPOS = 0;
   markSelectedFlightInOverview();
-  if (V_TYPE == 11)
+  if (folderState().V_TYPE == 11)
     ShowMQ();
-  else if (V_TYPE == 12)
+  else if (folderState().V_TYPE == 12)
     ShowH520();
   else
     Anzeige();
 }
 
 void TForm1::Anzeige() {
-  if (V_TYPE == 11 || V_TYPE == 12)
+  if (folderState().V_TYPE == 11 || folderState().V_TYPE == 12)
     return;
   pushCopterText();
   AppLogTimeStamp(QString());
@@ -104,9 +104,9 @@ void TForm1::Anzeige() {
     break;
   }
   setEditSources();
-  if (V_TYPE == 90)
+  if (folderState().V_TYPE == 90)
     AnzeigeFamily(Family::Breeze);
-  else if (V_TYPE == 91)
+  else if (folderState().V_TYPE == 91)
     AnzeigeFamily(Family::H501);
   else
     AnzeigeFamily(Family::Yuneec);
@@ -132,8 +132,7 @@ void TForm1::AnzeigeFamily(Family family) {
   switch (pcMain->currentIndex()) {
   case 0:
     // The stored top row counts the flights from 1, the scroll bar from 0.
-    if (!TOPP.empty())
-      tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, TOPP[0][4] - 1));
+    tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, folderState().TOPP.overviewTopRow - 1));
     break;
   case 1:
     if (family == Family::Breeze)
@@ -149,7 +148,7 @@ void TForm1::AnzeigeFamily(Family family) {
     else if (family == Family::H501)
       call(seams.H501HDiagramm, flightlog::H501File(dir, key));
     else
-      call(seams.HDiagramm, flightlog::TelemetryFile(dir, KPATH, key));
+      call(seams.HDiagramm, flightlog::TelemetryFile(dir, folderState().KPATH, key));
     break;
   case 3:
     call(seams.AnzeigeSchnell);
@@ -255,9 +254,9 @@ void TForm1::pcMainChange() {
 }
 
 void TForm1::rgQuelleClick() {
-  if (V_TYPE == 11 || V_TYPE == 12)
+  if (folderState().V_TYPE == 11 || folderState().V_TYPE == 12)
     return;
-  if (V_TYPE == 10 && rgQuelle->itemIndex() == 3 && seams.OpenSensorPlus) {
+  if (folderState().V_TYPE == 10 && rgQuelle->itemIndex() == 3 && seams.OpenSensorPlus) {
     call(seams.OpenSensorPlus);
     return;
   }

@@ -55,9 +55,10 @@ void TForm1::setUpFirmwareTable() {
     QTimer::singleShot(0, this, [this] {
       if (!tabCommon->isVisible() || hasValues(tabCommon->gridFirmware->model()))
         return;
-      if (V_TYPE == model::kVtBreeze)
+      if (folderState().V_TYPE == model::kVtBreeze)
         PlatformLesen();
-      else if (V_TYPE != model::kVtH501 && V_TYPE != model::kVtMantisQ && V_TYPE != model::kVtH520)
+      else if (folderState().V_TYPE != model::kVtH501 && folderState().V_TYPE != model::kVtMantisQ &&
+               folderState().V_TYPE != model::kVtH520)
         FirmwareLesen();
     });
   });

@@ -62,7 +62,7 @@ charts::HeightInput ChartInput(TForm1 &f, const details::DetailsTable &table, co
   in.lines = table.lines().get();
   in.fileName = fileName;
   in.context.settings = CurrentSettings(f);
-  in.context.vehicleType = f.V_TYPE;
+  in.context.vehicleType = f.folderState().V_TYPE;
   in.context.androidUtc = table.context.androidUtc;
   in.percent = f.tabCommon->cbCap->isChecked();
   in.rows = &rows;
@@ -92,7 +92,7 @@ void TForm1::connectHdia() {
 void TForm1::HDiaColor() {
   static constexpr QRgb colours[6] = {0xFF00FF, 0x008000, 0xF3005D, 0x800000, 0xFF8000, 0x0000FF};
   for (int i = 0; i < 6; ++i) {
-    const QRgb c = i == 2 && V_TYPE == model::kVtThunderbird ? 0xFF0000 : colours[i];
+    const QRgb c = i == 2 && folderState().V_TYPE == model::kVtThunderbird ? 0xFF0000 : colours[i];
     tabHdia->Chart1->setSeriesColor(tabHdia->Chart1BarSeries[i], QColor(c));
   }
 }
@@ -108,11 +108,13 @@ void TForm1::HDiaInit() {
   chart->setAxisTitle(TimeChart::Axis::Right,
                       percent ? QStringLiteral("LiPo [%]") : QStringLiteral("LiPo [V]"));
   chart->setAxisTitleColor(TimeChart::Axis::Left, palette().color(QPalette::WindowText));
-  chart->setBarWidth(V_TYPE == model::kVtBlade350 ? 0.6 : V_TYPE == model::kVtThunderbird ? 0.5 : 1.0);
+  chart->setBarWidth(folderState().V_TYPE == model::kVtBlade350      ? 0.6
+                     : folderState().V_TYPE == model::kVtThunderbird ? 0.5
+                                                                     : 1.0);
   HDiaColor();
   chart->setBarTransparency(50);
   chart->setSeriesColor(page->Chart1LineSeries1, QColor(0x0000FF));
-  chart->setConstantLine(page->Chart1ConstantLine2, charts::WarningLevel(V_TYPE), !percent);
+  chart->setConstantLine(page->Chart1ConstantLine2, charts::WarningLevel(folderState().V_TYPE), !percent);
   chart->setConstantLine(page->Chart1ConstantLine1, 0, false);
 }
 
@@ -129,7 +131,7 @@ void TForm1::HDiagramm(const QString &fileName) {
     in.groundHeight = [folder, key, &r] { return charts::GetHfromST10(folder, key, 0, r); };
     return charts::HDiagramm(in, r);
   });
-  V_TYPE = quint8(profile.vehicleType);
+  takeFileVehicleType(profile.vehicleType);
   gridDetailsTag = profile.fModeColumn;
   const int lines = int(profile.lineCount);
   showHeightProfile(profile, fileName, lines, lines - 1, lines > 2);
@@ -240,7 +242,7 @@ void TForm1::ChartToolset2DataPointCrosshairTool1Draw(int point) {
   case details::TableKind::Telemetry: {
     const int tag = gridDetailsTag;
     text = cell(2) + QStringLiteral("V - ") + cell(4) + QStringLiteral("m - f_mode=") + cell(tag) +
-           QLatin1Char(' ') + yun_defs::FModeToStr(cell(tag).trimmed().toInt(), V_TYPE);
+           QLatin1Char(' ') + yun_defs::FModeToStr(cell(tag).trimmed().toInt(), folderState().V_TYPE);
     break;
   }
   case details::TableKind::H501:
@@ -292,7 +294,7 @@ void TForm1::Analyse() {
   in.firstRow = speDataPoint->value();
   in.count = tabData->speNumPoints->value();
   in.source = rgQuelle->itemIndex();
-  in.vehicleType = V_TYPE;
+  in.vehicleType = folderState().V_TYPE;
   in.speedUnit = tabData->rgSpeedUnit->itemIndex();
   in.cutBegin = CUTB;
   in.cutEnd = CUTE;

@@ -59,7 +59,7 @@ void TForm1::CombineLogs() {
   maintenance::CombineResult result;
   {
     const BusyCursor busy;
-    const QString folder = cbxLogDir->text(), kpath = KPATH;
+    const QString folder = cbxLogDir->text(), kpath = folderState().KPATH;
     result = RunOffWindow(
         *this, [&](Reporter &r) { return maintenance::CombineLogs(folder, kpath, keys, *random, r); });
   }
@@ -94,8 +94,8 @@ void TForm1::mnFlDelClick() {
   const QListWidgetItem *chosen = FlightToDelete(lbFlights);
   if (!chosen)
     return;
-  const maintenance::FlightRef flight{flightlog::Layout(folderLayout), V_TYPE, cbxLogDir->text(), KPATH,
-                                      chosen->text()};
+  const maintenance::FlightRef flight{folderState().layout, folderState().V_TYPE, cbxLogDir->text(),
+                                      folderState().KPATH, chosen->text()};
   const QStringList files = maintenance::FlightFiles(flight);
   if (files.isEmpty())
     return;
@@ -132,7 +132,7 @@ void TForm1::btnArchiveClick() {
     cbxLogDir->setText(folder);
   }
   const maintenance::ArchiveResult result = maintenance::ArchiveFolder(
-      {folder, V_TYPE, folderTEND, tabCommon->rgTimeType->itemIndex()}, *random, *this);
+      {folder, folderState().V_TYPE, folderState().TEND, tabCommon->rgTimeType->itemIndex()}, *random, *this);
   if (result.outcome != maintenance::ArchiveResult::Outcome::Renamed)
     return;
   // The history names the folder by its new name.

@@ -124,10 +124,10 @@ void TForm1::AnzeigeSchnell() {
   page->Chart3->clearSeries(page->Chart3LineSeries2);
   model::LogContext ctx;
   ctx.settings = CurrentSettings(*this);
-  ctx.vehicleType = V_TYPE;
+  ctx.vehicleType = folderState().V_TYPE;
   ctx.fModeColumn = gridDetailsTag;
   ctx.androidUtc = btnArchiveTag != 0;
-  const QString folder = cbxLogDir->text(), key = currentFlightKey(), kpath = KPATH;
+  const QString folder = cbxLogDir->text(), key = currentFlightKey(), kpath = folderState().KPATH;
   QString columns[3];
   int sources[3];
   for (int i = 0; i < 3; ++i) {
@@ -176,7 +176,7 @@ void TForm1::AnzeigeSchnell() {
 
 void TForm1::setEditSources() {
   for (LabeledEdit *edit : {tabData->LabeledEdit1, tabData->LabeledEdit2, tabData->LabeledEdit3})
-    edit->Tag = charts::EditSourceForFamily(V_TYPE, edit->Tag);
+    edit->Tag = charts::EditSourceForFamily(folderState().V_TYPE, edit->Tag);
 }
 
 void TForm1::ResetChartColors() {
@@ -186,7 +186,7 @@ void TForm1::ResetChartColors() {
 }
 
 void TForm1::SetProfile(int n) {
-  if (V_TYPE == model::kVtMantisQ || V_TYPE == model::kVtH520)
+  if (folderState().V_TYPE == model::kVtMantisQ || folderState().V_TYPE == model::kVtH520)
     return;
   DataPage *d = tabData;
   LabeledEdit *edits[3] = {d->LabeledEdit1, d->LabeledEdit2, d->LabeledEdit3};
@@ -194,7 +194,8 @@ void TForm1::SetProfile(int n) {
     edit->Tag = 0;
   const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
   const charts::Profile profile = charts::ProfileFor(
-      V_TYPE, n, FirstLineFields(flightlog::TelemetryFile(dir, KPATH, currentFlightKey())));
+      folderState().V_TYPE, n,
+      FirstLineFields(flightlog::TelemetryFile(dir, folderState().KPATH, currentFlightKey())));
   if (profile.setsColumns) {
     for (int i = 0; i < 3; ++i) {
       edits[i]->setText(profile.columns[std::size_t(i)]);
@@ -241,7 +242,7 @@ void TForm1::btnDefaultProfileClick() {
 
 void TForm1::mnResetProfileClick() {
   TimerDiashow->stop();
-  if (V_TYPE == model::kVtMantisQ || V_TYPE == model::kVtH520)
+  if (folderState().V_TYPE == model::kVtMantisQ || folderState().V_TYPE == model::kVtH520)
     return;
   SetProfile(0);
   const QSignalBlocker block(tabData->cbxProfiles);
@@ -256,7 +257,8 @@ void TForm1::mnProfileClick(int n) {
 }
 
 void TForm1::mnSlideshowClick() {
-  if (V_TYPE == model::kVtMantisQ || V_TYPE == model::kVtH520 || V_TYPE == model::kVtBreeze)
+  if (folderState().V_TYPE == model::kVtMantisQ || folderState().V_TYPE == model::kVtH520 ||
+      folderState().V_TYPE == model::kVtBreeze)
     return;
   TimerDiashowTag = 0;
   TimerDiashow->start();
@@ -276,7 +278,8 @@ void TForm1::LoadTree() {
   tree->clear();
   if (lbFlights->count() == 0 || !lbFlights->currentItem())
     return;
-  const charts::ColumnTree columns = charts::LoadTree(cbxLogDir->text(), KPATH, currentFlightKey());
+  const charts::ColumnTree columns =
+      charts::LoadTree(cbxLogDir->text(), folderState().KPATH, currentFlightKey());
   for (const charts::TreeNode &node : columns.nodes) {
     auto *top = new QTreeWidgetItem(tree, QStringList{node.title});
     top->setFlags(top->flags() & ~Qt::ItemIsDragEnabled);

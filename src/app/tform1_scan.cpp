@@ -195,7 +195,9 @@ void TForm1::btnFlugBuchClick() {
   btnScanErrTag = 1;
   scanResultKind = -1;
   gridScanResultTag = 0;
-  const int errorTag = V_TYPE == model::kVtBreeze ? 6387 : V_TYPE == model::kVtH501 ? 7593 : 6175;
+  const int errorTag = folderState().V_TYPE == model::kVtBreeze ? 6387
+                       : folderState().V_TYPE == model::kVtH501 ? 7593
+                                                                : 6175;
   flightBookFolder_ = scanFolderChecked(errorTag);
   if (flightBookFolder_.isEmpty())
     return;
@@ -309,7 +311,7 @@ void TForm1::btnScanErrClick() {
   options.vehicleFilterIndex = tabScan->rgVehicleType->itemIndex();
   options.columnName = tabData->LabeledEdit1->text();
   options.columnSource = tabData->LabeledEdit1->Tag;
-  options.folderVehicleType = V_TYPE;
+  options.folderVehicleType = folderState().V_TYPE;
   double threshold = 0;
   if (kind == reports::kScanVoltageBelow) {
     QString text = cbxSearch->text();
@@ -348,7 +350,7 @@ void TForm1::btnScanErrClick() {
   const int count = int(run.matches.size());
   scanResultModel->setHeader(0, RSNUM + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')'));
   scanResultKind = kind;
-  scanResultVType = V_TYPE;
+  scanResultVType = folderState().V_TYPE;
   if (run.unreadable > 0)
     log(QString::number(run.unreadable) + T(reports::text::RSUNREADABLE));
   if (count == 0) {

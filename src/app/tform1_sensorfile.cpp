@@ -39,7 +39,7 @@ void TForm1::ShowSensorH(const QString &fileName, int mode) {
   if (!result.shown)
     return;
   result.table.context.flightKey = currentFlightKey();
-  result.table.context.vehicleType = V_TYPE;
+  result.table.context.vehicleType = folderState().V_TYPE;
   detailsModel->setTable(std::move(result.table));
   views::FitColumns(tabDetails->gridDetails, 10);
   speDataPoint->setMaximum(qMax(speDataPoint->minimum(), result.records));

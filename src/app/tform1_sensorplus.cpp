@@ -68,9 +68,9 @@ mavlink::SensorPlusOptions TForm1::sensorPlusOptions(bool track, bool grid, bool
 bool TForm1::ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid,
                             bool emergencyScan, bool textOverview) {
   mnGoToErr->setEnabled(false);
-  const bool knownFlight = flightIndex >= 0 && flightIndex < int(TOPP.size());
+  const bool knownFlight = TOPP().at(flightIndex) != nullptr;
   if (knownFlight)
-    TOPP[size_t(flightIndex)][5] = 0;
+    TOPP().at(flightIndex)->errorRow = 0;
   if (QFileInfo(fileName).size() <= 20)
     return false;
   const BusyCursor busy;
@@ -86,8 +86,9 @@ bool TForm1::ShowSensorPlus(const QString &fileName, int flightIndex, bool track
   }
   mavlink::SensorPlusResult r =
       mavlink::ShowSensorPlus(fileName, sensorPlusOptions(track, grid, emergencyScan, textOverview), *this);
-  if (r.emergency && knownFlight)
-    TOPP[size_t(flightIndex)][6] |= 0x100;
+  // Looked up again: events ran meanwhile (the positions table only grows).
+  if (FlightPositions *positions = TOPP().at(flightIndex); r.emergency && knownFlight && positions)
+    positions->warnBits |= 0x100;
   if (grid) {
     QTableView *view = tabDetails->gridDetails;
     const int rows = int(r.rows.size());

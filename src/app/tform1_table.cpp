@@ -137,9 +137,12 @@ void TForm1::connectDetailsTable() {
 }
 
 qint32 *TForm1::TOPPAt(int flight, int index) {
-  if (flight < 0 || std::size_t(flight) >= TOPP.size() || index < 0 || index >= 7)
+  FlightPositions *positions = TOPP().at(flight);
+  if (!positions)
     return nullptr;
-  return &TOPP[std::size_t(flight)][std::size_t(index)];
+  if (index >= 0 && index < 4)
+    return &positions->topRow[std::size_t(index)];
+  return index == 5 ? &positions->errorRow : nullptr;
 }
 
 int TForm1::currentSource() const {
@@ -336,9 +339,9 @@ void TForm1::reloadDetails(int mode) {
     binaryTableView(mode);
   } else if (lbFlights->count() == 0) {
     return;
-  } else if (V_TYPE == 90) {
+  } else if (folderState().V_TYPE == 90) {
     BrAnzeigeCSV(mode);
-  } else if (V_TYPE == 91) {
+  } else if (folderState().V_TYPE == 91) {
     H501AnzeigeCSV(mode);
   } else {
     AnzeigeCSV(mode); // the sensor source goes on to its reader
@@ -367,9 +370,9 @@ void TForm1::binaryTableView(int mode) {
     detailsModel->setTable(std::move(*unfilteredTable_));
     unfilteredTable_.reset();
     status(1, QString::number(detailsModel->rowCount()));
-  } else if (V_TYPE == 11 || V_TYPE == 12) {
+  } else if (folderState().V_TYPE == 11 || folderState().V_TYPE == 12) {
     lbFlightsTag = -1; // the flight on display, read again
-    V_TYPE == 11 ? ShowMQ() : ShowH520();
+    folderState().V_TYPE == 11 ? ShowMQ() : ShowH520();
   }
   updateTimePosition();
 }

@@ -112,8 +112,8 @@ TEST_F(DetailsTest, ReloadReturnsToTheSameTimeOfDay) {
 
 TEST_F(DetailsTest, SavedTopRowIsRestoredAndClamped) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002"}, 5);
-  f.TOPP[0][0] = 200;
-  f.TOPP[1][0] = 5000; // stale: beyond the table
+  f.TOPP().at(0)->topRow[0] = 200;
+  f.TOPP().at(1)->topRow[0] = 5000; // stale: beyond the table
   f.CELLFOCUS[0] = QPoint(90, 9000);
   clickFlight(f, 0);
   QTableView *g = grid(f);
@@ -343,7 +343,7 @@ TEST_F(DetailsTest, AFileWithoutItsDisplayClearsTheTable) {
   f.seams.ShowSensorPlus = nullptr; // a MAVLink display not built
   f.cbxLogDir->setText(kSamples + "H520");
   f.SelDirAct(QString());
-  ASSERT_EQ(f.V_TYPE, 12);
+  ASSERT_EQ(f.folderState().V_TYPE, 12);
   EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
   EXPECT_EQ(f.StatusBar1->panelText(5),
             kSamples + "H520/2019-10-02_12-01-30.tlog kann noch nicht angezeigt werden");
@@ -355,7 +355,7 @@ TEST_F(DetailsTest, AMavlinkFlightLeavesNoColumnsOfTheFlightBeforeInTheTree) {
   ASSERT_GT(f.tabData->TreeView1->topLevelItemCount(), 0);
   f.cbxLogDir->setText(kSamples + "H520");
   f.SelDirAct(QString());
-  ASSERT_EQ(f.V_TYPE, 12);
+  ASSERT_EQ(f.folderState().V_TYPE, 12);
   EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::MAVLink);
   EXPECT_EQ(f.tabData->TreeView1->topLevelItemCount(), 0);
 }
