@@ -56,6 +56,7 @@ namespace skalorin::reports {
 enum class Family;
 } // namespace skalorin::reports
 namespace skalorin::flightlog {
+struct LogFamily;
 struct OpenedFolder;
 } // namespace skalorin::flightlog
 
@@ -506,10 +507,9 @@ private:
   void bindSettings();
 
   // Flight display helpers.
-  enum class Family { Yuneec, Breeze, H501 };
   void connectDisplay();
   void setUpDetailsTable();
-  void AnzeigeFamily(Family family);
+  void AnzeigeFamily(const flightlog::LogFamily &family);
   void showMavlinkFlight(bool mantisQ);
   QString currentFlightKey() const;
   void clearFirmwareColumn();

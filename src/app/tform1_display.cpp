@@ -3,6 +3,7 @@
 // family displays.
 #include "app/tform1.h"
 
+#include "app/pages/page_ids.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -11,8 +12,10 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
 #include "details/details_load.h"
+#include "flightlog/family.h"
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
+#include "model/choices.h"
 #include "views/details_model.h"
 
 #include <QAction>
@@ -67,16 +70,12 @@ void TForm1::lbFlightsClick() {
   FreigabeCut(false); // the cut controls show no span
   TPOS = 0;
   markSelectedFlightInOverview();
-  if (folderState().V_TYPE == 11)
-    ShowMQ();
-  else if (folderState().V_TYPE == 12)
-    ShowH520();
-  else
-    Anzeige();
+  showSelectedFlight();
 }
 
 void TForm1::Anzeige() {
-  if (folderState().V_TYPE == 11 || folderState().V_TYPE == 12)
+  const flightlog::LogFamily &family = flightlog::FamilyOf(folderState().V_TYPE);
+  if (family.mavlink)
     return;
   pushCopterText();
   AppLogTimeStamp(QString());
@@ -87,29 +86,24 @@ void TForm1::Anzeige() {
   if (lbFlights->count() == 0)
     return;
   lbFlightsTag = lbFlights->currentRow();
-  switch (rgQuelle->itemIndex()) {
-  case 0:
-  case 1:
+  switch (model::DataSource(rgQuelle->itemIndex())) {
+  case model::DataSource::Telemetry:
+  case model::DataSource::RemoteGps:
     ResetSensorEnv();
     break;
-  case 2:
+  case model::DataSource::Remote:
     ResetSensorEnv();
     mnGoogleMap->setEnabled(false); // the radio channels have no position
     mnOSM->setEnabled(false);
     break;
-  case 3:
+  case model::DataSource::Sensor:
     SetSensorEnv();
     break;
   default:
     break;
   }
   setEditSources();
-  if (folderState().V_TYPE == 90)
-    AnzeigeFamily(Family::Breeze);
-  else if (folderState().V_TYPE == 91)
-    AnzeigeFamily(Family::H501);
-  else
-    AnzeigeFamily(Family::Yuneec);
+  AnzeigeFamily(family);
   const bool sourceFree = rgQuelle->isEnabled();
   tabData->cbxProfiles->setEnabled(sourceFree);
   mnMainStart->setEnabled(sourceFree);
@@ -120,43 +114,43 @@ void TForm1::Anzeige() {
 }
 
 // The family dispatchers: set the source chooser, then fill the active page.
-void TForm1::AnzeigeFamily(Family family) {
-  if (family == Family::Breeze) {
+void TForm1::AnzeigeFamily(const flightlog::LogFamily &family) {
+  using flightlog::Family;
+  if (!family.sourceChooserFree)
     rgQuelle->setItemIndex(0);
-    rgQuelle->setEnabled(false);
-  } else {
-    rgQuelle->setEnabled(true);
-  }
+  rgQuelle->setEnabled(family.sourceChooserFree);
   const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
   const QString key = currentFlightKey();
-  switch (pcMain->currentIndex()) {
-  case 0:
+  switch (Page(pcMain->currentIndex())) {
+  case Page::Overview:
     // The stored top row counts the flights from 1, the scroll bar from 0.
     tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, folderState().TOPP.overviewTopRow - 1));
     break;
-  case 1:
-    if (family == Family::Breeze)
+  case Page::Details:
+    if (family.id == Family::Breeze)
       BrAnzeigeCSV(0);
-    else if (family == Family::H501)
+    else if (family.id == Family::H501)
       H501AnzeigeCSV(0);
     else
       AnzeigeCSV(0);
     break;
-  case 2:
-    if (family == Family::Breeze)
-      call(seams.BrHDiagramm, flightlog::BreezeFile(dir, key));
-    else if (family == Family::H501)
-      call(seams.H501HDiagramm, flightlog::H501File(dir, key));
+  case Page::Hdia: {
+    const QString log = family.logFile(dir, folderState().KPATH, key);
+    if (family.id == Family::Breeze)
+      call(seams.BrHDiagramm, log);
+    else if (family.id == Family::H501)
+      call(seams.H501HDiagramm, log);
     else
-      call(seams.HDiagramm, flightlog::TelemetryFile(dir, folderState().KPATH, key));
+      call(seams.HDiagramm, log);
     break;
-  case 3:
+  }
+  case Page::Analyze3:
     call(seams.AnzeigeSchnell);
     break;
-  case 5:
-    if (family == Family::Yuneec)
+  case Page::Settings:
+    if (family.settingsLines == flightlog::SettingsLines::Firmware)
       call(seams.FirmwareLesen);
-    else if (family == Family::Breeze)
+    else if (family.settingsLines == flightlog::SettingsLines::Platform)
       call(seams.PlatformLesen);
     break;
   default:
@@ -188,7 +182,8 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   tabData->TreeView1->clear();
   const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
   const QString key = currentFlightKey();
-  const QString file = mantisQ ? flightlog::MantisQFile(dir, key) : flightlog::H520File(dir, key);
+  const flightlog::LogFamily &family = flightlog::FamilyOf(mantisQ ? model::kVtMantisQ : model::kVtH520);
+  const QString file = family.logFile(dir, folderState().KPATH, key);
   if (!QFileInfo::exists(file))
     return;
   if (!seams.ShowSensorPlus) {
@@ -230,22 +225,22 @@ void TForm1::pcMainChange() {
   tabScan->rgVehicleType->setEnabled(tabScan->cbVehicleType->isChecked());
   cbxSearch->setEnabled(false);
   EnableMultiSelect();
-  const int page = pcMain->currentIndex();
+  const Page page = Page(pcMain->currentIndex());
   switch (page) {
-  case 1:
+  case Page::Details:
     cbxSearch->setEnabled(true);
     gridOverviewTag = 1;
     Anzeige();
     break;
-  case 2:
-  case 3:
-    gridOverviewTag = page;
+  case Page::Hdia:
+  case Page::Analyze3:
+    gridOverviewTag = int(page);
     Anzeige();
     break;
-  case 4:
+  case Page::Scan:
     cbxSearch->setEnabled(true);
     break;
-  case 5:
+  case Page::Settings:
     Anzeige();
     break;
   default:
@@ -254,9 +249,10 @@ void TForm1::pcMainChange() {
 }
 
 void TForm1::rgQuelleClick() {
-  if (folderState().V_TYPE == 11 || folderState().V_TYPE == 12)
+  const flightlog::LogFamily &family = flightlog::FamilyOf(folderState().V_TYPE);
+  if (family.mavlink)
     return;
-  if (folderState().V_TYPE == 10 && rgQuelle->itemIndex() == 3 && seams.OpenSensorPlus) {
+  if (family.px4Sensor && rgQuelle->itemIndex() == int(model::DataSource::Sensor) && seams.OpenSensorPlus) {
     call(seams.OpenSensorPlus);
     return;
   }

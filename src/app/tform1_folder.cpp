@@ -1,5 +1,6 @@
 #include "app/form_helpers.h"
 #include "app/off_window.h"
+#include "app/pages/page_ids.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -11,6 +12,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "flightlog/dialog_folder.h"
+#include "flightlog/family.h"
 #include "flightlog/folder_probe.h"
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
@@ -57,7 +59,6 @@ namespace skalorin::app {
 
 namespace {
 
-constexpr int kSettingsPage = 5, kAppLogPage = 6;
 constexpr int kOverviewFitSample = 200; // flight rows the column widths are fitted to
 constexpr int kMinKeyColumnWidth = 80;
 constexpr int kFolderTypingPauseMs = 500; // a pause in typing this long opens the typed folder
@@ -244,8 +245,8 @@ void TForm1::SelDirAct(const QString &flightName) {
       if (!folderTyped_)
         SetText(cbxLogDir, flightlog::WithoutDelimiter(folder));
       PushHistory(cbxLogDir, flightlog::WithoutDelimiter(folder), HistoryLength(*this));
-      if (pcMain->currentIndex() == kSettingsPage || pcMain->currentIndex() == kAppLogPage)
-        pcMain->setCurrentIndex(0);
+      if (const Page page = Page(pcMain->currentIndex()); page == Page::Settings || page == Page::AppLog)
+        pcMain->setCurrentIndex(int(Page::Overview));
       {
         // The program chooses the flight: no handler of the user's choice runs.
         const QSignalBlocker block(lbFlights);
@@ -372,12 +373,17 @@ void TForm1::setOverviewModel(views::OverviewModel *model) {
 }
 
 void TForm1::showSelectedFlight() {
-  if (folder_.V_TYPE == model::kVtMantisQ)
+  switch (flightlog::FamilyOf(folder_.V_TYPE).id) {
+  case flightlog::Family::MantisQ:
     ShowMQ();
-  else if (folder_.V_TYPE == model::kVtH520)
+    break;
+  case flightlog::Family::H520:
     ShowH520();
-  else
+    break;
+  default:
     Anzeige();
+    break;
+  }
 }
 
 void TForm1::markSelectedFlightInOverview() {
@@ -485,7 +491,7 @@ void TForm1::connectFolder() {
   connect(grid, &QTableView::doubleClicked, this, [this] {
     if (lbFlights->count() == 0)
       return;
-    if (folder_.V_TYPE != model::kVtMantisQ && folder_.V_TYPE != model::kVtH520)
+    if (!flightlog::FamilyOf(folder_.V_TYPE).mavlink)
       pcMain->setCurrentIndex(gridOverviewTag);
     showSelectedFlight();
   });

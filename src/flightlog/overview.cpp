@@ -1,5 +1,6 @@
 #include "flightlog/overview.h"
 
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "flightlog/overview_fields.h"
 #include "flightlog/overview_track.h"
@@ -467,14 +468,7 @@ struct FlightScan {
 
 // The log of flight `key`.
 QString FlightFile(const QString &folder, const FolderProbe &probe, const QString &key) {
-  switch (probe.layout) {
-  case Layout::Breeze:
-    return BreezeFile(folder, key);
-  case Layout::H501:
-    return H501File(folder, key);
-  default:
-    return TelemetryFile(folder, probe.kpath, key);
-  }
+  return FamilyOf(probe.layout).logFile(folder, probe.kpath, key);
 }
 
 FlightScan ScanFlight(const QString &folder, const FolderProbe &probe, const model::LogSettings &settings,
@@ -485,18 +479,9 @@ FlightScan ScanFlight(const QString &folder, const FolderProbe &probe, const mod
   context.settings = settings;
   context.vehicleType = probe.vehicleType;
   model::OverwriteVT(context);
-  const QString file = FlightFile(folder, probe, key);
-  switch (probe.layout) {
-  case Layout::Breeze:
-    scan.stats = BrWerte(file, context, scan.messages);
-    break;
-  case Layout::H501:
-    scan.stats = H501Werte(file, key, context, scan.messages);
-    break;
-  default:
-    scan.stats = WerteTelemetry(file, context, scan.messages);
-    break;
-  }
+  const LogFamily &family = FamilyOf(probe.layout);
+  if (family.overviewScan)
+    scan.stats = family.overviewScan(family.logFile(folder, probe.kpath, key), key, context, scan.messages);
   return scan;
 }
 
