@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   table.context.source = k.source;
   table.context.vehicleType = k.vehicleType;
   table.context.fModeColumn = k.vehicleType == 10 ? 19 : 17;
-  table.context.speedUnit = speedUnit;
+  table.context.speedUnit = skalorin::model::SpeedUnit(speedUnit);
   table.context.peakHeight = 10;
   table.context.topSpeed = 20;
   table.context.flightKey = QStringLiteral("2017-05-01_10-11-12");

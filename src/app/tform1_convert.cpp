@@ -27,7 +27,7 @@ namespace skalorin::app {
 
 exporter::ExportSettings TForm1::exportSettings() const {
   exporter::ExportSettings s;
-  s.log.speedUnit = tabData->rgSpeedUnit->itemIndex();
+  s.log.speedUnit = model::SpeedUnit(tabData->rgSpeedUnit->itemIndex());
   s.log.voltRule = tabCommon->rgVoltRule->itemIndex();
   s.log.cleanHPlus = tabCommon->cbCleanHplus->isChecked();
   s.log.thunderbird = tabCommon->cbThunder->isChecked();

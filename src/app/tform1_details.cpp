@@ -130,7 +130,7 @@ void TForm1::showDetails(details::LoadResult result, int fitSample, const QStrin
 // What the hints and colours read besides the table: the settings in force and the flight's own peak
 // height and top speed from the overview, found by its key.
 void TForm1::captureTableSettings(details::TableContext &context) const {
-  context.speedUnit = tabData->rgSpeedUnit->itemIndex();
+  context.speedUnit = model::SpeedUnit(tabData->rgSpeedUnit->itemIndex());
   context.voltRule = tabCommon->rgVoltRule->itemIndex();
   context.cleanHPlus = tabCommon->cbCleanHplus->isChecked();
   context.peakHeight = 0;

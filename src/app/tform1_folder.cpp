@@ -184,7 +184,7 @@ private:
 
 model::LogSettings CurrentSettings(const TForm1 &f) {
   model::LogSettings s;
-  s.speedUnit = f.tabData->rgSpeedUnit->itemIndex();
+  s.speedUnit = model::SpeedUnit(f.tabData->rgSpeedUnit->itemIndex());
   s.voltRule = f.tabCommon->rgVoltRule->itemIndex();
   s.cleanHPlus = f.tabCommon->cbCleanHplus->isChecked();
   s.thunderbird = f.tabCommon->cbThunder->isChecked();

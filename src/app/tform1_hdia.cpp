@@ -295,7 +295,7 @@ void TForm1::Analyse() {
   in.count = tabData->speNumPoints->value();
   in.source = rgQuelle->itemIndex();
   in.vehicleType = folderState().V_TYPE;
-  in.speedUnit = tabData->rgSpeedUnit->itemIndex();
+  in.speedUnit = model::SpeedUnit(tabData->rgSpeedUnit->itemIndex());
   in.cutBegin = CUTB;
   in.cutEnd = CUTE;
   const charts::AnalyseResult r = charts::Analyse(detailsModel->table(), in);

@@ -152,7 +152,7 @@ QuickSeries SchnellSeries(const model::LineList &lines, const QString &column, i
   const bool latLon = column.startsWith(QLatin1String("lat"), Qt::CaseInsensitive) ||
                       column.startsWith(QLatin1String("lon"), Qt::CaseInsensitive);
   const int tag = ctx.fModeColumn;
-  const int speedUnit = ctx.settings.speedUnit;
+  const model::SpeedUnit speedUnit = ctx.settings.speedUnit;
   const int timeSelector = source == kQuickBreeze ? model::kVtBreeze
                            : source == kQuickH501 ? model::kVtH501
                                                   : ctx.vehicleType;

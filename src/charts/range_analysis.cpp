@@ -25,7 +25,7 @@ struct Range {
   const details::DetailsTable &table;
   int first, last;
   double span; // days
-  int speedUnit;
+  model::SpeedUnit speedUnit;
   QByteArrayView at(int row, int column) const { return table.field(row, column); }
 };
 

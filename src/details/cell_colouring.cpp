@@ -45,7 +45,7 @@ struct Cell {
   int col, row;
   QByteArrayView value; // the painted cell, read once
   QByteArrayView text() const { return value; }
-  bool mph() const { return ctx.speedUnit == 2; }
+  bool mph() const { return ctx.speedUnit == model::SpeedUnit::MilesPerHour; }
 };
 
 CellColor ColorSensorTable80(const Cell &c) {

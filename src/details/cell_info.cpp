@@ -16,7 +16,7 @@ namespace skalorin::details {
 namespace hint {
 
 QString ConvertedSpeed(const TableContext &ctx, double metresPerSecond) {
-  if (ctx.speedUnit == 2)
+  if (ctx.speedUnit == model::SpeedUnit::MilesPerHour)
     return model::FormatFloat(u"0.0", metresPerSecond * 2.2369362920544) + QStringLiteral("mph");
   return model::FormatFloat(u"0.0", metresPerSecond * 3.6) + QStringLiteral("km/h");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/choices.h"
+
 #include <QString>
 
 namespace skalorin::details {
@@ -30,7 +32,7 @@ struct TableContext {
   bool realSense = false;   // Typhoon H flight with the RealSense sensor
 
   // Settings and overview values the hints and colours read, captured at load.
-  int speedUnit = 0;      // 0 m/s, 1 km/h, 2 mph (mph also shows heights in feet)
+  model::SpeedUnit speedUnit = model::SpeedUnit::MetresPerSecond; // miles per hour also shows heights in feet
   int voltRule = 0;       // remaining-capacity rule of the voltage hint
   bool cleanHPlus = true; // the Typhoon H Plus record filter is on
   double peakHeight = 0;  // the flight's peak height from the overview, in the unit shown there

@@ -316,7 +316,7 @@ double RoundToSeconds(double days) {
 }
 
 bool Imperial(const LogContext &context) {
-  return context.settings.speedUnit == 2;
+  return context.settings.speedUnit == model::SpeedUnit::MilesPerHour;
 }
 
 QString Length(double metres, const LogContext &context) {
@@ -441,7 +441,7 @@ OverviewCells Totals(const Overview &overview, const model::LogSettings &setting
   const qint64 days = seconds / 86400;
   t[4] = days < 1 ? clock : QString::number(days) + QStringLiteral("d ") + clock;
   const double hours = duration * 24;
-  if (settings.speedUnit == 2) {
+  if (settings.speedUnit == model::SpeedUnit::MilesPerHour) {
     const double miles = route / 1609.344;
     t[7] = model::FormatFloat(u"0.00", miles) + QStringLiteral("mi");
     if (hours > 0)

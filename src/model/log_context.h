@@ -4,6 +4,8 @@
 // handed to it as a value: it works out the file's vehicle type in its own context and never
 // changes the open folder's state or the next file's.
 
+#include "model/choices.h"
+
 #include <QByteArrayView>
 
 namespace skalorin::model {
@@ -28,7 +30,7 @@ enum VehicleType : int {
 
 // Snapshot of the settings the readers and writers read, with the program's defaults.
 struct LogSettings {
-  int speedUnit = 0;        // rgSpeedUnit: 0 "m/s", 1 "km/h", 2 "mph" (2 also gives feet and miles)
+  SpeedUnit speedUnit = SpeedUnit::MetresPerSecond; // rgSpeedUnit (miles per hour also gives feet and miles)
   int voltRule = 0;         // rgVoltRule: 0 "Yuneec", 1 "RC-Groups", -1 none chosen
   bool cleanHPlus = true;   // cbCleanHplus "H Plus bereinigt"
   bool thunderbird = false; // cbThunder "H480 Thunderbird"

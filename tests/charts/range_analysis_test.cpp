@@ -49,7 +49,7 @@ QString Message(const details::DetailsTable &t, int first, int count, int source
   in.count = count;
   in.source = source;
   in.vehicleType = type;
-  in.speedUnit = unit;
+  in.speedUnit = skalorin::model::SpeedUnit(unit);
   return charts::Analyse(t, in).message;
 }
 
