@@ -49,7 +49,7 @@ void TForm1::setUpDetailsTable() {
 
 details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
   details::LoadRequest r;
-  r.mode = mode;
+  r.mode = model::LoadMode(mode);
   r.source = source;
   r.vehicleType = folderState().V_TYPE;
   r.fModeColumn = gridDetailsTag;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "details/details_table.h"
+#include "model/choices.h"
 
 #include <QString>
 #include <optional>
@@ -21,7 +22,7 @@ struct CellPos {
 // What a loader reads from the window, passed in explicitly.
 struct LoadRequest {
   QString fileName;         // full path of the file to show
-  int mode = 0;             // 0 every record, 1 only the records that match the search text
+  model::LoadMode mode = model::LoadMode::All; // every record, or only those that match the search text
   int source = 0;           // data source: 0 telemetry, 1 ground-station GPS, 2 radio channels
   int vehicleType = 5;      // vehicle-type code before the load
   int fModeColumn = 19;     // flight-mode column before the load

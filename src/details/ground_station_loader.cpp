@@ -104,7 +104,7 @@ public:
       next_ = rules_->headerless ? 0 : 1;
       // A row a record, and a record holds its time stamp and six more fields: room that is not
       // used is never touched, so it costs no memory.
-      if (request_.mode == 0)
+      if (request_.mode == model::LoadMode::All)
         scan_.rows.reserve(std::size_t(lines.bytes().size() / 32 + 16));
     }
     if (!rules_->valid)
@@ -122,11 +122,11 @@ private:
     std::vector<int> &rows = scan_.rows;
     if (telemetry && ctx.skipsE7Record(line)) {
       // The row stays, empty, so that row r still shows line r.
-      if (request_.mode == 0)
+      if (request_.mode == model::LoadMode::All)
         rows.push_back(-1);
       return;
     }
-    if (request_.mode == 1) {
+    if (request_.mode == model::LoadMode::Filter) {
       fields_.split(line, ',');
       if (fields_.size() < model::telemetry::kMinFields)
         scan_.shortLines.push_back(k);
@@ -139,7 +139,7 @@ private:
     f.reset(line, ',');
     if (!f.has(model::telemetry::kMinFields - 1)) {
       scan_.shortLines.push_back(k);
-      if (request_.mode == 0)
+      if (request_.mode == model::LoadMode::All)
         rows.push_back(-1);
       return;
     }
@@ -270,7 +270,7 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   const int endLine = scan.endLine;
 
   result.current = CellPos{clampColumn(table, request.cellFocus.col), clampRow(table, request.cellFocus.row)};
-  if (request.mode == 1) {
+  if (request.mode == model::LoadMode::Filter) {
     finishFilter(result, request, reporter);
     result.current->row = clampRow(table, result.current->row);
     return result;
