@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   auto lines = std::make_shared<model::LineList>(fuzz::bytes(data + 2, size - 2));
   DetailsTable table;
   table.context.kind = k.kind;
-  table.context.source = k.source;
+  table.context.source = skalorin::model::DataSource(k.source);
   table.context.vehicleType = k.vehicleType;
   table.context.fModeColumn = k.vehicleType == 10 ? 19 : 17;
   table.context.speedUnit = skalorin::model::SpeedUnit(speedUnit);

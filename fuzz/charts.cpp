@@ -51,13 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   out.close();
   details::LoadRequest request;
   request.fileName = file;
-  request.source = (pick >> 1) % 3;
+  request.source = skalorin::model::DataSource((pick >> 1) % 3);
   const details::LoadResult loaded =
       (pick & 1) ? details::BrAnzeigeCSV(request, quiet) : details::AnzeigeCSV(request, quiet);
   charts::AnalyseInput a;
   a.firstRow = 1 + pick % 5;
   a.count = 5;
-  a.source = request.source;
+  a.source = int(request.source);
   a.vehicleType = (pick & 1) ? 90 : kTypes[pick & 7];
   charts::Analyse(loaded.table, a);
   return 0;

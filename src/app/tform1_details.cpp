@@ -50,7 +50,7 @@ void TForm1::setUpDetailsTable() {
 details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
   details::LoadRequest r;
   r.mode = model::LoadMode(mode);
-  r.source = source;
+  r.source = model::DataSource(source);
   r.vehicleType = folderState().V_TYPE;
   r.fModeColumn = gridDetailsTag;
   r.flightKey = currentFlightKey();
@@ -73,7 +73,7 @@ details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
 
 void TForm1::showDetails(details::LoadResult result, int fitSample, const QString &fileName) {
   QTableView *grid = tabDetails->gridDetails;
-  const int source = result.table.context.source;
+  const int source = int(result.table.context.source);
   if (result.vehicleType)
     takeFileVehicleType(*result.vehicleType);
   if (result.fModeColumn)

@@ -63,7 +63,7 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
 
   TableContext context;
   context.kind = rules.kind;
-  context.source = 0;
+  context.source = model::DataSource::Telemetry;
   context.vehicleType = rules.vehicleType;
   context.fModeColumn = request.fModeColumn;
   context.flightKey = request.flightKey;

@@ -23,7 +23,7 @@ struct CellPos {
 struct LoadRequest {
   QString fileName;         // full path of the file to show
   model::LoadMode mode = model::LoadMode::All; // every record, or only those that match the search text
-  int source = 0;           // data source: 0 telemetry, 1 ground-station GPS, 2 radio channels
+  model::DataSource source = model::DataSource::Telemetry; // the source chooser's choice
   int vehicleType = 5;      // vehicle-type code before the load
   int fModeColumn = 19;     // flight-mode column before the load
   QString flightKey;        // flight on display

@@ -25,7 +25,7 @@ LoadResult AnzeigePX4CSV(const LoadRequest &request, Reporter &reporter) {
   DetailsTable &table = result.table;
   table = DetailsTable::blank(kColumns, 1);
   table.context.kind = TableKind::PX4CSV;
-  table.context.source = 3;
+  table.context.source = model::DataSource::Sensor;
   table.context.fileName = fileName;
 
   auto lines = readLines(fileName, reporter);

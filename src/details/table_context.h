@@ -23,7 +23,7 @@ enum class TableKind {
 // table was loaded, so that a later change of the window's state cannot change how an old table reads.
 struct TableContext {
   TableKind kind = TableKind::Empty;
-  int source = 0;           // data source: 0 telemetry, 1 ground-station GPS, 2 radio channels, 3 sensor
+  model::DataSource source = model::DataSource::Telemetry; // the data source shown
   int vehicleType = 5;      // vehicle-type code of the file
   int fModeColumn = 19;     // flight-mode column of a telemetry header ("Tag")
   QString flightKey;        // flight on display

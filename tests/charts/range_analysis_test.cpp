@@ -23,7 +23,7 @@ struct Table {
     folder.write(name, bytes);
     details::LoadRequest request;
     request.fileName = folder.path() + "/" + name;
-    request.source = source;
+    request.source = skalorin::model::DataSource(source);
     NullReporter quiet;
     if (name.endsWith(".log"))
       table = details::BrAnzeigeCSV(request, quiet).table;

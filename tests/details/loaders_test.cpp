@@ -49,7 +49,7 @@ protected:
   LoadRequest request(const QString &path, int source = 0) {
     LoadRequest r;
     r.fileName = path;
-    r.source = source;
+    r.source = skalorin::model::DataSource(source);
     r.flightKey = "7";
     r.outFormatText = "KML";
     return r;
