@@ -230,6 +230,21 @@ TEST_F(FolderTest, TypedFolderThatDoesNotExistOnlyDisablesArchive) {
   EXPECT_TRUE(f.btnArchive->isEnabled());
 }
 
+// A dropped path whose folder cannot be opened names a Breeze log; the folder still listed stays a
+// ground station's: its flights keep their sources.
+TEST_F(FolderTest, APathThatOpensNoFolderLeavesTheOpenFoldersFamily) {
+  FlightLogFolder logs;
+  TForm1 &f = open({logs.folder()});
+  ASSERT_EQ(f.folderState().V_TYPE, 5);
+  f.FormDropFiles({"/nowhere/at/all/17.log"});
+  EXPECT_EQ(f.lbFlights->count(), 3);
+  EXPECT_EQ(f.folderState().V_TYPE, 5);
+  f.pcMain->setCurrentWidget(f.tabDetails);
+  f.lbFlights->setCurrentRow(1);
+  f.lbFlightsClick();
+  EXPECT_TRUE(f.rgQuelle->isEnabled());
+}
+
 TEST_F(FolderTest, FolderDialogDropAndHistory) {
   FlightLogFolder logs;
   LogFolder breeze;
