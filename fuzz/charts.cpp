@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   charts::AnalyseInput a;
   a.firstRow = 1 + pick % 5;
   a.count = 5;
-  a.source = int(request.source);
+  a.source = request.source;
   a.vehicleType = (pick & 1) ? 90 : kTypes[pick & 7];
   charts::Analyse(loaded.table, a);
   return 0;

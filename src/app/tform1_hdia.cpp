@@ -293,7 +293,7 @@ void TForm1::Analyse() {
   charts::AnalyseInput in;
   in.firstRow = speDataPoint->value();
   in.count = tabData->speNumPoints->value();
-  in.source = rgQuelle->itemIndex();
+  in.source = model::DataSource(rgQuelle->itemIndex());
   in.vehicleType = folderState().V_TYPE;
   in.speedUnit = model::SpeedUnit(tabData->rgSpeedUnit->itemIndex());
   in.cutBegin = CUTB;

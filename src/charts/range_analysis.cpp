@@ -134,13 +134,13 @@ AnalyseResult Analyse(const details::DetailsTable &table, const AnalyseInput &in
   const Range range{table, in.firstRow, last, tn - t0, in.speedUnit};
   QString out;
   switch (in.source) {
-  case 0:
+  case model::DataSource::Telemetry:
     out = analyseKopter(range, in.vehicleType);
     break;
-  case 1:
+  case model::DataSource::RemoteGps:
     out = analyseST10(range);
     break;
-  case 2:
+  case model::DataSource::Remote:
     out = analyseFunk(range, in.vehicleType);
     break;
   default:

@@ -18,7 +18,7 @@ namespace skalorin::charts {
 struct AnalyseInput {
   int firstRow = 1;                // speDataPoint
   int count = 20;                  // speNumPoints
-  int source = 0;                  // rgQuelle: 0 telemetry, 1 ground-station GPS, 2 radio channels, 3 sensor
+  model::DataSource source = model::DataSource::Telemetry; // rgQuelle
   int vehicleType = 5;             // V_TYPE
   model::SpeedUnit speedUnit = model::SpeedUnit::MetresPerSecond; // rgSpeedUnit
   double cutBegin = 0, cutEnd = 0; // CUTB, CUTE before the run

@@ -47,7 +47,7 @@ QString Message(const details::DetailsTable &t, int first, int count, int source
   AnalyseInput in;
   in.firstRow = first;
   in.count = count;
-  in.source = source;
+  in.source = skalorin::model::DataSource(source);
   in.vehicleType = type;
   in.speedUnit = skalorin::model::SpeedUnit(unit);
   return charts::Analyse(t, in).message;
