@@ -21,9 +21,9 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {TableKind::Telemetry, 0, 5, 22},  {TableKind::Telemetry, 0, 10, 26}, {TableKind::Telemetry, 0, 1, 22},
-    {TableKind::RemoteGPS, 1, 5, 8},   {TableKind::Remote, 2, 10, 13},    {TableKind::Breeze, 0, 90, 23},
-    {TableKind::H501, 0, 91, 20},      {TableKind::PX4CSV, 3, 5, 80},     {TableKind::SensorBin, 3, 5, 105},
+    {TableKind::Telemetry, 0, 5, 22}, {TableKind::Telemetry, 0, 10, 26}, {TableKind::Telemetry, 0, 1, 22},
+    {TableKind::RemoteGPS, 1, 5, 8},  {TableKind::Remote, 2, 10, 13},    {TableKind::Breeze, 0, 90, 23},
+    {TableKind::H501, 0, 91, 20},     {TableKind::PX4CSV, 3, 5, 80},     {TableKind::SensorBin, 3, 5, 105},
     {TableKind::MAVLink, 3, 5, 276},
 };
 
@@ -37,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   auto lines = std::make_shared<model::LineList>(fuzz::bytes(data + 2, size - 2));
   DetailsTable table;
   table.context.kind = k.kind;
-  table.context.source = k.source;
+  table.context.source = skalorin::model::DataSource(k.source);
   table.context.vehicleType = k.vehicleType;
   table.context.fModeColumn = k.vehicleType == 10 ? 19 : 17;
-  table.context.speedUnit = speedUnit;
+  table.context.speedUnit = skalorin::model::SpeedUnit(speedUnit);
   table.context.peakHeight = 10;
   table.context.topSpeed = 20;
   table.context.flightKey = QStringLiteral("2017-05-01_10-11-12");

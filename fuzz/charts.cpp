@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   in.fileName = QStringLiteral("file.csv");
   in.context.vehicleType = kTypes[pick & 7];
   in.context.fModeColumn = 17 + ((pick >> 3) & 3);
-  in.context.settings.speedUnit = (pick >> 5) % 3;
+  in.context.settings.speedUnit = skalorin::model::SpeedUnit((pick >> 5) % 3);
   in.percent = pick & 0x80;
   in.groundHeight = [] { return 200.0; };
   const std::vector<int> rows(std::size_t(lines.size() / 2), 1);
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   out.close();
   details::LoadRequest request;
   request.fileName = file;
-  request.source = (pick >> 1) % 3;
+  request.source = skalorin::model::DataSource((pick >> 1) % 3);
   const details::LoadResult loaded =
       (pick & 1) ? details::BrAnzeigeCSV(request, quiet) : details::AnzeigeCSV(request, quiet);
   charts::AnalyseInput a;

@@ -21,8 +21,8 @@ inline constexpr size_t kRequestBytes = 2;
 inline details::LoadRequest requestFrom(const uint8_t *data, const QString &file) {
   details::LoadRequest r;
   r.fileName = file;
-  r.mode = data[0] & 1;
-  r.source = (data[0] >> 1) % 3;
+  r.mode = skalorin::model::LoadMode(data[0] & 1);
+  r.source = skalorin::model::DataSource((data[0] >> 1) % 3);
   r.cleanHPlus = data[0] & 8;
   r.thunderbird = data[0] & 16;
   r.androidUtc = data[0] & 32;

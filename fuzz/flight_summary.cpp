@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                                  : pick % 3 == 1 ? reports::Family::Breeze
                                                  : reports::Family::H501;
   model::LogSettings settings;
-  settings.speedUnit = (pick >> 2) % 3;
+  settings.speedUnit = skalorin::model::SpeedUnit((pick >> 2) % 3);
   settings.cleanHPlus = pick & 0x10;
   settings.simulator = pick & 0x20;
   settings.thunderbird = pick & 0x40;

@@ -15,7 +15,7 @@ namespace skalorin::fuzz {
 // Settings from one byte: speed unit, H Plus cleaning, the Thunderbird option.
 inline model::LogSettings settingsFrom(uint8_t b) {
   model::LogSettings s;
-  s.speedUnit = b % 3;
+  s.speedUnit = skalorin::model::SpeedUnit(b % 3);
   s.cleanHPlus = b & 4;
   s.thunderbird = b & 8;
   return s;

@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     return 0;
   DetailsTable table;
   table.context.kind = k.kind;
-  table.context.source = k.source;
+  table.context.source = skalorin::model::DataSource(k.source);
   table.context.vehicleType = k.vehicleType;
   table.context.fModeColumn = k.vehicleType == 10 ? 19 : 17;
-  table.context.speedUnit = data[1] % 3;
+  table.context.speedUnit = skalorin::model::SpeedUnit(data[1] % 3);
   table.context.cleanHPlus = data[1] & 4;
   for (int c = 0; c < k.columns; ++c)
     table.header << QStringLiteral("error_h%1").arg(c);

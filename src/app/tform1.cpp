@@ -275,10 +275,9 @@ void TForm1::PlaceSpeedButton(QWidget *button, QWidget *combo) {
 
 void TForm1::FormCreate() {
   // 1. Shared state.
-  V_TYPE = 5;
+  folder_ = FolderState();
+  folder_.TOPP.flights.resize(4);
   tabDetails->ResetCutMarks();
-  TOPP.assign(4, {});
-  KPATH = QStringLiteral("Telemetry/");
 
   // 2. The log starts with the program's block header; its colours are those of its surroundings.
   AppLog->clear();
@@ -323,7 +322,6 @@ void TForm1::FormCreate() {
   tabConvert->tbrDistWP->selEnd = tabConvert->tbrDistWP->position();
 
   // 9. Numbers are read and written without the process locale: nothing process-wide is changed.
-  TEND = 0;
   rgQuelle->setItemIndex(0);
 
   // 10. Tables.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/desktop.h"
+#include "app/folder_state.h"
 #include "model/clock.h"
 #include "model/reporter.h"
 
@@ -34,6 +35,10 @@ class OverviewModel;
 namespace skalorin::model {
 struct UserSettings;
 } // namespace skalorin::model
+namespace skalorin::flightlog {
+struct LogFamily;
+struct OpenedFolder;
+} // namespace skalorin::flightlog
 
 namespace skalorin::app {
 
@@ -83,10 +88,16 @@ public:
   void logLines(const std::shared_ptr<const LogLines> &lines) override;
 
   // --- State of the window (start values given at creation) ---
-  quint8 V_TYPE = 5;                               // vehicle-type code of the open folder
-  QString KPATH;                                   // telemetry subfolder with trailing "/"
-  std::vector<std::array<qint32, 7>> TOPP;         // per-flight table positions and warning bits
-  double TEND = 0;                                 // end time of the last flight summarised
+  // The open log folder as its opening left it (V_TYPE, KPATH, layout, TEND), and its flights' table
+  // positions, which the displays keep current.
+  const FolderState &folderState() const { return folder_; }
+  TablePositions &TOPP() { return folder_.TOPP; }
+  // The type a shown flight's own file turned out to be (a details load, the height chart): it
+  // stays the folder's type until the next opening.
+  void takeFileVehicleType(int vehicleType);
+  // A folder as its opening found it becomes the open folder: its state replaces the one before
+  // whole, the flight list and the overview show its flights (CheckNumTurns opens through it).
+  void showOpenedFolder(flightlog::OpenedFolder opened);
   std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
   bool INITDONE = false;                           // the first show has run
   int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
@@ -230,8 +241,6 @@ public:
   Qt::SortOrder overviewSortOrder_ =
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
 
-  int folderLayout = 0;  // layout of the open folder (flightlog::Layout), 0 when none
-  double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
   // Injectable for tests: a question to confirm (title, text) -> true for yes.
   std::function<bool(const QString &, const QString &)> confirmDialog;
 
@@ -305,9 +314,8 @@ private:
   void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
 
   // Flight display helpers.
-  enum class Family { Yuneec, Breeze, H501 };
   void connectDisplay();
-  void AnzeigeFamily(Family family);
+  void AnzeigeFamily(const flightlog::LogFamily &family);
   void showMavlinkFlight(bool mantisQ);
   void clearFirmwareColumn();
   int pageChosenByUser_ = -1;
@@ -318,6 +326,10 @@ private:
   MavlinkTools *mavlinkTools_ = nullptr;
   FirmwareTable *firmwareTable_ = nullptr;
   ConvertCommand *convertCommand_ = nullptr;
+  // The folder opened last; replaced whole by the next opening.
+  FolderState folder_;
+  void exploreFolder(const QString &folder);
+
   std::unique_ptr<Desktop> desktop_;
   QStringList arguments_;
   QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due

@@ -6,6 +6,7 @@
 #include "app/pages/firmware_table.h"
 #include "app/pages/hdia_page.h"
 #include "app/pages/mavlink_tools.h"
+#include "app/pages/page_ids.h"
 #include "app/pages/quick_page.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/sensor_plus_view.h"
@@ -17,8 +18,10 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "details/details_load.h"
+#include "flightlog/family.h"
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
+#include "model/choices.h"
 #include "views/details_model.h"
 
 #include <QAction>
@@ -72,16 +75,12 @@ void TForm1::lbFlightsClick() {
   tabDetails->FreigabeCut(false); // the cut controls show no span
   tabDetails->resetTimePosition();
   markSelectedFlightInOverview();
-  if (V_TYPE == 11)
-    ShowMQ();
-  else if (V_TYPE == 12)
-    ShowH520();
-  else
-    Anzeige();
+  showSelectedFlight();
 }
 
 void TForm1::Anzeige() {
-  if (V_TYPE == 11 || V_TYPE == 12)
+  const flightlog::LogFamily &family = flightlog::FamilyOf(folderState().V_TYPE);
+  if (family.mavlink)
     return;
   pushCopterText();
   AppLogTimeStamp(QString());
@@ -92,29 +91,24 @@ void TForm1::Anzeige() {
   if (lbFlights->count() == 0)
     return;
   lbFlightsTag = lbFlights->currentRow();
-  switch (rgQuelle->itemIndex()) {
-  case 0:
-  case 1:
+  switch (model::DataSource(rgQuelle->itemIndex())) {
+  case model::DataSource::Telemetry:
+  case model::DataSource::RemoteGps:
     ResetSensorEnv();
     break;
-  case 2:
+  case model::DataSource::Remote:
     ResetSensorEnv();
     mnGoogleMap->setEnabled(false); // the radio channels have no position
     mnOSM->setEnabled(false);
     break;
-  case 3:
+  case model::DataSource::Sensor:
     SetSensorEnv();
     break;
   default:
     break;
   }
   tabAnalyze3->setEditSources();
-  if (V_TYPE == 90)
-    AnzeigeFamily(Family::Breeze);
-  else if (V_TYPE == 91)
-    AnzeigeFamily(Family::H501);
-  else
-    AnzeigeFamily(Family::Yuneec);
+  AnzeigeFamily(family);
   const bool sourceFree = rgQuelle->isEnabled();
   tabData->cbxProfiles->setEnabled(sourceFree);
   mnMainStart->setEnabled(sourceFree);
@@ -125,32 +119,28 @@ void TForm1::Anzeige() {
 }
 
 // The family dispatchers: set the source chooser, then fill the active page.
-void TForm1::AnzeigeFamily(Family family) {
-  if (family == Family::Breeze) {
+void TForm1::AnzeigeFamily(const flightlog::LogFamily &family) {
+  if (!family.sourceChooserFree)
     rgQuelle->setItemIndex(0);
-    rgQuelle->setEnabled(false);
-  } else {
-    rgQuelle->setEnabled(true);
-  }
-  switch (pcMain->currentIndex()) {
-  case 0:
+  rgQuelle->setEnabled(family.sourceChooserFree);
+  switch (Page(pcMain->currentIndex())) {
+  case Page::Overview:
     // The stored top row counts the flights from 1, the scroll bar from 0.
-    if (!TOPP.empty())
-      tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, TOPP[0][4] - 1));
+    tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, folderState().TOPP.overviewTopRow - 1));
     break;
-  case 1:
+  case Page::Details:
     tabDetails->showFlight(chosenFlight());
     break;
-  case 2:
+  case Page::Hdia:
     tabHdia->showFlight(chosenFlight());
     break;
-  case 3:
+  case Page::Analyze3:
     tabAnalyze3->showFlight(chosenFlight());
     break;
-  case 5:
-    if (family == Family::Yuneec)
+  case Page::Settings:
+    if (family.settingsLines == flightlog::SettingsLines::Firmware)
       firmwareTable_->FirmwareLesen();
-    else if (family == Family::Breeze)
+    else if (family.settingsLines == flightlog::SettingsLines::Platform)
       firmwareTable_->PlatformLesen();
     break;
   default:
@@ -182,7 +172,8 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   tabAnalyze3->clear();
   const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
   const QString key = currentFlightKey();
-  const QString file = mantisQ ? flightlog::MantisQFile(dir, key) : flightlog::H520File(dir, key);
+  const flightlog::LogFamily &family = flightlog::FamilyOf(mantisQ ? model::kVtMantisQ : model::kVtH520);
+  const QString file = family.logFile(dir, folderState().KPATH, key);
   if (!QFileInfo::exists(file))
     return;
   status(5, file);
@@ -220,22 +211,22 @@ void TForm1::pcMainChange() {
   tabScan->rgVehicleType->setEnabled(tabScan->cbVehicleType->isChecked());
   cbxSearch->setEnabled(false);
   EnableMultiSelect();
-  const int page = pcMain->currentIndex();
+  const Page page = Page(pcMain->currentIndex());
   switch (page) {
-  case 1:
+  case Page::Details:
     cbxSearch->setEnabled(true);
     gridOverviewTag = 1;
     Anzeige();
     break;
-  case 2:
-  case 3:
-    gridOverviewTag = page;
+  case Page::Hdia:
+  case Page::Analyze3:
+    gridOverviewTag = int(page);
     Anzeige();
     break;
-  case 4:
+  case Page::Scan:
     cbxSearch->setEnabled(true);
     break;
-  case 5:
+  case Page::Settings:
     Anzeige();
     break;
   default:
@@ -244,9 +235,10 @@ void TForm1::pcMainChange() {
 }
 
 void TForm1::rgQuelleClick() {
-  if (V_TYPE == 11 || V_TYPE == 12)
+  const flightlog::LogFamily &family = flightlog::FamilyOf(folderState().V_TYPE);
+  if (family.mavlink)
     return;
-  if (V_TYPE == 10 && rgQuelle->itemIndex() == 3) {
+  if (family.px4Sensor && rgQuelle->itemIndex() == int(model::DataSource::Sensor)) {
     mavlinkTools_->OpenSensorPlus();
     return;
   }
@@ -299,11 +291,11 @@ void TForm1::pushCopterText() {
 ShownFlight TForm1::chosenFlight() const {
   ShownFlight flight;
   flight.folder = flightlog::WithDelimiter(cbxLogDir->text());
-  flight.kpath = KPATH;
+  flight.kpath = folderState().KPATH;
   flight.key = currentFlightKey();
   flight.index = lbFlights->currentRow();
   flight.source = rgQuelle->itemIndex();
-  flight.vehicleType = V_TYPE;
+  flight.vehicleType = folderState().V_TYPE;
   return flight;
 }
 

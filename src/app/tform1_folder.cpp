@@ -1,5 +1,6 @@
 #include "app/form_helpers.h"
 #include "app/off_window.h"
+#include "app/pages/page_ids.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -11,9 +12,11 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "flightlog/dialog_folder.h"
+#include "flightlog/family.h"
 #include "flightlog/folder_probe.h"
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
+#include "flightlog/open_folder.h"
 #include "flightlog/overview.h"
 #include "model/user_settings.h"
 #include "model/vehicle_type.h"
@@ -57,7 +60,6 @@ namespace skalorin::app {
 
 namespace {
 
-constexpr int kSettingsPage = 5, kAppLogPage = 6;
 constexpr int kOverviewFitSample = 200; // flight rows the column widths are fitted to
 constexpr int kMinKeyColumnWidth = 80;
 constexpr int kFolderTypingPauseMs = 500; // a pause in typing this long opens the typed folder
@@ -187,8 +189,7 @@ model::LogSettings CurrentSettings(const TForm1 &f) {
 
 QString TForm1::GetFlightLogDir(const QString &path) {
   const flightlog::LogDirChoice choice = flightlog::GetFlightLogDir(path);
-  if (choice.vehicleType != 0)
-    V_TYPE = quint8(choice.vehicleType);
+  // The type the path tells is the caption's only: the opening of the folder finds the folder's.
   if (choice.vehicleType == model::kVtTyphoonHPlus) {
     StaticText1->setText(yun_defs::VTypeToStr(model::kVtTyphoonHPlus));
     SetText(cbxText, StaticText1->text());
@@ -217,10 +218,6 @@ void TForm1::SelDirAct(const QString &flightName) {
   btnArchive->setEnabled(true);
   status(5, DEFAULTSTATUS);
   rgQuelle->setItemIndex(0);
-  model::LogContext context;
-  context.settings = CurrentSettings(*this);
-  model::GetDefVT(context);
-  V_TYPE = quint8(context.vehicleType);
   try {
     // Folders of the history that are gone disappear.
     QStringList history = cbxLogDir->items();
@@ -242,14 +239,15 @@ void TForm1::SelDirAct(const QString &flightName) {
       if (!folderTyped_)
         SetText(cbxLogDir, flightlog::WithoutDelimiter(folder));
       PushHistory(cbxLogDir, flightlog::WithoutDelimiter(folder), HistoryLength(*this));
-      if (pcMain->currentIndex() == kSettingsPage || pcMain->currentIndex() == kAppLogPage)
-        pcMain->setCurrentIndex(0);
+      if (const Page page = Page(pcMain->currentIndex()); page == Page::Settings || page == Page::AppLog)
+        pcMain->setCurrentIndex(int(Page::Overview));
       {
         // The program chooses the flight: no handler of the user's choice runs.
         const QSignalBlocker block(lbFlights);
         lbFlights->setCurrentRow(-1);
         if (!flightName.isEmpty()) {
-          const QString key = flightlog::FlightKeyFromFileName(QFileInfo(flightName).fileName(), V_TYPE);
+          const QString key =
+              flightlog::FlightKeyFromFileName(QFileInfo(flightName).fileName(), folder_.V_TYPE);
           const QList<QListWidgetItem *> found = lbFlights->findItems(key, Qt::MatchExactly);
           if (!key.isEmpty() && !found.isEmpty())
             lbFlights->setCurrentItem(found.constFirst());
@@ -267,80 +265,67 @@ void TForm1::SelDirAct(const QString &flightName) {
 
 int TForm1::CheckNumTurns(const QString &folder) {
   const model::LogSettings settings = CurrentSettings(*this);
-  KPATH = flightlog::kTelemetryPath;
-  model::LogContext context;
-  context.settings = settings;
-  if (model::GetDefVT(context))
-    StaticText1->setText(CAPTHUNDER);
-  V_TYPE = quint8(context.vehicleType);
   {
     const QSignalBlocker block(lbFlights);
     lbFlights->clear();
   }
   btnArchive->setEnabled(true);
   tabScan->btnScanErr->setEnabled(true);
-  TEND = 0;
-  // The positions start again, but their table never shrinks under a details table still open.
-  TOPP.assign(std::max<std::size_t>(2, TOPP.size()), {});
-  folderLayout = 0;
-  folderTEND = 0;
-
-  flightlog::FolderProbe probe = flightlog::CheckNumTurns(folder, context.vehicleType, *this);
-  const int n = probe.count();
-  if (n == 0) {
-    clearFolderTables();
-    return 0;
+  flightlog::OpenedFolder opened;
+  {
+    const BusyCursor busy;
+    opened = RunOffWindow(*this, [&](Reporter &r) { return flightlog::OpenFolder(folder, settings, r); });
   }
-  V_TYPE = quint8(probe.vehicleType);
-  KPATH = probe.kpath;
-  folderLayout = int(probe.layout);
+  showOpenedFolder(std::move(opened));
+  return lbFlights->count();
+}
+
+void TForm1::showOpenedFolder(flightlog::OpenedFolder opened) {
+  if (opened.thunderbird)
+    StaticText1->setText(CAPTHUNDER);
+  const int n = opened.count();
+  FolderState state;
+  state.V_TYPE = quint8(opened.vehicleType());
+  state.KPATH = opened.kpath();
+  state.layout = opened.probe.layout;
+  state.TEND = opened.TEND;
+  // The positions start again, but their table never shrinks under a details table still open.
+  state.TOPP.flights.resize(std::max({std::size_t(2), std::size_t(n), folder_.TOPP.flights.size()}));
+  for (std::size_t i = 0; i < opened.warnBits.size(); ++i)
+    state.TOPP.flights[i].warnBits = opened.warnBits[i];
+  folder_ = std::move(state);
   {
     const QSignalBlocker block(lbFlights);
-    lbFlights->addItems(probe.keys);
+    lbFlights->clear();
+    lbFlights->addItems(opened.probe.keys);
   }
-  // The overview lists the flights in the list's own order.
-  for (int i = 0; i < n; ++i)
-    probe.keys[i] = lbFlights->item(i)->text();
-  if (probe.resetsShownFlight())
+  if (n == 0) {
+    clearFolderTables();
+    return;
+  }
+  if (opened.probe.resetsShownFlight())
     lbFlightsTag = -1;
-  if (!probe.allowsArchiveAndScan()) {
+  if (!opened.probe.allowsArchiveAndScan()) {
     btnArchive->setEnabled(false);
     tabScan->btnScanErr->setEnabled(false);
   }
-  StaticText1->setText(yun_defs::VTypeToStr(V_TYPE));
+  StaticText1->setText(yun_defs::VTypeToStr(folder_.V_TYPE));
   SetText(cbxText, StaticText1->text());
   PushHistory(cbxText, HistoryLength(*this));
-  TOPP.assign(std::max(std::size_t(n), TOPP.size()), {});
-  btnFlugBuchTag = 0;
-
-  // The list keeps its own order; the warning bits of a flight are found by its key.
-  QHash<QString, int> flightIndex;
-  for (int i = lbFlights->count() - 1; i >= 0; --i)
-    flightIndex.insert(lbFlights->item(i)->text(), i);
-  flightlog::Overview overview;
-  {
-    const BusyCursor busy;
-    overview = RunOffWindow(
-        *this, [&](Reporter &r) { return flightlog::BuildOverview(folder, probe, settings, r); });
-  }
-  for (const flightlog::OverviewRow &row : overview.rows)
-    if (const int i = flightIndex.value(row.cells[0], -1); i >= 0)
-      TOPP[std::size_t(i)][6] |= qint32(row.warnBits);
-  btnFlugBuchTag = overview.realFlights;
-  if (overview.hasTotals) {
-    TEND = overview.lastEnd;
-    folderTEND = TEND;
+  btnFlugBuchTag = opened.overview.realFlights;
+  if (opened.overview.hasTotals)
     tabDetails->resetTimePosition();
-    for (const QString &line : flightlog::OverviewDump(overview))
-      log(line);
-  }
 
+  // The overview's warning colours are those of the flight with the row's key.
+  QHash<QString, int> flightIndex;
+  for (int i = n - 1; i >= 0; --i)
+    flightIndex.insert(opened.probe.keys[i], i);
   QTableView *grid = tabOverview->gridOverview;
   setOverviewModel(new views::OverviewModel(
-      std::move(overview), V_TYPE, settings,
+      std::move(opened.overview), folder_.V_TYPE, CurrentSettings(*this),
       [this, flightIndex](const QString &key) {
-        const int i = flightIndex.value(key, -1);
-        return i >= 0 && std::size_t(i) < TOPP.size() ? quint32(TOPP[std::size_t(i)][6]) : 0u;
+        const FlightPositions *flight = folder_.TOPP.at(flightIndex.value(key, -1));
+        return flight ? flight->warnBits : 0u;
       },
       grid));
   grid->setCurrentIndex(overviewModel->index(0, 1));
@@ -350,7 +335,10 @@ int TForm1::CheckNumTurns(const QString &folder) {
   grid->setColumnWidth(0, std::max(grid->columnWidth(0), kMinKeyColumnWidth));
   const QSignalBlocker block(lbFlights);
   lbFlights->setCurrentRow(0);
-  return n;
+}
+
+void TForm1::takeFileVehicleType(int vehicleType) {
+  folder_.V_TYPE = quint8(vehicleType);
 }
 
 // A folder without flights shows nothing of the folder shown before: no overview rows, no details
@@ -359,7 +347,7 @@ void TForm1::clearFolderTables() {
   lbFlightsTag = -1;
   flightlog::Overview empty;
   empty.header = flightlog::OverviewHeader();
-  setOverviewModel(new views::OverviewModel(std::move(empty), V_TYPE, CurrentSettings(*this), {},
+  setOverviewModel(new views::OverviewModel(std::move(empty), folder_.V_TYPE, CurrentSettings(*this), {},
                                             tabOverview->gridOverview));
   tabDetails->clear();
   for (int panel : {0, 1, 3, 4})
@@ -379,12 +367,17 @@ void TForm1::setOverviewModel(views::OverviewModel *model) {
 }
 
 void TForm1::showSelectedFlight() {
-  if (V_TYPE == model::kVtMantisQ)
+  switch (flightlog::FamilyOf(folder_.V_TYPE).id) {
+  case flightlog::Family::MantisQ:
     ShowMQ();
-  else if (V_TYPE == model::kVtH520)
+    break;
+  case flightlog::Family::H520:
     ShowH520();
-  else
+    break;
+  default:
     Anzeige();
+    break;
+  }
 }
 
 void TForm1::markSelectedFlightInOverview() {
@@ -408,8 +401,8 @@ void TForm1::markSelectedFlightInOverview() {
 void TForm1::SelDirSet() {
   status(5, CAPSELDIR);
   log(CAPSELDIR);
-  const QString chosen = selectDirectoryDialog(
-      CAPSELDIR, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
+  const QString chosen = desktop().chooseFolder(
+      this, CAPSELDIR, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
   if (chosen.isEmpty())
     return;
   SetText(cbxLogDir, chosen);
@@ -419,8 +412,8 @@ void TForm1::SelDirSet() {
 void TForm1::SelDirProt() {
   status(5, CAPSELPROT);
   log(CAPSELPROT);
-  const QString chosen = selectDirectoryDialog(
-      CAPSELPROT, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
+  const QString chosen = desktop().chooseFolder(
+      this, CAPSELPROT, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
   if (!chosen.isEmpty())
     SetText(tabScan->cbxScanDir, chosen);
 }
@@ -435,13 +428,8 @@ void TForm1::FormDropFiles(const QStringList &paths) {
 }
 
 void TForm1::connectFolder() {
-  selectDirectoryDialog = [this](const QString &title, const QString &start) {
-    return QFileDialog::getExistingDirectory(this, title, start);
-  };
-  openInFileBrowser = [this](const QString &folder) {
-    openOrShowUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
-  };
-  auto explore = [this](const QString &folder) { openInFileBrowser(folder); };
+  openInFileBrowser = [this](const QString &folder) { exploreFolder(folder); };
+  auto explore = [this](const QString &folder) { exploreFolder(folder); };
 
   // The history is offered in a list below the box, never written into the text: what the user types
   // stays exactly as typed.
@@ -472,9 +460,8 @@ void TForm1::connectFolder() {
   connect(mnSelDirLog, &QAction::triggered, this, &TForm1::SelDirSet);
   connect(tabScan->sbtnScanDir, &QToolButton::clicked, this, &TForm1::SelDirProt);
   connect(mnSelDirRec, &QAction::triggered, this, &TForm1::SelDirProt);
-  connect(mnExploreLog, &QAction::triggered, this, [this] { openInFileBrowser(cbxLogDir->text()); });
-  connect(mnExploreRec, &QAction::triggered, this,
-          [this] { openInFileBrowser(tabScan->cbxScanDir->text()); });
+  connect(mnExploreLog, &QAction::triggered, this, [this] { exploreFolder(cbxLogDir->text()); });
+  connect(mnExploreRec, &QAction::triggered, this, [this] { exploreFolder(tabScan->cbxScanDir->text()); });
 
   auto *events = new FolderEvents(this, explore);
   installEventFilter(events);
@@ -498,14 +485,16 @@ void TForm1::connectFolder() {
   connect(grid, &QTableView::doubleClicked, this, [this] {
     if (lbFlights->count() == 0)
       return;
-    if (V_TYPE != model::kVtMantisQ && V_TYPE != model::kVtH520)
+    if (!flightlog::FamilyOf(folder_.V_TYPE).mavlink)
       pcMain->setCurrentIndex(gridOverviewTag);
     showSelectedFlight();
   });
-  connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
-    if (!TOPP.empty())
-      TOPP[0][4] = top + 1;
-  });
+  connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this](int top) { folder_.TOPP.overviewTopRow = top + 1; });
+}
+
+void TForm1::exploreFolder(const QString &folder) {
+  openOrShowUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
 }
 
 void TForm1::openFirstFolder() {

@@ -168,8 +168,8 @@ bool strictInt(QByteArrayView text, int &value) {
 }
 
 // Peak and ground lines of the title, in metres or feet.
-void addPeakTitle(HeightProfile &p, int speedUnit) {
-  const bool feet = speedUnit == 2;
+void addPeakTitle(HeightProfile &p, model::SpeedUnit speedUnit) {
+  const bool feet = speedUnit == model::SpeedUnit::MilesPerHour;
   const QString unit = feet ? QStringLiteral("ft") : QStringLiteral("m");
   auto value = [feet](double metres) { return feet ? metres / model::kMetresPerFoot : metres; };
   p.title << QString::fromUtf8(RSGIPFEL) + QStringLiteral(": ") + model::Format("%f", {value(p.peak)}) + unit;
@@ -233,7 +233,7 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
   p.fModeColumn = ctx.fModeColumn;
   const int tag = ctx.fModeColumn;
   const bool thunder = ctx.vehicleType == model::kVtThunderbird;
-  const int speedUnit = ctx.settings.speedUnit;
+  const model::SpeedUnit speedUnit = ctx.settings.speedUnit;
 
   if (thunder) {
     p.ground = in.groundHeight ? in.groundHeight() : 0;
@@ -302,7 +302,7 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
     p.title << yun_defs::RSNOGPS.toString();
   }
   if (thunder && p.ground != 0) {
-    const bool feet = speedUnit == 2;
+    const bool feet = speedUnit == model::SpeedUnit::MilesPerHour;
     p.title << QString::fromUtf8(RSABSGCS) + QStringLiteral(": ") +
                    model::Format("%f", {feet ? p.ground / model::kMetresPerFoot : p.ground}) +
                    (feet ? QStringLiteral("ft") : QStringLiteral("m"));

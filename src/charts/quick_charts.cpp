@@ -1,5 +1,6 @@
 #include "charts/quick_charts.h"
 
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "model/datetime.h"
 #include "model/log_formats.h"
@@ -82,10 +83,11 @@ std::vector<QByteArray> firstLines(const QString &path, int count) {
 
 Profile ProfileFor(int vehicleType, int index, const QStringList &telemetryHeader) {
   Profile p;
-  if (vehicleType == model::kVtMantisQ || vehicleType == model::kVtH520)
+  const flightlog::LogFamily &family = flightlog::FamilyOf(vehicleType);
+  if (family.mavlink)
     return p;
-  if (vehicleType == model::kVtBreeze || vehicleType == model::kVtH501) {
-    const bool breeze = vehicleType == model::kVtBreeze;
+  if (family.id == flightlog::Family::Breeze || family.id == flightlog::Family::H501) {
+    const bool breeze = family.id == flightlog::Family::Breeze;
     p.setsColumns = true;
     p.columns = breeze ? std::array<QString, 3>{"pitch", "roll", "yaw"}
                        : std::array<QString, 3>{"Heading", "Roll", "Pitch"};
@@ -113,9 +115,10 @@ Profile ProfileFor(int vehicleType, int index, const QStringList &telemetryHeade
 }
 
 int EditSourceForFamily(int vehicleType, int source) {
-  if (vehicleType == model::kVtBreeze)
+  const flightlog::Family family = flightlog::FamilyOf(vehicleType).id;
+  if (family == flightlog::Family::Breeze)
     return kQuickBreeze;
-  if (vehicleType == model::kVtH501)
+  if (family == flightlog::Family::H501)
     return kQuickH501;
   if (source == kQuickTelemetry || source == kQuickRemoteGPS || source == kQuickRemote)
     return source;
@@ -152,7 +155,7 @@ QuickSeries SchnellSeries(const model::LineList &lines, const QString &column, i
   const bool latLon = column.startsWith(QLatin1String("lat"), Qt::CaseInsensitive) ||
                       column.startsWith(QLatin1String("lon"), Qt::CaseInsensitive);
   const int tag = ctx.fModeColumn;
-  const int speedUnit = ctx.settings.speedUnit;
+  const model::SpeedUnit speedUnit = ctx.settings.speedUnit;
   const int timeSelector = source == kQuickBreeze ? model::kVtBreeze
                            : source == kQuickH501 ? model::kVtH501
                                                   : ctx.vehicleType;

@@ -25,7 +25,7 @@ struct Range {
   const details::DetailsTable &table;
   int first, last;
   double span; // days
-  int speedUnit;
+  model::SpeedUnit speedUnit;
   QByteArrayView at(int row, int column) const { return table.field(row, column); }
 };
 
@@ -134,13 +134,13 @@ AnalyseResult Analyse(const details::DetailsTable &table, const AnalyseInput &in
   const Range range{table, in.firstRow, last, tn - t0, in.speedUnit};
   QString out;
   switch (in.source) {
-  case 0:
+  case model::DataSource::Telemetry:
     out = analyseKopter(range, in.vehicleType);
     break;
-  case 1:
+  case model::DataSource::RemoteGps:
     out = analyseST10(range);
     break;
-  case 2:
+  case model::DataSource::Remote:
     out = analyseFunk(range, in.vehicleType);
     break;
   default:

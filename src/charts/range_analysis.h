@@ -4,6 +4,7 @@
 // the first position and the speed over it, climb or sink, the ground station's height, or the range
 // of the stick positions, by data source and log family.
 
+#include "model/choices.h"
 #include "model/datetime.h"
 
 #include <QString>
@@ -15,12 +16,12 @@ class DetailsTable;
 namespace skalorin::charts {
 
 struct AnalyseInput {
-  int firstRow = 1;                // speDataPoint
-  int count = 20;                  // speNumPoints
-  int source = 0;                  // rgQuelle: 0 telemetry, 1 ground-station GPS, 2 radio channels, 3 sensor
-  int vehicleType = 5;             // V_TYPE
-  int speedUnit = 0;               // rgSpeedUnit
-  double cutBegin = 0, cutEnd = 0; // CUTB, CUTE before the run
+  int firstRow = 1;                                               // speDataPoint
+  int count = 20;                                                 // speNumPoints
+  model::DataSource source = model::DataSource::Telemetry;        // rgQuelle
+  int vehicleType = 5;                                            // V_TYPE
+  model::SpeedUnit speedUnit = model::SpeedUnit::MetresPerSecond; // rgSpeedUnit
+  double cutBegin = 0, cutEnd = 0;                                // CUTB, CUTE before the run
 };
 
 struct AnalyseResult {

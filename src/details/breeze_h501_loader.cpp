@@ -63,7 +63,7 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
 
   TableContext context;
   context.kind = rules.kind;
-  context.source = 0;
+  context.source = model::DataSource::Telemetry;
   context.vehicleType = rules.vehicleType;
   context.fModeColumn = request.fModeColumn;
   context.flightKey = request.flightKey;
@@ -105,18 +105,18 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
   table.context = context;
 
   std::vector<int> &rows = table.rows();
-  rows.reserve(size_t(request.mode == 0 ? records : 16));
+  rows.reserve(size_t(request.mode == model::LoadMode::All ? records : 16));
   Position begin, end;
   int endLine = -1; // last record read
   for (int k = rules.headerLine + 1; k < n; ++k) {
     fields.split(lines->line(k), rules.separator);
     if (int(fields.size()) < rules.minFields) {
       reporter.logError(rules.errorTag, yun_defs::RSINVALID.toString() + " " + QString::fromUtf8(text::RSDS));
-      if (request.mode == 0)
+      if (request.mode == model::LoadMode::All)
         rows.push_back(-1);
       continue;
     }
-    if (request.mode == 1) {
+    if (request.mode == model::LoadMode::Filter) {
       if (FilterMatches(filterCell(fields, request.searchColumn), request.searchText))
         rows.push_back(k);
       continue;
@@ -139,7 +139,7 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
     endLine = k;
   }
 
-  if (request.mode == 1) {
+  if (request.mode == model::LoadMode::Filter) {
     finishFilter(result, request, reporter);
     return result;
   }

@@ -45,7 +45,7 @@ struct Cell {
   int col, row;
   QByteArrayView value; // the painted cell, read once
   QByteArrayView text() const { return value; }
-  bool mph() const { return ctx.speedUnit == 2; }
+  bool mph() const { return ctx.speedUnit == model::SpeedUnit::MilesPerHour; }
 };
 
 CellColor ColorSensorTable80(const Cell &c) {
@@ -87,7 +87,8 @@ CellColor ColorTimeGap(const Cell &c) {
   const double before = model::ZeitToDT(c.cells.field(c.row - 1, 0), vtype, c.ctx.androidUtc);
   // In whole milliseconds, so that a gap of exactly 0.6 s is not taken as longer by rounding.
   const long long gap = std::llround((now - before) * model::kMSecsPerDay);
-  const bool slow = vtype == model::kVtBreeze || vtype == model::kVtH501 || c.ctx.source == 1;
+  const bool slow =
+      vtype == model::kVtBreeze || vtype == model::kVtH501 || c.ctx.source == model::DataSource::RemoteGps;
   const long long low = slow ? 2000 : 600, high = slow ? 5000 : 2000;
   CellColor colour;
   if (gap > low)
@@ -348,11 +349,11 @@ CellColor ColorDetailCell(const Cell &c) {
   if (c.col == 0 && c.row >= 2)
     return ColorTimeGap(c);
   switch (c.ctx.source) {
-  case 0:
+  case model::DataSource::Telemetry:
     return ColorKopterCell(c);
-  case 1:
+  case model::DataSource::RemoteGps:
     return ColorRemoteGPSCell(c);
-  case 2:
+  case model::DataSource::Remote:
     return ColorRemoteCell(c);
   default:
     return std::nullopt;

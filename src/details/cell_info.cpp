@@ -16,7 +16,7 @@ namespace skalorin::details {
 namespace hint {
 
 QString ConvertedSpeed(const TableContext &ctx, double metresPerSecond) {
-  if (ctx.speedUnit == 2)
+  if (ctx.speedUnit == model::SpeedUnit::MilesPerHour)
     return model::FormatFloat(u"0.0", metresPerSecond * 2.2369362920544) + QStringLiteral("mph");
   return model::FormatFloat(u"0.0", metresPerSecond * 3.6) + QStringLiteral("km/h");
 }
@@ -67,22 +67,23 @@ QString GetCellInfo(const TableContext &context, const TableCells &cells, int co
 }
 
 QString HeaderHint(const TableContext &context, const TableCells &cells, int column) {
-  if (context.source == 3 || context.kind == TableKind::MAVLink || context.kind == TableKind::SensorBin)
+  if (context.source == model::DataSource::Sensor || context.kind == TableKind::MAVLink ||
+      context.kind == TableKind::SensorBin)
     return cells.headerText(column);
-  if (context.source == 2)
+  if (context.source == model::DataSource::Remote)
     return yun_defs::ChToStr(u"", column);
   return QString::fromUtf8(text::HNTGRID1);
 }
 
 QString CellInfoBySource(const HintCell &cell) {
   switch (cell.ctx.source) {
-  case 0:
+  case model::DataSource::Telemetry:
     return CellInfoTelemetry(cell);
-  case 1:
+  case model::DataSource::RemoteGps:
     return CellInfoRemoteGPS(cell);
-  case 2:
+  case model::DataSource::Remote:
     return CellInfoRemote(cell);
-  case 3:
+  case model::DataSource::Sensor:
     return CellInfoSensor(cell);
   default:
     return {};

@@ -26,7 +26,7 @@ double number(const HintCell &cell) {
 }
 
 bool inMph(const HintCell &cell) {
-  return cell.ctx.speedUnit == 2;
+  return cell.ctx.speedUnit == model::SpeedUnit::MilesPerHour;
 }
 
 model::LogSettings settingsOf(const TableContext &ctx) {

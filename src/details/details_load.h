@@ -1,6 +1,7 @@
 #pragma once
 
 #include "details/details_table.h"
+#include "model/choices.h"
 
 #include <QString>
 #include <optional>
@@ -20,22 +21,22 @@ struct CellPos {
 
 // What a loader reads from the window, passed in explicitly.
 struct LoadRequest {
-  QString fileName;         // full path of the file to show
-  int mode = 0;             // 0 every record, 1 only the records that match the search text
-  int source = 0;           // data source: 0 telemetry, 1 ground-station GPS, 2 radio channels
-  int vehicleType = 5;      // vehicle-type code before the load
-  int fModeColumn = 19;     // flight-mode column before the load
-  QString flightKey;        // flight on display
-  bool thunderbird = false; // the H480 Thunderbird option
-  bool cleanHPlus = true;   // hide the bad records of a Typhoon H Plus
-  bool androidUtc = false;  // mark of the Breeze log loaded last (kept by the other loaders)
-  double timePosition = 0;  // time of day to reopen at (0: none)
-  int savedTopRow = 0;      // top row saved for this flight and source
-  CellPos cellFocus;        // cell focused last in this source
-  int searchColumn = 0;     // column that search and filter look at
-  QString searchText;       // filter text, upper-cased by the caller
-  QString outFormatText;    // the chosen output format, shown in status panel 2
-  int visibleRows = 20;     // rows the table shows at once
+  QString fileName;                            // full path of the file to show
+  model::LoadMode mode = model::LoadMode::All; // every record, or only those that match the search text
+  model::DataSource source = model::DataSource::Telemetry; // the source chooser's choice
+  int vehicleType = 5;                                     // vehicle-type code before the load
+  int fModeColumn = 19;                                    // flight-mode column before the load
+  QString flightKey;                                       // flight on display
+  bool thunderbird = false;                                // the H480 Thunderbird option
+  bool cleanHPlus = true;                                  // hide the bad records of a Typhoon H Plus
+  bool androidUtc = false; // mark of the Breeze log loaded last (kept by the other loaders)
+  double timePosition = 0; // time of day to reopen at (0: none)
+  int savedTopRow = 0;     // top row saved for this flight and source
+  CellPos cellFocus;       // cell focused last in this source
+  int searchColumn = 0;    // column that search and filter look at
+  QString searchText;      // filter text, upper-cased by the caller
+  QString outFormatText;   // the chosen output format, shown in status panel 2
+  int visibleRows = 20;    // rows the table shows at once
 };
 
 // What a load gives back for the window to show and keep.

@@ -66,7 +66,7 @@ RecordRules rulesOf(const LineSource &lines, const LoadRequest &request) {
   rules.ctx.settings.cleanHPlus = request.cleanHPlus;
   rules.ctx.vehicleType = request.vehicleType;
   rules.ctx.fModeColumn = request.fModeColumn;
-  if (request.source != 0)
+  if (request.source != model::DataSource::Telemetry)
     return rules;
   const model::Fields header(lines.line(0), ',');
   if (header.size() <= model::telemetry::kVehicleType) {
@@ -104,7 +104,7 @@ public:
       next_ = rules_->headerless ? 0 : 1;
       // A row a record, and a record holds its time stamp and six more fields: room that is not
       // used is never touched, so it costs no memory.
-      if (request_.mode == 0)
+      if (request_.mode == model::LoadMode::All)
         scan_.rows.reserve(std::size_t(lines.bytes().size() / 32 + 16));
     }
     if (!rules_->valid)
@@ -118,15 +118,15 @@ public:
 private:
   void record(QByteArrayView line, int k) {
     const model::LogContext &ctx = rules_->ctx;
-    const bool telemetry = request_.source == 0;
+    const bool telemetry = request_.source == model::DataSource::Telemetry;
     std::vector<int> &rows = scan_.rows;
     if (telemetry && ctx.skipsE7Record(line)) {
       // The row stays, empty, so that row r still shows line r.
-      if (request_.mode == 0)
+      if (request_.mode == model::LoadMode::All)
         rows.push_back(-1);
       return;
     }
-    if (request_.mode == 1) {
+    if (request_.mode == model::LoadMode::Filter) {
       fields_.split(line, ',');
       if (fields_.size() < model::telemetry::kMinFields)
         scan_.shortLines.push_back(k);
@@ -139,7 +139,7 @@ private:
     f.reset(line, ',');
     if (!f.has(model::telemetry::kMinFields - 1)) {
       scan_.shortLines.push_back(k);
-      if (request_.mode == 0)
+      if (request_.mode == model::LoadMode::All)
         rows.push_back(-1);
       return;
     }
@@ -163,7 +163,7 @@ private:
           scan_.firstErrorRow = row;
       }
       scan_.endLine = k;
-    } else if (request_.source == 1) {
+    } else if (request_.source == model::DataSource::RemoteGps) {
       if (!scan_.begin && k > 6 && bothNonZero(f.at(1), f.at(2)))
         scan_.begin = std::pair(fieldText(f.at(2)), fieldText(f.at(1)));
       scan_.endLine = k;
@@ -209,7 +209,7 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   scanner.scan(*lines, n, true); // the lines that waited for the rules
   const RecordRules &rules = scanner.rules();
 
-  const bool telemetry = request.source == 0;
+  const bool telemetry = request.source == model::DataSource::Telemetry;
   model::Fields fields;
   fields.split(lines->line(0), ',');
   QStringList headerFields = toStrings(fields);
@@ -247,7 +247,7 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
 
   DetailsTable &table = result.table;
   table = DetailsTable();
-  table.context.kind = kindOfSource(request.source);
+  table.context.kind = kindOfSource(int(request.source));
   table.context.source = request.source;
   table.context.vehicleType = vtype;
   table.context.fModeColumn = tag;
@@ -270,7 +270,7 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   const int endLine = scan.endLine;
 
   result.current = CellPos{clampColumn(table, request.cellFocus.col), clampRow(table, request.cellFocus.row)};
-  if (request.mode == 1) {
+  if (request.mode == model::LoadMode::Filter) {
     finishFilter(result, request, reporter);
     result.current->row = clampRow(table, result.current->row);
     return result;
@@ -285,7 +285,7 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
     result.current = CellPos{result.current->col, row};
     result.cellFocus = result.current;
   }
-  if (request.source != 2) {
+  if (request.source != model::DataSource::Remote) {
     Position end;
     if (endLine >= 0) {
       fields.split(lines->line(endLine), ',');

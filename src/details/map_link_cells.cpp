@@ -32,11 +32,11 @@ std::optional<model::MapColumns> MapColumnsOf(const TableContext &context, const
       return std::nullopt;
     break;
   default:
-    if (context.source != 0 && context.source != 1)
+    if (context.source != model::DataSource::Telemetry && context.source != model::DataSource::RemoteGps)
       return std::nullopt;
     break;
   }
-  return model::MapLinkColumns(cells.columnCount(), context.vehicleType, context.source);
+  return model::MapLinkColumns(cells.columnCount(), context.vehicleType, int(context.source));
 }
 
 std::optional<QUrl> MapLinkOfRow(MapService service, const TableContext &context, const TableCells &cells,
@@ -52,8 +52,9 @@ std::optional<QUrl> MapLinkOfRow(MapService service, const TableContext &context
     return std::nullopt;
   const std::optional<QString> link =
       service == MapService::GoogleMaps
-          ? model::GoogleMapsLinkOfRow(cellsOfRow, cells.columnCount(), context.vehicleType, context.source)
-          : model::OSMLinkOfRow(cellsOfRow, cells.columnCount(), context.vehicleType, context.source);
+          ? model::GoogleMapsLinkOfRow(cellsOfRow, cells.columnCount(), context.vehicleType,
+                                       int(context.source))
+          : model::OSMLinkOfRow(cellsOfRow, cells.columnCount(), context.vehicleType, int(context.source));
   if (!link)
     return std::nullopt;
   QUrl url(*link, QUrl::StrictMode);

@@ -25,7 +25,7 @@ LoadResult AnzeigePX4CSV(const LoadRequest &request, Reporter &reporter) {
   DetailsTable &table = result.table;
   table = DetailsTable::blank(kColumns, 1);
   table.context.kind = TableKind::PX4CSV;
-  table.context.source = 3;
+  table.context.source = model::DataSource::Sensor;
   table.context.fileName = fileName;
 
   auto lines = readLines(fileName, reporter);
@@ -51,7 +51,7 @@ LoadResult AnzeigePX4CSV(const LoadRequest &request, Reporter &reporter) {
   reporter.log(QString::number(records) + " PX4 " + QString::fromUtf8(text::RSMAVLINK) + " " +
                QString::fromUtf8(text::RSDS));
   reporter.log(QString());
-  if (request.mode == 1 && n > 0) {
+  if (request.mode == model::LoadMode::Filter && n > 0) {
     // The filter view keeps the records whose cell in the search column matches the search text.
     std::vector<int> kept;
     for (int r = 1; r < table.rowCount(); ++r)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/choices.h"
+
 #include <QString>
 
 namespace skalorin::details {
@@ -21,16 +23,16 @@ enum class TableKind {
 // table was loaded, so that a later change of the window's state cannot change how an old table reads.
 struct TableContext {
   TableKind kind = TableKind::Empty;
-  int source = 0;           // data source: 0 telemetry, 1 ground-station GPS, 2 radio channels, 3 sensor
-  int vehicleType = 5;      // vehicle-type code of the file
-  int fModeColumn = 19;     // flight-mode column of a telemetry header ("Tag")
-  QString flightKey;        // flight on display
+  model::DataSource source = model::DataSource::Telemetry; // the data source shown
+  int vehicleType = 5;                                     // vehicle-type code of the file
+  int fModeColumn = 19;                                    // flight-mode column of a telemetry header ("Tag")
+  QString flightKey;                                       // flight on display
   bool androidUtc = false;  // Breeze log written by the Android app (times are UTC)
   bool largerUnits = false; // Breeze log in the larger unit scale (ft, ft/s)
   bool realSense = false;   // Typhoon H flight with the RealSense sensor
 
   // Settings and overview values the hints and colours read, captured at load.
-  int speedUnit = 0;      // 0 m/s, 1 km/h, 2 mph (mph also shows heights in feet)
+  model::SpeedUnit speedUnit = model::SpeedUnit::MetresPerSecond; // miles per hour also shows heights in feet
   int voltRule = 0;       // remaining-capacity rule of the voltage hint
   bool cleanHPlus = true; // the Typhoon H Plus record filter is on
   double peakHeight = 0;  // the flight's peak height from the overview, in the unit shown there

@@ -136,7 +136,7 @@ ValueDisplay ValueDisplayFor(const TableContext &context, int columnCount, int c
   if (context.kind == TableKind::MAVLink || context.kind == TableKind::SensorBin)
     return V::None;
   switch (context.source) {
-  case 0: {
+  case model::DataSource::Telemetry: {
     if (context.vehicleType == model::kVtBreeze) {
       if (inAny(column, {{10, 10}, {12, 13}, {15, 17}, {20, 21}}))
         return V::Chart;
@@ -157,9 +157,9 @@ ValueDisplay ValueDisplayFor(const TableContext &context, int columnCount, int c
       return V::Count;
     return V::None;
   }
-  case 1:
+  case model::DataSource::RemoteGps:
     return V::Chart;
-  case 2:
+  case model::DataSource::Remote:
     if (inAny(column, {{1, 4}, {7, 8}}))
       return V::Chart;
     if (inAny(column, {{5, 6}, {9, 24}}))

@@ -5,6 +5,7 @@
 #include "export/gpx_writer.h"
 #include "export/kml_writer.h"
 #include "export/racerender.h"
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 
 #include <QFileInfo>
@@ -13,11 +14,12 @@ namespace skalorin::exporter {
 
 WriterKind WriterFor(int vehicleType, int outFormat) {
   using K = WriterKind;
-  switch (vehicleType) {
-  case model::kVtMantisQ:
-  case model::kVtH520:
+  using flightlog::Family;
+  switch (flightlog::FamilyOf(vehicleType).id) {
+  case Family::MantisQ:
+  case Family::H520:
     return K::MavlinkTrack;
-  case model::kVtBreeze:
+  case Family::Breeze:
     switch (outFormat) {
     case kFormatGpx:
       return K::Gpx;
@@ -26,9 +28,9 @@ WriterKind WriterFor(int vehicleType, int outFormat) {
     default:
       return K::Kml;
     }
-  case model::kVtH501:
+  case Family::H501:
     return outFormat == kFormatGpx ? K::Gpx : K::Kml;
-  default:
+  case Family::GroundStation:
     switch (outFormat) {
     case kFormatKml:
     case kFormatKmz:
@@ -45,6 +47,7 @@ WriterKind WriterFor(int vehicleType, int outFormat) {
       return K::None;
     }
   }
+  return K::None;
 }
 
 Writer WriterOf(WriterKind kind) {
@@ -72,18 +75,7 @@ Writer WriterOf(WriterKind kind) {
 }
 
 QString LogPathOf(const QString &folder, const QString &kpath, const QString &key, int vehicleType) {
-  switch (vehicleType) {
-  case model::kVtMantisQ:
-    return flightlog::MantisQFile(folder, key);
-  case model::kVtH520:
-    return flightlog::H520File(folder, key);
-  case model::kVtBreeze:
-    return flightlog::BreezeFile(folder, key);
-  case model::kVtH501:
-    return flightlog::H501File(folder, key);
-  default:
-    return flightlog::TelemetryFile(folder, kpath, key);
-  }
+  return flightlog::FamilyOf(vehicleType).logFile(folder, kpath, key);
 }
 
 namespace {
@@ -129,7 +121,7 @@ ConvertCounts ConvertFlights(const ConvertFolder &folder, const ExportSettings &
         if (mavlinkTrack(flight.logPath, reporter))
           ++counts.tracks;
       }
-      if (exists || folder.vehicleType == model::kVtMantisQ)
+      if (exists || flightlog::FamilyOf(folder.vehicleType).id == flightlog::Family::MantisQ)
         reporter.status(5, flight.logPath);
       if (!exists)
         ++counts.missing;

@@ -1,5 +1,6 @@
 #include "export/output_name.h"
 
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "model/log_context.h"
 
@@ -11,7 +12,7 @@ QString OutputFileName(const QString &logPath, const QString &suffix, int vehicl
   const QFileInfo info(logPath);
   const QString key = flightlog::FlightKeyFromFileName(info.fileName(), vehicleType);
   const QString folder = flightlog::WithoutDelimiter(info.path());
-  if (vehicleType == model::kVtBreeze)
+  if (flightlog::FamilyOf(vehicleType).id == flightlog::Family::Breeze)
     return folder + QStringLiteral("/#") + key + suffix;
   return folder + key + suffix;
 }

@@ -2,6 +2,7 @@
 
 #include "export/telemetry_rows.h"
 #include "export/writer_common.h"
+#include "flightlog/family.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/map_links.h"
@@ -146,7 +147,7 @@ std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::
                                              Reporter &reporter) {
   if (log.size() <= 2)
     return std::nullopt;
-  const bool breeze = ctx.vehicleType == model::kVtBreeze;
+  const bool breeze = flightlog::FamilyOf(ctx.vehicleType).id == flightlog::Family::Breeze;
   if (!breeze)
     model::ReadTelemetryVehicleType(log, ctx);
 

@@ -2,6 +2,7 @@
 
 #include "export/gpx_document.h"
 #include "export/text_run.h"
+#include "flightlog/family.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/map_links.h"
@@ -21,14 +22,14 @@ TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &setti
   log.lines = std::move(lines);
   log.ctx.settings = settings.log;
   log.ctx.vehicleType = flight.vehicleType;
-  switch (flight.vehicleType) {
-  case model::kVtBreeze:
+  switch (flightlog::FamilyOf(flight.vehicleType).id) {
+  case flightlog::Family::Breeze:
     log.family = TrackFamily::Breeze;
     log.firstDataLine = model::breeze::kFirstRecordLine;
     log.timeSelector = model::kZeitBreeze;
     log.ctx.androidUtc = model::breeze::IsAndroidLog(log.lines);
     break;
-  case model::kVtH501:
+  case flightlog::Family::H501:
     log.family = TrackFamily::H501;
     log.separator = model::kH501Separator;
     log.timeSelector = model::kZeitH501;

@@ -1,5 +1,6 @@
 #include "flightlog/overview.h"
 
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "flightlog/overview_fields.h"
 #include "flightlog/overview_track.h"
@@ -315,7 +316,7 @@ double RoundToSeconds(double days) {
 }
 
 bool Imperial(const LogContext &context) {
-  return context.settings.speedUnit == 2;
+  return context.settings.speedUnit == model::SpeedUnit::MilesPerHour;
 }
 
 QString Length(double metres, const LogContext &context) {
@@ -440,7 +441,7 @@ OverviewCells Totals(const Overview &overview, const model::LogSettings &setting
   const qint64 days = seconds / 86400;
   t[4] = days < 1 ? clock : QString::number(days) + QStringLiteral("d ") + clock;
   const double hours = duration * 24;
-  if (settings.speedUnit == 2) {
+  if (settings.speedUnit == model::SpeedUnit::MilesPerHour) {
     const double miles = route / 1609.344;
     t[7] = model::FormatFloat(u"0.00", miles) + QStringLiteral("mi");
     if (hours > 0)
@@ -467,14 +468,7 @@ struct FlightScan {
 
 // The log of flight `key`.
 QString FlightFile(const QString &folder, const FolderProbe &probe, const QString &key) {
-  switch (probe.layout) {
-  case Layout::Breeze:
-    return BreezeFile(folder, key);
-  case Layout::H501:
-    return H501File(folder, key);
-  default:
-    return TelemetryFile(folder, probe.kpath, key);
-  }
+  return FamilyOf(probe.layout).logFile(folder, probe.kpath, key);
 }
 
 FlightScan ScanFlight(const QString &folder, const FolderProbe &probe, const model::LogSettings &settings,
@@ -485,18 +479,9 @@ FlightScan ScanFlight(const QString &folder, const FolderProbe &probe, const mod
   context.settings = settings;
   context.vehicleType = probe.vehicleType;
   model::OverwriteVT(context);
-  const QString file = FlightFile(folder, probe, key);
-  switch (probe.layout) {
-  case Layout::Breeze:
-    scan.stats = BrWerte(file, context, scan.messages);
-    break;
-  case Layout::H501:
-    scan.stats = H501Werte(file, key, context, scan.messages);
-    break;
-  default:
-    scan.stats = WerteTelemetry(file, context, scan.messages);
-    break;
-  }
+  const LogFamily &family = FamilyOf(probe.layout);
+  if (family.overviewScan)
+    scan.stats = family.overviewScan(family.logFile(folder, probe.kpath, key), key, context, scan.messages);
   return scan;
 }
 

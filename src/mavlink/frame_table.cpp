@@ -76,7 +76,7 @@ details::DetailsTable MavlinkTable(std::shared_ptr<const FileBytes> file, std::v
   details::DetailsTable t;
   t.header = FrameTableHeader();
   t.context.kind = details::TableKind::MAVLink;
-  t.context.source = 3;
+  t.context.source = model::DataSource::Sensor;
   const int rows = int(frameOffsets.size());
   if (!file)
     file = FileBytes::fromBytes({});

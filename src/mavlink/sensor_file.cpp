@@ -118,7 +118,7 @@ SensorTableResult LoadSensorTable(const QString &fileName, std::optional<SensorF
   SensorTableResult result;
   result.table.header = SensorTableHeader();
   result.table.context.kind = details::TableKind::SensorBin;
-  result.table.context.source = 3;
+  result.table.context.source = model::DataSource::Sensor;
   const qint64 size = QFileInfo(fileName).size();
   if (size < MinSensorFileBytes)
     return result;

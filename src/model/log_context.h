@@ -4,6 +4,8 @@
 // handed to it as a value: it works out the file's vehicle type in its own context and never
 // changes the open folder's state or the next file's.
 
+#include "model/choices.h"
+
 #include <QByteArrayView>
 
 namespace skalorin::model {
@@ -28,16 +30,16 @@ enum VehicleType : int {
 
 // Snapshot of the settings the readers and writers read, with the program's defaults.
 struct LogSettings {
-  int speedUnit = 0;        // rgSpeedUnit: 0 "m/s", 1 "km/h", 2 "mph" (2 also gives feet and miles)
-  int voltRule = 0;         // rgVoltRule: 0 "Yuneec", 1 "RC-Groups", -1 none chosen
-  bool cleanHPlus = true;   // cbCleanHplus "H Plus bereinigt"
-  bool thunderbird = false; // cbThunder "H480 Thunderbird"
-  int altitudeMode = 1;     // rgAltitudeType: 0 "absolute", 1 "relativeToGround", 2 "clampToGround"
-  bool dashwAll = false;    // cbDashw: all data, not only flight data, to Dashware and RaceRender
-  bool simulator = false;   // cbSimu: simulator flights count in the total time
-  bool pilotPath = true;    // cbPilot: the ground station's path from RemoteGPS as well
-  bool extrude = false;     // cbExtrude
-  bool reducedLog = false;  // cbReduced: reduced output to the application log
+  SpeedUnit speedUnit = SpeedUnit::MetresPerSecond; // rgSpeedUnit (miles per hour also gives feet and miles)
+  int voltRule = 0;                                 // rgVoltRule: 0 "Yuneec", 1 "RC-Groups", -1 none chosen
+  bool cleanHPlus = true;                           // cbCleanHplus "H Plus bereinigt"
+  bool thunderbird = false;                         // cbThunder "H480 Thunderbird"
+  int altitudeMode = 1;    // rgAltitudeType: 0 "absolute", 1 "relativeToGround", 2 "clampToGround"
+  bool dashwAll = false;   // cbDashw: all data, not only flight data, to Dashware and RaceRender
+  bool simulator = false;  // cbSimu: simulator flights count in the total time
+  bool pilotPath = true;   // cbPilot: the ground station's path from RemoteGPS as well
+  bool extrude = false;    // cbExtrude
+  bool reducedLog = false; // cbReduced: reduced output to the application log
 };
 
 // The context of one file being read.

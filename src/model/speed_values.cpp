@@ -7,24 +7,24 @@
 
 namespace skalorin::model {
 
-double SpeedFactor(int speedUnit) {
+double SpeedFactor(SpeedUnit speedUnit) {
   switch (speedUnit) {
-  case 1:
+  case SpeedUnit::KilometresPerHour:
     return kKmhPerMs;
-  case 2:
+  case SpeedUnit::MilesPerHour:
     return kMphPerMs;
   default:
     return 1;
   }
 }
 
-QString SpeedUnitName(int speedUnit) {
-  if (speedUnit < 0 || speedUnit >= int(kSpeedUnitNames.size()))
+QString SpeedUnitName(SpeedUnit speedUnit) {
+  if (int(speedUnit) < 0 || int(speedUnit) >= int(kSpeedUnitNames.size()))
     return {};
   return QString::fromLatin1(kSpeedUnitNames[std::size_t(speedUnit)]);
 }
 
-QString VMS(double spanDays, double distance, int speedUnit) {
+QString VMS(double spanDays, double distance, SpeedUnit speedUnit) {
   const double seconds = spanDays * 86400.0;
   if (seconds == 0 || !std::isfinite(seconds))
     return {};
@@ -46,7 +46,7 @@ double ScaleH501Value(int column, double value) {
   }
 }
 
-double TransformW(int source, int column, double value, int speedUnit) {
+double TransformW(int source, int column, double value, SpeedUnit speedUnit) {
   if (source == 0) {
     switch (column) {
     case telemetry::kSpeed:

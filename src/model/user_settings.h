@@ -28,7 +28,7 @@ struct UserSettings {
   bool markers = false;             // cbMarker: KML marker placemarks
   int distWP = 30;                  // tbrDistWP 5..200 m: way-point spacing
   // Data analysis page.
-  int speedUnit = 0; // rgSpeedUnit: 0 m/s, 1 km/h, 2 mph (feet and miles too)
+  SpeedUnit speedUnit = SpeedUnit::MetresPerSecond;              // rgSpeedUnit (mph gives feet and miles too)
   std::vector<bool> messageFilter = std::vector<bool>(13, true); // MAVmsg check marks
   bool mavlinkCsv = false; // cbMAVasCSV: the decoded values as CSV beside the file
   // Further settings page.

@@ -36,7 +36,7 @@ QString TotalTimeText(double days) {
 }
 
 QString TotalDistanceText(double km, const model::LogSettings &settings) {
-  if (settings.speedUnit == 2)
+  if (settings.speedUnit == model::SpeedUnit::MilesPerHour)
     return model::FormatFloat(u"0.0", km / 1.609344) + QStringLiteral("mi");
   return model::FormatFloat(u"0.0", km) + QStringLiteral("km");
 }

@@ -1,5 +1,6 @@
 #include "reports/problem_scan.h"
 
+#include "flightlog/family.h"
 #include "mavlink/sensor_header.h"
 #include "model/datetime.h"
 #include "model/format.h"
@@ -131,18 +132,12 @@ bool ScanEmergency(const LineList &lines, LogContext &context, const ScanOptions
                    QString &searchValue) {
   if (!Enters(lines, context, options))
     return false;
-  switch (context.vehicleType) {
-  case model::kVtBlade350:
-    searchValue = QStringLiteral("8");
-    break;
-  case model::kVtMantisQ:
-  case model::kVtH520:
+  if (flightlog::FamilyOf(context.vehicleType).mavlink)
     searchValue = QStringLiteral("EMERGENCY");
-    break;
-  default:
+  else if (context.vehicleType == model::kVtBlade350)
+    searchValue = QStringLiteral("8");
+  else
     searchValue = QStringLiteral("12");
-    break;
-  }
   const QByteArray value = searchValue.toLatin1();
   const int tag = context.fModeColumn;
   Fields fields;

@@ -368,7 +368,7 @@ FlightSummary ReadSummary(Family family, const QString &file, LogContext &contex
 namespace {
 
 bool Imperial(const model::LogSettings &settings) {
-  return settings.speedUnit == 2;
+  return settings.speedUnit == model::SpeedUnit::MilesPerHour;
 }
 
 QString Length(double metres, const model::LogSettings &settings) {

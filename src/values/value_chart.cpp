@@ -18,7 +18,8 @@ namespace {
 using details::DetailsTable;
 using details::TableContext;
 
-enum Source { kTelemetry = 0, kGps = 1, kRadio = 2 };
+constexpr model::DataSource kTelemetry = model::DataSource::Telemetry, kGps = model::DataSource::RemoteGps,
+                            kRadio = model::DataSource::Remote;
 
 // Altitudes outside this range are sensor faults.
 bool plausible(double altitude) {
@@ -543,7 +544,7 @@ ValueChart DiaWerte(const DetailsTable &table, int column, double groundHeight) 
     return chart;
   const TableContext &ctx = table.context;
   const QString header = table.headerText(column);
-  chart.source = ctx.source;
+  chart.source = int(ctx.source);
   chart.caption = QString::fromUtf8(text::RSCHART) + QLatin1Char(' ') + quoted(header);
   if (ctx.source == kRadio && ChartFamilyOf(ctx, table.columnCount()) != ChartFamily::PX4)
     chart.caption = yun_defs::ChToStr(chart.caption, column);

@@ -23,7 +23,7 @@ namespace {
 using details::DetailsTable;
 using details::TableContext;
 
-enum Source { kTelemetry = 0, kRadio = 2 };
+constexpr model::DataSource kTelemetry = model::DataSource::Telemetry, kRadio = model::DataSource::Remote;
 
 // The count families: the chart's, with the Thunderbird counted as every other ground-station type.
 enum class Kind { PX4, HPlus, Breeze, H501, Other };

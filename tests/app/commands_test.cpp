@@ -323,7 +323,10 @@ TEST_F(CommandsTest, F5StartsTheSlideShowExceptForBreeze) {
   QTest::keyClick(f.pcMain, Qt::Key_F5);
   EXPECT_TRUE(f.TimerDiashow->isActive());
   f.TimerDiashow->stop();
-  f.V_TYPE = 90;
+  f.cbxLogDir->setText(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/Breeze"));
+  f.SelDirAct(QString());
+  ASSERT_EQ(f.folderState().V_TYPE, 90);
+  f.pcMain->setCurrentWidget(f.tabAnalyze3);
   QTest::keyClick(f.pcMain, Qt::Key_F5);
   EXPECT_FALSE(f.TimerDiashow->isActive());
 }
@@ -421,7 +424,7 @@ TEST_F(CommandsTest, FileDialogsStartInTheLogFolder) {
     starts << folder;
     return QString();
   };
-  f.selectDirectoryDialog = [&](const QString &, const QString &folder) {
+  desktop->folderAnswer = [&](const QString &, const QString &folder) {
     starts << folder;
     return QString();
   };

@@ -7,6 +7,7 @@
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
+#include "flightlog/open_folder.h"
 #include "views/details_model.h"
 
 #include <QListWidget>
@@ -21,17 +22,25 @@ using namespace skalorin::app;
 
 inline const QString kSamples = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/");
 
+// A ground-station (or other family's) folder listing `keys`, as its opening finds it, without
+// reading its files.
+inline flightlog::OpenedFolder OpenedWith(const QString &dir, const QStringList &keys, int vehicleType) {
+  flightlog::OpenedFolder opened;
+  opened.folder = dir;
+  opened.probe.keys = keys;
+  opened.probe.vehicleType = vehicleType;
+  opened.probe.layout = flightlog::Layout::TelemetrySubfolder;
+  opened.overview.header = flightlog::OverviewHeader();
+  return opened;
+}
+
 class DetailsTest : public FrameTest {
 protected:
   // The flight list of a folder, as opening the folder leaves it.
   TForm1 &openFolder(const QString &dir, const QStringList &keys, int vehicleType) {
     TForm1 &f = open();
     f.cbxLogDir->setText(dir);
-    f.KPATH = QStringLiteral("Telemetry/");
-    f.V_TYPE = quint8(vehicleType);
-    f.lbFlights->clear();
-    f.lbFlights->addItems(keys);
-    f.TOPP.assign(size_t(keys.size()), {});
+    f.showOpenedFolder(OpenedWith(dir, keys, vehicleType));
     f.lbFlightsTag = -1;
     f.rgQuelle->setEnabled(true);
     f.pcMain->setCurrentWidget(f.tabDetails);

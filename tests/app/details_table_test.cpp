@@ -268,8 +268,8 @@ TEST_F(DetailsTableTest, RightClickOnAFilledCellSelectsItsRowAndPopsTheMenuUp) {
   EXPECT_TRUE(f.PopupMenuTab->isVisible());
   EXPECT_TRUE(grid(f)->selectionModel()->isRowSelected(views::DetailsModel::toModelRow(5), {}));
   f.PopupMenuTab->close();
-  ASSERT_EQ(f.TOPP.size(), 1u);
-  EXPECT_EQ(f.TOPP[0][0], topRow(f));
+  ASSERT_NE(f.TOPP().at(0), nullptr);
+  EXPECT_EQ(f.TOPP().at(0)->topRow[0], topRow(f));
 }
 
 TEST_F(DetailsTableTest, ValueWindowHandsATimeOrATextOver) {
@@ -345,21 +345,22 @@ TEST_F(DetailsTableTest, DataPointTypedInGoesToItsRowWithAMargin) {
   QTest::keyClick(f.speDataPoint, Qt::Key_Return);
   EXPECT_EQ(currentRow(f), 60);
   EXPECT_EQ(topRow(f), 56);
-  EXPECT_EQ(f.TOPP[0][0], 56);
+  EXPECT_EQ(f.TOPP().at(0)->topRow[0], 56);
 }
 
 TEST_F(DetailsTableTest, AFolderWithFewerFlightsNeverShrinksThePositionsUnderTheOpenTable) {
   TForm1 &f = showFlight();
-  f.TOPP.assign(3, {});
   f.lbFlights->addItems({"2", "3"});
+  ASSERT_NE(f.TOPP().at(2), nullptr);
   f.lbFlights->setCurrentRow(2);
   LogFolder other;
   other.write("Telemetry/Telemetry_9.csv", telemetry_rows::Telemetry(telemetry_rows::GpsFlight(0, 30)));
   f.CheckNumTurns(other.path());
-  EXPECT_GE(f.TOPP.size(), 3u);
+  EXPECT_NE(f.TOPP().at(2), nullptr);
   keyUp(f, Qt::Key_Down); // the old table still answers its keys
-  ASSERT_EQ(f.TOPP.size(), 3u);
+  const std::size_t kept = f.TOPP().flights.size();
+  ASSERT_GE(kept, 3u);
   f.lbFlights->setCurrentRow(5); // a row outside the positions kept: the keys write none
   keyUp(f, Qt::Key_Down);
-  EXPECT_EQ(f.TOPP.size(), 3u);
+  EXPECT_EQ(f.TOPP().flights.size(), kept);
 }

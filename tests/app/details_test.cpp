@@ -120,8 +120,8 @@ TEST_F(DetailsTest, ReloadReturnsToTheSameTimeOfDay) {
 
 TEST_F(DetailsTest, SavedTopRowIsRestoredAndClamped) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002"}, 5);
-  f.TOPP[0][0] = 200;
-  f.TOPP[1][0] = 5000; // stale: beyond the table
+  f.TOPP().at(0)->topRow[0] = 200;
+  f.TOPP().at(1)->topRow[0] = 5000; // stale: beyond the table
   clickFlight(f, 0);
   QTableView *g = grid(f);
   EXPECT_EQ(g->rowAt(0), views::DetailsModel::toModelRow(200));
@@ -338,7 +338,7 @@ TEST_F(DetailsTest, AMavlinkFlightLeavesNoColumnsOfTheFlightBeforeInTheTree) {
   ASSERT_GT(f.tabData->TreeView1->topLevelItemCount(), 0);
   f.cbxLogDir->setText(kSamples + "H520");
   f.SelDirAct(QString());
-  ASSERT_EQ(f.V_TYPE, 12);
+  ASSERT_EQ(f.folderState().V_TYPE, 12);
   EXPECT_EQ(model(f)->context().kind, details::TableKind::MAVLink);
   EXPECT_EQ(f.tabData->TreeView1->topLevelItemCount(), 0);
 }

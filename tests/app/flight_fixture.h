@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 
 #include "app/widgets/history_combo.h"
+#include "flightlog/open_folder.h"
 
 #include <QListWidget>
 #include <QTabWidget>
@@ -14,12 +15,15 @@ protected:
                                     QWidget *(*page)(skalorin::app::TForm1 &)) {
     skalorin::app::TForm1 &f = open();
     f.resize(1000, 700);
-    f.cbxLogDir->setText(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/") + dir);
-    f.KPATH = QStringLiteral("Telemetry/");
-    f.V_TYPE = quint8(vehicleType);
-    f.lbFlights->clear();
-    f.lbFlights->addItem(key);
-    f.TOPP.assign(1, {});
+    const QString folder = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/") + dir;
+    f.cbxLogDir->setText(folder);
+    // The folder as its opening finds it, listing the one flight.
+    skalorin::flightlog::OpenedFolder opened;
+    opened.folder = folder;
+    opened.probe.keys = QStringList{key};
+    opened.probe.vehicleType = vehicleType;
+    opened.overview.header = skalorin::flightlog::OverviewHeader();
+    f.showOpenedFolder(std::move(opened));
     f.lbFlightsTag = -1;
     f.pcMain->setCurrentWidget(page(f));
     f.lbFlights->setCurrentRow(0);

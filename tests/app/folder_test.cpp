@@ -109,8 +109,8 @@ TEST_F(FolderTest, CommandLineOpensTheFolderAndSelectsTheLastFlight) {
   EXPECT_EQ(find<StatusBar>("StatusBar1")->panelText(5), "FlightLog Verzeichnis");
   EXPECT_EQ(find<StatusBar>("StatusBar1")->panelText(0), "Dateien: 3");
   EXPECT_EQ(find<QLabel>("StaticText1")->text(), "Yuneec Typhoon H");
-  EXPECT_EQ(f.V_TYPE, 5);
-  EXPECT_EQ(f.KPATH, "Telemetry/");
+  EXPECT_EQ(f.folderState().V_TYPE, 5);
+  EXPECT_EQ(f.folderState().KPATH, "Telemetry/");
   EXPECT_EQ(f.btnFlugBuchTag, 2);
 
   QAbstractItemModel *m = table();
@@ -230,6 +230,21 @@ TEST_F(FolderTest, TypedFolderThatDoesNotExistOnlyDisablesArchive) {
   EXPECT_TRUE(f.btnArchive->isEnabled());
 }
 
+// A dropped path whose folder cannot be opened names a Breeze log; the folder still listed stays a
+// ground station's: its flights keep their sources.
+TEST_F(FolderTest, APathThatOpensNoFolderLeavesTheOpenFoldersFamily) {
+  FlightLogFolder logs;
+  TForm1 &f = open({logs.folder()});
+  ASSERT_EQ(f.folderState().V_TYPE, 5);
+  f.FormDropFiles({"/nowhere/at/all/17.log"});
+  EXPECT_EQ(f.lbFlights->count(), 3);
+  EXPECT_EQ(f.folderState().V_TYPE, 5);
+  f.pcMain->setCurrentWidget(f.tabDetails);
+  f.lbFlights->setCurrentRow(1);
+  f.lbFlightsClick();
+  EXPECT_TRUE(f.rgQuelle->isEnabled());
+}
+
 TEST_F(FolderTest, FolderDialogDropAndHistory) {
   FlightLogFolder logs;
   LogFolder breeze;
@@ -237,7 +252,7 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   TForm1 &f = open();
   f.cbxLogDir->setItems({"/gone/FlightLog"});
   QStringList asked;
-  f.selectDirectoryDialog = [&](const QString &title, const QString &) {
+  desktop->folderAnswer = [&](const QString &title, const QString &) {
     asked << title;
     return logs.folder();
   };
@@ -249,7 +264,7 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   // A Breeze log dropped on the window opens its folder.
   f.FormDropFiles({breeze.path() + "/17.log"});
   EXPECT_EQ(f.cbxLogDir->text(), breeze.path());
-  EXPECT_EQ(f.V_TYPE, 90);
+  EXPECT_EQ(f.folderState().V_TYPE, 90);
   EXPECT_EQ(f.lbFlights->count(), 1);
   EXPECT_EQ(f.cbxLogDir->items(), (QStringList{breeze.path(), logs.folder()}));
 
@@ -266,10 +281,13 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   EXPECT_EQ(f.cbxLogDir->text(), breeze.path());
 
   QStringList explored;
-  f.openInFileBrowser = [&](const QString &folder) { explored << folder; };
+  f.openUrl = [&](const QUrl &url) {
+    explored << url.toLocalFile();
+    return true;
+  };
   f.mnExploreLog->trigger();
   QTest::mouseDClick(f.tabScan->cbxScanDir->lineEdit(), Qt::LeftButton);
-  EXPECT_EQ(explored, (QStringList{breeze.path(), logs.folder()}));
+  EXPECT_EQ(explored, (QStringList{breeze.path() + '/', logs.folder() + '/'}));
 }
 
 TEST_F(FolderTest, WithoutAnArgumentTheStoredFolderOpens) {
@@ -293,7 +311,7 @@ TEST_F(FolderTest, RelativeArgumentIsKeptAsAWholePath) {
 
 TEST_F(FolderTest, MavlinkFolderListsKeysOnlyAndSortsAllRows) {
   TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520")});
-  EXPECT_EQ(f.V_TYPE, 12);
+  EXPECT_EQ(f.folderState().V_TYPE, 12);
   QAbstractItemModel *m = table();
   ASSERT_EQ(m->rowCount(), 1);
   EXPECT_EQ(RowTexts(m, 0), (QStringList{"2019-10-02_12-01-30", "", "", "", "", "", "", "", "", "", ""}));

@@ -252,7 +252,7 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
 
   // Another folder: its flight shows neither the panels nor the marks of the flight before.
   f.FormDropFiles({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H501")});
-  ASSERT_EQ(f.V_TYPE, 91);
+  ASSERT_EQ(f.folderState().V_TYPE, 91);
   EXPECT_EQ(panels(), " | ") << "another folder";
   EXPECT_EQ(f.tabDetails->cutBegin(), 0);
   EXPECT_FALSE(f.tabData->btnCut->isEnabled());

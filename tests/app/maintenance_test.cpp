@@ -264,7 +264,6 @@ TEST_F(MaintenanceTest, ArchiveRenamesTheFolderAndTheFolderBoxFollows) {
   DemoFolder demo;
   TForm1 &f = openDemo(demo);
   f.tabCommon->rgTimeType->setItemIndex(0);
-  f.TEND = 0; // a later scan's value is not the open folder's
   QTest::mouseClick(f.btnArchive, Qt::LeftButton);
   const QString renamed = demo.path() + "/FlightLog2019-05-13_094525"; // the end of the last flight
   EXPECT_EQ(f.cbxLogDir->text(), renamed);

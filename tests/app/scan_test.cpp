@@ -52,18 +52,19 @@ protected:
 };
 
 // The state of the open folder a scan must leave as it was.
-struct FolderState {
+struct OpenState {
   int vType, tag, source, flights, current;
   double tend;
-  std::vector<std::array<qint32, 7>> topp;
+  skalorin::app::TablePositions topp;
   QString folder;
-  bool operator==(const FolderState &) const = default;
+  bool operator==(const OpenState &) const = default;
 };
 
-FolderState StateOf(const TForm1 &f) {
+OpenState StateOf(const TForm1 &f) {
+  const skalorin::app::FolderState &open = f.folderState();
   return {
-      f.V_TYPE, f.gridDetailsTag, f.rgQuelle->itemIndex(), f.lbFlights->count(), f.lbFlights->currentRow(),
-      f.TEND,   f.TOPP,           f.cbxLogDir->text()};
+      open.V_TYPE, f.gridDetailsTag, f.rgQuelle->itemIndex(), f.lbFlights->count(), f.lbFlights->currentRow(),
+      open.TEND,   open.TOPP,        f.cbxLogDir->text()};
 }
 
 } // namespace
@@ -134,7 +135,7 @@ TEST_F(ScanTest, ScanHitOpensItsFlightAndTheOpenFolderStaysAsItWas) {
   tree.write("2019/FlightLog/Remote/Remote_00007.csv", "time,CH0\n");
 
   TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples/FlightLog"});
-  const FolderState before = StateOf(f);
+  const OpenState before = StateOf(f);
   ASSERT_EQ(before.flights, 3);
   f.tabScan->cbxScanDir->setText(tree.path());
   f.tabScan->rgErrType->setItemIndex(0);
@@ -211,9 +212,9 @@ TEST_F(ScanTest, AFlightBookLeavesTheOpenFolderAsItWas) {
                     f.lbFlights->visualItemRect(f.lbFlights->item(1)).center());
   ASSERT_EQ(f.lbFlights->currentRow(), 1);
   ASSERT_GT(find<QTableView>("gridDetails")->model()->rowCount(), 10); // the flight is shown
-  ASSERT_GT(f.TOPP.size(), 1u);
-  f.TOPP[1][0] = 12; // the table of this flight was scrolled
-  const FolderState before = StateOf(f);
+  ASSERT_NE(f.TOPP().at(1), nullptr);
+  f.TOPP().at(1)->topRow[0] = 12; // the table of this flight was scrolled
+  const OpenState before = StateOf(f);
   ASSERT_EQ(before.flights, 3);
   desktop->saveAnswer = [&](const QString &, const QString &, const QString &) {
     return out.path() + "/book.txt";

@@ -106,12 +106,12 @@ TEST_F(SensorPlusTest, TheFramesLogLinesAreMadeWhenTheLogIsShown) {
 
 TEST_F(SensorPlusTest, EmergencyMarksTheFlightsWarningBitWithinTheTable) {
   TForm1 &f = open();
-  f.TOPP.assign(1, {});
   const QString tlog = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog");
   // The demo flight has no emergency; a flight index past the table is ignored.
   EXPECT_FALSE(f.sensorPlus().ShowSensorPlus(tlog, 0, false, false, true, false));
   EXPECT_FALSE(f.sensorPlus().ShowSensorPlus(tlog, 7, false, false, true, false));
-  EXPECT_EQ(f.TOPP[0][6] & 0x100, 0);
+  ASSERT_NE(f.TOPP().at(0), nullptr);
+  EXPECT_EQ(f.TOPP().at(0)->warnBits & 0x100, 0u);
 }
 
 // The CSV of the MAVLink data never lands on the flight: a link named like the CSV that points at the

@@ -277,7 +277,7 @@ TEST_F(FrameTest, SettingsValueIsTheRestoredOne) {
   expected.outFormat = 1;
   expected.trackColor = skalorin::model::Rgb{0x12, 0x34, 0x56};
   expected.saturation = 128;
-  expected.speedUnit = 2;
+  expected.speedUnit = skalorin::model::SpeedUnit::MilesPerHour;
   expected.thunderbird = true;
   expected.simulator = true;
   expected.baseLoad = 350;
@@ -320,7 +320,8 @@ TEST_F(FrameTest, SettingsValueFollowsEveryChangeOfItsControls) {
        }},
       {"cbMarker", [c] { c->cbMarker->toggle(); }, [](UserSettings &s) { s.markers = true; }},
       {"tbrDistWP", [c] { c->tbrDistWP->setValue(50); }, [](UserSettings &s) { s.distWP = 50; }},
-      {"rgSpeedUnit", [d] { d->rgSpeedUnit->setItemIndex(1); }, [](UserSettings &s) { s.speedUnit = 1; }},
+      {"rgSpeedUnit", [d] { d->rgSpeedUnit->setItemIndex(1); },
+       [](UserSettings &s) { s.speedUnit = skalorin::model::SpeedUnit::KilometresPerHour; }},
       {"MAVmsg clicked", [d] { QTest::mouseClick(d->MAVmsg->item(0), Qt::LeftButton); },
        [](UserSettings &s) { s.messageFilter[0] = false; }},
       {"MAVmsg set", [d] { d->MAVmsg->setChecked(12, false); },

@@ -94,7 +94,6 @@ TEST_F(ValueWindowTest, AHeaderClickOpensTheChartOrTheCountOfTheColumn) {
   // Another flight closes the window: it never shows the last flight's values.
   logs.write("Telemetry/Telemetry_2.csv", twoModeFlight());
   f.lbFlights->addItem(QStringLiteral("2"));
-  f.TOPP.resize(2);
   clickFlight(f, 1);
   EXPECT_FALSE(f.FORM2->isVisible());
 }

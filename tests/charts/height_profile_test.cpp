@@ -30,7 +30,7 @@ std::unique_ptr<Built> Profile(const std::vector<Rec> &records, int vehicleType 
   in.lines = &b->lines;
   in.fileName = "Telemetry_1.csv";
   in.context.vehicleType = vehicleType;
-  in.context.settings.speedUnit = speedUnit;
+  in.context.settings.speedUnit = skalorin::model::SpeedUnit(speedUnit);
   in.percent = percent;
   in.groundHeight = [ground] { return ground; };
   b->profile = charts::HDiagramm(in, b->reporter);

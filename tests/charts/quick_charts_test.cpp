@@ -23,7 +23,7 @@ QuickSeries Series(const QByteArray &file, const QString &column, int source, in
   model::LogContext ctx;
   ctx.vehicleType = vehicleType;
   ctx.fModeColumn = fModeColumn;
-  ctx.settings.speedUnit = speedUnit;
+  ctx.settings.speedUnit = skalorin::model::SpeedUnit(speedUnit);
   return charts::SchnellSeries(model::LineList(file), column, source, ctx);
 }
 

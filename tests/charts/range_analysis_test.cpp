@@ -23,7 +23,7 @@ struct Table {
     folder.write(name, bytes);
     details::LoadRequest request;
     request.fileName = folder.path() + "/" + name;
-    request.source = source;
+    request.source = skalorin::model::DataSource(source);
     NullReporter quiet;
     if (name.endsWith(".log"))
       table = details::BrAnzeigeCSV(request, quiet).table;
@@ -47,9 +47,9 @@ QString Message(const details::DetailsTable &t, int first, int count, int source
   AnalyseInput in;
   in.firstRow = first;
   in.count = count;
-  in.source = source;
+  in.source = skalorin::model::DataSource(source);
   in.vehicleType = type;
-  in.speedUnit = unit;
+  in.speedUnit = skalorin::model::SpeedUnit(unit);
   return charts::Analyse(t, in).message;
 }
 

@@ -104,7 +104,7 @@ TEST(CellColouring, LegacyTelemetryColumns) {
 
 TEST(CellColouring, PeakAndTopSpeedInTheUnitOfTheOverview) {
   TableContext ctx = context(TableKind::Telemetry, model::kVtTyphoonH);
-  ctx.speedUnit = 2; // mph: the overview shows feet and mph
+  ctx.speedUnit = skalorin::model::SpeedUnit::MilesPerHour; // mph: the overview shows feet and mph
   ctx.peakHeight = 328.1;
   ctx.topSpeed = 22.4;
   expectColours(ctx, telemetryRow(), {{4, "100", kYellow}, {7, "10", kYellow}, {7, "9.9", std::nullopt}});

@@ -81,7 +81,7 @@ TEST(CellInfo, LegacyTelemetryRulesThatDependOnTypeAndUnit) {
   expectHints(h920, kTelemetryHeader, kTelemetryRow,
               {{3, "4", "2.0A"}, {3, "0", "current=0"}, {15, "65", "imu_status=65"}});
   TableContext mph = context(TableKind::Telemetry, model::kVtTyphoonH);
-  mph.speedUnit = 2;
+  mph.speedUnit = skalorin::model::SpeedUnit::MilesPerHour;
   expectHints(mph, kTelemetryHeader, kTelemetryRow,
               {{4, "12.5", "altitude=41.01ft"}, {7, "10", "tas=10.00m/s = 22.4mph"}});
   // A decoder that knows nothing of the value leaves the default hint, never an empty one.
@@ -111,7 +111,7 @@ TEST(CellInfo, TyphoonHPlusTelemetry) {
                   {21, "5", yun_defs::VTypeToStr(10)},
                   {11, "0.5", "h11=0.5"},
               });
-  ctx.speedUnit = 2;
+  ctx.speedUnit = skalorin::model::SpeedUnit::MilesPerHour;
   expectHints(ctx, header, second, {{4, "12.5", "41.01ft"}, {7, "10", "h7=10m/s = 22.4mph"}});
 }
 
@@ -137,7 +137,7 @@ TEST(CellInfo, GroundStationGps) {
     EXPECT_EQ(hintOf(ctx, header, row, 2, coordinate),
               "lat=" + model::NormalizeCoordinate(QString(coordinate)))
         << coordinate;
-  ctx.speedUnit = 2;
+  ctx.speedUnit = skalorin::model::SpeedUnit::MilesPerHour;
   expectHints(ctx, header, row, {{3, "500", "alt=1640.4ft"}, {5, "250", "h5=2.50m/s = 5.6mph"}});
   const TableContext hPlus = context(TableKind::RemoteGPS, model::kVtTyphoonHPlus, 1);
   expectHints(

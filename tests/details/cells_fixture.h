@@ -14,7 +14,7 @@ inline skalorin::details::TableContext context(skalorin::details::TableKind kind
   skalorin::details::TableContext c;
   c.kind = kind;
   c.vehicleType = vehicleType;
-  c.source = source;
+  c.source = skalorin::model::DataSource(source);
   c.fModeColumn = fModeColumn;
   return c;
 }

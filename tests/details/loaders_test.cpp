@@ -49,7 +49,7 @@ protected:
   LoadRequest request(const QString &path, int source = 0) {
     LoadRequest r;
     r.fileName = path;
-    r.source = source;
+    r.source = skalorin::model::DataSource(source);
     r.flightKey = "7";
     r.outFormatText = "KML";
     return r;
@@ -239,7 +239,7 @@ TEST_F(LoaderTest, FilterKeepsMatchingRecordsInOrder) {
   const QString path =
       write("Telemetry_7.csv", {kHeader, record(1, 3), record(2, 12), record(3, 3), record(4, 123)});
   LoadRequest req = request(path);
-  req.mode = 1;
+  req.mode = model::LoadMode::Filter;
   req.searchColumn = 17;
   req.searchText = "3";
   const LoadResult r = AnzeigeCSV(req, rep);
@@ -272,7 +272,7 @@ TEST_F(LoaderTest, FilterWithADecimalCommaKeepsTheRowsTheSearchFinds) {
     searched << all.cell(*hit, 0);
   EXPECT_EQ(searched, QStringList({"20190512 14:03:01:250", "20190512 14:03:03:250"}));
 
-  req.mode = 1;
+  req.mode = model::LoadMode::Filter;
   req.searchColumn = 5;
   req.searchText = text;
   const DetailsTable loaded = AnzeigeCSV(req, rep).table;
@@ -434,7 +434,7 @@ TEST_F(LoaderTest, BreezeErrorFlagsAndFilter) {
   const LoadResult r = BrAnzeigeCSV(req, rep);
   EXPECT_TRUE(r.errorSearch);
   EXPECT_EQ(r.firstErrorRow, 3);
-  req.mode = 1;
+  req.mode = model::LoadMode::Filter;
   req.searchColumn = 19;
   req.searchText = "4";
   const LoadResult f = BrAnzeigeCSV(req, rep);
@@ -527,7 +527,7 @@ TEST_F(LoaderTest, PX4CsvFilterViewKeepsTheMatchingRecords) {
   const QString path = write(
       "a.csv", {"Time,rssi,volt", "12:00:01.000,55,16.2", "12:00:02.000,56,16.1", "12:00:03.000,55,16.0"});
   LoadRequest req = request(path);
-  req.mode = 1;
+  req.mode = model::LoadMode::Filter;
   req.searchColumn = 1;
   req.searchText = "55";
   const LoadResult r = AnzeigePX4CSV(req, rep);

@@ -25,7 +25,7 @@ TEST(DetailsSettings, ATableTakesUnitVoltageRuleAndTheHPlusFilter) {
   context.kind = details::TableKind::Breeze;
   context.peakHeight = 42;
   details::TakeSettings(ChangedSettings(), context);
-  EXPECT_EQ(context.speedUnit, 1);
+  EXPECT_EQ(context.speedUnit, skalorin::model::SpeedUnit::KilometresPerHour);
   EXPECT_EQ(context.voltRule, -1);
   EXPECT_FALSE(context.cleanHPlus);
   EXPECT_EQ(context.kind, details::TableKind::Breeze);

@@ -98,12 +98,12 @@ TEST(TableSearch, HeaderClickOpensChartOrCountByTableKind) {
   TableContext h501 = telemetry;
   h501.vehicleType = model::kVtH501;
   TableContext gps = telemetry;
-  gps.source = 1;
+  gps.source = skalorin::model::DataSource::RemoteGps;
   TableContext remote = telemetry;
-  remote.source = 2;
+  remote.source = skalorin::model::DataSource::Remote;
   TableContext px4 = telemetry;
   px4.kind = TableKind::PX4CSV;
-  px4.source = 3;
+  px4.source = skalorin::model::DataSource::Sensor;
   TableContext sensor = px4;
   sensor.kind = TableKind::SensorBin;
   struct Case {
@@ -150,7 +150,8 @@ TEST(MapLinks, OfARowByTheTableKindsPositionColumns) {
   for (TableKind kind : {TableKind::Remote, TableKind::SensorBin, TableKind::MAVLink, TableKind::Empty}) {
     TableContext none;
     none.kind = kind;
-    none.source = kind == TableKind::Remote ? 2 : 3;
+    none.source =
+        kind == TableKind::Remote ? skalorin::model::DataSource::Remote : skalorin::model::DataSource::Sensor;
     EXPECT_EQ(MapLinkOfRow(MapService::GoogleMaps, none, CellRows::wide(22, {row}), 1), std::nullopt);
   }
 }

@@ -38,7 +38,7 @@ TEST(ExportSettingsOf, EveryMemberFromItsSetting) {
   EXPECT_TRUE(s.log.dashwAll);
   EXPECT_FALSE(s.log.pilotPath);
   EXPECT_TRUE(s.log.extrude);
-  EXPECT_EQ(s.log.speedUnit, 1);
+  EXPECT_EQ(s.log.speedUnit, skalorin::model::SpeedUnit::KilometresPerHour);
   EXPECT_EQ(s.log.voltRule, -1);
   EXPECT_FALSE(s.log.cleanHPlus);
   EXPECT_TRUE(s.log.thunderbird);

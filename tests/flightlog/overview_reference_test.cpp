@@ -50,7 +50,7 @@ QString Varied(int family) {
 
 model::LogSettings Imperial() {
   model::LogSettings s;
-  s.speedUnit = 2;
+  s.speedUnit = skalorin::model::SpeedUnit::MilesPerHour;
   return s;
 }
 model::LogSettings Uncleaned() {

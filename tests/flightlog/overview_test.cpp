@@ -53,7 +53,7 @@ TEST_P(TelemetryRowTest, GivesTheRow) {
   folder.write("Telemetry/Telemetry_00001.csv", Telemetry(c.records));
   RecordingReporter reporter;
   model::LogSettings settings;
-  settings.speedUnit = c.speedUnit;
+  settings.speedUnit = skalorin::model::SpeedUnit(c.speedUnit);
   const Overview overview = folder.open(reporter, settings);
   ASSERT_EQ(overview.rows.size(), 1u);
   EXPECT_EQ(ToCells(overview.rows[0].cells), c.cells);

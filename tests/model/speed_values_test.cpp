@@ -7,11 +7,11 @@ using namespace skalorin::model;
 
 TEST(SpeedValues, VMSInTheChosenUnit) {
   const double thirtySeconds = 30.0 / 86400;
-  EXPECT_EQ(VMS(thirtySeconds, 1000, 1), QStringLiteral("120.00km/h"));
-  EXPECT_EQ(VMS(thirtySeconds, 1000, 0), QStringLiteral("33.33m/s"));
-  EXPECT_EQ(VMS(thirtySeconds, 1000, 2), QStringLiteral("74.56mph"));
-  EXPECT_EQ(VMS(0, 1000, 1), QString()); // no span: no speed
-  EXPECT_EQ(VMS(NAN, 1000, 1), QString());
+  EXPECT_EQ(VMS(thirtySeconds, 1000, SpeedUnit::KilometresPerHour), QStringLiteral("120.00km/h"));
+  EXPECT_EQ(VMS(thirtySeconds, 1000, SpeedUnit::MetresPerSecond), QStringLiteral("33.33m/s"));
+  EXPECT_EQ(VMS(thirtySeconds, 1000, SpeedUnit::MilesPerHour), QStringLiteral("74.56mph"));
+  EXPECT_EQ(VMS(0, 1000, SpeedUnit::KilometresPerHour), QString()); // no span: no speed
+  EXPECT_EQ(VMS(NAN, 1000, SpeedUnit::KilometresPerHour), QString());
 }
 
 TEST(SpeedValues, ChartTransforms) {
@@ -28,7 +28,7 @@ TEST(SpeedValues, ChartTransforms) {
       {0, 4, 12.5, 1, 12.5},
   };
   for (const auto &c : cases)
-    EXPECT_NEAR(TransformW(c.source, c.column, c.value, c.unit), c.expected, 1e-9)
+    EXPECT_NEAR(TransformW(c.source, c.column, c.value, SpeedUnit(c.unit)), c.expected, 1e-9)
         << c.source << "/" << c.column;
   EXPECT_EQ(ScaleH501Value(4, 1.5), 15);
   EXPECT_EQ(ScaleH501Value(19, 15), 1.5);

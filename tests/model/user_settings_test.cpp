@@ -24,7 +24,7 @@ TEST(UserSettings, DefaultsAreTheReadersDefaults) {
 
 TEST(UserSettings, LogSettingsTakeTheReadersPartOnly) {
   const LogSettings s = LogSettingsOf(ChangedSettings());
-  EXPECT_EQ(s.speedUnit, 1);
+  EXPECT_EQ(s.speedUnit, skalorin::model::SpeedUnit::KilometresPerHour);
   EXPECT_EQ(s.voltRule, -1);
   EXPECT_FALSE(s.cleanHPlus);
   EXPECT_TRUE(s.thunderbird);

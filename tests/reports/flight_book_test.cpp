@@ -141,7 +141,7 @@ TEST(FlightBook, TotalTexts) {
     book.totals.totalTime = c.seconds / 86400;
     book.totals.totalDistance = c.km;
     model::LogSettings settings;
-    settings.speedUnit = c.unit;
+    settings.speedUnit = skalorin::model::SpeedUnit(c.unit);
     EXPECT_EQ(FlightBookTotalTexts(book, settings), c.texts);
   }
 }

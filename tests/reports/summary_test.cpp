@@ -130,7 +130,7 @@ TEST(ProtoWerte, ImperialUnits) {
   records.back().alt = 100;
   records.back().speed = 10;
   model::LogSettings mph;
-  mph.speedUnit = 2;
+  mph.speedUnit = skalorin::model::SpeedUnit::MilesPerHour;
   const Book b = Telem(records, mph);
   EXPECT_EQ(b.value("Gipfelhöhe"), "328.1ft");
   EXPECT_EQ(b.value("Höchstgeschw."), "22.4mph");

@@ -16,7 +16,7 @@ inline skalorin::model::UserSettings ChangedSettings() {
   s.extrude = true;
   s.markers = true;
   s.distWP = 55;
-  s.speedUnit = 1;
+  s.speedUnit = skalorin::model::SpeedUnit::KilometresPerHour;
   s.messageFilter = {true, false, true, true, true, true, true, true, true, true, true, true, false};
   s.mavlinkCsv = true;
   s.voltRule = -1;

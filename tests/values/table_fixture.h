@@ -68,7 +68,7 @@ inline details::TableContext Context(details::TableKind kind, int vehicleType, i
   details::TableContext ctx;
   ctx.kind = kind;
   ctx.vehicleType = vehicleType;
-  ctx.source = source;
+  ctx.source = skalorin::model::DataSource(source);
   ctx.fModeColumn = 17;
   return ctx;
 }

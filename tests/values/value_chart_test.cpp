@@ -16,7 +16,7 @@ using values::DiaWerte;
 namespace {
 
 details::TableContext withSpeed(details::TableContext ctx, int speedUnit) {
-  ctx.speedUnit = speedUnit;
+  ctx.speedUnit = skalorin::model::SpeedUnit(speedUnit);
   return ctx;
 }
 

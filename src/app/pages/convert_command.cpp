@@ -60,8 +60,8 @@ void ConvertCommand::btnConvClick() {
   const mavlink::SensorPlusOptions mavlinkOptions = sensorPlus_.sensorPlusOptions(true, false, false, false);
   exporter::ConvertFolder folder;
   folder.folder = frame_.cbxLogDir->text();
-  folder.kpath = frame_.KPATH;
-  folder.vehicleType = frame_.V_TYPE;
+  folder.kpath = frame_.folderState().KPATH;
+  folder.vehicleType = frame_.folderState().V_TYPE;
   for (int i = 0; i < frame_.lbFlights->count(); ++i)
     folder.keys << frame_.lbFlights->item(i)->text();
 
@@ -112,8 +112,8 @@ void ConvertCommand::markMavlinkFlights(const exporter::ConvertCounts &counts) {
   if (!counts.mavlinkFlights.empty())
     frame_.mnGoToErr->setEnabled(false);
   for (const int i : counts.mavlinkFlights)
-    if (i >= 0 && i < int(frame_.TOPP.size()))
-      frame_.TOPP[size_t(i)][5] = 0;
+    if (FlightPositions *flight = frame_.TOPP().at(i))
+      flight->errorRow = 0;
 }
 
 } // namespace skalorin::app

@@ -79,7 +79,8 @@ QString DetailsPage::rangeTimeText(double time) const {
   if (time <= 0)
     return QString();
   // An H501 log stamps the time of day only; its flight's key holds the date.
-  const double day = frame_.V_TYPE == model::kVtH501 ? model::DateFromPrefix(frame_.currentFlightKey()) : 0;
+  const double day =
+      frame_.folderState().V_TYPE == model::kVtH501 ? model::DateFromPrefix(frame_.currentFlightKey()) : 0;
   return maintenance::CutMarkText(time, day);
 }
 
@@ -102,7 +103,7 @@ double DetailsPage::dataPointTime() const {
   if (!detailsModel)
     return 0;
   const QString cell = detailsModel->table().cell(frame_.speDataPoint->value(), 0);
-  return model::ZeitToDT(cell, frame_.V_TYPE, frame_.btnArchiveTag != 0);
+  return model::ZeitToDT(cell, frame_.folderState().V_TYPE, frame_.btnArchiveTag != 0);
 }
 
 void DetailsPage::SetStartP() {
@@ -153,8 +154,8 @@ void DetailsPage::btnCutClick() {
   maintenance::CutResult result;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const maintenance::CutRequest request{frame_.cbxLogDir->text(), frame_.KPATH, frame_.currentFlightKey(),
-                                          frame_.V_TYPE, span};
+    const maintenance::CutRequest request{frame_.cbxLogDir->text(), frame_.folderState().KPATH,
+                                          frame_.currentFlightKey(), frame_.folderState().V_TYPE, span};
     result = RunOffWindow(frame_,
                           [&](Reporter &r) { return maintenance::CutFlight(request, desktop_.random(), r); });
     QApplication::restoreOverrideCursor();

@@ -37,17 +37,17 @@ namespace skalorin::app {
 
 details::LoadRequest DetailsPage::detailsRequest(int mode, int source) const {
   details::LoadRequest r;
-  r.mode = mode;
-  r.source = source;
-  r.vehicleType = frame_.V_TYPE;
+  r.mode = model::LoadMode(mode);
+  r.source = model::DataSource(source);
+  r.vehicleType = frame_.folderState().V_TYPE;
   r.fModeColumn = frame_.gridDetailsTag;
   r.flightKey = frame_.currentFlightKey();
   details::TakeSettings(frame_.settings(), r);
   r.androidUtc = frame_.btnArchiveTag != 0;
   r.timePosition = TPOS;
   const int flight = frame_.lbFlights->currentRow();
-  if (flight >= 0 && flight < int(frame_.TOPP.size()) && source >= 0 && source < 4)
-    r.savedTopRow = frame_.TOPP[size_t(flight)][size_t(source)];
+  if (const FlightPositions *shown = frame_.folderState().TOPP.at(flight); shown && source >= 0 && source < 4)
+    r.savedTopRow = shown->topRow[size_t(source)];
   if (source >= 0 && source < 4)
     r.cellFocus = {CELLFOCUS[size_t(source)].x(), CELLFOCUS[size_t(source)].y()};
   r.searchColumn = Label3Tag;
@@ -59,11 +59,11 @@ details::LoadRequest DetailsPage::detailsRequest(int mode, int source) const {
 
 void DetailsPage::showDetails(details::LoadResult result, int fitSample, const QString &fileName) {
   QTableView *grid = gridDetails;
-  const int source = result.table.context.source;
+  const int source = int(result.table.context.source);
   // The file's own vehicle type (the table's context holds it) is also the folder's from now on:
   // the height chart, the range analysis and the cut read it there.
   if (result.vehicleType)
-    frame_.V_TYPE = quint8(*result.vehicleType);
+    frame_.takeFileVehicleType(*result.vehicleType);
   if (result.fModeColumn)
     frame_.gridDetailsTag = *result.fModeColumn;
   if (result.table.context.kind == details::TableKind::Breeze) {
@@ -78,8 +78,8 @@ void DetailsPage::showDetails(details::LoadResult result, int fitSample, const Q
   }
   frame_.mnGoToErr->setEnabled(result.errorSearch);
   const int flight = frame_.lbFlights->currentRow();
-  if (result.firstErrorRow && flight >= 0 && flight < int(frame_.TOPP.size()))
-    frame_.TOPP[size_t(flight)][5] = *result.firstErrorRow;
+  if (FlightPositions *shown = frame_.TOPP().at(flight); result.firstErrorRow && shown)
+    shown->errorRow = *result.firstErrorRow;
   if (result.dataPointMax) {
     frame_.speDataPoint->setMaximum(qMax(frame_.speDataPoint->minimum(), *result.dataPointMax));
     frame_.speDataPoint->setToolTip(HNTSPINEDIT3 + ", max. " + QString::number(*result.dataPointMax));
@@ -168,9 +168,10 @@ void DetailsPage::AnzeigeCSV(int mode) {
       frame_.mnGoToErr->setEnabled(false);
       frame_.tabData->TreeView1->clear(); // rebuilt for the new table after the display
       const QString dir = flightlog::WithDelimiter(frame_.cbxLogDir->text());
-      request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, request.flightKey)
-                         : source == 2 ? flightlog::RemoteFile(dir, request.flightKey)
-                                       : flightlog::TelemetryFile(dir, frame_.KPATH, request.flightKey);
+      request.fileName = source == 1 ? flightlog::RemoteGPSFile(dir, request.flightKey)
+                         : source == 2
+                             ? flightlog::RemoteFile(dir, request.flightKey)
+                             : flightlog::TelemetryFile(dir, frame_.folderState().KPATH, request.flightKey);
       releaseLargeTable();
       showDetails(RunOffWindow(frame_, [&](Reporter &r) { return details::AnzeigeCSV(request, r); }), 100,
                   request.fileName);

@@ -183,11 +183,8 @@ void DetailsPage::resetSearchHits() {
   GroupBox11Tag = 0;
 }
 
-qint32 *DetailsPage::TOPPAt(int flight, int index) {
-  std::vector<std::array<qint32, 7>> &topp = frame_.TOPP;
-  if (flight < 0 || std::size_t(flight) >= topp.size() || index < 0 || index >= 7)
-    return nullptr;
-  return &topp[std::size_t(flight)][std::size_t(index)];
+FlightPositions *DetailsPage::positionsOf(int flight) {
+  return frame_.TOPP().at(flight);
 }
 
 int DetailsPage::currentSource() const {

@@ -25,6 +25,8 @@ class DetailsModel;
 
 namespace skalorin::app {
 
+struct FlightPositions;
+
 class Desktop;
 class TForm1;
 class TForm2;
@@ -106,8 +108,8 @@ private:
   int currentSource() const;
   int topTableRow() const;
   int visibleTableRows() const;
-  // Entry `index` of the flight's TOPP; nullptr outside the table.
-  qint32 *TOPPAt(int flight, int index);
+  // Where the tables of flight `flight` stood (TOPP); nullptr outside the table.
+  FlightPositions *positionsOf(int flight);
   void updateTimePosition();
   void selectTableRow(int row, int topRow, int column);
 

@@ -45,9 +45,9 @@ void DetailsPage::reloadDetails(int mode) {
     binaryTableView(mode);
   } else if (frame_.lbFlights->count() == 0) {
     return;
-  } else if (frame_.V_TYPE == 90) {
+  } else if (frame_.folderState().V_TYPE == 90) {
     BrAnzeigeCSV(mode);
-  } else if (frame_.V_TYPE == 91) {
+  } else if (frame_.folderState().V_TYPE == 91) {
     H501AnzeigeCSV(mode);
   } else {
     AnzeigeCSV(mode); // the sensor source goes on to its reader
@@ -76,9 +76,9 @@ void DetailsPage::binaryTableView(int mode) {
     detailsModel->setTable(std::move(*unfilteredTable_));
     unfilteredTable_.reset();
     frame_.status(1, QString::number(detailsModel->rowCount()));
-  } else if (frame_.V_TYPE == 11 || frame_.V_TYPE == 12) {
+  } else if (frame_.folderState().V_TYPE == 11 || frame_.folderState().V_TYPE == 12) {
     frame_.lbFlightsTag = -1; // the flight on display, read again
-    frame_.V_TYPE == 11 ? frame_.ShowMQ() : frame_.ShowH520();
+    frame_.folderState().V_TYPE == 11 ? frame_.ShowMQ() : frame_.ShowH520();
   }
   updateTimePosition();
 }
@@ -153,8 +153,8 @@ void DetailsPage::GoToZ(int margin) {
     frame_.speDataPoint->setValue(target->row);
     CELLFOCUS[std::size_t(currentSource())].setY(target->row);
   }
-  if (qint32 *topRow = TOPPAt(flight, currentSource()))
-    *topRow = target ? target->topRow : topTableRow();
+  if (FlightPositions *shown = positionsOf(flight))
+    shown->topRow[std::size_t(currentSource())] = target ? target->topRow : topTableRow();
 }
 
 void DetailsPage::speDataPointEditingDone() {
@@ -185,16 +185,17 @@ void DetailsPage::mnGoToErrClick() {
     return;
   const details::DetailsTable &table = detailsModel->table();
   const int flight = frame_.lbFlights->currentRow();
-  qint32 *from = TOPPAt(flight, 5);
+  FlightPositions *from = positionsOf(flight);
   const int errorColumn = table.context.fModeColumn + 3;
   // The search starts at the first error row the loader found, then below the rows last shown.
-  const std::optional<int> k = details::NextErrorRow(table, errorColumn, from ? *from : 1);
+  const std::optional<int> k = details::NextErrorRow(table, errorColumn, from ? from->errorRow : 1);
   if (!k)
     return;
   frame_.speDataPoint->setValue(qMax(1, *k - 1));
   GoToZ(4);
-  if (from) // the next search starts below the rows now on screen
-    *from = topTableRow() + visibleTableRows();
+  // The next search starts below the rows now on screen (found again: the jump let events run).
+  if (FlightPositions *shown = positionsOf(flight))
+    shown->errorRow = topTableRow() + visibleTableRows();
   QTableView *grid = gridDetails;
   {
     const QSignalBlocker block(grid->selectionModel());

@@ -117,10 +117,10 @@ void DetailsPage::gridDetailsMouseUp(Qt::MouseButton button, Qt::KeyboardModifie
   }
   const int flight = frame_.lbFlights->currentRow();
   const int top = topTableRow();
-  if (qint32 *errorRow = TOPPAt(flight, 5))
-    *errorRow = top + visibleTableRows() + 1;
-  if (qint32 *topRow = TOPPAt(flight, currentSource()))
-    *topRow = top;
+  if (FlightPositions *shown = positionsOf(flight)) {
+    shown->errorRow = top + visibleTableRows() + 1;
+    shown->topRow[std::size_t(currentSource())] = top;
+  }
 }
 
 void DetailsPage::gridDetailsSelection(int /*column*/, int row) {
@@ -131,8 +131,8 @@ void DetailsPage::gridDetailsSelection(int /*column*/, int row) {
 }
 
 void DetailsPage::gridDetailsKeyUp(int key, Qt::KeyboardModifiers modifiers) {
-  if (qint32 *topRow = TOPPAt(frame_.lbFlights->currentRow(), currentSource()))
-    *topRow = topTableRow();
+  if (FlightPositions *shown = positionsOf(frame_.lbFlights->currentRow()))
+    shown->topRow[std::size_t(currentSource())] = topTableRow();
   const bool ctrl = modifiers & Qt::ControlModifier;
   const bool alt = modifiers & Qt::AltModifier;
   switch (key) {

@@ -29,7 +29,8 @@ void DetailsPage::DiaWerte(int column) {
   if (!values::HasValueChart(table, column) || !valueWindow())
     return;
   double ground = 0; // the Thunderbird's altitude hold starts at the ground height
-  if (table.context.vehicleType == model::kVtThunderbird && table.context.source == 0 && column == 4)
+  if (table.context.vehicleType == model::kVtThunderbird &&
+      table.context.source == model::DataSource::Telemetry && column == 4)
     ground = charts::GetHfromST10(frame_.cbxLogDir->text(), table.context.flightKey, 0, frame_);
   const values::ValueChart chart = values::DiaWerte(table, column, ground);
   frame_.DoForm2Show(0);

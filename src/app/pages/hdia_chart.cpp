@@ -45,13 +45,13 @@ void HdiaPage::clear() {
 void HdiaPage::HDiaColor() {
   static constexpr QRgb colours[6] = {0xFF00FF, 0x008000, 0xF3005D, 0x800000, 0xFF8000, 0x0000FF};
   for (int i = 0; i < 6; ++i) {
-    const QRgb c = i == 2 && frame_.V_TYPE == model::kVtThunderbird ? 0xFF0000 : colours[i];
+    const QRgb c = i == 2 && frame_.folderState().V_TYPE == model::kVtThunderbird ? 0xFF0000 : colours[i];
     Chart1->setSeriesColor(Chart1BarSeries[i], QColor(c));
   }
 }
 
 void HdiaPage::HDiaInit() {
-  const quint8 vehicleType = frame_.V_TYPE;
+  const quint8 vehicleType = frame_.folderState().V_TYPE;
   const bool percent = frame_.tabCommon->cbCap->isChecked();
   Chart1->setTitle({});
   Chart1->clearAllSeries();
@@ -100,7 +100,7 @@ charts::HeightInput HdiaPage::chartInput(const details::DetailsTable &table, con
   in.lines = table.lines().get();
   in.fileName = fileName;
   in.context.settings = CurrentSettings(frame_);
-  in.context.vehicleType = frame_.V_TYPE;
+  in.context.vehicleType = frame_.folderState().V_TYPE;
   in.context.androidUtc = table.context.androidUtc;
   in.percent = frame_.tabCommon->cbCap->isChecked();
   in.rows = &rows;
@@ -121,7 +121,7 @@ void HdiaPage::HDiagramm(const QString &fileName) {
     return charts::HDiagramm(in, r);
   });
   // The file's flight-mode column tells the vehicle type and the details table's mode column.
-  frame_.V_TYPE = quint8(profile.vehicleType);
+  frame_.takeFileVehicleType(profile.vehicleType);
   frame_.gridDetailsTag = profile.fModeColumn;
   const int lines = int(profile.lineCount);
   showHeightProfile(profile, fileName, lines, lines - 1, lines > 2);

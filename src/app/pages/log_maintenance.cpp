@@ -72,7 +72,7 @@ void LogMaintenance::CombineLogs() {
   maintenance::CombineResult result;
   {
     const BusyCursor busy;
-    const QString folder = frame_.cbxLogDir->text(), kpath = frame_.KPATH;
+    const QString folder = frame_.cbxLogDir->text(), kpath = frame_.folderState().KPATH;
     model::RandomSource &random = desktop_.random();
     result = RunOffWindow(
         frame_, [&](Reporter &r) { return maintenance::CombineLogs(folder, kpath, keys, random, r); });
@@ -110,8 +110,9 @@ void LogMaintenance::mnFlDelClick() {
   const QListWidgetItem *chosen = FlightToDelete(frame_.lbFlights);
   if (!chosen)
     return;
-  const maintenance::FlightRef flight{flightlog::Layout(frame_.folderLayout), frame_.V_TYPE,
-                                      frame_.cbxLogDir->text(), frame_.KPATH, chosen->text()};
+  const maintenance::FlightRef flight{flightlog::Layout(frame_.folderState().layout),
+                                      frame_.folderState().V_TYPE, frame_.cbxLogDir->text(),
+                                      frame_.folderState().KPATH, chosen->text()};
   const QStringList files = maintenance::FlightFiles(flight);
   if (files.isEmpty())
     return;
@@ -147,9 +148,10 @@ void LogMaintenance::btnArchiveClick() {
     const QSignalBlocker block(logDir);
     logDir->setText(folder);
   }
-  const maintenance::ArchiveResult result = maintenance::ArchiveFolder(
-      {folder, frame_.V_TYPE, frame_.folderTEND, frame_.tabCommon->rgTimeType->itemIndex()},
-      desktop_.random(), frame_);
+  const maintenance::ArchiveResult result =
+      maintenance::ArchiveFolder({folder, frame_.folderState().V_TYPE, frame_.folderState().TEND,
+                                  frame_.tabCommon->rgTimeType->itemIndex()},
+                                 desktop_.random(), frame_);
   if (result.outcome != maintenance::ArchiveResult::Outcome::Renamed)
     return;
   // The history names the folder by its new name.

@@ -40,9 +40,8 @@ bool SensorPlusView::ShowSensorPlus(const QString &fileName, int flightIndex, bo
                                     bool emergencyScan, bool textOverview) {
   TForm1 &f = frame_;
   f.mnGoToErr->setEnabled(false);
-  const bool knownFlight = flightIndex >= 0 && flightIndex < int(f.TOPP.size());
-  if (knownFlight)
-    f.TOPP[size_t(flightIndex)][5] = 0;
+  if (FlightPositions *known = f.TOPP().at(flightIndex))
+    known->errorRow = 0;
   if (QFileInfo(fileName).size() <= 20)
     return false;
   const BusyCursor busy;
@@ -58,8 +57,9 @@ bool SensorPlusView::ShowSensorPlus(const QString &fileName, int flightIndex, bo
   }
   mavlink::SensorPlusResult r =
       mavlink::ShowSensorPlus(fileName, sensorPlusOptions(track, grid, emergencyScan, textOverview), f);
-  if (r.emergency && knownFlight)
-    f.TOPP[size_t(flightIndex)][6] |= 0x100;
+  // Found again: pending events ran during the read, and a folder opened meanwhile has its own table.
+  if (FlightPositions *known = f.TOPP().at(flightIndex); r.emergency && known)
+    known->warnBits |= 0x100;
   if (grid) {
     const int rows = int(r.rows.size());
     f.tabDetails->showTable(mavlink::MavlinkTable(r.file, std::move(r.rows)), 20);

@@ -40,7 +40,7 @@ void ConvertPage::showSaturation() {
 void ConvertPage::tbrDistWPChange(int position) {
   tbrDistWP->selEnd = position;
   // In feet with the unit that shows heights in feet.
-  const QString text = frame_.settings().speedUnit == 2
+  const QString text = frame_.settings().speedUnit == model::SpeedUnit::MilesPerHour
                            ? QString::number(qRound(position / 0.3048)) + QStringLiteral("ft")
                            : QString::number(position) + QStringLiteral("m");
   tbrDistWP->setToolTip(text);

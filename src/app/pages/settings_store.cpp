@@ -202,7 +202,7 @@ void SettingsStore::readControls() {
   v.extrude = c->cbExtrude->isChecked();
   v.markers = c->cbMarker->isChecked();
   v.distWP = c->tbrDistWP->position();
-  v.speedUnit = d->rgSpeedUnit->itemIndex();
+  v.speedUnit = model::SpeedUnit(d->rgSpeedUnit->itemIndex());
   v.messageFilter.assign(std::size_t(d->MAVmsg->count()), true);
   for (int i = 0; i < d->MAVmsg->count(); ++i)
     v.messageFilter[std::size_t(i)] = d->MAVmsg->checked(i);
