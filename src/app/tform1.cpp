@@ -1,9 +1,10 @@
 #include "app/tform1.h"
 
 #include "app/app_log.h"
-#include "app/app_log_highlighter.h"
 #include "app/header_model.h"
+#include "app/links.h"
 #include "app/pages/applog_page.h"
+#include "app/pages/page_captions.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -28,7 +29,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -49,14 +49,10 @@
 namespace skalorin::app {
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget *parent)
-    : QMainWindow(parent), clock(std::make_unique<model::SystemClock>()),
-      random(std::make_unique<model::SystemRandom>()), webServer(WEBSERVER),
-      desktop_(desktop ? std::move(desktop) : std::make_unique<SystemDesktop>()),
+    : QMainWindow(parent), desktop_(desktop ? std::move(desktop) : std::make_unique<SystemDesktop>()),
       arguments_(std::move(arguments)) {
-  saveFileDialog = [this](const QString &title, const QString &proposed, const QString &filter) {
-    return QFileDialog::getSaveFileName(this, title, proposed, filter);
-  };
   buildShell();
+  links_ = new Links(*this, *desktop_);
   FormCreate();
   bindSettings();
   restoreSettings();
@@ -66,7 +62,6 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   connectFolder();
   connectDisplay();
   connectSensorPlus();
-  connectLinks();
   connectConvert();
   connectSensorTools();
   connectHdia();
@@ -109,7 +104,7 @@ void TForm1::buildShell() {
   tabScan = new ScanPage;
   tabSettings = new QWidget;
   tabSettings->setObjectName(QStringLiteral("tabSettings"));
-  tabAppLog = new AppLogPage;
+  tabAppLog = new AppLogPage(*this, *desktop_);
   AppLog = tabAppLog->AppLog;
   for (QWidget *page : std::initializer_list<QWidget *>{tabOverview, tabDetails, tabHdia, tabAnalyze3,
                                                         tabScan, tabSettings, tabAppLog})
@@ -267,7 +262,7 @@ void TForm1::FormCreate() {
 
   // 2. The log starts with the program's block header; its colours are those of its surroundings.
   AppLog->clear();
-  AppLogTimeStamp(APPNAMELOWER + QStringLiteral("    ") + APPVERSION);
+  tabAppLog->AppLogTimeStamp(APPNAMELOWER + QStringLiteral("    ") + APPVERSION);
   {
     QPalette p = AppLog->palette();
     const QColor back = tabAppLog->palette().color(QPalette::Window);
@@ -282,7 +277,7 @@ void TForm1::FormCreate() {
   setWindowIconText(APPNAME);
 
   // 4. Captions and hints.
-  setCaptions();
+  SetCaptions(*this);
   PlaceSpeedButton(sbtnLogDir, cbxLogDir);
   PlaceSpeedButton(tabScan->sbtnScanDir, tabScan->cbxScanDir);
 
@@ -297,10 +292,7 @@ void TForm1::FormCreate() {
   rgQuelle->setItems(ITEMSQUELLE);
 
   // 7. Link targets.
-  lblManual->setToolTip(QFileInfo::exists(localManualPath()) ? MANUAL : webServer + MANUALPATH + MANUAL);
-  lblUpdate->setToolTip(webServer + DOWNURL);
-  tabCommon->lblMAVcommon->setToolTip(MAVCOMMONURL);
-  tabCommon->lblGitHub->setToolTip(GITHUBURL);
+  links_->showTargets();
   StaticText1->clear();
 
   // 8. Selection ends of the track bars.
@@ -394,7 +386,7 @@ void TForm1::FormShow() {
   INITDONE = true;
   tabConvert->lblSaturation->setText(CAPLABEL4 + QStringLiteral("  ") +
                                      QString::number(tabConvert->tbrSaturation->position()));
-  setHighlighterAttached(tabAppLog->cbHighLight->isChecked());
+  tabAppLog->setHighlighterAttached(tabAppLog->cbHighLight->isChecked());
   restoreMAVmsg(MAVmsgTag);
   EnableMultiSelect();
   openFirstFolder();

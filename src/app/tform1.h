@@ -57,7 +57,7 @@ enum class Family;
 
 namespace skalorin::app {
 
-class LogHighlighter;
+class Links;
 class AppLogPage;
 class AppLogView;
 class Analyze3Page;
@@ -154,7 +154,6 @@ public:
   CommonPage *tabCommon;
   AppLogPage *tabAppLog;
   AppLogView *AppLog;
-  LogHighlighter *AppLogHighlighter = nullptr; // attached while cbHighLight is checked
 
   // --- Timers ---
   QTimer *TimerDblClick;
@@ -176,29 +175,20 @@ public:
   QAction *mnReload, *mnFlDel;
 
   // --- Frame commands ---
-  void AppLogTimeStamp(const QString &text);
+  // Status panel 5 (with the range of panels 3 and 4 while the status bar's Tag is set) to the clipboard.
   void StatusToClipboard();
-  // PNG of the window as drawn, written atomically; false (and reported) when it failed.
-  bool ScreenToBild(const QString &fileName);
-  bool saveAppLog(const QString &fileName);
-  void btnSaveApplogClick();
-  void btnDelAppLogClick();
-  void btnScreenshotClick();
-  void mnInfoClick();
-  void mnCopyHistClick();
-  void mnSaveAsHistClick();
-  void mnCopyTabClick();
   // The selected cells of the details table, or all of them, to the clipboard.
   void copyDetailsCells(bool wholeTable);
-  QString proposedLogName() const;
-  QString proposedScreenshotName() const;
   // The folder a save dialog proposes its file in: the log folder beside the flights, else the folder
   // of the file opened last, else the home folder.
   QString saveFolder() const;
-  void setHighlighterAttached(bool on);
-  void EnableMultiSelect();
+  // Opens the address; without a browser or file manager to open it, the address (a local file as
+  // its path) goes to status panel 5, where a double click copies it, and to the log. True when it
+  // opened.
+  bool openOrShowUrl(const QUrl &url);
+  // A folder in the desktop's file browser (through openOrShowUrl).
+  void openInFileBrowser(const QString &folder);
   void DoForm2Show(int width);
-  static void PlaceSpeedButton(QWidget *button, QWidget *combo);
 
   // --- Settings handlers ---
   void EnSave();
@@ -301,10 +291,6 @@ public:
   FrozenColumn *overviewKeys = nullptr; // the overview's key column, kept on screen
   // The overview shows a new table, scrolled to its left edge; the one before goes.
   void setOverviewModel(views::OverviewModel *model);
-  // Injectable for tests: the folder dialog (title, start folder) -> chosen folder or empty, and the
-  // desktop's file browser.
-  std::function<QString(const QString &, const QString &)> selectDirectoryDialog;
-  std::function<void(const QString &)> openInFileBrowser;
   bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
   bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
   Qt::SortOrder overviewSortOrder_ =
@@ -339,8 +325,6 @@ public:
   void btnArchiveClick();
   int folderLayout = 0;  // layout of the open folder (flightlog::Layout), 0 when none
   double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
-  // Injectable for tests: a question to confirm (title, text) -> true for yes.
-  std::function<bool(const QString &, const QString &)> confirmDialog;
 
   // --- Height chart (tform1_hdia.cpp) ---
   void HDiaColor();
@@ -370,29 +354,7 @@ public:
   void LoadTree();
   void TreeView1Click();
   void GetDDdata(LabeledEdit *edit);
-  // Injectable for tests: the object a drop on one of the three edits was dragged from (a drop
-  // sent by a test comes with no drag in progress).
-  std::function<QObject *(const QDropEvent &)> dropSource;
   int TimerDiashowTag = 0; // next profile of the slide show
-
-  // --- Manual, home page, download and version check (tform1_links.cpp) ---
-  bool OpenManual();
-  QString OpenDownload();
-  void CheckVersion();
-  // The local manual: in the application's folder, or in manualFolder when that is set (tests set it
-  // before they open a window).
-  static QString localManualPath();
-  static inline QString manualFolder;
-  // Injectable for tests: opens a web address or a local document (true when it opened), shows an
-  // information box. The web server's base address and the version check's time limit are settings.
-  std::function<bool(const QUrl &)> openUrl;
-  // Opens the address; without a browser or file manager to open it, the address (a local file as
-  // its path) goes to status panel 5, where a double click copies it, and to the log. True when it
-  // opened.
-  bool openOrShowUrl(const QUrl &url);
-  std::function<void(const QString &)> showInformation;
-  QString webServer;
-  int versionTimeoutMs = 10000;
 
   // --- Convert command (tform1_convert.cpp) ---
   // Every listed flight to the chosen format; the folder controls rest while it runs.
@@ -420,8 +382,6 @@ public:
   void SplitSensorPlus();
   void btnSpecialClick();
   void TLogAnalysis(const QString &fileName);
-  // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
-  std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
 
   // --- Flight book and problem scan over a folder tree (tform1_scan.cpp) ---
   void btnFlugBuchClick();
@@ -442,19 +402,11 @@ public:
   int scanResultVType = 5;     // V_TYPE of the open folder when those results were found
   QString SaveDialog1FileName; // where the flight book was saved last
   views::ScanResultModel *scanResultModel = nullptr;
-  // Injectable for tests: opens a file with the desktop's default program.
-  std::function<void(const QString &)> openDocument;
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
   void saveSettings();
   void restoreSettings();
-
-  // Injectable for tests: the clock, the random source and the file dialog of the save commands
-  // (title, proposed name, filter) -> chosen name or empty when cancelled.
-  std::unique_ptr<model::Clock> clock;
-  std::unique_ptr<model::RandomSource> random;
-  std::function<QString(const QString &, const QString &, const QString &)> saveFileDialog;
 
 signals:
   // Sent once, when the window is shown for the first time (the splash window closes then).
@@ -476,7 +428,6 @@ private:
   void connectFolder();
   void connectSensorPlus();
   void sensorPlusShown(const mavlink::SensorPlusResult &result);
-  void connectLinks();
   void connectConvert();
   void connectSensorTools();
   void connectHdia();
@@ -488,7 +439,17 @@ private:
   void connectSensorFile();
   void setUpFirmwareTable();
   void FormCreate();
-  void setCaptions();
+  // Frame commands only the frame calls (tform1_commands.cpp).
+  // PNG of the window as drawn, written atomically; false (and reported) when it failed.
+  bool ScreenToBild(const QString &fileName);
+  void btnScreenshotClick();
+  QString proposedScreenshotName() const;
+  void mnInfoClick();
+  void mnCopyHistClick();
+  void mnSaveAsHistClick();
+  void mnCopyTabClick();
+  void EnableMultiSelect();
+  static void PlaceSpeedButton(QWidget *button, QWidget *combo);
   void updateFromRestoredSettings();
   // The convert button's hint names the output format, in the same form at start and after a change.
   void setConvertHint(const QString &format);
@@ -543,6 +504,7 @@ private:
   bool pageKeyDown_ = false;
 
   std::unique_ptr<Desktop> desktop_;
+  Links *links_ = nullptr;
   QStringList arguments_;
   QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due
   std::unique_ptr<SettingsBinding> settings_;

@@ -144,7 +144,8 @@ void TForm1::btnCutClick() {
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const maintenance::CutRequest request{cbxLogDir->text(), KPATH, currentFlightKey(), V_TYPE, span};
-    result = RunOffWindow(*this, [&](Reporter &r) { return maintenance::CutFlight(request, *random, r); });
+    result = RunOffWindow(
+        *this, [&](Reporter &r) { return maintenance::CutFlight(request, desktop().random(), r); });
     QApplication::restoreOverrideCursor();
   }
   if (result.written()) {

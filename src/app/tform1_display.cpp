@@ -3,6 +3,7 @@
 // family displays.
 #include "app/tform1.h"
 
+#include "app/pages/applog_page.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -79,7 +80,7 @@ void TForm1::Anzeige() {
   if (V_TYPE == 11 || V_TYPE == 12)
     return;
   pushCopterText();
-  AppLogTimeStamp(QString());
+  tabAppLog->AppLogTimeStamp(QString());
   if (pcMainTag > 0 && pcMain->currentWidget() != tabAnalyze3)
     call(seams.HideValueTimeLine);
   clearFirmwareColumn();

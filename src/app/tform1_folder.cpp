@@ -414,8 +414,8 @@ void TForm1::markSelectedFlightInOverview() {
 void TForm1::SelDirSet() {
   status(5, CAPSELDIR);
   log(CAPSELDIR);
-  const QString chosen = selectDirectoryDialog(
-      CAPSELDIR, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
+  const QString chosen = desktop().chooseFolder(
+      this, CAPSELDIR, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
   if (chosen.isEmpty())
     return;
   SetText(cbxLogDir, chosen);
@@ -425,8 +425,8 @@ void TForm1::SelDirSet() {
 void TForm1::SelDirProt() {
   status(5, CAPSELPROT);
   log(CAPSELPROT);
-  const QString chosen = selectDirectoryDialog(
-      CAPSELPROT, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
+  const QString chosen = desktop().chooseFolder(
+      this, CAPSELPROT, flightlog::DialogFolder({SelectDirectoryDialog1.InitialDir, cbxLogDir->text()}));
   if (!chosen.isEmpty())
     SetText(tabScan->cbxScanDir, chosen);
 }
@@ -441,12 +441,6 @@ void TForm1::FormDropFiles(const QStringList &paths) {
 }
 
 void TForm1::connectFolder() {
-  selectDirectoryDialog = [this](const QString &title, const QString &start) {
-    return QFileDialog::getExistingDirectory(this, title, start);
-  };
-  openInFileBrowser = [this](const QString &folder) {
-    openOrShowUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
-  };
   auto explore = [this](const QString &folder) { openInFileBrowser(folder); };
 
   // The history is offered in a list below the box, never written into the text: what the user types

@@ -24,8 +24,8 @@ namespace skalorin::app {
 namespace {
 // Asks for the file to dump; empty when the user cancelled.
 QString chooseHexFile(TForm1 &form) {
-  const QString file = form.openFileDialog(
-      CAPSELECTFOR + CAPHEXDUMP + QStringLiteral("..."),
+  const QString file = form.desktop().chooseFileToOpen(
+      &form, CAPSELECTFOR + CAPHEXDUMP + QStringLiteral("..."),
       flightlog::DialogFolder({form.OpenDialog1InitialDir, form.cbxLogDir->text()}), QString());
   if (!file.isEmpty())
     form.OpenDialog1FileName = file;
@@ -97,10 +97,6 @@ void TForm1::btnShowHexClick() {
 }
 
 void TForm1::connectSensorTools() {
-  if (!openFileDialog)
-    openFileDialog = [this](const QString &title, const QString &folder, const QString &filter) {
-      return QFileDialog::getOpenFileName(this, title, folder, filter);
-    };
   connect(mnHexdump, &QAction::triggered, this, &TForm1::mnHexdumpClick);
   connect(tabAppLog->btnShowHex, &QPushButton::clicked, this, &TForm1::btnShowHexClick);
   seams.FirmwareLesen = [this] { FirmwareLesen(); };

@@ -60,8 +60,9 @@ void TForm1::CombineLogs() {
   {
     const BusyCursor busy;
     const QString folder = cbxLogDir->text(), kpath = KPATH;
-    result = RunOffWindow(
-        *this, [&](Reporter &r) { return maintenance::CombineLogs(folder, kpath, keys, *random, r); });
+    result = RunOffWindow(*this, [&](Reporter &r) {
+      return maintenance::CombineLogs(folder, kpath, keys, desktop().random(), r);
+    });
   }
   if (!result.files.isEmpty()) {
     SelDirAct(QString()); // the new flight is listed
@@ -71,7 +72,8 @@ void TForm1::CombineLogs() {
 
 void TForm1::mnCleanCSVClick() {
   QCoreApplication::processEvents();
-  const QString file = openFileDialog(CAPCLEANCSV, flightlog::DialogFolder({cbxLogDir->text()}), kCsvFilter);
+  const QString file =
+      desktop().chooseFileToOpen(this, CAPCLEANCSV, flightlog::DialogFolder({cbxLogDir->text()}), kCsvFilter);
   if (file.isEmpty())
     return;
   btnShowHexTag = 0;
@@ -83,7 +85,8 @@ void TForm1::btnDeleteLnClick() {
   const QString start = tabData->edDeleteLn->text();
   if (start.isEmpty())
     return;
-  const QString file = openFileDialog(CAPDELETELN, flightlog::DialogFolder({cbxLogDir->text()}), kCsvFilter);
+  const QString file =
+      desktop().chooseFileToOpen(this, CAPDELETELN, flightlog::DialogFolder({cbxLogDir->text()}), kCsvFilter);
   if (file.isEmpty())
     return;
   const BusyCursor busy;
@@ -101,7 +104,7 @@ void TForm1::mnFlDelClick() {
     return;
   const QString question = QString::fromUtf8(maintenance::text::RSFLDELETE) + QLatin1Char(' ') + flight.key +
                            QStringLiteral("?\n\n") + files.join(QLatin1Char('\n'));
-  if (!confirmDialog(CAPFLDEL, question))
+  if (!desktop().confirm(this, CAPFLDEL, question))
     return;
   const int deleted = maintenance::DeleteFlight(flight, *this);
   if (deleted == 0)
@@ -132,7 +135,7 @@ void TForm1::btnArchiveClick() {
     cbxLogDir->setText(folder);
   }
   const maintenance::ArchiveResult result = maintenance::ArchiveFolder(
-      {folder, V_TYPE, folderTEND, tabCommon->rgTimeType->itemIndex()}, *random, *this);
+      {folder, V_TYPE, folderTEND, tabCommon->rgTimeType->itemIndex()}, desktop().random(), *this);
   if (result.outcome != maintenance::ArchiveResult::Outcome::Renamed)
     return;
   // The history names the folder by its new name.
@@ -148,11 +151,6 @@ void TForm1::btnArchiveClick() {
 }
 
 void TForm1::connectMaintenance() {
-  if (!confirmDialog)
-    confirmDialog = [this](const QString &title, const QString &text) {
-      return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-             QMessageBox::Yes;
-    };
   for (QAction *a : {mnStartTab, mnMainStart})
     connect(a, &QAction::triggered, this, &TForm1::mnStartTabClick);
   for (QAction *a : {mnStopTab, mnMainStop})

@@ -36,7 +36,7 @@ constexpr qint64 MinFrameFileBytes = 21; // a file of 20 bytes or fewer holds no
 QString chooseMavlinkFile(TForm1 &form, const QString &filter) {
   const QString sensor = QDir(form.cbxLogDir->text()).filePath(QStringLiteral("Sensor"));
   const QString start = flightlog::DialogFolder({sensor, form.OpenDialog1InitialDir, form.cbxLogDir->text()});
-  const QString file = form.openFileDialog(CAPSENSORPLUS, start, filter);
+  const QString file = form.desktop().chooseFileToOpen(&form, CAPSENSORPLUS, start, filter);
   if (file.isEmpty())
     return {};
   form.OpenDialog1FileName = file;
@@ -126,8 +126,8 @@ void TForm1::mnMAVlistClick() {
   if (list.size() <= 1)
     return;
   const QString proposed = QFileInfo(file).completeBaseName() + QStringLiteral("_MAVmsgList.csv");
-  const QString target =
-      saveFileDialog(RSFILESAVE, QFileInfo(file).dir().filePath(proposed), QStringLiteral("CSV (*.csv)"));
+  const QString target = desktop().chooseFileToSave(
+      this, RSFILESAVE, QFileInfo(file).dir().filePath(proposed), QStringLiteral("CSV (*.csv)"));
   if (!target.isEmpty()) {
     QString error;
     if (model::WriteFileAtomic(target, (list.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &error)) {
@@ -213,9 +213,9 @@ void TForm1::TLogAnalysis(const QString &fileName) {
 }
 
 void TForm1::btnSpecialClick() {
-  const QString file =
-      openFileDialog(CAPSENSORPLUS, flightlog::DialogFolder({OpenDialog1InitialDir, cbxLogDir->text()}),
-                     QStringLiteral("*.tlog;;*"));
+  const QString file = desktop().chooseFileToOpen(
+      this, CAPSENSORPLUS, flightlog::DialogFolder({OpenDialog1InitialDir, cbxLogDir->text()}),
+      QStringLiteral("*.tlog;;*"));
   if (!file.isEmpty()) {
     OpenDialog1FileName = file;
     TLogAnalysis(file);

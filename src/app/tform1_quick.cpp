@@ -100,13 +100,13 @@ void TForm1::connectQuick() {
   connect(TimerDiashow, &QTimer::timeout, this, &TForm1::TimerDiashowTimer);
   d->TreeView1->setDragDropMode(QAbstractItemView::DragOnly);
   connect(d->TreeView1, &QTreeWidget::itemClicked, this, &TForm1::TreeView1Click);
-  dropSource = [](const QDropEvent &drop) { return drop.source(); };
   LabeledEdit *edits[3] = {d->LabeledEdit1, d->LabeledEdit2, d->LabeledEdit3};
   QToolButton *arrows[3] = {d->SpeedButton1, d->SpeedButton2, d->SpeedButton3};
   for (int i = 0; i < 3; ++i) {
     LabeledEdit *edit = edits[i];
     edit->installEventFilter(new EditDropTarget(
-        edit, [this, tree = d->TreeView1](const QDropEvent &drop) { return dropSource(drop) == tree; },
+        edit,
+        [this, tree = d->TreeView1](const QDropEvent &drop) { return desktop().dragSource(drop) == tree; },
         [this](LabeledEdit *e) { GetDDdata(e); }));
     connect(arrows[i], &QToolButton::clicked, this, [this, edit] { GetDDdata(edit); });
     arrows[i]->setEnabled(false);

@@ -123,7 +123,6 @@ private:
 } // namespace
 
 void TForm1::connectScan() {
-  openDocument = [this](const QString &file) { openOrShowUrl(QUrl::fromLocalFile(file)); };
   QTableView *grid = tabScan->gridScanResult;
   scanResultModel = new views::ScanResultModel(grid);
   scanResultModel->setHeader(0, RSNUM);
@@ -251,7 +250,7 @@ bool TForm1::runFlightBook(reports::Family family) {
     log(QString::number(book.badFiles) + T(reports::text::RSBADFILES));
   if (book.flights() == 0) // no flight, no book
     return true;
-  const reports::ReportHeader header{cbxText->text(), model::FromQDateTime(clock->now())};
+  const reports::ReportHeader header{cbxText->text(), model::FromQDateTime(desktop().clock().now())};
   const int format = tabScan->rgCSVtext->itemIndex();
   QStringList output;
   if (format == 0)
@@ -264,7 +263,7 @@ bool TForm1::runFlightBook(reports::Family family) {
   }
   const QString proposed = flightlog::WithDelimiter(flightBookFolder_) +
                            (format < 0 ? QString() : reports::FlightBookFileName(family, format == 1));
-  const QString chosen = saveFileDialog(T(reports::text::RSPROTSAVE), proposed, QString());
+  const QString chosen = desktop().chooseFileToSave(this, T(reports::text::RSPROTSAVE), proposed, QString());
   if (chosen.isEmpty())
     return false;
   progress->setValue(0);
@@ -377,7 +376,7 @@ void TForm1::gridScanResultMouseUp(Qt::MouseButton button, const QPoint &pos) {
 void TForm1::gridScanResultDblClick() {
   if (btnScanErrTag == 1) {
     if (!SaveDialog1FileName.isEmpty() && QFileInfo(SaveDialog1FileName).isFile())
-      openDocument(SaveDialog1FileName);
+      openOrShowUrl(QUrl::fromLocalFile(SaveDialog1FileName));
     else
       openInFileBrowser(flightlog::WithDelimiter(tabScan->cbxScanDir->text()));
     return;

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QSyntaxHighlighter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -51,13 +52,13 @@ class CommandsTest : public FrameTest {
 protected:
   TForm1 &openWithClock() {
     TForm1 &f = open();
-    f.clock = std::make_unique<FixedClock>(FlightTime);
-    f.random = std::make_unique<SequenceRandom>(std::vector<int>{89998, 0});
+    desktop->fixedClock = FixedClock(FlightTime);
+    desktop->sequence = SequenceRandom({89998, 0});
     return f;
   }
   // The save dialog answers with fileName; its title and proposed name are kept.
-  void answerSaveDialog(TForm1 &f, const QString &fileName) {
-    f.saveFileDialog = [this, fileName](const QString &title, const QString &name, const QString &) {
+  void answerSaveDialog(const QString &fileName) {
+    desktop->saveAnswer = [this, fileName](const QString &title, const QString &name, const QString &) {
       dialogTitle = title;
       proposedName = name;
       return fileName;
@@ -74,19 +75,26 @@ TEST_F(CommandsTest, ProposedLogNameFollowsTheSuffixChoice) {
                                                       {2, "AppLog1557669787.txt"},
                                                       {3, "AppLog99998.txt"},
                                                       {3, "AppLog10000.txt"}};
+  answerSaveDialog(QString()); // cancelled
   for (const auto &[type, name] : cases) {
     f.tabCommon->rgTimeType->setItemIndex(type);
-    EXPECT_EQ(f.proposedLogName(), name) << type;
+    f.tabAppLog->btnSaveApplog->click();
+    EXPECT_EQ(QFileInfo(proposedName).fileName(), name) << type;
   }
 }
 
 TEST_F(CommandsTest, ProposedScreenshotNameNamesTheActivePage) {
   TForm1 &f = openWithClock();
-  EXPECT_EQ(f.proposedScreenshotName(), QStringLiteral("ScreenshotÜbersicht_1.png"));
+  answerSaveDialog(QString()); // cancelled
+  const auto proposed = [&] {
+    f.btnScreenshot->click();
+    return QFileInfo(proposedName).fileName();
+  };
+  EXPECT_EQ(proposed(), QStringLiteral("ScreenshotÜbersicht_1.png"));
   f.pcMain->setCurrentWidget(f.tabSettings);
-  EXPECT_EQ(f.proposedScreenshotName(), QStringLiteral("ScreenshotKonvertierung_1.png"));
+  EXPECT_EQ(proposed(), QStringLiteral("ScreenshotKonvertierung_1.png"));
   f.pcSettings3->setCurrentWidget(f.tabCommon);
-  EXPECT_EQ(f.proposedScreenshotName(), QStringLiteral("ScreenshotDiverse_Einstellungen_1.png"));
+  EXPECT_EQ(proposed(), QStringLiteral("ScreenshotDiverse_Einstellungen_1.png"));
 }
 
 TEST_F(CommandsTest, SavingTheLogWritesItAndThenClearsIt) {
@@ -95,8 +103,8 @@ TEST_F(CommandsTest, SavingTheLogWritesItAndThenClearsIt) {
   f.log(QStringLiteral("Zeile 1"));
   f.log(QStringLiteral("Zeile ä"));
   const QString target = dir.filePath(QStringLiteral("log.txt"));
-  answerSaveDialog(f, target);
-  f.btnSaveApplogClick();
+  answerSaveDialog(target);
+  f.tabAppLog->btnSaveApplog->click();
   EXPECT_EQ(dialogTitle, QStringLiteral("Als Datei speichern..."));
   EXPECT_EQ(proposedName, QDir::home().filePath("AppLog2019-05-12.txt")); // no log folder open
   QFile file(target);
@@ -111,7 +119,8 @@ TEST_F(CommandsTest, AFailedLogSaveKeepsTheLogAndSaysSo) {
   f.AppLog->clear();
   f.log(QStringLiteral("Zeile 1"));
   const QString target = dir.filePath(QStringLiteral("missing/log.txt"));
-  EXPECT_FALSE(f.saveAppLog(target));
+  answerSaveDialog(target);
+  f.tabAppLog->btnSaveApplog->click();
   const QStringList lines = f.AppLog->lines();
   ASSERT_EQ(lines.size(), 2);
   EXPECT_EQ(lines[0], QStringLiteral("Zeile 1"));
@@ -124,11 +133,11 @@ TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
   TForm1 &f = openWithClock();
   const struct {
     const char *what;
-    std::function<bool(const QString &)> save;
+    QPushButton *save;
     int tag;
   } saves[] = {
-      {"log", [&](const QString &name) { return f.saveAppLog(name); }, 1041},
-      {"screenshot", [&](const QString &name) { return f.ScreenToBild(name); }, 1042},
+      {"log", f.tabAppLog->btnSaveApplog, 1041},
+      {"screenshot", f.btnScreenshot, 1042},
   };
   skalorin::model::SetWriteStepHook([](skalorin::model::WriteStep step, const QString &) {
     return step == skalorin::model::WriteStep::Write ? ENOSPC : 0;
@@ -136,7 +145,8 @@ TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
   for (const auto &s : saves) {
     SCOPED_TRACE(s.what);
     const QString target = dir.filePath(QStringLiteral("out.bin"));
-    EXPECT_FALSE(s.save(target));
+    answerSaveDialog(target);
+    s.save->click();
     const QString said =
         target + QStringLiteral(" nicht gespeichert: Schreiben fehlgeschlagen: ") + qt_error_string(ENOSPC);
     EXPECT_EQ(f.StatusBar1->panelText(5), said);
@@ -148,23 +158,24 @@ TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
 
 TEST_F(CommandsTest, CancelledDialogsDoNothing) {
   TForm1 &f = openWithClock();
-  f.saveFileDialog = [](const QString &, const QString &, const QString &) { return QString(); };
+  desktop->saveAnswer = [](const QString &, const QString &, const QString &) { return QString(); };
   const int lines = f.AppLog->lineCount();
-  f.btnSaveApplogClick();
-  f.btnScreenshotClick();
+  f.tabAppLog->btnSaveApplog->click();
+  f.btnScreenshot->click();
   EXPECT_EQ(f.AppLog->lineCount(), lines);
 }
 
 TEST_F(CommandsTest, ScreenshotIsAPngOfTheWindow) {
   TForm1 &f = openWithClock();
   const QString target = dir.filePath(QStringLiteral("shot.png"));
-  answerSaveDialog(f, target);
+  answerSaveDialog(target);
   QTest::mouseClick(f.btnScreenshot, Qt::LeftButton);
   EXPECT_EQ(dialogTitle, QStringLiteral("Screenshot"));
   EXPECT_EQ(proposedName, QDir::home().filePath("ScreenshotÜbersicht_1.png"));
   const QImage image(target);
   EXPECT_EQ(image.size(), f.size());
-  EXPECT_FALSE(f.ScreenToBild(dir.filePath(QStringLiteral("missing/shot.png"))));
+  answerSaveDialog(dir.filePath(QStringLiteral("missing/shot.png")));
+  f.btnScreenshot->click();
   EXPECT_TRUE(f.AppLog->lines().last().startsWith(QStringLiteral("'1042: ")));
 }
 
@@ -211,7 +222,7 @@ TEST_F(CommandsTest, TableCopyTakesTheSelectedCellsOrTheWholeSensorTable) {
 TEST_F(CommandsTest, HeightChartIsSavedUnderThePageCaption) {
   TForm1 &f = openWithClock();
   const QString target = dir.filePath(QStringLiteral("chart.png"));
-  answerSaveDialog(f, target);
+  answerSaveDialog(target);
   f.cbxLogDir->setText(dir.path()); // the log folder, beside the flights
   f.mnSaveAsHist->trigger();
   EXPECT_EQ(dialogTitle, QStringLiteral("Als Bild speichern..."));
@@ -245,11 +256,14 @@ TEST_F(CommandsTest, StatusDoubleClickCopiesTheMessageOrTheRange) {
 
 TEST_F(CommandsTest, HighlighterAttachedExactlyWhileChecked) {
   TForm1 &f = openWithClock();
-  EXPECT_EQ(f.AppLogHighlighter, nullptr);
+  const auto highlighter = [&] {
+    return f.AppLog->document()->findChild<QSyntaxHighlighter *>(QStringLiteral("AppLogHighlighter"));
+  };
+  EXPECT_EQ(highlighter(), nullptr);
   f.tabAppLog->findChild<QCheckBox *>("cbHighLight")->setChecked(true);
-  EXPECT_NE(f.AppLogHighlighter, nullptr);
+  EXPECT_NE(highlighter(), nullptr);
   f.tabAppLog->findChild<QCheckBox *>("cbHighLight")->setChecked(false);
-  EXPECT_EQ(f.AppLogHighlighter, nullptr);
+  EXPECT_EQ(highlighter(), nullptr);
 }
 
 TEST_F(CommandsTest, LoggedLinesAreThereForEveryReaderAtOnce) {
@@ -414,11 +428,11 @@ TEST_F(CommandsTest, FileDialogsStartInTheLogFolder) {
   TForm1 &f = openWithClock();
   f.cbxLogDir->setText(dir.path());
   QStringList starts;
-  f.openFileDialog = [&](const QString &, const QString &folder, const QString &) {
+  desktop->openAnswer = [&](const QString &, const QString &folder, const QString &) {
     starts << folder;
     return QString();
   };
-  f.selectDirectoryDialog = [&](const QString &, const QString &folder) {
+  desktop->folderAnswer = [&](const QString &, const QString &folder) {
     starts << folder;
     return QString();
   };
@@ -446,7 +460,7 @@ TEST_F(CommandsTest, HighlighterColoursKeyWordsStringsNumbersAndComments) {
   TForm1 &f = openWithClock();
   f.AppLog->clear();
   f.log(QStringLiteral("CAUTION 'text' 42 {note} (*more*) plain"));
-  f.setHighlighterAttached(true);
+  f.tabAppLog->cbHighLight->setChecked(true);
   const QTextBlock block = f.AppLog->document()->firstBlock();
   const auto formatAt = [&](int pos) {
     for (const QTextLayout::FormatRange &r : block.layout()->formats())
@@ -462,6 +476,6 @@ TEST_F(CommandsTest, HighlighterColoursKeyWordsStringsNumbersAndComments) {
   EXPECT_EQ(formatAt(text.indexOf("note")).fontWeight(), QFont::Bold);
   EXPECT_EQ(formatAt(text.indexOf("more")).foreground().color(), QColor(0, 0, 0x80));
   EXPECT_FALSE(formatAt(text.indexOf("plain")).foreground().style() != Qt::NoBrush);
-  f.setHighlighterAttached(false);
+  f.tabAppLog->cbHighLight->setChecked(false);
   EXPECT_TRUE(f.AppLog->document()->firstBlock().layout()->formats().isEmpty());
 }

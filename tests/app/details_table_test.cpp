@@ -37,7 +37,7 @@ protected:
     logs.write("Telemetry/Telemetry_1.csv", flightWithWarnings());
     TForm1 &f = openFolder(logs.path(), {"1"}, 5);
     f.resize(1000, 700);
-    f.openUrl = [this](const QUrl &url) {
+    desktop->urlAnswer = [this](const QUrl &url) {
       opened << url;
       return true;
     };
@@ -200,7 +200,7 @@ TEST_F(DetailsTableTest, DoubleClickOnACoordinateOpensTheMapLinkElsewhereTheHint
 
 TEST_F(DetailsTableTest, AMapLinkWithoutABrowserToOpenItIsShownAndLogged) {
   TForm1 &f = showFlight();
-  f.openUrl = [](const QUrl &) { return false; };
+  desktop->urlAnswer = [](const QUrl &) { return false; };
   doubleClick(f, 6, 2);
   const QString link = "https://maps.google.com/maps?q=48.00010000,11.00000000&z=16&t=h&om=0";
   EXPECT_EQ(f.StatusBar1->panelText(5), link);

@@ -237,7 +237,7 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   TForm1 &f = open();
   f.cbxLogDir->setItems({"/gone/FlightLog"});
   QStringList asked;
-  f.selectDirectoryDialog = [&](const QString &title, const QString &) {
+  desktop->folderAnswer = [&](const QString &title, const QString &) {
     asked << title;
     return logs.folder();
   };
@@ -266,7 +266,10 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   EXPECT_EQ(f.cbxLogDir->text(), breeze.path());
 
   QStringList explored;
-  f.openInFileBrowser = [&](const QString &folder) { explored << folder; };
+  desktop->urlAnswer = [&](const QUrl &folder) {
+    explored << QDir::cleanPath(folder.toLocalFile());
+    return true;
+  };
   f.mnExploreLog->trigger();
   QTest::mouseDClick(f.tabScan->cbxScanDir->lineEdit(), Qt::LeftButton);
   EXPECT_EQ(explored, (QStringList{breeze.path(), logs.folder()}));

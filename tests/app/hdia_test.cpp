@@ -146,7 +146,7 @@ TEST_F(HdiaTest, SavedPictureIsAPngOfTheChartAsDrawn) {
   TForm1 &f = chartOf("FlightLog", "00001", 5);
   LogFolder out;
   const QString target = out.path() + "/chart.png";
-  f.saveFileDialog = [&](const QString &, const QString &, const QString &) { return target; };
+  desktop->saveAnswer = [&](const QString &, const QString &, const QString &) { return target; };
   f.mnSaveAsHist->trigger();
   QImageReader reader(target);
   EXPECT_EQ(reader.format(), "png");

@@ -68,7 +68,7 @@ class MaintenanceTest : public FrameTest {
 protected:
   TForm1 &openDemo(const DemoFolder &demo) {
     TForm1 &f = open({demo.folder()});
-    f.random = std::make_unique<model::SequenceRandom>(std::vector<int>{0}); // digit 1 is tried first
+    desktop->sequence = model::SequenceRandom({0}); // digit 1 is tried first
     return f;
   }
   void clickFlight(TForm1 &f, int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -204,7 +204,7 @@ TEST_F(MaintenanceTest, DeletesAFlightAfterTheConfirmation) {
   f.lbFlights->setCurrentRow(1);
   QString question;
   bool answer = false;
-  f.confirmDialog = [&](const QString &, const QString &text) {
+  desktop->confirmAnswer = [&](const QString &, const QString &text) {
     question = text;
     return answer;
   };
@@ -232,7 +232,7 @@ TEST_F(MaintenanceTest, DeleteWithTheCurrentRowDeselectedDoesNothing) {
   DemoFolder demo;
   TForm1 &f = openDemo(demo);
   QStringList asked;
-  f.confirmDialog = [&](const QString &, const QString &text) {
+  desktop->confirmAnswer = [&](const QString &, const QString &text) {
     asked << text;
     return true;
   };
@@ -283,7 +283,7 @@ TEST_F(MaintenanceTest, CleanAndDeleteLinesWorkOnTheChosenFile) {
   TForm1 &f = openDemo(demo);
   const QString telemetry = demo.folder() + "/Telemetry/Telemetry_00003.csv";
   QString asked;
-  f.openFileDialog = [&](const QString &title, const QString &, const QString &) {
+  desktop->openAnswer = [&](const QString &title, const QString &, const QString &) {
     asked = title;
     return telemetry;
   };

@@ -38,7 +38,7 @@ class MavlinkToolsTest : public FrameTest {
 protected:
   TForm1 &openPicking(const QString &file) {
     TForm1 &f = open();
-    f.openFileDialog = [this, file](const QString &title, const QString &, const QString &) {
+    desktop->openAnswer = [this, file](const QString &title, const QString &, const QString &) {
       titles << title;
       return file;
     };
@@ -86,7 +86,7 @@ TEST_F(MavlinkToolsTest, MessageListGoesToTheLogAndTheChosenFile) {
   TForm1 &f = openPicking(source);
   const QString target = dir.filePath(QStringLiteral("list.csv"));
   QString proposed;
-  f.saveFileDialog = [&](const QString &, const QString &name, const QString &) {
+  desktop->saveAnswer = [&](const QString &, const QString &name, const QString &) {
     proposed = name;
     return target;
   };
@@ -167,7 +167,7 @@ TEST_F(MavlinkToolsTest, OpenedFileNamesItsOwnVehicle) {
   const QString folderVehicle = f.StaticText1->text();
   ASSERT_FALSE(folderVehicle.isEmpty());
   QString picked = source;
-  f.openFileDialog = [&](const QString &, const QString &, const QString &) { return picked; };
+  desktop->openAnswer = [&](const QString &, const QString &, const QString &) { return picked; };
   f.tabData->cbMAVasCSV->setChecked(true);
   f.mnSensorPX4->trigger();
   EXPECT_EQ(f.StaticText1->text(), "Yuneec H520");

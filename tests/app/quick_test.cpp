@@ -89,7 +89,7 @@ TEST_F(QuickTest, ATreeNodeDroppedOnAnEditFillsIt) {
   TForm1 &f = flight("FlightLog", "00001", 5);
   QTreeWidget *tree = f.tabData->TreeView1;
   QObject *source = tree;
-  f.dropSource = [&](const QDropEvent &) { return source; };
+  desktop->dragAnswer = [&](const QDropEvent &) { return source; };
   // A drop as the platform delivers it: the drag enters, then drops.
   auto drop = [](LabeledEdit *edit, const QMimeData *data) {
     const QPointF at = edit->rect().center();

@@ -65,13 +65,16 @@ TEST_F(ScanTest, FlightBookOfTheDemoSamplesIsWrittenAndShown) {
   LogFolder out;
   TForm1 &f = open();
   QStringList proposed;
-  f.saveFileDialog = [&](const QString &title, const QString &name, const QString &) {
+  desktop->saveAnswer = [&](const QString &title, const QString &name, const QString &) {
     EXPECT_EQ(title, "Flugnachweis speichern...");
     proposed << name;
     return out.path() + '/' + QString::number(proposed.size()) + ".txt";
   };
   QStringList opened;
-  f.openDocument = [&](const QString &file) { opened << file; };
+  desktop->urlAnswer = [&](const QUrl &file) {
+    opened << file.toLocalFile();
+    return true;
+  };
   f.tabScan->cbxScanDir->setText(QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples/");
   QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
 
@@ -106,7 +109,7 @@ TEST_F(ScanTest, CancelInAFlightBookSaveDialogEndsTheRun) {
   LogFolder out;
   TForm1 &f = open();
   QStringList proposed;
-  f.saveFileDialog = [&](const QString &, const QString &name, const QString &) {
+  desktop->saveAnswer = [&](const QString &, const QString &name, const QString &) {
     proposed << name;
     return proposed.size() == 1 ? out.path() + "/1.txt" : QString();
   };
@@ -202,7 +205,7 @@ TEST_F(ScanTest, AFlightBookLeavesTheOpenFolderAsItWas) {
   f.TOPP[1][0] = 12; // the table of this flight was scrolled
   const FolderState before = StateOf(f);
   ASSERT_EQ(before.flights, 3);
-  f.saveFileDialog = [&](const QString &, const QString &, const QString &) {
+  desktop->saveAnswer = [&](const QString &, const QString &, const QString &) {
     return out.path() + "/book.txt";
   };
   // The samples hold Breeze and H501 logs too: each family's book reads its own files.
@@ -234,12 +237,14 @@ TEST_F(ScanTest, DeletedBookOpensTheScanFolderAndTheFirmwareTableCopiesAndClears
   LogFolder tree, out;
   tree.write("Telemetry_00001.csv", Telemetry(GpsFlight(0, 12)));
   TForm1 &f = open();
-  f.saveFileDialog = [&](const QString &, const QString &, const QString &) {
+  desktop->saveAnswer = [&](const QString &, const QString &, const QString &) {
     return out.path() + "/book.csv";
   };
   QStringList opened, browsed;
-  f.openDocument = [&](const QString &file) { opened << file; };
-  f.openInFileBrowser = [&](const QString &folder) { browsed << folder; };
+  desktop->urlAnswer = [&](const QUrl &url) {
+    (QFileInfo(url.toLocalFile()).isDir() ? browsed : opened) << url.toLocalFile();
+    return true;
+  };
   f.tabScan->cbxScanDir->setText(tree.path());
   f.tabScan->rgCSVtext->setItemIndex(1);
   QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
@@ -269,7 +274,7 @@ TEST_F(ScanTest, FailedSaveIsReported) {
   tree.write("Telemetry_00001.csv", Telemetry(GpsFlight(0, 12)));
   TForm1 &f = open();
   const QString target = tree.path() + "/missing/book.txt";
-  f.saveFileDialog = [&](const QString &, const QString &, const QString &) { return target; };
+  desktop->saveAnswer = [&](const QString &, const QString &, const QString &) { return target; };
   f.tabScan->cbxScanDir->setText(tree.path());
   QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
   EXPECT_FALSE(QFile::exists(target));

@@ -59,7 +59,7 @@ TEST_F(SensorToolsTest, HexDumpWalksTheFileBlockByBlockThenAsksAgain) {
   TForm1 &f = open();
   int asked = 0;
   QString title;
-  f.openFileDialog = [&](const QString &caption, const QString &, const QString &) {
+  desktop->openAnswer = [&](const QString &caption, const QString &, const QString &) {
     ++asked;
     title = caption;
     return path;
@@ -84,7 +84,7 @@ TEST_F(SensorToolsTest, HexDumpWalksTheFileBlockByBlockThenAsksAgain) {
   EXPECT_EQ(f.btnShowHexTag, 0);
 
   // After the last block the next click asks for a file; a cancelled choice dumps nothing.
-  f.openFileDialog = [&](const QString &, const QString &, const QString &) {
+  desktop->openAnswer = [&](const QString &, const QString &, const QString &) {
     ++asked;
     return QString();
   };
