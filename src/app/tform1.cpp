@@ -4,7 +4,6 @@
 #include "app/header_model.h"
 #include "app/links.h"
 #include "app/pages/applog_page.h"
-#include "app/pages/page_captions.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -277,7 +276,7 @@ void TForm1::FormCreate() {
   setWindowIconText(APPNAME);
 
   // 4. Captions and hints.
-  SetCaptions(*this);
+  setCaptions();
   PlaceSpeedButton(sbtnLogDir, cbxLogDir);
   PlaceSpeedButton(tabScan->sbtnScanDir, tabScan->cbxScanDir);
 

@@ -108,7 +108,6 @@ public:
   double TPOS = 0;                                 // time of the top time row on screen in the details table
   std::array<QPoint, 4> CELLFOCUS;                 // last focused cell (column, row) per data source
   std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
-  bool INITDONE = false;                           // the first show has run
   int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
   int gridOverviewTag = 1;                         // page opened by a double click on the overview
   int cbThunderTag = 1;                            // altitude mode kept while Thunderbird is on
@@ -118,26 +117,19 @@ public:
     QString FileName, InitialDir;
   } SelectDirectoryDialog1; // last choice of the folder dialog
 
-  // --- Top area ---
-  QLabel *Label2;
+  // --- Top area (the frame's own labels and buttons that no page uses are private) ---
   HistoryCombo *cbxLogDir;
   QToolButton *sbtnLogDir;
   QLabel *StaticText1;
-  QLabel *Label3;
   HistoryCombo *cbxText;
   RadioGroup *rgQuelle;
   QListWidget *lbFlights;
-  QGroupBox *GroupBox11;
   HistoryCombo *cbxSearch;
   QPushButton *btnConv;
   QPushButton *btnArchive;
-  QPushButton *btnScreenshot;
-  QPushButton *btnClose;
-  QLabel *Label6;
   SpinEdit *speDataPoint;
   LinkLabel *lblManual;
   LinkLabel *lblUpdate;
-  QWidget *Panel1;
   QTabWidget *pcMain;
   StatusBar *StatusBar1;
 
@@ -159,17 +151,16 @@ public:
   QTimer *TimerDblClick;
   QTimer *TimerDiashow;
 
-  // --- Menus (MainMenu1 is the window's menu bar) ---
-  QMenu *mnMainFile, *mnMainTools, *mnMainHelp;
-  QAction *mnSelDirLog, *mnExploreLog, *mnSelDirRec, *mnExploreRec, *mnSensorPX4, *mnConvert, *mnArchive,
-      *mnClose;
-  QAction *mnMainScreenshot, *mnMainScanRec, *mnMainDel, *mnMainStart, *mnMainStop, *mnCut, *mnCleanCSV,
-      *mnSplit, *mnMAVlist, *mnHexdump;
-  QAction *mnManual, *mnHomepage, *mnDownload, *mnInfo;
-  QMenu *PopupMenuTab, *PopupMenuHist, *PopupMenuProfile, *PopUpMenuFlights;
-  QAction *mnGoogleMap, *mnOSM, *mnCopyTab, *mnAnalyseTab, *mnGoToTab, *mnGoToErr, *mnDelTab, *mnStartTab,
-      *mnStopTab, *mnCutTab;
-  QAction *mnCopyHist, *mnSaveAsHist, *mnCursorEin, *mnGoTable, *mnDelHist;
+  // --- Menu items the pages serve (MainMenu1 is the window's menu bar; the menus themselves and the
+  // frame's own items are private) ---
+  QAction *mnSelDirLog, *mnExploreLog, *mnSelDirRec, *mnExploreRec, *mnSensorPX4, *mnConvert, *mnArchive;
+  QAction *mnMainScanRec, *mnMainDel, *mnMainStart, *mnMainStop, *mnCut, *mnCleanCSV, *mnSplit, *mnMAVlist,
+      *mnHexdump;
+  QAction *mnManual, *mnHomepage, *mnDownload;
+  QMenu *PopupMenuTab;
+  QAction *mnGoogleMap, *mnOSM, *mnAnalyseTab, *mnGoToTab, *mnGoToErr, *mnDelTab, *mnStartTab, *mnStopTab,
+      *mnCutTab;
+  QAction *mnCursorEin, *mnGoTable, *mnDelHist;
   QAction *mnSaveAsQuick, *mnResetProfile, *mnSlideshow;
   QMenu *mnProfiles;
   QAction *mnReload, *mnFlDel;
@@ -420,6 +411,20 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+  // The frame's own controls.
+  QLabel *Label2;
+  QLabel *Label3;
+  QGroupBox *GroupBox11;
+  QPushButton *btnScreenshot;
+  QPushButton *btnClose;
+  QLabel *Label6;
+  QWidget *Panel1;
+  QMenu *mnMainFile, *mnMainTools, *mnMainHelp;
+  QAction *mnClose, *mnMainScreenshot, *mnInfo;
+  QMenu *PopupMenuHist, *PopupMenuProfile, *PopUpMenuFlights;
+  QAction *mnCopyTab, *mnCopyHist, *mnSaveAsHist;
+  bool INITDONE = false; // the first show has run
+
   void buildShell();
   void buildTopArea();
   void buildMenus();
@@ -439,6 +444,8 @@ private:
   void connectSensorFile();
   void setUpFirmwareTable();
   void FormCreate();
+  // The captions of the frame and of every page (tform1_captions.cpp).
+  void setCaptions();
   // Frame commands only the frame calls (tform1_commands.cpp).
   // PNG of the window as drawn, written atomically; false (and reported) when it failed.
   bool ScreenToBild(const QString &fileName);

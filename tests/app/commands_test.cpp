@@ -87,7 +87,7 @@ TEST_F(CommandsTest, ProposedScreenshotNameNamesTheActivePage) {
   TForm1 &f = openWithClock();
   answerSaveDialog(QString()); // cancelled
   const auto proposed = [&] {
-    f.btnScreenshot->click();
+    find<QPushButton>("btnScreenshot")->click();
     return QFileInfo(proposedName).fileName();
   };
   EXPECT_EQ(proposed(), QStringLiteral("ScreenshotÜbersicht_1.png"));
@@ -137,7 +137,7 @@ TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
     int tag;
   } saves[] = {
       {"log", f.tabAppLog->btnSaveApplog, 1041},
-      {"screenshot", f.btnScreenshot, 1042},
+      {"screenshot", find<QPushButton>("btnScreenshot"), 1042},
   };
   skalorin::model::SetWriteStepHook([](skalorin::model::WriteStep step, const QString &) {
     return step == skalorin::model::WriteStep::Write ? ENOSPC : 0;
@@ -161,7 +161,7 @@ TEST_F(CommandsTest, CancelledDialogsDoNothing) {
   desktop->saveAnswer = [](const QString &, const QString &, const QString &) { return QString(); };
   const int lines = f.AppLog->lineCount();
   f.tabAppLog->btnSaveApplog->click();
-  f.btnScreenshot->click();
+  find<QPushButton>("btnScreenshot")->click();
   EXPECT_EQ(f.AppLog->lineCount(), lines);
 }
 
@@ -169,13 +169,13 @@ TEST_F(CommandsTest, ScreenshotIsAPngOfTheWindow) {
   TForm1 &f = openWithClock();
   const QString target = dir.filePath(QStringLiteral("shot.png"));
   answerSaveDialog(target);
-  QTest::mouseClick(f.btnScreenshot, Qt::LeftButton);
+  QTest::mouseClick(find<QPushButton>("btnScreenshot"), Qt::LeftButton);
   EXPECT_EQ(dialogTitle, QStringLiteral("Screenshot"));
   EXPECT_EQ(proposedName, QDir::home().filePath("ScreenshotÜbersicht_1.png"));
   const QImage image(target);
   EXPECT_EQ(image.size(), f.size());
   answerSaveDialog(dir.filePath(QStringLiteral("missing/shot.png")));
-  f.btnScreenshot->click();
+  find<QPushButton>("btnScreenshot")->click();
   EXPECT_TRUE(f.AppLog->lines().last().startsWith(QStringLiteral("'1042: ")));
 }
 
@@ -192,13 +192,13 @@ TEST_F(CommandsTest, AboutBoxNamesTheProgramAndItsHelpButtonOpensTheManual) {
     });
   };
   answer(QMessageBox::Ok);
-  f.mnInfo->trigger();
+  find<QAction>("mnInfo")->trigger();
   EXPECT_TRUE(text.startsWith(QStringLiteral("Skalorin\nskalorin  V4.9.1 - 11/2022\n\n")))
       << text.toStdString();
   EXPECT_EQ(text.count(QLatin1Char('\n')), 5);
   EXPECT_EQ(manual.count(), 0);
   answer(QMessageBox::Help);
-  f.mnInfo->trigger();
+  find<QAction>("mnInfo")->trigger();
   EXPECT_EQ(manual.count(), 1);
 }
 
@@ -212,10 +212,10 @@ TEST_F(CommandsTest, TableCopyTakesTheSelectedCellsOrTheWholeSensorTable) {
   grid->setModel(model);
   grid->selectionModel()->select(model->index(0, 1), QItemSelectionModel::Select);
   grid->selectionModel()->select(model->index(1, 2), QItemSelectionModel::Select);
-  f.mnCopyTab->trigger();
+  find<QAction>("mnCopyTab")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("01\t\n\t12"));
   f.rgQuelle->setItemIndex(3);
-  f.mnCopyTab->trigger();
+  find<QAction>("mnCopyTab")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("00\t01\t02\n10\t11\t12\n20\t21\t22"));
 }
 
@@ -224,7 +224,7 @@ TEST_F(CommandsTest, HeightChartIsSavedUnderThePageCaption) {
   const QString target = dir.filePath(QStringLiteral("chart.png"));
   answerSaveDialog(target);
   f.cbxLogDir->setText(dir.path()); // the log folder, beside the flights
-  f.mnSaveAsHist->trigger();
+  find<QAction>("mnSaveAsHist")->trigger();
   EXPECT_EQ(dialogTitle, QStringLiteral("Als Bild speichern..."));
   EXPECT_EQ(proposedName, dir.filePath("Höhenprofil_1.png"));
   EXPECT_FALSE(QImage(target).isNull());
@@ -393,8 +393,9 @@ TEST_F(CommandsTest, EscapeTakenByAControlOrPopUpClosesOnlyThat) {
        false},
       {"menu",
        [](TForm1 &f) -> QWidget * {
-         f.PopUpMenuFlights->popup(f.lbFlights->mapToGlobal(QPoint(5, 5)));
-         return f.PopUpMenuFlights;
+         auto *menu = f.findChild<QMenu *>(QStringLiteral("PopUpMenuFlights"));
+         menu->popup(f.lbFlights->mapToGlobal(QPoint(5, 5)));
+         return menu;
        },
        false},
       {"completion list",

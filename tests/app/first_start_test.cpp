@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -44,7 +45,6 @@ TEST_F(FrameTest, FirstStartWithoutSettings) {
   EXPECT_EQ(find<StatusBar>("StatusBar1")->panelText(2), QStringLiteral(".kml"));
   EXPECT_EQ(find<QLabel>("lblSaturation")->text(), QStringLiteral("Sättigung  255"));
   EXPECT_EQ(find<QListWidget>("lbFlights")->count(), 0);
-  EXPECT_TRUE(f.INITDONE);
 
   const QStringList lines = f.AppLog->lines();
   ASSERT_GE(lines.size(), 3);
@@ -97,6 +97,16 @@ TEST_F(FrameTest, MenusHoldTheirItems) {
   EXPECT_EQ(find<QMenu>("mnProfiles")->actions().size(), 8);
   EXPECT_EQ(form->mnMainStart->text(), QStringLiteral("Startpunkt setzen"));
   EXPECT_FALSE(form->mnConvert->isEnabled());
+}
+
+TEST_F(FrameTest, FirstShowIsToldOnce) {
+  TForm1 window({}, std::make_unique<FakeDesktop>());
+  QSignalSpy shown(&window, &TForm1::firstShown);
+  window.show();
+  EXPECT_EQ(shown.count(), 1);
+  window.hide();
+  window.show();
+  EXPECT_EQ(shown.count(), 1);
 }
 
 TEST_F(FrameTest, SecondShowChangesNothing) {

@@ -1,11 +1,11 @@
 #include "app/pages/page_captions.h"
 
 #include "app/pages/applog_page.h"
+#include "app/pages/caption_setters.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
-#include "app/tform1.h"
 #include "app/widgets/color_button.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/labeled_edit.h"
@@ -27,35 +27,12 @@
 #include <QTableView>
 #include <QToolButton>
 
-// Captions and hints set at creation, all from the string table.
+// Each page's captions and hints, set at creation from the string table.
 namespace skalorin::app {
 
-namespace {
-
-template <class W> void caption(W *w, const QString &text, const QString &hint = QString()) {
-  w->setText(text);
-  if (!hint.isEmpty())
-    w->setToolTip(hint);
-}
-
-void title(QGroupBox *box, const QString &text, const QString &hint = QString()) {
-  box->setTitle(text);
-  if (!hint.isEmpty())
-    box->setToolTip(hint);
-}
-
-void page(QTabWidget *pages, QWidget *tab, const QString &text, const QString &hint = QString()) {
-  pages->setTabText(pages->indexOf(tab), text);
-  if (!hint.isEmpty())
-    pages->setTabToolTip(pages->indexOf(tab), hint);
-}
-
-void hint(std::initializer_list<QWidget *> widgets, const QString &text) {
-  for (QWidget *w : widgets)
-    w->setToolTip(text);
-}
-
-} // namespace
+using captions::caption;
+using captions::hint;
+using captions::title;
 
 void SetCaptions(OverviewPage &page) {
   page.gridOverview->setToolTip(RSPC1TAB1);
@@ -142,91 +119,6 @@ void SetCaptions(AppLogPage &a) {
   a.speBlockNum->setToolTip(HNTBLOCKNUM);
   caption(a.cbReduced, CAPREDUCED, HNTREDUCED);
   caption(a.cbHighLight, CAPHIGHLIGHT, HNTHIGHLIGHT);
-}
-
-void SetCaptions(TForm1 &f) {
-  SetCaptions(*f.tabOverview);
-  SetCaptions(*f.tabDetails);
-  SetCaptions(*f.tabScan);
-  SetCaptions(*f.tabConvert);
-  SetCaptions(*f.tabData);
-  SetCaptions(*f.tabCommon);
-  SetCaptions(*f.tabAppLog);
-
-  // Top area and the list of flights.
-  caption(f.btnClose, CAPBITBTN1, HNTBITBTN1);
-  caption(f.btnConv, CAPBITBTN2);
-  caption(f.btnArchive, CAPBITBTN3);
-  caption(f.btnScreenshot, RSSCREENSHOT, HNTBITBTN13);
-  f.lbFlights->setToolTip(HNTLISTBOX1);
-  hint({f.cbxSearch, f.GroupBox11}, HNTCOMBOBOX9);
-  f.cbxText->setToolTip(HNTEDIT1);
-  hint({f.speDataPoint, f.Label6}, HNTSPINEDIT3);
-  f.Label6->setText(CAPLABEL6);
-  f.StatusBar1->setToolTip(HNTSTATUS1);
-  f.Label2->setText(CAPLABEL2);
-  f.Label3->setText(CAPLABEL3);
-  f.lblManual->setText(CAPLABEL7);
-  f.lblUpdate->setText(CAPLABEL8);
-  title(f.rgQuelle, CAPRADIOGROUP1, HNTRADIOGROUP1);
-  title(f.GroupBox11, RSFIND);
-
-  // Page tabs.
-  page(f.pcMain, f.tabOverview, RSPC1TAB1);
-  page(f.pcMain, f.tabHdia, RSPC1TAB2);
-  page(f.pcMain, f.tabDetails, RSPC1TAB3);
-  page(f.pcMain, f.tabSettings, RSPC1TAB4);
-  page(f.pcMain, f.tabScan, CAPSCAN, HNTSCAN);
-  page(f.pcMain, f.tabAnalyze3, CAPANALYSE);
-  page(f.pcMain, f.tabAppLog, CAPTABAPPLOG, CAPTABAPPLOG);
-  page(f.pcSettings3, f.tabConvert, CAPTABSHEET9, CAPTABSHEET9);
-  page(f.pcSettings3, f.tabData, CAPTABSHEET10, CAPTABSHEET10);
-  page(f.pcSettings3, f.tabCommon, CAPTABSHEET12, CAPTABSHEET12);
-  f.pcSettings3->setToolTip(RSPC1TAB4);
-
-  // Menu items.
-  f.mnGoogleMap->setText(RSTOGMAPS);
-  f.mnOSM->setText(RSTOOSM);
-  f.mnCopyHist->setText(RSTOCLIPBOARD);
-  f.mnSaveAsHist->setText(RSHDIASAVE);
-  caption(f.mnCursorEin, CAPCROSSHAIRON, HNTCROSSHAIR);
-  f.mnGoToTab->setText(CAPGOTOZNR);
-  f.mnAnalyseTab->setText(CAPTABSHEET10);
-  f.mnGoToErr->setText(CAPMENUITEM7);
-  f.mnGoTable->setText(CAPMENUITEM8);
-  for (QAction *item : {f.mnDelTab, f.mnDelHist, f.mnMainDel})
-    item->setText(RSRESETCUTBE);
-  for (QAction *item : {f.mnStartTab, f.mnMainStart})
-    item->setText(RSSTARTTPUNKT);
-  for (QAction *item : {f.mnStopTab, f.mnMainStop})
-    item->setText(RSENDTPUNKT);
-  for (QAction *item : {f.mnCut, f.mnCutTab})
-    item->setText(CAPBITBTN14);
-  f.mnMainFile->setTitle(CAPDATEI);
-  f.mnConvert->setText(CAPBITBTN2);
-  f.mnMainScreenshot->setText(RSSCREENSHOT);
-  f.mnMainHelp->setTitle(CAPHELP);
-  f.mnManual->setText(CAPLABEL7);
-  f.mnInfo->setText(CAPINFO);
-  f.mnDownload->setText(CAPLABEL8);
-  f.mnArchive->setText(CAPBITBTN3);
-  f.mnClose->setText(CAPBITBTN1);
-  f.mnExploreLog->setText(CAPOPEN);
-  f.mnSelDirLog->setText(CAPSELDIR);
-  f.mnMainScanRec->setText(CAPGROUPBOX10);
-  f.mnSelDirRec->setText(CAPSELPROT);
-  f.mnExploreRec->setText(CAPMI47);
-  f.mnCopyTab->setText(RSCOPY);
-  f.mnResetProfile->setText(CAPBITBTN12);
-  f.mnSaveAsQuick->setText(RSPC1TAB4);
-  f.mnSensorPX4->setText(CAPSENSORPLUS);
-  f.mnSlideshow->setText(CAPDIASHOW);
-  caption(f.mnCleanCSV, CAPCLEANCSV, HNTCLEANCSV);
-  caption(f.mnMAVlist, CAPMAVLIST, HNTMAVLIST);
-  caption(f.mnFlDel, CAPFLDEL, HNTFLDEL);
-  caption(f.mnReload, CAPRELOAD, HNTRELOAD);
-  caption(f.mnSplit, CAPSPLIT, HNTSPLIT);
-  caption(f.mnHexdump, CAPHEXDUMP, HNTHEXDUMP);
 }
 
 } // namespace skalorin::app

@@ -9,11 +9,9 @@ class DataPage;
 class DetailsPage;
 class OverviewPage;
 class ScanPage;
-class TForm1;
 
-// Captions and hints set at creation, all from the string table: one function per page, and the
-// frame's own (top area, menus, page tabs), which sets every page's as well.
-void SetCaptions(TForm1 &frame);
+// Each page's captions and hints, set at creation from the string table (the frame's setCaptions
+// calls them).
 void SetCaptions(OverviewPage &page);
 void SetCaptions(DetailsPage &page);
 void SetCaptions(ScanPage &page);
