@@ -27,11 +27,11 @@ void AppLogPage::AppLogTimeStamp(const QString &text) {
   frame_.log(QStringLiteral("\n"));
 }
 
-QString AppLogPage::caption() const {
-  return frame_.pcMain->tabText(frame_.pcMain->indexOf(const_cast<AppLogPage *>(this)));
+QString AppLogPage::caption() {
+  return frame_.pcMain->tabText(frame_.pcMain->indexOf(this));
 }
 
-QString AppLogPage::proposedLogName() const {
+QString AppLogPage::proposedLogName() {
   return maintenance::ComplFN(caption(), desktop_.clock().now(), frame_.tabCommon->rgTimeType->itemIndex(),
                               desktop_.random()) +
          QStringLiteral(".txt");

@@ -40,8 +40,9 @@ private:
   // the file could not be written.
   bool saveAppLog(const QString &fileName);
   // The page's caption with the suffix the settings choose, ".txt".
-  QString proposedLogName() const;
-  QString caption() const;
+  QString proposedLogName();
+  // The page's tab caption.
+  QString caption();
   void connectCommands();
 
   TForm1 &frame_;
