@@ -21,7 +21,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -49,11 +48,8 @@ TEST_F(FrameTest, FirstStartWithoutSettings) {
   const QStringList lines = f.AppLog->lines();
   ASSERT_GE(lines.size(), 3);
   EXPECT_EQ(lines[0], QStringLiteral("skalorin    V4.9.1 - 11/2022"));
-  EXPECT_TRUE(
-      QRegularExpression(QStringLiteral("^-{20} \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} -{20}$"))
-          .match(lines[1])
-          .hasMatch())
-      << lines[1].toStdString();
+  // The block header's time is the desktop's clock.
+  EXPECT_EQ(lines[1], QString(20, '-') + QStringLiteral(" 2024-05-17 14:30:05.000 ") + QString(20, '-'));
 }
 
 TEST_F(FrameTest, PagesInOrderWithCaptions) {
