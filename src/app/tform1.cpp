@@ -4,6 +4,7 @@
 #include "app/header_model.h"
 #include "app/links.h"
 #include "app/pages/applog_page.h"
+#include "app/pages/firmware_grid_events.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -25,6 +26,7 @@
 #include "values/window_place.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -68,7 +70,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   connectMaintenance();
   connectMavlinkTools();
   connectSensorFile();
-  connectScan();
+  connect(mnMainScanRec, &QAction::triggered, tabScan, &ScanPage::btnFlugBuchClick);
+  new FirmwareGridEvents(tabCommon->gridFirmware, [this] { clearFirmwareColumn(); });
   connectValueWindow();
   OrderTabsByLayout(centralWidget());
 }
@@ -100,10 +103,10 @@ void TForm1::buildShell() {
   tabDetails = new DetailsPage;
   tabHdia = new HdiaPage;
   tabAnalyze3 = new Analyze3Page;
-  tabScan = new ScanPage;
+  tabScan = new ScanPage(*this, desktop());
   tabSettings = new QWidget;
   tabSettings->setObjectName(QStringLiteral("tabSettings"));
-  tabAppLog = new AppLogPage(*this, *desktop_);
+  tabAppLog = new AppLogPage(*this, desktop());
   AppLog = tabAppLog->AppLog;
   for (QWidget *page : std::initializer_list<QWidget *>{tabOverview, tabDetails, tabHdia, tabAnalyze3,
                                                         tabScan, tabSettings, tabAppLog})
@@ -321,8 +324,7 @@ void TForm1::FormCreate() {
   for (views::TimeChart *chart : {tabAnalyze3->Chart3, tabAnalyze3->Chart4, tabAnalyze3->Chart5})
     chart->setToolTip(QString());
 
-  // 13. Scan result header.
-  tabScan->gridScanResult->setModel(new HeaderModel({RSNUM, RSRESULT}, tabScan->gridScanResult));
+  // 13. The scan result header is the scan page's own.
 
   // 14. Stick calculator: 2048 is the middle position, 0 percent.
   tabCommon->speStk->setMaximum(4095);

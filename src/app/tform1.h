@@ -49,11 +49,7 @@ namespace skalorin::views {
 class CellDecorator;
 class DetailsModel;
 class OverviewModel;
-class ScanResultModel;
 } // namespace skalorin::views
-namespace skalorin::reports {
-enum class Family;
-} // namespace skalorin::reports
 
 namespace skalorin::app {
 
@@ -177,8 +173,6 @@ public:
   // its path) goes to status panel 5, where a double click copies it, and to the log. True when it
   // opened.
   bool openOrShowUrl(const QUrl &url);
-  // A folder in the desktop's file browser (through openOrShowUrl).
-  void openInFileBrowser(const QString &folder);
   void DoForm2Show(int width);
 
   // --- Settings handlers ---
@@ -308,12 +302,6 @@ public:
   // The cut keys of the details table, for its key handler: Ctrl+B begin, Ctrl+E end, Ctrl+N cut.
   // True when the key was one of them.
   bool CutMarkKeys(int key, Qt::KeyboardModifiers modifiers);
-  void btnCombineLogsClick();
-  void CombineLogs();
-  void mnCleanCSVClick();
-  void btnDeleteLnClick();
-  void mnFlDelClick();
-  void btnArchiveClick();
   int folderLayout = 0;  // layout of the open folder (flightlog::Layout), 0 when none
   double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
 
@@ -374,26 +362,6 @@ public:
   void btnSpecialClick();
   void TLogAnalysis(const QString &fileName);
 
-  // --- Flight book and problem scan over a folder tree (tform1_scan.cpp) ---
-  void btnFlugBuchClick();
-  // Each false when the user cancelled its save dialog: the run ends there.
-  bool YFlugbuch();
-  bool BrFlugbuch();
-  bool H501Flugbuch();
-  void btnScanErrClick();
-  void gridScanResultMouseUp(Qt::MouseButton button, const QPoint &pos);
-  void gridScanResultDblClick();
-  void gridScanResultKeyUp(int key, Qt::KeyboardModifiers modifiers);
-  void gridScanResultResize();
-  void gridFirmwareKeyUp(int key, Qt::KeyboardModifiers modifiers);
-  void gridFirmwareMouseUp(Qt::KeyboardModifiers modifiers);
-  int btnScanErrTag = 0;       // 1 while the result table holds a flight book
-  int gridScanResultTag = 0;   // result row (from 1) of the last left mouse release; 0 none
-  int scanResultKind = -1;     // problem kind of the results listed (-1: none)
-  int scanResultVType = 5;     // V_TYPE of the open folder when those results were found
-  QString SaveDialog1FileName; // where the flight book was saved last
-  views::ScanResultModel *scanResultModel = nullptr;
-
   // The settings file of this program in the home folder.
   static QString settingsFileName();
   void saveSettings();
@@ -447,6 +415,8 @@ private:
   // The captions of the frame and of every page (tform1_captions.cpp).
   void setCaptions();
   // Frame commands only the frame calls (tform1_commands.cpp).
+  // A folder in the desktop's file browser (through openOrShowUrl).
+  void openInFileBrowser(const QString &folder);
   // PNG of the window as drawn, written atomically; false (and reported) when it failed.
   bool ScreenToBild(const QString &fileName);
   void btnScreenshotClick();
@@ -497,13 +467,7 @@ private:
   const void *filteredSource_ = nullptr;                   // the cells of that filter view
   bool dataPointEdited_ = false;
   QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
-  void connectScan();
   void connectValueWindow();
-  bool runFlightBook(reports::Family family);
-  QString scanFolderChecked(int errorTag);
-  bool scanRunning_ = false;
-  QString flightBookFolder_; // scan folder of the flight book run
-  int flightBookNumber_ = 1; // number of the next flight the drivers of one command report
   bool loadingDetails_ = false;
   std::function<void()> pendingDetailsLoad_; // asked for while a load let pending events run
   int pageChosenByUser_ = -1;

@@ -68,7 +68,8 @@ class MaintenanceTest : public FrameTest {
 protected:
   TForm1 &openDemo(const DemoFolder &demo) {
     TForm1 &f = open({demo.folder()});
-    desktop->sequence = model::SequenceRandom({0}); // digit 1 is tried first
+    // Digit 1 is tried first for a new flight's number (by the maintenance and by the cut).
+    desktop->sequence = model::SequenceRandom({0});
     return f;
   }
   void clickFlight(TForm1 &f, int row, Qt::KeyboardModifiers modifiers = {}) {

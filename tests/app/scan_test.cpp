@@ -32,15 +32,22 @@ void PrintTo(const QString &text, std::ostream *os) {
 
 class ScanTest : public FrameTest {
 protected:
-  QTableView *grid() const { return form->tabScan->gridScanResult; }
-  skalorin::views::ScanResultModel *results() const { return form->scanResultModel; }
-  QString cell(int row, int column) const { return results()->cell(row, column); }
+  QTableView *grid() const { return find<QTableView>("gridScanResult"); }
+  QAbstractItemModel *results() const { return grid()->model(); }
+  QString cell(int row, int column) const { return results()->index(row, column).data().toString(); }
+  QPoint rowCentre(int row) const { return grid()->visualRect(results()->index(row, 1)).center(); }
 
   // A left click on a result row, then a double click on it, as the user does it.
   void doubleClickRow(int row) {
-    const QPoint at = grid()->visualRect(results()->index(row, 1)).center();
-    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, rowCentre(row));
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, rowCentre(row));
+  }
+  // The local files and folders the window asked the desktop to open, in order.
+  QStringList opened() const {
+    QStringList paths;
+    for (const QUrl &url : desktop->urls)
+      paths << url.toLocalFile();
+    return paths;
   }
 };
 
@@ -70,11 +77,6 @@ TEST_F(ScanTest, FlightBookOfTheDemoSamplesIsWrittenAndShown) {
     proposed << name;
     return out.path() + '/' + QString::number(proposed.size()) + ".txt";
   };
-  QStringList opened;
-  desktop->urlAnswer = [&](const QUrl &file) {
-    opened << file.toLocalFile();
-    return true;
-  };
   f.tabScan->cbxScanDir->setText(QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples/");
   QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
 
@@ -96,11 +98,12 @@ TEST_F(ScanTest, FlightBookOfTheDemoSamplesIsWrittenAndShown) {
   const QString text = QString::fromUtf8(book.readAll());
   EXPECT_TRUE(text.startsWith("-------------------- Flugnachweis --------------------\n\n\n"));
   EXPECT_TRUE(text.contains("Gesamte Flugzeit   : "));
-  EXPECT_EQ(f.SaveDialog1FileName, out.path() + "/3.txt");
+  EXPECT_TRUE(text.contains("Erstellt am        : 2024-05-17 14:30h")); // the desktop's clock
 
   // A double click opens the book saved last.
+  EXPECT_TRUE(opened().isEmpty());
   doubleClickRow(0);
-  EXPECT_EQ(opened, QStringList{out.path() + "/3.txt"});
+  EXPECT_EQ(opened(), QStringList{out.path() + "/3.txt"});
 }
 
 // Over a tree of three families, Cancel in the second save dialog ends the run: the first book stays
@@ -117,7 +120,8 @@ TEST_F(ScanTest, CancelInAFlightBookSaveDialogEndsTheRun) {
   QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
   EXPECT_EQ(proposed.size(), 2) << proposed.join('|').toStdString();
   EXPECT_TRUE(QFile::exists(out.path() + "/1.txt"));
-  EXPECT_EQ(f.SaveDialog1FileName, out.path() + "/1.txt");
+  doubleClickRow(0); // the book saved is the one a double click opens
+  EXPECT_EQ(opened(), QStringList{out.path() + "/1.txt"});
 }
 
 TEST_F(ScanTest, ScanHitOpensItsFlightAndTheOpenFolderStaysAsItWas) {
@@ -144,11 +148,13 @@ TEST_F(ScanTest, ScanHitOpensItsFlightAndTheOpenFolderStaysAsItWas) {
   EXPECT_EQ(f.cbxSearch->text(), "12");
   EXPECT_EQ(f.AppLog->lines().last(), "1 passende FlightLogs gefunden.");
 
-  // Clicks on the header select no row.
+  // A click on the header leaves no row chosen: a double click on the header opens nothing.
+  QWidget *page = f.pcMain->currentWidget();
+  QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, rowCentre(0));
   QTest::mouseClick(grid()->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-  EXPECT_EQ(f.gridScanResultTag, 0);
-  f.gridScanResultDblClick();
+  QTest::mouseDClick(grid()->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
   EXPECT_EQ(f.cbxLogDir->text(), before.folder);
+  EXPECT_EQ(f.pcMain->currentWidget(), page);
 
   doubleClickRow(0);
   EXPECT_EQ(f.cbxLogDir->text(), tree.path() + "/2019/FlightLog");
@@ -189,18 +195,22 @@ TEST_F(ScanTest, StickAndTeamModeHitsOpenTheRemoteTableWhateverKindIsChosenSince
     EXPECT_EQ(f.lbFlights->currentItem()->text(), c.key);
     EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
     EXPECT_EQ(f.rgQuelle->itemIndex(), 2) << c.kind;
-    EXPECT_EQ(f.detailsModel->context().kind, skalorin::details::TableKind::Remote) << c.kind;
-    EXPECT_EQ(f.detailsModel->rowCount(), 39) << c.kind;
+    const auto *table =
+        dynamic_cast<skalorin::views::DetailsModel *>(find<QTableView>("gridDetails")->model());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->context().kind, skalorin::details::TableKind::Remote) << c.kind;
+    EXPECT_EQ(table->rowCount(), 39) << c.kind;
   }
 }
 
 TEST_F(ScanTest, AFlightBookLeavesTheOpenFolderAsItWas) {
   LogFolder out;
   TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR) + "/samples/FlightLog"});
-  f.lbFlights->setCurrentRow(1);
-  f.lbFlightsTag = -1;
   f.pcMain->setCurrentWidget(f.tabDetails);
-  f.lbFlightsClick();
+  QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, {},
+                    f.lbFlights->visualItemRect(f.lbFlights->item(1)).center());
+  ASSERT_EQ(f.lbFlights->currentRow(), 1);
+  ASSERT_GT(find<QTableView>("gridDetails")->model()->rowCount(), 10); // the flight is shown
   ASSERT_GT(f.TOPP.size(), 1u);
   f.TOPP[1][0] = 12; // the table of this flight was scrolled
   const FolderState before = StateOf(f);
@@ -217,8 +227,10 @@ TEST_F(ScanTest, AFlightBookLeavesTheOpenFolderAsItWas) {
 
 TEST_F(ScanTest, ResultsSortNumericallyAndNothingFoundSaysSo) {
   TForm1 &f = open();
+  auto *model = dynamic_cast<skalorin::views::ScanResultModel *>(results());
+  ASSERT_NE(model, nullptr);
   for (int n : {2, 10, 1})
-    f.scanResultModel->appendRow(QString::number(n), QStringLiteral("r%1").arg(n));
+    model->appendRow(QString::number(n), QStringLiteral("r%1").arg(n));
   emit grid()->horizontalHeader()->sectionClicked(0);
   EXPECT_EQ((QStringList{cell(0, 0), cell(1, 0), cell(2, 0)}), (QStringList{"1", "2", "10"}));
   emit grid()->horizontalHeader()->sectionClicked(0);
@@ -240,11 +252,6 @@ TEST_F(ScanTest, DeletedBookOpensTheScanFolderAndTheFirmwareTableCopiesAndClears
   desktop->saveAnswer = [&](const QString &, const QString &, const QString &) {
     return out.path() + "/book.csv";
   };
-  QStringList opened, browsed;
-  desktop->urlAnswer = [&](const QUrl &url) {
-    (QFileInfo(url.toLocalFile()).isDir() ? browsed : opened) << url.toLocalFile();
-    return true;
-  };
   f.tabScan->cbxScanDir->setText(tree.path());
   f.tabScan->rgCSVtext->setItemIndex(1);
   QTest::mouseClick(find<QPushButton>("btnFlugBuch"), Qt::LeftButton);
@@ -254,8 +261,7 @@ TEST_F(ScanTest, DeletedBookOpensTheScanFolderAndTheFirmwareTableCopiesAndClears
   EXPECT_TRUE(book.readAll().startsWith("Flugnachweis\n\n\nErstellt am ;"));
   book.remove();
   doubleClickRow(0);
-  EXPECT_TRUE(opened.isEmpty());
-  EXPECT_EQ(browsed, QStringList{tree.path() + '/'});
+  EXPECT_EQ(opened(), QStringList{tree.path() + '/'}); // the scanned folder in the file browser
 
   // The firmware table: Ctrl+C copies it with its header, a Ctrl+click clears the values.
   QTableView *firmware = f.tabCommon->gridFirmware;
@@ -280,5 +286,6 @@ TEST_F(ScanTest, FailedSaveIsReported) {
   EXPECT_FALSE(QFile::exists(target));
   EXPECT_TRUE(f.AppLog->lines().last().startsWith("'6175: " + target + " nicht gespeichert"))
       << f.AppLog->lines().last().toStdString();
-  EXPECT_TRUE(f.SaveDialog1FileName.isEmpty());
+  doubleClickRow(0); // no book saved: the scanned folder is opened
+  EXPECT_EQ(opened(), QStringList{tree.path() + '/'});
 }

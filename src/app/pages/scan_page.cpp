@@ -16,14 +16,22 @@
 
 namespace skalorin::app {
 
-ScanPage::ScanPage(QWidget *parent)
+ScanPage::ScanPage(TForm1 &frame, Desktop &desktop, QWidget *parent)
     : QWidget(parent), cbxScanDir(new HistoryCombo("cbxScanDir", this)),
       sbtnScanDir(makeFolderButton("sbtnScanDir", this)), ProgressBarScan(new QProgressBar(this)),
       gridScanResult(new QTableView(this)), GroupBox10(makeGroup("GroupBox10", this)),
       btnFlugBuch(makeButton("btnFlugBuch", this)), rgCSVtext(new RadioGroup("rgCSVtext", this)),
       cbSimu(makeCheck("cbSimu", this)), GroupBox6(makeGroup("GroupBox6", this)),
       rgErrType(new RadioGroup("rgErrType", this)), btnScanErr(makeButton("btnScanErr", this)),
-      cbVehicleType(makeCheck("cbVehicleType", this)), rgVehicleType(new RadioGroup("rgVehicleType", this)) {
+      cbVehicleType(makeCheck("cbVehicleType", this)), rgVehicleType(new RadioGroup("rgVehicleType", this)),
+      frame_(frame), desktop_(desktop) {
+  buildControls();
+  setUpResultTable();
+  connect(btnFlugBuch, &QPushButton::clicked, this, &ScanPage::btnFlugBuchClick);
+  connect(btnScanErr, &QPushButton::clicked, this, &ScanPage::btnScanErrClick);
+}
+
+void ScanPage::buildControls() {
   setObjectName(QStringLiteral("tabScan"));
   ProgressBarScan->setObjectName(QStringLiteral("ProgressBarScan"));
   ProgressBarScan->setValue(0);
