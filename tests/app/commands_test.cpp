@@ -249,8 +249,8 @@ TEST_F(CommandsTest, StatusDoubleClickCopiesTheMessageOrTheRange) {
   f.status(5, QStringLiteral("Meldung"));
   QTest::mouseDClick(f.StatusBar1->panel(5), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Meldung"));
-  f.StatusBar1->Tag = 1;
-  f.StatusToClipboard();
+  f.StatusBar1->Tag = 1; // a range is marked
+  QTest::mouseDClick(f.StatusBar1->panel(5), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("10:00:00 - 10:05:00  Meldung"));
 }
 
@@ -329,14 +329,17 @@ TEST_F(CommandsTest, CtrlWheelChangesTheLogFontWithinBounds) {
 }
 
 TEST_F(CommandsTest, F5StartsTheSlideShowExceptForBreeze) {
-  TForm1 &f = openWithClock();
-  f.pcMain->setCurrentWidget(f.tabAnalyze3);
-  QTest::keyClick(f.pcMain, Qt::Key_F5);
-  EXPECT_TRUE(f.TimerDiashow->isActive());
-  f.TimerDiashow->stop();
-  f.V_TYPE = 90;
-  QTest::keyClick(f.pcMain, Qt::Key_F5);
-  EXPECT_FALSE(f.TimerDiashow->isActive());
+  struct Case {
+    const char *folder;
+    bool starts;
+  } cases[] = {{"FlightLog", true}, {"Breeze", false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.folder);
+    TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/") + c.folder});
+    f.pcMain->setCurrentWidget(f.tabAnalyze3);
+    QTest::keyClick(f.pcMain, Qt::Key_F5);
+    EXPECT_EQ(find<QTimer>("TimerDiashow")->isActive(), c.starts);
+  }
 }
 
 TEST_F(CommandsTest, ChartPagesShortcuts) {
