@@ -5,10 +5,12 @@
 #include "app/links.h"
 #include "app/pages/applog_page.h"
 #include "app/pages/firmware_grid_events.h"
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
+#include "app/pages/settings_store.h"
 #include "app/pages/view_pages.h"
-#include "app/settings_binding.h"
 #include "app/strings.h"
 #include "app/tform2.h"
 #include "app/tform4.h"
@@ -55,8 +57,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   buildShell();
   links_ = new Links(*this, *desktop_);
   FormCreate();
-  bindSettings();
-  restoreSettings();
+  settings_ = std::make_unique<SettingsStore>(*this);
+  settings_->restore();
   updateFromRestoredSettings();
   connectFrame();
   connectSettingsHandlers();
@@ -65,21 +67,27 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   connectSensorPlus();
   connectConvert();
   connectSensorTools();
-  connectHdia();
-  connectQuick();
+  tabHdia->connectToFrame();
+  tabAnalyze3->connectToFrame();
   connectMaintenance();
   connectMavlinkTools();
-  connectSensorFile();
   connect(mnMainScanRec, &QAction::triggered, tabScan, &ScanPage::btnFlugBuchClick);
   new FirmwareGridEvents(tabCommon->gridFirmware, [this] { clearFirmwareColumn(); });
-  connectValueWindow();
   OrderTabsByLayout(centralWidget());
 }
 
 TForm1::~TForm1() {
   // A window destroyed without being closed still keeps its settings.
-  if (!settingsSaved_)
-    saveSettings();
+  if (!settings_->saved())
+    settings_->save();
+}
+
+QString TForm1::settingsFileName() {
+  return SettingsStore::fileName();
+}
+
+const model::UserSettings &TForm1::settings() const {
+  return settings_->value();
 }
 
 void TForm1::buildShell() {
@@ -89,9 +97,6 @@ void TForm1::buildShell() {
   setAcceptDrops(true);
   setWindowIcon(TForm4::icon());
 
-  TimerDblClick = new QTimer(this);
-  TimerDblClick->setObjectName(QStringLiteral("TimerDblClick"));
-  TimerDblClick->setInterval(100);
   TimerDiashow = new QTimer(this);
   TimerDiashow->setObjectName(QStringLiteral("TimerDiashow"));
   TimerDiashow->setInterval(3000);
@@ -100,9 +105,10 @@ void TForm1::buildShell() {
   pcMain->setObjectName(QStringLiteral("pcMain"));
   pcMain->setDocumentMode(false);
   tabOverview = new OverviewPage;
-  tabDetails = new DetailsPage;
-  tabHdia = new HdiaPage;
-  tabAnalyze3 = new Analyze3Page;
+  tabDetails = new DetailsPage(*this, *desktop_);
+  tabData = new DataPage(*this); // the quick-analysis page serves some of its controls
+  tabHdia = new HdiaPage(*this, desktop());
+  tabAnalyze3 = new Analyze3Page(*this, desktop(), *tabData);
   tabScan = new ScanPage(*this, desktop());
   tabSettings = new QWidget;
   tabSettings->setObjectName(QStringLiteral("tabSettings"));
@@ -114,9 +120,8 @@ void TForm1::buildShell() {
 
   pcSettings3 = new QTabWidget(tabSettings);
   pcSettings3->setObjectName(QStringLiteral("pcSettings3"));
-  tabConvert = new ConvertPage;
-  tabData = new DataPage;
-  tabCommon = new CommonPage;
+  tabConvert = new ConvertPage(*this);
+  tabCommon = new CommonPage(*this);
   for (QWidget *page : std::initializer_list<QWidget *>{tabConvert, tabData, tabCommon})
     pcSettings3->addTab(page, QString());
   auto *settingsLayout = new QVBoxLayout(tabSettings);
@@ -258,7 +263,7 @@ void TForm1::PlaceSpeedButton(QWidget *button, QWidget *combo) {
 void TForm1::FormCreate() {
   // 1. Shared state.
   V_TYPE = 5;
-  ResetCutMarks();
+  tabDetails->ResetCutMarks();
   TOPP.assign(4, {});
   KPATH = QStringLiteral("Telemetry/");
 
@@ -332,36 +337,37 @@ void TForm1::FormCreate() {
   tabCommon->speProz->setValue(yun_defs::StkToProz(2048));
 
   // 15. Bar colours of the height chart, one series per flight-mode class.
-  HDiaColor();
+  tabHdia->HDiaColor();
 
   // 16. Colour scales of the stick deflection, focus cells, time position.
   for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 64; ++i)
       FARBSKALA[row][i] = QColor::fromHsl(qRound((row == 0 ? 160 : 80) * 360.0 / 255.0) % 360, qRound(230.0),
                                           255 - qRound(i / 63.0 * 150));
-  CELLFOCUS.fill(QPoint(0, 1));
-  TPOS = 0;
+  tabDetails->resetTimePosition();
 
   // 17. and 18. Values taken from other controls (computed again after the settings are restored).
   updateFromRestoredSettings();
 
   // 19. Message filter and cut controls.
-  MAVmsgDefault();
+  tabData->MAVmsgDefault();
   tabData->MAVmsg->setToolTip(HNTMAVMSG);
-  FreigabeCut(false);
-}
-
-void TForm1::setConvertHint(const QString &format) {
-  btnConv->setToolTip(HNTBITBTN2 + QStringLiteral(" (+ ") + format + QLatin1Char(')'));
+  tabDetails->FreigabeCut(false);
 }
 
 void TForm1::updateFromRestoredSettings() {
-  const QString format = tabConvert->rgOutFormat->itemText();
-  StatusBar1->setPanelText(2, format);
-  setConvertHint(format);
+  tabConvert->showOutFormat();
   btnArchive->setToolTip(HNTBITBTN3 + QStringLiteral(" (+ ") + tabCommon->rgTimeType->itemText() +
                          QLatin1Char(')'));
   tabScan->rgVehicleType->setEnabled(tabScan->cbVehicleType->isChecked());
+}
+
+void TForm1::connectSettingsHandlers() {
+  tabConvert->connectHandlers();
+  tabData->connectHandlers();
+  tabCommon->connectHandlers();
+  // The scan's vehicle-type filter is chosen only while its check box is on.
+  connect(tabScan->cbVehicleType, &QCheckBox::toggled, tabScan->rgVehicleType, &QWidget::setEnabled);
 }
 
 void TForm1::changeEvent(QEvent *event) {
@@ -385,16 +391,15 @@ void TForm1::FormShow() {
     return;
   // The flag is set first: whatever happens while the folder opens, the first show runs once.
   INITDONE = true;
-  tabConvert->lblSaturation->setText(CAPLABEL4 + QStringLiteral("  ") +
-                                     QString::number(tabConvert->tbrSaturation->position()));
+  tabConvert->showSaturation();
   tabAppLog->setHighlighterAttached(tabAppLog->cbHighLight->isChecked());
-  restoreMAVmsg(MAVmsgTag);
+  tabData->restoreMAVmsg();
   EnableMultiSelect();
   openFirstFolder();
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {
-  saveSettings();
+  settings_->save();
   if (FORM2)
     FORM2->close();
   event->accept();
@@ -426,7 +431,7 @@ void TForm1::DoForm2Show(int width) {
   // The selected row: the data point the user clicked (a header click moves the current cell to the
   // column's top) and the current cell's row, where they are in view.
   const int dataPoint = views::DetailsModel::toModelRow(speDataPoint->value());
-  for (const QModelIndex &cell : {grid->currentIndex(), detailsModel->index(dataPoint, 0)}) {
+  for (const QModelIndex &cell : {grid->currentIndex(), grid->model()->index(dataPoint, 0)}) {
     const QRect row = grid->visualRect(cell);
     if (row.isValid() && grid->viewport()->rect().intersects(row))
       place.bandBottom = std::max(place.bandBottom, grid->viewport()->mapToGlobal(row.bottomLeft()).y() + 1);
@@ -440,7 +445,6 @@ void TForm1::DoForm2Show(int width) {
   // above the screen's top edge, out of the user's reach.
   FORM2->move(frame.topLeft());
   FORM2->show();
-  TimerDblClick->start();
 }
 
 void TForm1::status(int panel, const QString &text) {

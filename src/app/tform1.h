@@ -29,15 +29,6 @@ class QTimer;
 class QToolButton;
 class QUrl;
 
-namespace skalorin::details {
-struct LoadRequest;
-struct TableContext;
-class DetailsTable;
-struct LoadResult;
-} // namespace skalorin::details
-namespace skalorin::charts {
-struct HeightProfile;
-}
 namespace skalorin::exporter {
 struct ExportSettings;
 } // namespace skalorin::exporter
@@ -46,10 +37,11 @@ struct SensorPlusOptions;
 struct SensorPlusResult;
 } // namespace skalorin::mavlink
 namespace skalorin::views {
-class CellDecorator;
-class DetailsModel;
 class OverviewModel;
 } // namespace skalorin::views
+namespace skalorin::model {
+struct UserSettings;
+} // namespace skalorin::model
 
 namespace skalorin::app {
 
@@ -64,14 +56,14 @@ class DetailsPage;
 class FrozenColumn;
 class HdiaPage;
 class HistoryCombo;
-class LabeledEdit;
 class LinkLabel;
 class OverviewPage;
 class RadioGroup;
 class ScanPage;
-class SettingsBinding;
+class SettingsStore;
 class SpinEdit;
 class StatusBar;
+struct ShownFlight;
 class TForm2;
 
 // The main window: menus, the flight list and choosers on the left, the page control pcMain with its
@@ -98,16 +90,10 @@ public:
   quint8 V_TYPE = 5;                               // vehicle-type code of the open folder
   QString KPATH;                                   // telemetry subfolder with trailing "/"
   std::vector<std::array<qint32, 7>> TOPP;         // per-flight table positions and warning bits
-  double CUTB = 0, CUTE = 0;                       // marked span (day-based times), 0 = not set
-  int CUTBIDX = -1;                                // flight of the marked span
   double TEND = 0;                                 // end time of the last flight summarised
-  double TPOS = 0;                                 // time of the top time row on screen in the details table
-  std::array<QPoint, 4> CELLFOCUS;                 // last focused cell (column, row) per data source
   std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
   int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
   int gridOverviewTag = 1;                         // page opened by a double click on the overview
-  int cbThunderTag = 1;                            // altitude mode kept while Thunderbird is on
-  bool chartCursorOn = false;                      // crosshair cursor of the height chart
   TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
   struct DirDialogState {
     QString FileName, InitialDir;
@@ -144,7 +130,6 @@ public:
   AppLogView *AppLog;
 
   // --- Timers ---
-  QTimer *TimerDblClick;
   QTimer *TimerDiashow;
 
   // --- Menu items the pages serve (MainMenu1 is the window's menu bar; the menus themselves and the
@@ -156,7 +141,7 @@ public:
   QMenu *PopupMenuTab;
   QAction *mnGoogleMap, *mnOSM, *mnAnalyseTab, *mnGoToTab, *mnGoToErr, *mnDelTab, *mnStartTab, *mnStopTab,
       *mnCutTab;
-  QAction *mnCursorEin, *mnGoTable, *mnDelHist;
+  QAction *mnCopyHist, *mnSaveAsHist, *mnCursorEin, *mnGoTable, *mnDelHist;
   QAction *mnSaveAsQuick, *mnResetProfile, *mnSlideshow;
   QMenu *mnProfiles;
   QAction *mnReload, *mnFlDel;
@@ -175,22 +160,9 @@ public:
   bool openOrShowUrl(const QUrl &url);
   void DoForm2Show(int width);
 
-  // --- Settings handlers ---
-  void EnSave();
-  void MAVmsgDefault();
-  void MAVmsgItemClick(int index);
-  void MAVmsgDblClick(bool ctrlHeld);
-  void restoreMAVmsg(quint32 mask);
-  quint32 MAVmsgTag = 0xFFFF;
-
-  // --- Flight display and the details table (tform1_display.cpp, tform1_details.cpp) ---
+  // --- Flight display (tform1_display.cpp) ---
   int lbFlightsTag = -1; // flight on display; -1 when none
-  int Label3Tag = 0;     // column of search and filter
   int btnArchiveTag = 0; // 1: the Breeze log loaded last comes from the Android app (UTC times)
-  int btnCloseTag = 0;   // 1: the Breeze log loaded last is in the larger unit scale
-  int pcMainTag = 0;     // 1 while the value window shows a value chart
-  int GroupBox11Tag = 0; // search hits
-  views::DetailsModel *detailsModel = nullptr; // gridDetails's model
   DisplaySeams seams;                          // the displays of other parts
   void lbFlightsClick();
   void rgQuelleClick();
@@ -200,40 +172,12 @@ public:
   void ShowH520();
   void SetSensorEnv();
   void ResetSensorEnv();
-  void AnzeigeCSV(int mode);
-  void AnzeigePX4CSV(const QString &fileName, int mode = 0);
-  void BrAnzeigeCSV(int mode);
-  void H501AnzeigeCSV(int mode);
-
-  // --- The details table's handlers, search, filter and go-to commands (tform1_table.cpp) ---
-  int cbxSearchTag = 0; // row the next search starts from
-  QString TIMESTR;      // time of day (or a text) handed over by the value window
-  void gridDetailsClick();
-  void gridDetailsDblClick(int column, int row);
-  void gridDetailsHeaderClick(int column);
-  void AnzeigeAddHist(int column);
-  void gridDetailsMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
-  void gridDetailsSelection(int column, int row);
-  void gridDetailsKeyUp(int key, Qt::KeyboardModifiers modifiers);
-  void speDataPointEditingDone();
-  void mnGoToTabClick();
-  void mnAnalyseTabClick();
-  void mnGoTableClick();
-  void mnGoToErrClick();
-  void mnGoogleMapClick();
-  void mnOSMClick();
-  void TabSuchen();
-  void TabSelect();
-  void GoToZ(int margin);
-  void TimerDblClickTimer();
-  // Entry `index` of the flight's TOPP; nullptr outside the table.
-  qint32 *TOPPAt(int flight, int index);
-
-  // --- The value window's chart and count of a column (tform1_values.cpp) ---
-  void DiaWerte(int column);
-  void ZhlWerte(int column);
-  // FORM2, bound to this window's mailbox and reports; nullptr when there is none.
-  TForm2 *valueWindow();
+  // The key of the flight chosen in the flight list; empty when none.
+  QString currentFlightKey() const;
+  // The vehicle text of cbxText enters its history.
+  void pushCopterText();
+  // The flight chosen in the flight list, as the pages are told of it.
+  ShownFlight chosenFlight() const;
 
   // --- The MAVLink reader (tform1_sensorplus.cpp) ---
   // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
@@ -262,14 +206,6 @@ public:
   void markSelectedFlightInOverview();
   // A folder without flights: the overview and the details table of the folder before are emptied.
   void clearFolderTables();
-  // The details table emptied, for a flight or folder it cannot show.
-  void clearDetailsTable();
-  // A details load holds its file's bytes: a table on display whose lines hold more than this is
-  // emptied before the next load, so that a reload (F5, Escape, the filter) never holds a large file
-  // twice.
-  qint64 releaseTableAbove = qint64(64) << 20;
-  // Until the display of a file exists: the table emptied and panel 5 tells that it cannot be shown.
-  void showNotYet(const QString &fileName);
   int btnFlugBuchTag = 0;        // real flights of the open folder
   QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
   views::OverviewModel *overviewModel = nullptr;
@@ -280,60 +216,9 @@ public:
   bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
   Qt::SortOrder overviewSortOrder_ =
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
-  void ResetCutMarks();
-  void FreigabeCut(bool log);
-  QString cutFlight;    // folder and key of the flight the marks were taken on; empty without marks
-  QString panelsShown_; // folder, key and source the range panels 3 and 4 belong to
-  // Another flight, folder or source is shown (or a file picked outside the flight list): panels 3
-  // and 4 are emptied, and marks taken on another flight go.
-  void clearRangePanels(const QString &pickedFile = QString());
-  // A time of the shown flight as panels 3 and 4 and the cut controls show it (empty for 0).
-  QString rangeTimeText(double time) const;
-  void btnCutClick();
-  void KursorAus();
 
-  // --- Cut span and the maintenance of log sets (tform1_cut.cpp, tform1_maintenance.cpp) ---
-  // The marks are the time of the details table's data-point row (speDataPoint).
-  void SetStartP();
-  void SetEndP();
-  void mnStartTabClick();
-  void mnStopTabClick();
-  void mnDelTabClick();
-  // The cut keys of the details table, for its key handler: Ctrl+B begin, Ctrl+E end, Ctrl+N cut.
-  // True when the key was one of them.
-  bool CutMarkKeys(int key, Qt::KeyboardModifiers modifiers);
   int folderLayout = 0;  // layout of the open folder (flightlog::Layout), 0 when none
   double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
-
-  // --- Height chart (tform1_hdia.cpp) ---
-  void HDiaColor();
-  void HDiaInit();
-  void HDiagramm(const QString &fileName);
-  void BrHDiagramm(const QString &fileName);
-  void H501HDiagramm(const QString &fileName);
-  void Chart1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool click);
-  void ChartsQuickMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-  void ChartToolset2DataPointCrosshairTool1Draw(int point);
-  void mnCursorEinClick();
-  // Range analysis over the records speDataPoint.. of the details table.
-  void Analyse();
-
-  // --- Quick charts, profiles and column tree (tform1_quick.cpp) ---
-  void AnzeigeSchnell();
-  void setEditSources(); // the three edits read the files of the shown flight's family
-  void SetProfile(int n);
-  void ResetChartColors();
-  void cbxProfilesChange();
-  void cbxProfilesDblClick();
-  void btnDefaultProfileClick();
-  void mnResetProfileClick();
-  void mnProfileClick(int n); // the eight items of mnProfiles: FlightMode (1) .. 3Axis (8)
-  void mnSlideshowClick();
-  void TimerDiashowTimer();
-  void LoadTree();
-  void TreeView1Click();
-  void GetDDdata(LabeledEdit *edit);
-  int TimerDiashowTag = 0; // next profile of the slide show
 
   // --- Convert command (tform1_convert.cpp) ---
   // Every listed flight to the chosen format; the folder controls rest while it runs.
@@ -351,9 +236,6 @@ public:
   int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
   void FirmwareLesen();
   void PlatformLesen();
-  // --- The sensor file of a ground-station flight in the details table (tform1_sensorfile.cpp) ---
-  void ReadMAV(int mode);
-  void ShowSensorH(const QString &fileName, int mode);
   // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
   void OpenSensorPlus();
   void mnMAVlistClick();
@@ -364,8 +246,9 @@ public:
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
-  void saveSettings();
-  void restoreSettings();
+  // The settings as the controls show them now; every snapshot of the readers and writers is
+  // taken from it.
+  const model::UserSettings &settings() const;
 
 signals:
   // Sent once, when the window is shown for the first time (the splash window closes then).
@@ -390,7 +273,7 @@ private:
   QMenu *mnMainFile, *mnMainTools, *mnMainHelp;
   QAction *mnClose, *mnMainScreenshot, *mnInfo;
   QMenu *PopupMenuHist, *PopupMenuProfile, *PopUpMenuFlights;
-  QAction *mnCopyTab, *mnCopyHist, *mnSaveAsHist;
+  QAction *mnCopyTab;
   bool INITDONE = false; // the first show has run
 
   void buildShell();
@@ -403,13 +286,8 @@ private:
   void sensorPlusShown(const mavlink::SensorPlusResult &result);
   void connectConvert();
   void connectSensorTools();
-  void connectHdia();
-  void connectQuick();
-  void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
-                         int records, bool enough);
   void connectMaintenance();
   void connectMavlinkTools();
-  void connectSensorFile();
   void setUpFirmwareTable();
   void FormCreate();
   // The captions of the frame and of every page (tform1_captions.cpp).
@@ -422,54 +300,20 @@ private:
   void btnScreenshotClick();
   QString proposedScreenshotName() const;
   void mnInfoClick();
-  void mnCopyHistClick();
-  void mnSaveAsHistClick();
   void mnCopyTabClick();
   void EnableMultiSelect();
   static void PlaceSpeedButton(QWidget *button, QWidget *combo);
   void updateFromRestoredSettings();
-  // The convert button's hint names the output format, in the same form at start and after a change.
-  void setConvertHint(const QString &format);
   void FormShow();
   void openFirstFolder();
   void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
-  void bindSettings();
 
   // Flight display helpers.
   enum class Family { Yuneec, Breeze, H501 };
   void connectDisplay();
-  void setUpDetailsTable();
   void AnzeigeFamily(Family family);
   void showMavlinkFlight(bool mantisQ);
-  QString currentFlightKey() const;
   void clearFirmwareColumn();
-  void pushCopterText();
-  details::LoadRequest detailsRequest(int mode, int source) const;
-  void showDetails(details::LoadResult result, int fitSample, const QString &fileName);
-  bool startDetailsLoad(std::function<void()> again);
-  void endDetailsLoad();
-  void releaseLargeTable();
-  void oneFileDetails(int mode, bool breeze);
-  // Details table interaction helpers (tform1_table.cpp).
-  void connectDetailsTable();
-  void captureTableSettings(details::TableContext &context) const;
-  void updateTimePosition();
-  void reloadDetails(int mode);
-  void selectTableRow(int row, int topRow, int column);
-  void openMapLink(bool openStreetMap);
-  void addSearchHistory();
-  int topTableRow() const;
-  int visibleTableRows() const;
-  int currentSource() const;
-  std::shared_ptr<views::CellDecorator> detailsDecorator_; // hints and colours of gridDetails
-  void binaryTableView(int mode);
-  std::shared_ptr<details::DetailsTable> unfilteredTable_; // a binary table while its filter view is shown
-  const void *filteredSource_ = nullptr;                   // the cells of that filter view
-  bool dataPointEdited_ = false;
-  QString searchedText_; // text of the last search, whose hits GroupBox11Tag counts
-  void connectValueWindow();
-  bool loadingDetails_ = false;
-  std::function<void()> pendingDetailsLoad_; // asked for while a load let pending events run
   int pageChosenByUser_ = -1;
   bool flightKeyDown_ = false;
   bool pageKeyDown_ = false;
@@ -478,8 +322,7 @@ private:
   Links *links_ = nullptr;
   QStringList arguments_;
   QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due
-  std::unique_ptr<SettingsBinding> settings_;
-  bool settingsSaved_ = false;
+  std::unique_ptr<SettingsStore> settings_;
 };
 
 } // namespace skalorin::app

@@ -1,6 +1,8 @@
 #include "app/pages/applog_page.h"
 #include "app/pages/caption_setters.h"
+#include "app/pages/hdia_page.h"
 #include "app/pages/page_captions.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"

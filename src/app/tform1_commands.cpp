@@ -1,5 +1,7 @@
 #include "app/app_log.h"
 #include "app/pages/applog_page.h"
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
@@ -33,8 +35,8 @@
 #include <QMenu>
 #include <QTimer>
 
-// The status bar and the window-level commands: screenshot, copy, save of the height chart, the
-// about box, opening links, the key preview.
+// The status bar and the window-level commands: screenshot, copy, the about box, opening links,
+// the key preview.
 namespace skalorin::app {
 
 namespace {
@@ -102,19 +104,6 @@ void TForm1::btnScreenshotClick() {
       this, title, QDir(saveFolder()).filePath(proposedScreenshotName()), QStringLiteral("PNG (*.png)"));
   if (!fileName.isEmpty())
     ScreenToBild(fileName);
-}
-
-void TForm1::mnCopyHistClick() {
-  tabHdia->Chart1->copyToClipboard();
-}
-
-void TForm1::mnSaveAsHistClick() {
-  const QString proposed = sk_common::CleanDN(pcMain->tabText(2) + QStringLiteral("_1.png"));
-  const QString fileName = desktop().chooseFileToSave(this, RSHDIASAVE, QDir(saveFolder()).filePath(proposed),
-                                                      QStringLiteral("PNG (*.png)"));
-  QString error;
-  if (!fileName.isEmpty() && !tabHdia->Chart1->savePng(fileName, &error))
-    logError(1043, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
 }
 
 void TForm1::mnCopyTabClick() {
@@ -197,30 +186,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
 
 void TForm1::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
   if (QApplication::focusWidget() == tabDetails->gridDetails) {
-    gridDetailsKeyUp(key, modifiers); // Escape there reloads the table and leaves the window open
+    tabDetails->gridDetailsKeyUp(key, modifiers); // Escape there reloads the table and leaves the window open
     return;
   }
-  const bool ctrl = modifiers & Qt::ControlModifier;
-  if (pcMain->currentWidget() == tabHdia) {
-    if (ctrl && chartCursorOn) {
-      if (key == Qt::Key_Plus || key == Qt::Key_Equal)
-        tabData->speNumPoints->stepUp();
-      if (key == Qt::Key_Minus)
-        tabData->speNumPoints->stepDown();
-      if (key == Qt::Key_N)
-        btnCutClick();
-    }
-    if (ctrl && key == Qt::Key_C)
-      mnCopyHistClick();
-    if (key == Qt::Key_Escape)
-      KursorAus();
-  }
-  if (pcMain->currentWidget() == tabAnalyze3) {
-    if (key == Qt::Key_Escape)
-      TimerDiashow->stop();
-    if (key == Qt::Key_F5 && V_TYPE != 90)
-      TimerDiashow->start();
-  }
+  if (pcMain->currentWidget() == tabHdia)
+    tabHdia->keyUp(key, modifiers);
+  if (pcMain->currentWidget() == tabAnalyze3)
+    tabAnalyze3->keyUp(key, modifiers);
   if (key == Qt::Key_Escape)
     close();
 }
@@ -232,8 +204,6 @@ void TForm1::connectFrame() {
   connect(mnClose, &QAction::triggered, this, &TForm1::close);
   connect(btnScreenshot, &QPushButton::clicked, this, &TForm1::btnScreenshotClick);
   connect(mnMainScreenshot, &QAction::triggered, this, &TForm1::btnScreenshotClick);
-  connect(mnCopyHist, &QAction::triggered, this, &TForm1::mnCopyHistClick);
-  connect(mnSaveAsHist, &QAction::triggered, this, &TForm1::mnSaveAsHistClick);
   connect(mnCopyTab, &QAction::triggered, this, &TForm1::mnCopyTabClick);
   connect(mnInfo, &QAction::triggered, this, &TForm1::mnInfoClick);
   connect(tabHdia->Chart1, &QWidget::customContextMenuRequested, this,

@@ -8,6 +8,7 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/track_bar.h"
 #include "export/convert.h"
+#include "export/settings_snapshot.h"
 #include "flightlog/history.h"
 
 #include <QAction>
@@ -26,27 +27,8 @@
 namespace skalorin::app {
 
 exporter::ExportSettings TForm1::exportSettings() const {
-  exporter::ExportSettings s;
-  s.log.speedUnit = tabData->rgSpeedUnit->itemIndex();
-  s.log.voltRule = tabCommon->rgVoltRule->itemIndex();
-  s.log.cleanHPlus = tabCommon->cbCleanHplus->isChecked();
-  s.log.thunderbird = tabCommon->cbThunder->isChecked();
-  s.log.simulator = tabScan->cbSimu->isChecked();
-  s.log.altitudeMode = tabConvert->rgAltitudeType->itemIndex();
-  s.log.dashwAll = tabConvert->cbDashw->isChecked();
-  s.log.pilotPath = tabConvert->cbPilot->isChecked();
-  s.log.extrude = tabConvert->cbExtrude->isChecked();
-  s.outFormat = tabConvert->rgOutFormat->itemIndex();
-  s.trackName = cbxText->text();
-  const QColor color = tabConvert->ColorButton1->buttonColor();
-  s.trackColor =
-      model::Rgb{std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue())};
-  s.saturation = tabConvert->tbrSaturation->position();
-  s.lineWidth = tabConvert->speLinePath->value();
-  s.markers = tabConvert->cbMarker->isChecked();
-  s.distWP = tabConvert->tbrDistWP->position();
-  s.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  return s;
+  return exporter::ExportSettingsOf(settings(),
+                                    QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 void TForm1::connectConvert() {

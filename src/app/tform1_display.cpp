@@ -4,12 +4,15 @@
 #include "app/tform1.h"
 
 #include "app/pages/applog_page.h"
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/tform2.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
+#include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "details/details_load.h"
 #include "flightlog/history.h"
@@ -60,13 +63,12 @@ void TForm1::lbFlightsClick() {
     return;
   if (lbFlights->currentRow() == lbFlightsTag)
     return; // the flight on display was chosen again
-  TimerDblClick->stop();
   TimerDiashow->stop();
   if (FORM2)
     FORM2->close();
-  ResetCutMarks();
-  FreigabeCut(false); // the cut controls show no span
-  TPOS = 0;
+  tabDetails->ResetCutMarks();
+  tabDetails->FreigabeCut(false); // the cut controls show no span
+  tabDetails->resetTimePosition();
   markSelectedFlightInOverview();
   if (V_TYPE == 11)
     ShowMQ();
@@ -81,10 +83,10 @@ void TForm1::Anzeige() {
     return;
   pushCopterText();
   tabAppLog->AppLogTimeStamp(QString());
-  if (pcMainTag > 0 && pcMain->currentWidget() != tabAnalyze3)
-    call(seams.HideValueTimeLine);
+  if (tabDetails->valueWindowShowsChart() && pcMain->currentWidget() != tabAnalyze3)
+    tabDetails->HideValueTimeLine();
   clearFirmwareColumn();
-  clearRangePanels();
+  tabDetails->clearRangePanels();
   if (lbFlights->count() == 0)
     return;
   lbFlightsTag = lbFlights->currentRow();
@@ -104,7 +106,7 @@ void TForm1::Anzeige() {
   default:
     break;
   }
-  setEditSources();
+  tabAnalyze3->setEditSources();
   if (V_TYPE == 90)
     AnzeigeFamily(Family::Breeze);
   else if (V_TYPE == 91)
@@ -117,7 +119,7 @@ void TForm1::Anzeige() {
   mnMainStop->setEnabled(sourceFree);
   mnProfiles->setEnabled(sourceFree);
   StatusBar1->Tag = 0;
-  call(seams.LoadTree);
+  tabAnalyze3->LoadTree();
 }
 
 // The family dispatchers: set the source chooser, then fill the active page.
@@ -128,8 +130,6 @@ void TForm1::AnzeigeFamily(Family family) {
   } else {
     rgQuelle->setEnabled(true);
   }
-  const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
-  const QString key = currentFlightKey();
   switch (pcMain->currentIndex()) {
   case 0:
     // The stored top row counts the flights from 1, the scroll bar from 0.
@@ -137,23 +137,13 @@ void TForm1::AnzeigeFamily(Family family) {
       tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, TOPP[0][4] - 1));
     break;
   case 1:
-    if (family == Family::Breeze)
-      BrAnzeigeCSV(0);
-    else if (family == Family::H501)
-      H501AnzeigeCSV(0);
-    else
-      AnzeigeCSV(0);
+    tabDetails->showFlight(chosenFlight());
     break;
   case 2:
-    if (family == Family::Breeze)
-      call(seams.BrHDiagramm, flightlog::BreezeFile(dir, key));
-    else if (family == Family::H501)
-      call(seams.H501HDiagramm, flightlog::H501File(dir, key));
-    else
-      call(seams.HDiagramm, flightlog::TelemetryFile(dir, KPATH, key));
+    tabHdia->showFlight(chosenFlight());
     break;
   case 3:
-    call(seams.AnzeigeSchnell);
+    tabAnalyze3->showFlight(chosenFlight());
     break;
   case 5:
     if (family == Family::Yuneec)
@@ -184,17 +174,17 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   }
   rgQuelle->setItemIndex(3);
   rgQuelle->setEnabled(false);
-  clearRangePanels();
+  tabDetails->clearRangePanels();
   lbFlightsTag = lbFlights->currentRow();
   // The column tree names the text logs' columns; a MAVLink flight has none to drag from.
-  tabData->TreeView1->clear();
+  tabAnalyze3->clear();
   const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
   const QString key = currentFlightKey();
   const QString file = mantisQ ? flightlog::MantisQFile(dir, key) : flightlog::H520File(dir, key);
   if (!QFileInfo::exists(file))
     return;
   if (!seams.ShowSensorPlus) {
-    showNotYet(file);
+    tabDetails->showNotYet(file);
     return;
   }
   status(5, file);
@@ -208,7 +198,7 @@ void TForm1::SetSensorEnv() {
   mnCursorEin->setEnabled(false);
   mnProfiles->setEnabled(false);
   mnSlideshow->setEnabled(false);
-  call(seams.ClearFlightModeBars);
+  tabHdia->ClearFlightModeBars();
 }
 
 void TForm1::ResetSensorEnv() {
@@ -220,10 +210,10 @@ void TForm1::ResetSensorEnv() {
 }
 
 void TForm1::pcMainChange() {
-  if (detailsModel->columnCount() >= 80)
+  if (tabDetails->table().columnCount() >= 80)
     return; // a sensor table stays as it is
   TimerDiashow->stop();
-  GroupBox11Tag = 0;
+  tabDetails->resetSearchHits();
   tabScan->ProgressBarScan->setValue(0);
   {
     const QSignalBlocker block(tabData->cbxProfiles);
@@ -267,7 +257,7 @@ void TForm1::rgQuelleClick() {
 
 // User events only: a program that changes the flight list, the source or the page never runs these.
 void TForm1::connectDisplay() {
-  setUpDetailsTable();
+  tabDetails->connectControls();
   connect(lbFlights, &QAbstractItemView::clicked, this, [this] { lbFlightsClick(); });
   lbFlights->installEventFilter(new KeyWatcher(lbFlights, &flightKeyDown_));
   connect(lbFlights, &QListWidget::currentRowChanged, this, [this] {
@@ -297,6 +287,26 @@ void TForm1::clearFirmwareColumn() {
     return;
   for (int r = 0; r < firmware->rowCount(); ++r)
     firmware->setData(firmware->index(r, 1), QString());
+}
+
+void TForm1::pushCopterText() {
+  QStringList items = cbxText->items();
+  flightlog::AddToHistory(items, cbxText->text(), tabCommon->speItems->value());
+  const QString text = cbxText->text();
+  const QSignalBlocker block(cbxText);
+  cbxText->setItems(items);
+  cbxText->setText(text);
+}
+
+ShownFlight TForm1::chosenFlight() const {
+  ShownFlight flight;
+  flight.folder = flightlog::WithDelimiter(cbxLogDir->text());
+  flight.kpath = KPATH;
+  flight.key = currentFlightKey();
+  flight.index = lbFlights->currentRow();
+  flight.source = rgQuelle->itemIndex();
+  flight.vehicleType = V_TYPE;
+  return flight;
 }
 
 QString TForm1::currentFlightKey() const {

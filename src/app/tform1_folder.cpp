@@ -15,6 +15,7 @@
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
 #include "flightlog/overview.h"
+#include "model/user_settings.h"
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
 #include "views/overview_model.h"
@@ -181,13 +182,7 @@ private:
 } // namespace
 
 model::LogSettings CurrentSettings(const TForm1 &f) {
-  model::LogSettings s;
-  s.speedUnit = f.tabData->rgSpeedUnit->itemIndex();
-  s.voltRule = f.tabCommon->rgVoltRule->itemIndex();
-  s.cleanHPlus = f.tabCommon->cbCleanHplus->isChecked();
-  s.thunderbird = f.tabCommon->cbThunder->isChecked();
-  s.simulator = f.tabScan->cbSimu->isChecked();
-  return s;
+  return model::LogSettingsOf(f.settings());
 }
 
 QString TForm1::GetFlightLogDir(const QString &path) {
@@ -214,7 +209,6 @@ void TForm1::SelDirAct(const QString &flightName) {
     btnArchive->setEnabled(false);
     return;
   }
-  TimerDblClick->stop();
   if (FORM2)
     FORM2->close();
   rgQuelle->setEnabled(false);
@@ -336,7 +330,7 @@ int TForm1::CheckNumTurns(const QString &folder) {
   if (overview.hasTotals) {
     TEND = overview.lastEnd;
     folderTEND = TEND;
-    TPOS = 0;
+    tabDetails->resetTimePosition();
     for (const QString &line : flightlog::OverviewDump(overview))
       log(line);
   }
@@ -367,7 +361,7 @@ void TForm1::clearFolderTables() {
   empty.header = flightlog::OverviewHeader();
   setOverviewModel(new views::OverviewModel(std::move(empty), V_TYPE, CurrentSettings(*this), {},
                                             tabOverview->gridOverview));
-  clearDetailsTable();
+  tabDetails->clear();
   for (int panel : {0, 1, 3, 4})
     status(panel, QString());
 }

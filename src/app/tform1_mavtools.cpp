@@ -1,6 +1,7 @@
 #include "app/app_log.h"
 #include "app/busy_cursor.h"
 #include "app/pages/applog_page.h"
+#include "app/pages/details_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
@@ -75,8 +76,8 @@ void TForm1::OpenSensorPlus() {
   closeValueWindow(*this);
   if (QFileInfo(file).suffix() == QStringLiteral("csv")) {
     lbFlightsTag = -1; // no flight of the list is on display: a click on any of them shows it again
-    clearRangePanels(file);
-    AnzeigePX4CSV(file);
+    tabDetails->clearRangePanels(file);
+    tabDetails->AnzeigePX4CSV(file);
     StaticText1->clear(); // the CSV names no vehicle, and the folder's is not the file's
   } else {
     showPickedMavlinkFile(file);
@@ -86,7 +87,7 @@ void TForm1::OpenSensorPlus() {
 void TForm1::showPickedMavlinkFile(const QString &fileName) {
   lbFlightsTag = -1; // no flight of the list is on display: a click on any of them shows it again
   lastSensorPlusVehicle = 0;
-  clearRangePanels(fileName);
+  tabDetails->clearRangePanels(fileName);
   call(seams.ShowSensorPlus, fileName, 0, tabConvert->cbSensorKML->isChecked(), true, false, false);
   if (lastSensorPlusVehicle != 0)
     StaticText1->setText(yun_defs::VTypeToStr(lastSensorPlusVehicle));

@@ -4,6 +4,8 @@
 #include "app/tform1.h"
 
 #include "app/pages/applog_page.h"
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/check_group.h"
@@ -16,6 +18,7 @@
 #include "mavlink/frame_table.h"
 #include "mavlink/mavlink_strings.h"
 #include "mavlink/sensor_plus.h"
+#include "mavlink/settings_snapshot.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
@@ -30,38 +33,14 @@
 
 namespace skalorin::app {
 
-namespace {
-
-model::Rgb rgbOf(const QColor &c) {
-  return model::Rgb{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
-}
-
-} // namespace
-
 mavlink::SensorPlusOptions TForm1::sensorPlusOptions(bool track, bool grid, bool emergencyScan,
                                                      bool textOverview) const {
-  mavlink::SensorPlusOptions o;
+  mavlink::SensorPlusOptions o =
+      mavlink::SensorPlusOptionsOf(settings(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
   o.track = track;
   o.grid = grid;
   o.emergencyScan = emergencyScan;
   o.textOverview = textOverview;
-  const CheckGroup *filter = tabData->MAVmsg;
-  o.filter.assign(size_t(filter->count()), true);
-  for (int i = 0; i < filter->count(); ++i)
-    o.filter[size_t(i)] = filter->checked(i);
-  o.reduced = tabAppLog->cbReduced->isChecked();
-  o.baseLoad = tabCommon->speBaseLoad->value();
-  o.writeCsv = tabData->cbMAVasCSV->isChecked();
-  exporter::ExportSettings &e = o.exportSettings;
-  e.outFormat = tabConvert->rgOutFormat->itemIndex();
-  e.log.altitudeMode = tabConvert->rgAltitudeType->itemIndex();
-  e.log.extrude = tabConvert->cbExtrude->isChecked();
-  e.trackName = cbxText->text();
-  e.trackColor = rgbOf(tabConvert->ColorButton1->buttonColor());
-  e.saturation = tabConvert->tbrSaturation->position();
-  e.lineWidth = tabConvert->speLinePath->value();
-  e.markers = tabConvert->cbMarker->isChecked();
-  e.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   return o;
 }
 
@@ -76,8 +55,8 @@ bool TForm1::ShowSensorPlus(const QString &fileName, int flightIndex, bool track
   const BusyCursor busy;
   QApplication::processEvents();
   if (grid) {
-    HDiaInit();
-    KursorAus();
+    tabHdia->HDiaInit();
+    tabHdia->KursorAus();
     SetSensorEnv();
     if (pcMain->currentIndex() > 3 || pcMain->currentWidget() == tabOverview) {
       const QSignalBlocker block(pcMain);
@@ -89,11 +68,9 @@ bool TForm1::ShowSensorPlus(const QString &fileName, int flightIndex, bool track
   if (r.emergency && knownFlight)
     TOPP[size_t(flightIndex)][6] |= 0x100;
   if (grid) {
-    QTableView *view = tabDetails->gridDetails;
     const int rows = int(r.rows.size());
-    detailsModel->setTable(mavlink::MavlinkTable(r.file, std::move(r.rows)));
-    views::FitColumns(view, 20);
-    view->setColumnWidth(8, 110);
+    tabDetails->showTable(mavlink::MavlinkTable(r.file, std::move(r.rows)), 20);
+    tabDetails->gridDetails->setColumnWidth(8, 110);
     speDataPoint->setMaximum(qMax(speDataPoint->minimum(), rows));
     sensorPlusShown(r);
   }

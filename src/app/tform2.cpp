@@ -148,8 +148,6 @@ void TForm2::FormCreate() {
 
 void TForm2::FormShow() {
   StringGrid1Tag = 0;
-  if (TIMESTR)
-    TIMESTR->clear();
   mnGoTo->setEnabled(false);
   edTime->hide();
 }
@@ -256,16 +254,17 @@ void TForm2::MoveVCursor(double time, int position) {
 }
 
 void TForm2::DataToMain() {
-  if (StringGrid1->isHidden() || StringGrid1Tag <= 0 || StringGrid1Tag > StringGrid1->rowCount() || !TIMESTR)
+  if (StringGrid1->isHidden() || StringGrid1Tag <= 0 || StringGrid1Tag > StringGrid1->rowCount())
     return;
   const int column = StringGrid1->columnCount() < 5 ? 0 : 3;
-  if (const QTableWidgetItem *item = StringGrid1->item(StringGrid1Tag - 1, column))
-    *TIMESTR = item->text();
+  const QTableWidgetItem *item = StringGrid1->item(StringGrid1Tag - 1, column);
+  if (!item || item->text().isEmpty())
+    return;
+  mnGoTo->setEnabled(false); // handed over once
+  emit rowChosen(item->text());
 }
 
 void TForm2::btnOKform2Click() {
-  if (TIMESTR)
-    TIMESTR->clear();
   close();
 }
 

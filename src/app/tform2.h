@@ -29,7 +29,7 @@ class Desktop;
 
 // The value window: one column of the details table as a chart over time or as a count table,
 // shown above the main window. It shows what the core computed; a chosen row goes back to the main
-// window through its mailbox TIMESTR, which the main window's 100 ms timer reads.
+// window as rowChosen.
 class TForm2 : public QWidget {
   Q_OBJECT
 public:
@@ -51,8 +51,7 @@ public:
   // --- State ---
   int StringGrid1Tag = 0; // table row (from 1) of the last mouse press; 0 none or the header
   int Chart1Tag = 0;      // data source of the column the chart shows
-  // Set by the main window: its mailbox and its status bar and log.
-  QString *TIMESTR = nullptr;
+  // Set by the main window: its status bar and log.
   Reporter *reporter = nullptr;
   QString saveFolder; // where a save proposes its file: beside the flight shown
 
@@ -64,7 +63,7 @@ public:
   // The cursor line and its label shown or hidden.
   void showTimeLine(bool on);
   bool timeLineShown() const;
-  // The chosen table row to the main window.
+  // The chosen table row to the main window (rowChosen).
   void DataToMain();
 
   // --- Handlers ---
@@ -89,6 +88,11 @@ public:
   // Writes the table as CSV or the chart as PNG; false (and reported) when it failed.
   bool saveTable(const QString &fileName);
   bool saveChart(const QString &fileName);
+
+signals:
+  // A row of the count was chosen (double click, "Gehe zum Wert"): the begin time "hh:nn:ss" of its
+  // segment, or the counted value of a table without segments.
+  void rowChosen(const QString &text);
 
 protected:
   void showEvent(QShowEvent *event) override;

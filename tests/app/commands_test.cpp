@@ -2,6 +2,8 @@
 #include "support/qt_print.h"
 
 #include "app/pages/applog_page.h"
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"

@@ -55,4 +55,8 @@ protected:
   }
 
   static QTableView *grid(TForm1 &f) { return f.tabDetails->gridDetails; }
+  // The table the details page shows.
+  static views::DetailsModel *model(TForm1 &f) {
+    return dynamic_cast<views::DetailsModel *>(grid(f)->model());
+  }
 };

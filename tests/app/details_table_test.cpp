@@ -2,6 +2,7 @@
 #include "details_fixture.h"
 
 #include "app/strings.h"
+#include "app/tform2.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "details/table_context.h"
@@ -47,7 +48,7 @@ protected:
 
   // The centre of cell (column, table row) on the viewport, scrolled into view.
   QPoint cellCentre(TForm1 &f, int column, int row) {
-    const QModelIndex cell = f.detailsModel->index(views::DetailsModel::toModelRow(row), column);
+    const QModelIndex cell = model(f)->index(views::DetailsModel::toModelRow(row), column);
     grid(f)->scrollTo(cell);
     return grid(f)->visualRect(cell).center();
   }
@@ -62,6 +63,12 @@ protected:
   void keyUp(TForm1 &f, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     grid(f)->setFocus();
     QTest::keyClick(grid(f), key, modifiers);
+  }
+
+  // A click on a cell of the column: the search and the filter look in that column from then on, and
+  // the next search starts at the cell's row.
+  void clickCell(TForm1 &f, int column, int row) {
+    QTest::mouseClick(grid(f)->viewport(), Qt::LeftButton, {}, cellCentre(f, column, row));
   }
 
   static int topRow(TForm1 &f) { return views::DetailsModel::toTableRow(grid(f)->rowAt(0)); }
@@ -91,7 +98,7 @@ TEST_F(DetailsTableTest, HoveringACellOrTheHeaderShowsItsHint) {
 
 TEST_F(DetailsTableTest, PaintedTableColoursWarningsButNotTheSelection) {
   TForm1 &f = showFlight();
-  grid(f)->scrollTo(f.detailsModel->index(views::DetailsModel::toModelRow(28), 20),
+  grid(f)->scrollTo(model(f)->index(views::DetailsModel::toModelRow(28), 20),
                     QAbstractItemView::PositionAtTop);
   const QPoint warning = cellCentre(f, 20, 31); // error flags 4
   const QPoint below = cellCentre(f, 20, 32);
@@ -119,9 +126,9 @@ TEST_F(DetailsTableTest, PeakHeightComesFromTheFlightsOwnOverviewRow) {
     for (const auto &row : f.overviewModel->overview().rows)
       if (row.cells[0] == key)
         peak = sk_common::GetFVal(row.cells[5]);
-    EXPECT_EQ(f.detailsModel->context().flightKey, key);
+    EXPECT_EQ(model(f)->context().flightKey, key);
     EXPECT_GT(peak, 0);
-    EXPECT_EQ(f.detailsModel->context().peakHeight, peak) << qPrintable(key);
+    EXPECT_EQ(model(f)->context().peakHeight, peak) << qPrintable(key);
   }
 }
 
@@ -131,22 +138,21 @@ TEST_F(DetailsTableTest, EscapeReloadsWithoutTheFilterAndTheWindowStaysOpen) {
   cellCentre(f, 20, 1); // the column on screen
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                     QPoint(header->sectionViewportPosition(20) + 5, header->height() / 2));
-  ASSERT_EQ(f.Label3Tag, 20);
   f.cbxSearch->setText(" 4 ");
   keyUp(f, Qt::Key_F4);
   EXPECT_EQ(f.cbxSearch->text(), "4");
-  EXPECT_EQ(f.detailsModel->rowCount(), 1); // the one record with flags 4
+  EXPECT_EQ(model(f)->rowCount(), 1); // the one record with flags 4
   EXPECT_EQ(f.StatusBar1->panelText(5), "error_flags = \"4\"");
 
   keyUp(f, Qt::Key_Escape);
   EXPECT_TRUE(f.isVisible());
-  EXPECT_EQ(f.detailsModel->rowCount(), 120);
+  EXPECT_EQ(model(f)->rowCount(), 120);
 }
 
 TEST_F(DetailsTableTest, HeaderClickOnAColumnCutAtTheRightEdgeOpensItsValueView) {
   TForm1 &f = showFlight();
-  QList<int> shown;
-  f.seams.AnzeigeAddHist = [&](int column, bool) { shown << column; };
+  auto *values = new TForm2(f.desktop(), &f);
+  f.FORM2 = values;
   QHeaderView *header = grid(f)->horizontalHeader();
   const int cut = 5; // a column that the table's right edge cuts
   header->resizeSection(cut - 1, header->viewport()->width() - 30 - header->sectionViewportPosition(cut - 1));
@@ -155,11 +161,17 @@ TEST_F(DetailsTableTest, HeaderClickOnAColumnCutAtTheRightEdgeOpensItsValueView)
   // The press selects the column: were the table to scroll it into view, the release would miss it.
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                     QPoint(header->sectionViewportPosition(cut) + 10, header->height() / 2));
-  EXPECT_EQ(shown, QList<int>{cut});
-  EXPECT_EQ(f.Label3Tag, cut);
+  const QString name = model(f)->headerData(cut, Qt::Horizontal).toString();
+  EXPECT_TRUE(values->isVisible());
+  EXPECT_TRUE(values->windowTitle().contains(QLatin1Char('"') + name + QLatin1Char('"')))
+      << values->windowTitle().toStdString();
+  // The clicked column is the search column from now on.
+  f.cbxSearch->setText("no such value");
+  keyUp(f, Qt::Key_F3);
+  EXPECT_TRUE(f.StatusBar1->panelText(5).endsWith(" in " + name)) << f.StatusBar1->panelText(5).toStdString();
 
   // A drag over several headers selects columns and opens nothing.
-  shown.clear();
+  values->close();
   const int y = header->height() / 2;
   QTest::mousePress(header->viewport(), Qt::LeftButton, {},
                     QPoint(header->sectionViewportPosition(2) + 10, y));
@@ -169,7 +181,7 @@ TEST_F(DetailsTableTest, HeaderClickOnAColumnCutAtTheRightEdgeOpensItsValueView)
   QApplication::sendEvent(header->viewport(), &move);
   QTest::mouseRelease(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(4) + 10, y));
-  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_FALSE(values->isVisible());
 }
 
 TEST_F(DetailsTableTest, ReloadAfterScrollingReturnsToTheSameRow) {
@@ -212,8 +224,7 @@ TEST_F(DetailsTableTest, AMapLinkWithoutABrowserToOpenItIsShownAndLogged) {
 
 TEST_F(DetailsTableTest, SearchStepsThroughTheHitsAndWraps) {
   TForm1 &f = showFlight();
-  f.Label3Tag = 20;
-  f.cbxSearchTag = 1;
+  clickCell(f, 20, 1);
   f.cbxSearch->setText("4");
   keyUp(f, Qt::Key_F3);
   EXPECT_EQ(currentRow(f), 31);
@@ -263,15 +274,18 @@ TEST_F(DetailsTableTest, RightClickOnAFilledCellSelectsItsRowAndPopsTheMenuUp) {
 
 TEST_F(DetailsTableTest, ValueWindowHandsATimeOrATextOver) {
   TForm1 &f = showFlight();
-  f.TIMESTR = "14:00:45";
-  f.TimerDblClickTimer();
-  EXPECT_TRUE(f.TIMESTR.isEmpty());
+  auto *values = new TForm2(f.desktop(), &f);
+  f.FORM2 = values;
+  clickCell(f, 20, 1); // the search column
+  QTest::mouseClick(grid(f)->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                    QPoint(grid(f)->horizontalHeader()->sectionViewportPosition(20) + 5,
+                           grid(f)->horizontalHeader()->height() / 2)); // the count of the column
+  ASSERT_TRUE(values->isVisible());
+  emit values->rowChosen("14:00:45");
   EXPECT_EQ(f.speDataPoint->value(), 46);
   EXPECT_EQ(currentRow(f), 46);
 
-  f.Label3Tag = 20;
-  f.TIMESTR = "4";
-  f.TimerDblClickTimer(); // no time of day: searched for as text
+  emit values->rowChosen("4"); // no time of day: searched for as text
   EXPECT_EQ(currentRow(f), 31);
 }
 
@@ -283,17 +297,17 @@ TEST_F(DetailsTableTest, SensorCsvReloadsAndFiltersItsOwnFile) {
     csv.write("Time,rssi\n12:00:00.000,55\n12:00:01.000,60\n12:00:02.000,55\n");
     csv.flush();
     TForm1 &f = open();
-    f.AnzeigePX4CSV(csv.fileName());
-    ASSERT_EQ(f.detailsModel->rowCount(), 3);
-    f.Label3Tag = 1;
+    f.tabDetails->AnzeigePX4CSV(csv.fileName());
+    ASSERT_EQ(model(f)->rowCount(), 3);
+    clickCell(f, 1, 1);
     f.cbxSearch->setText("55");
     keyUp(f, Qt::Key_F4);
-    EXPECT_EQ(f.detailsModel->rowCount(), 2);
+    EXPECT_EQ(model(f)->rowCount(), 2);
     csv.write("12:00:03.000,70\n"); // the reload reads the file again
     csv.close();
     keyUp(f, reload);
-    EXPECT_EQ(f.detailsModel->rowCount(), 4) << QKeySequence(reload).toString().toStdString();
-    EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::PX4CSV);
+    EXPECT_EQ(model(f)->rowCount(), 4) << QKeySequence(reload).toString().toStdString();
+    EXPECT_EQ(model(f)->context().kind, details::TableKind::PX4CSV);
     EXPECT_TRUE(f.isVisible());
   }
 }
@@ -304,23 +318,23 @@ TEST_F(DetailsTableTest, MavlinkFramesAreFilteredAndEscapeBringsEveryFrameBack) 
   f.lbFlights->setCurrentRow(0);
   f.lbFlightsTag = -1;
   clickFlight(f, 0);
-  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::MAVLink);
-  const int frames = f.detailsModel->rowCount();
-  const QString name = f.detailsModel->index(0, 8).data().toString();
-  f.Label3Tag = 8;
+  ASSERT_EQ(model(f)->context().kind, details::TableKind::MAVLink);
+  const int frames = model(f)->rowCount();
+  const QString name = model(f)->index(0, 8).data().toString();
+  clickCell(f, 8, 1);
   f.cbxSearch->setText(name);
   keyUp(f, Qt::Key_F4);
-  const int kept = f.detailsModel->rowCount();
+  const int kept = model(f)->rowCount();
   EXPECT_GT(kept, 0);
   EXPECT_LT(kept, frames);
   for (int r = 0; r < kept; ++r)
-    EXPECT_EQ(f.detailsModel->index(r, 8).data().toString().toUpper(), name.toUpper());
-  EXPECT_EQ(QColor(f.detailsModel->index(0, 5).data(Qt::BackgroundRole).value<QBrush>().color()),
+    EXPECT_EQ(model(f)->index(r, 8).data().toString().toUpper(), name.toUpper());
+  EXPECT_EQ(QColor(model(f)->index(0, 5).data(Qt::BackgroundRole).value<QBrush>().color()),
             QColor(0x808000)); // the message-id bytes are olive
 
   keyUp(f, Qt::Key_Escape);
   EXPECT_TRUE(f.isVisible());
-  EXPECT_EQ(f.detailsModel->rowCount(), frames);
+  EXPECT_EQ(model(f)->rowCount(), frames);
 }
 
 TEST_F(DetailsTableTest, DataPointTypedInGoesToItsRowWithAMargin) {
@@ -344,5 +358,8 @@ TEST_F(DetailsTableTest, AFolderWithFewerFlightsNeverShrinksThePositionsUnderThe
   f.CheckNumTurns(other.path());
   EXPECT_GE(f.TOPP.size(), 3u);
   keyUp(f, Qt::Key_Down); // the old table still answers its keys
-  EXPECT_EQ(f.TOPPAt(5, 0), nullptr);
+  ASSERT_EQ(f.TOPP.size(), 3u);
+  f.lbFlights->setCurrentRow(5); // a row outside the positions kept: the keys write none
+  keyUp(f, Qt::Key_Down);
+  EXPECT_EQ(f.TOPP.size(), 3u);
 }

@@ -1,11 +1,14 @@
 #include "details_fixture.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
 #include "details/table_context.h"
+#include "views/chart_layer.h"
 #include "views/details_model.h"
 
 #include <QComboBox>
@@ -29,17 +32,19 @@ using namespace skalorin::app;
 TEST_F(DetailsTest, SelectingAFlightShowsTheActiveSourceOnce) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
   f.tabData->TreeView1->addTopLevelItem(new QTreeWidgetItem(QStringList{"column of the old table"}));
+  // The column tree as it stands when the new table is shown, before it is built for that table.
   int treeItemsAtRebuild = -1;
-  f.seams.LoadTree = [&] { treeItemsAtRebuild = f.tabData->TreeView1->topLevelItemCount(); };
+  QObject::connect(f.tabDetails->gridDetails->model(), &QAbstractItemModel::modelReset, &f,
+                   [&] { treeItemsAtRebuild = f.tabData->TreeView1->topLevelItemCount(); });
   const int before = blockHeaders(f);
   clickFlight(f, 1);
   EXPECT_EQ(blockHeaders(f), before + 1);
   EXPECT_EQ(treeItemsAtRebuild, 0); // the old table's column tree went with it
   EXPECT_EQ(f.lbFlightsTag, 1);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
-  EXPECT_EQ(f.detailsModel->context().flightKey, "00002");
-  EXPECT_EQ(f.detailsModel->rowCount(), 315);
-  EXPECT_EQ(f.detailsModel->headerData(0, Qt::Horizontal).toString(), "Datum/Zeit");
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::Telemetry);
+  EXPECT_EQ(model(f)->context().flightKey, "00002");
+  EXPECT_EQ(model(f)->rowCount(), 315);
+  EXPECT_EQ(model(f)->headerData(0, Qt::Horizontal).toString(), "Datum/Zeit");
   EXPECT_TRUE(f.AppLog->lines().contains(kSamples + "FlightLog/Telemetry/Telemetry_00002.csv"));
   EXPECT_EQ(f.StatusBar1->panelText(1), "315");
   EXPECT_FALSE(f.StaticText1->text().isEmpty());
@@ -49,14 +54,14 @@ TEST_F(DetailsTest, SelectingAFlightShowsTheActiveSourceOnce) {
 
   f.lbFlights->setCurrentRow(2); // the program's own change runs no display
   EXPECT_EQ(blockHeaders(f), before + 1);
-  EXPECT_EQ(f.detailsModel->context().flightKey, "00002");
+  EXPECT_EQ(model(f)->context().flightKey, "00002");
 
   f.lbFlights->setFocus();
   QTest::keyClick(f.lbFlights, Qt::Key_Up); // back to the flight on display
   EXPECT_EQ(blockHeaders(f), before + 1);
   QTest::keyClick(f.lbFlights, Qt::Key_Down); // the user's move with the keyboard shows the flight
   EXPECT_EQ(blockHeaders(f), before + 2);
-  EXPECT_EQ(f.detailsModel->context().flightKey, "00003");
+  EXPECT_EQ(model(f)->context().flightKey, "00003");
 }
 
 // A reload of a large table does not hold the file twice: the table on display is emptied before the
@@ -64,15 +69,14 @@ TEST_F(DetailsTest, SelectingAFlightShowsTheActiveSourceOnce) {
 TEST_F(DetailsTest, AReloadOfALargeTableEmptiesTheOldOneFirst) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
   clickFlight(f, 1);
-  const int rows = f.detailsModel->rowCount();
+  const int rows = model(f)->rowCount();
   std::vector<int> shown; // the rows of each table set on display
-  QObject::connect(f.detailsModel, &QAbstractItemModel::modelReset,
-                   [&] { shown.push_back(f.detailsModel->rowCount()); });
-  f.AnzeigeCSV(0);
+  QObject::connect(model(f), &QAbstractItemModel::modelReset, [&] { shown.push_back(model(f)->rowCount()); });
+  f.tabDetails->AnzeigeCSV(0);
   EXPECT_EQ(shown, std::vector<int>{rows});
   shown.clear();
-  f.releaseTableAbove = 0;
-  f.AnzeigeCSV(0);
+  f.tabDetails->setReleaseTableAbove(0);
+  f.tabDetails->AnzeigeCSV(0);
   EXPECT_EQ(shown, (std::vector<int>{13, rows}));
 }
 
@@ -80,13 +84,13 @@ TEST_F(DetailsTest, SwitchingTheSourceReloads) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002", "00003"}, 5);
   clickFlight(f, 0);
   clickSource(f, 1);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::RemoteGPS);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::RemoteGPS);
   EXPECT_TRUE(f.AppLog->lines().contains(kSamples + "FlightLog/RemoteGPS/RemoteGPS_00001.csv"));
   clickSource(f, 2);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Remote);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::Remote);
   EXPECT_FALSE(f.mnGoogleMap->isEnabled()); // radio channels have no position
   clickSource(f, 0);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::Telemetry);
   EXPECT_TRUE(f.mnGoogleMap->isEnabled());
 }
 
@@ -97,44 +101,52 @@ TEST_F(DetailsTest, ReloadReturnsToTheSameTimeOfDay) {
   QTableView *g = grid(f);
   g->verticalScrollBar()->setValue(200); // scrolling records the time of the top row on screen
   const int top = views::DetailsModel::toTableRow(g->rowAt(0));
-  ASSERT_EQ(f.TPOS, f.detailsModel->rowTime(top));
+  const double timeOnTop = model(f)->rowTime(top);
+  ASSERT_GT(timeOnTop, 0);
 
   clickSource(f, 1);
-  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::RemoteGPS);
+  ASSERT_EQ(model(f)->context().kind, details::TableKind::RemoteGPS);
   const QModelIndex current = g->currentIndex();
   ASSERT_TRUE(current.isValid());
   const int reopened = views::DetailsModel::toTableRow(current.row());
-  EXPECT_GE(f.detailsModel->rowTime(reopened), f.TPOS - 0.5 / 86400000);
-  EXPECT_LT(f.detailsModel->rowTime(reopened - 1), f.TPOS);
+  EXPECT_GE(model(f)->rowTime(reopened), timeOnTop - 0.5 / 86400000);
+  EXPECT_LT(model(f)->rowTime(reopened - 1), timeOnTop);
   EXPECT_EQ(views::DetailsModel::toTableRow(g->rowAt(0)), reopened); // at the top, where it was taken
-  EXPECT_EQ(f.CELLFOCUS[1].y(), reopened);
+  // The cell is remembered for its source: the table read again shows it current.
+  f.tabDetails->gridDetailsKeyUp(Qt::Key_F5, {});
+  EXPECT_EQ(views::DetailsModel::toTableRow(g->currentIndex().row()), reopened);
 }
 
 TEST_F(DetailsTest, SavedTopRowIsRestoredAndClamped) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001", "00002"}, 5);
   f.TOPP[0][0] = 200;
   f.TOPP[1][0] = 5000; // stale: beyond the table
-  f.CELLFOCUS[0] = QPoint(90, 9000);
   clickFlight(f, 0);
   QTableView *g = grid(f);
   EXPECT_EQ(g->rowAt(0), views::DetailsModel::toModelRow(200));
-  EXPECT_EQ(g->currentIndex().column(), 21);
-  EXPECT_EQ(g->currentIndex().row(), f.detailsModel->rowCount() - 1);
+  // The cell focused last lies beyond the table of the flight shown next.
+  const int longer = model(f)->rowCount();
+  const QModelIndex far = model(f)->index(longer - 1, model(f)->columnCount() - 1);
+  g->scrollTo(far);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(far).center());
   clickFlight(f, 1);
-  ASSERT_EQ(f.detailsModel->context().flightKey, "00002");
-  EXPECT_EQ(g->indexAt(QPoint(1, g->viewport()->height() - 2)).row(), f.detailsModel->rowCount() - 1);
+  ASSERT_EQ(model(f)->context().flightKey, "00002");
+  ASSERT_LT(model(f)->rowCount(), longer);
+  EXPECT_EQ(g->currentIndex().column(), 21);
+  EXPECT_EQ(g->currentIndex().row(), model(f)->rowCount() - 1);
+  EXPECT_EQ(g->indexAt(QPoint(1, g->viewport()->height() - 2)).row(), model(f)->rowCount() - 1);
 }
 
 TEST_F(DetailsTest, BreezeLocksTheSourceChooser) {
   TForm1 &f = openFolder(kSamples + "Breeze", {"17"}, 90);
   f.rgQuelle->setItemIndex(1);
   clickFlight(f, 0);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Breeze);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::Breeze);
   EXPECT_EQ(f.rgQuelle->itemIndex(), 0);
   EXPECT_FALSE(f.rgQuelle->isEnabled());
   EXPECT_FALSE(f.tabData->cbxProfiles->isEnabled());
   EXPECT_FALSE(f.mnMainStart->isEnabled());
-  EXPECT_GT(f.detailsModel->rowCount(), 100);
+  EXPECT_GT(model(f)->rowCount(), 100);
 }
 
 TEST_F(DetailsTest, ALongBreezeNameShowsItsStartInTheCopterBox) {
@@ -161,30 +173,29 @@ TEST_F(DetailsTest, ALongBreezeNameShowsItsStartInTheCopterBox) {
 
 TEST_F(DetailsTest, H501FlightOpensWithTheSourceChooserFree) {
   TForm1 &f = openFolder(kSamples + "H501", {"2017-05-01_10-11-12"}, 91);
-  f.btnCloseTag = 1; // left by a Breeze log in the larger units
   clickFlight(f, 0);
-  EXPECT_EQ(f.btnCloseTag, 0);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::H501);
+  EXPECT_FALSE(model(f)->context().largerUnits);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::H501);
   EXPECT_TRUE(f.rgQuelle->isEnabled());
-  EXPECT_EQ(f.detailsModel->rowCount(), 150);
+  EXPECT_EQ(model(f)->rowCount(), 150);
 }
 
 TEST_F(DetailsTest, MissingFileLeavesItsNameInPanel5) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00009"}, 5);
   clickFlight(f, 0);
   EXPECT_EQ(f.StatusBar1->panelText(5), kSamples + "FlightLog/Telemetry/Telemetry_00009.csv nicht vorhanden");
-  EXPECT_EQ(f.detailsModel->rowCount(), 13);
+  EXPECT_EQ(model(f)->rowCount(), 13);
 }
 
 TEST_F(DetailsTest, PageChangeByTheUserShowsTheFlight) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
   f.pcMain->setCurrentWidget(f.tabOverview);
   clickFlight(f, 0);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::Empty);
   QTabBar *bar = f.pcMain->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
   EXPECT_EQ(f.pcMain->currentIndex(), 1);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::Telemetry);
   EXPECT_EQ(f.gridOverviewTag, 1);
 }
 
@@ -232,34 +243,29 @@ TEST_F(DetailsTest, OtherPagesGetTheFamilysChartOrFirmware) {
     const char *dir;
     const char *key;
     int vehicleType;
-    QStringList chartPage;
+    const char *chartFile; // the file the height chart is drawn from
     QStringList settingsPage;
   } cases[] = {
-      {"FlightLog", "00001", 5, {"HDiagramm FlightLog/Telemetry/Telemetry_00001.csv"}, {"FirmwareLesen"}},
-      {"Breeze", "17", 90, {"BrHDiagramm Breeze/17.log"}, {"PlatformLesen"}},
-      {"H501", "2017-05-01_10-11-12", 91, {"H501HDiagramm H501/H501_2017-05-01_10-11-12.csv"}, {}},
+      {"FlightLog", "00001", 5, "FlightLog/Telemetry/Telemetry_00001.csv", {"FirmwareLesen"}},
+      {"Breeze", "17", 90, "Breeze/17.log", {"PlatformLesen"}},
+      {"H501", "2017-05-01_10-11-12", 91, "H501/H501_2017-05-01_10-11-12.csv", {}},
   };
   for (const Case &c : cases) {
     TForm1 &f = openFolder(kSamples + c.dir, {c.key}, c.vehicleType);
     QStringList calls;
-    auto chart = [&](const char *name) {
-      return [&calls, name](const QString &file) {
-        calls << QString(name) + " " + QString(file).remove(kSamples);
-      };
-    };
-    f.seams.HDiagramm = chart("HDiagramm");
-    f.seams.BrHDiagramm = chart("BrHDiagramm");
-    f.seams.H501HDiagramm = chart("H501HDiagramm");
     f.seams.FirmwareLesen = [&] { calls << "FirmwareLesen"; };
     f.seams.PlatformLesen = [&] { calls << "PlatformLesen"; };
     f.pcMain->setCurrentWidget(f.tabHdia);
     clickFlight(f, 0);
-    EXPECT_EQ(calls, c.chartPage) << c.dir;
-    calls.clear();
+    const QString file = kSamples + c.chartFile;
+    EXPECT_EQ(f.StatusBar1->panelText(5), "Höhenprofil aus " + file) << c.dir;
+    EXPECT_TRUE(calls.isEmpty()) << c.dir;
+    // The settings page reads no table: the log names no further load of the flight's file.
+    const qsizetype loads = f.AppLog->lines().count(file);
     QTabBar *bar = f.pcMain->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
     EXPECT_EQ(calls, c.settingsPage) << c.dir;
-    EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty) << c.dir; // no table read
+    EXPECT_EQ(f.AppLog->lines().count(file), loads) << c.dir;
     form.reset();
     QFile::remove(TForm1::settingsFileName());
   }
@@ -273,21 +279,21 @@ TEST_F(DetailsTest, SensorCsvShowsEightyColumnsAndPinsThePage) {
   csv.close();
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
   f.pcMain->setCurrentWidget(f.tabOverview);
-  f.AnzeigePX4CSV(csv.fileName());
+  f.tabDetails->AnzeigePX4CSV(csv.fileName());
   EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
-  EXPECT_EQ(f.detailsModel->columnCount(), 80);
-  EXPECT_EQ(f.detailsModel->rowCount(), 2);
-  EXPECT_EQ(f.detailsModel->index(1, 5).data().toString(), "48.2");
+  EXPECT_EQ(model(f)->columnCount(), 80);
+  EXPECT_EQ(model(f)->rowCount(), 2);
+  EXPECT_EQ(model(f)->index(1, 5).data().toString(), "48.2");
   EXPECT_TRUE(f.mnGoogleMap->isEnabled());
   EXPECT_FALSE(f.mnGoToTab->isEnabled()); // the sensor command set
   EXPECT_FALSE(f.mnCursorEin->isEnabled());
 
-  int charts = 0;
-  f.seams.HDiagramm = [&](const QString &) { ++charts; };
   QTabBar *bar = f.pcMain->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
   EXPECT_EQ(f.pcMain->currentIndex(), 2);
-  EXPECT_EQ(charts, 0); // a sensor table stays; nothing is shown again
+  // A sensor table stays; nothing is shown again: no chart drawn from the flight's telemetry.
+  EXPECT_EQ(model(f)->columnCount(), 80);
+  EXPECT_TRUE(f.tabHdia->Chart1->title().isEmpty());
 }
 
 TEST_F(DetailsTest, AFlightChosenWhileALoadRunsIsTheOneShown) {
@@ -302,8 +308,8 @@ TEST_F(DetailsTest, AFlightChosenWhileALoadRunsIsTheOneShown) {
       Qt::QueuedConnection);
   clickFlight(f, 0);
   EXPECT_EQ(f.lbFlightsTag, 2);
-  EXPECT_EQ(f.detailsModel->context().flightKey, "00003");
-  EXPECT_EQ(f.detailsModel->rowCount(), 130);
+  EXPECT_EQ(model(f)->context().flightKey, "00003");
+  EXPECT_EQ(model(f)->rowCount(), 130);
   EXPECT_EQ(f.StatusBar1->panelText(5), kSamples + "FlightLog/Telemetry/Telemetry_00003.csv");
 }
 
@@ -312,39 +318,37 @@ TEST_F(DetailsTest, H501TableShowsItsValuesWholeAndThenKeepsItsWidths) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
   clickFlight(f, 0);
   f.FormDropFiles({kSamples + "H501"});
-  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::H501);
+  ASSERT_EQ(model(f)->context().kind, details::TableKind::H501);
   const QFontMetrics metrics = grid(f)->fontMetrics();
-  for (int c = 0; c < f.detailsModel->columnCount(); ++c)
+  for (int c = 0; c < model(f)->columnCount(); ++c)
     for (int r = 0; r < 20; ++r) {
-      const QString text = f.detailsModel->index(r, c).data().toString();
+      const QString text = model(f)->index(r, c).data().toString();
       ASSERT_GE(grid(f)->columnWidth(c), metrics.horizontalAdvance(text))
           << "column " << c << " row " << r << ": " << text.toStdString();
     }
   // The table keeps its widths when its data changes.
   grid(f)->setColumnWidth(2, 300);
-  f.H501AnzeigeCSV(0);
+  f.tabDetails->H501AnzeigeCSV(0);
   EXPECT_EQ(grid(f)->columnWidth(2), 300);
 }
 
-// Flights whose display is not there yet: the table of the file shown before goes, panel 5 names
-// the file that cannot be shown.
+// The sensor file of a ground-station flight shows in the table; a flight whose display is not there
+// yet clears the table of the file shown before, and panel 5 names the file that cannot be shown.
 TEST_F(DetailsTest, AFileWithoutItsDisplayClearsTheTable) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
   clickFlight(f, 0);
-  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
-  f.seams.ReadMAV = nullptr; // a display not built
-  clickSource(f, 3);         // the sensor file
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
-  EXPECT_EQ(f.StatusBar1->panelText(5),
-            kSamples + "FlightLog/Sensor/Sensor_00001.bin kann noch nicht angezeigt werden");
+  ASSERT_EQ(model(f)->context().kind, details::TableKind::Telemetry);
+  clickSource(f, 3); // the sensor file
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::SensorBin);
+  EXPECT_EQ(model(f)->context().flightKey, "00001");
 
   clickSource(f, 0);
-  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  ASSERT_EQ(model(f)->context().kind, details::TableKind::Telemetry);
   f.seams.ShowSensorPlus = nullptr; // a MAVLink display not built
   f.cbxLogDir->setText(kSamples + "H520");
   f.SelDirAct(QString());
   ASSERT_EQ(f.V_TYPE, 12);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::Empty);
   EXPECT_EQ(f.StatusBar1->panelText(5),
             kSamples + "H520/2019-10-02_12-01-30.tlog kann noch nicht angezeigt werden");
 }
@@ -356,7 +360,7 @@ TEST_F(DetailsTest, AMavlinkFlightLeavesNoColumnsOfTheFlightBeforeInTheTree) {
   f.cbxLogDir->setText(kSamples + "H520");
   f.SelDirAct(QString());
   ASSERT_EQ(f.V_TYPE, 12);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::MAVLink);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::MAVLink);
   EXPECT_EQ(f.tabData->TreeView1->topLevelItemCount(), 0);
 }
 
@@ -365,13 +369,13 @@ TEST_F(DetailsTest, AFolderWithoutFlightsClearsTheTablesOfTheFolderBefore) {
   f.pcMain->setCurrentWidget(f.tabDetails);
   f.lbFlightsTag = -1;
   f.lbFlightsClick();
-  ASSERT_EQ(f.detailsModel->context().kind, details::TableKind::Telemetry);
+  ASSERT_EQ(model(f)->context().kind, details::TableKind::Telemetry);
   ASSERT_GT(f.tabOverview->gridOverview->model()->rowCount(), 0);
   QTemporaryDir empty;
   f.cbxLogDir->setText(empty.path()); // a folder without flights, or a path typed halfway
   f.SelDirAct(QString());
   EXPECT_EQ(f.lbFlights->count(), 0);
   EXPECT_EQ(f.tabOverview->gridOverview->model()->rowCount(), 0);
-  EXPECT_EQ(f.detailsModel->context().kind, details::TableKind::Empty);
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::Empty);
   EXPECT_EQ(f.StatusBar1->panelText(0), "");
 }

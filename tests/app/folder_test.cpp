@@ -163,12 +163,12 @@ TEST_F(FolderTest, FifosNamedLikeSideFilesNeverStopTheWindow) {
   ASSERT_EQ(f.lbFlights->currentRow(), 2);
   for (int source : {1, 2}) {
     f.rgQuelle->setItemIndex(source);
-    f.AnzeigeCSV(0);
+    f.tabDetails->AnzeigeCSV(0);
     EXPECT_EQ(find<StatusBar>("StatusBar1")->panelText(5), fifos[source - 1] + " nicht vorhanden");
   }
   f.rgQuelle->setItemIndex(0);
-  f.AnzeigeCSV(0);
-  EXPECT_EQ(f.detailsModel->context().flightKey, "00003");
+  f.tabDetails->AnzeigeCSV(0);
+  EXPECT_EQ(f.tabDetails->table().context.flightKey, "00003");
 }
 
 TEST_F(FolderTest, SortingKeepsTheTotalsLastAndTheColoursWithTheFlight) {

@@ -1,5 +1,7 @@
 #include "flight_fixture.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,6 +43,12 @@ protected:
   static QWidget *plot(TForm1 &f) { return chart(f)->findChild<QWidget *>(); }
   // The time of the middle of the chart's plot area.
   static QPoint middle(TForm1 &f) { return chart(f)->plotArea().center(); }
+  // The page chosen again on the tab bar, from the overview: the chart is drawn afresh.
+  static void chooseAgain(TForm1 &f) {
+    QTabBar *bar = f.pcMain->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.pcMain->indexOf(f.tabHdia)).center());
+  }
 };
 
 } // namespace
@@ -77,8 +86,8 @@ TEST_F(HdiaTest, WarningLineAndPercentAxis) {
   EXPECT_TRUE(chart(f)->constantLineVisible(warning));
   EXPECT_NEAR(chart(f)->constantLinePosition(warning), 13.2, 1e-9);
   f.tabCommon->cbCap->setChecked(true);
-  f.lbFlightsTag = -1;
-  f.lbFlightsClick();
+  chooseAgain(f);
+  ASSERT_EQ(f.pcMain->currentWidget(), f.tabHdia);
   EXPECT_FALSE(chart(f)->constantLineVisible(warning));
   EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Right), "LiPo [%]");
   for (double v : chart(f)->seriesData(f.tabHdia->Chart1LineSeries1).y)
@@ -95,8 +104,9 @@ TEST_F(HdiaTest, CursorPicksTheRecordAndAClickAnalysesIt) {
   chart(f)->moveCrosshairTo(altitude.x[point]);
   EXPECT_EQ(f.speDataPoint->value(), altitude.row[point]);
   // The same form as the cut marks: date and time.
-  EXPECT_EQ(f.StatusBar1->panelText(3),
-            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.detailsModel->rowTime(altitude.row[point])));
+  EXPECT_EQ(
+      f.StatusBar1->panelText(3),
+      model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->table().rowTime(altitude.row[point])));
   EXPECT_TRUE(f.StatusBar1->panelText(5).contains("m - f_mode="));
 
   // A drag pans and analyses nothing; a click analyses.
@@ -107,7 +117,7 @@ TEST_F(HdiaTest, CursorPicksTheRecordAndAClickAnalysesIt) {
   QTest::mouseClick(plot(f), Qt::LeftButton, {}, middle(f));
   EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("Datenanalyse  über  "))
       << f.StatusBar1->panelText(5).toStdString();
-  EXPECT_GT(f.CUTB, 0);
+  EXPECT_GT(f.tabDetails->cutBegin(), 0);
 
   f.mnCursorEin->trigger();
   EXPECT_EQ(f.mnCursorEin->text(), "Kursor ein");
@@ -125,20 +135,25 @@ TEST_F(HdiaTest, CursorOffShowsTheSpanTheClicksMarked) {
   };
   f.mnCursorEin->trigger();
   clickAt(0.25); // the begin
-  ASSERT_GT(f.CUTB, 0);
-  EXPECT_EQ(f.CUTE, 0);
+  ASSERT_GT(f.tabDetails->cutBegin(), 0);
+  EXPECT_EQ(f.tabDetails->cutEnd(), 0);
   f.mnCursorEin->trigger();
-  EXPECT_EQ(f.StatusBar1->panelText(3), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB));
+  EXPECT_EQ(f.StatusBar1->panelText(3),
+            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->cutBegin()));
   EXPECT_FALSE(cut->isEnabled()); // no end yet
 
   f.mnCursorEin->trigger();
   clickAt(0.5); // later: the end
-  ASSERT_GT(f.CUTE, f.CUTB);
+  ASSERT_GT(f.tabDetails->cutEnd(), f.tabDetails->cutBegin());
   EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith("Datenanalyse"));
   f.mnCursorEin->trigger();
-  EXPECT_EQ(f.StatusBar1->panelText(3), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB));
-  EXPECT_EQ(f.StatusBar1->panelText(4), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTE));
-  EXPECT_EQ(f.StatusBar1->panelText(5), "Dauer " + model::FormatDateTime(u"= nn:ss.zzz", f.CUTE - f.CUTB));
+  EXPECT_EQ(f.StatusBar1->panelText(3),
+            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->cutBegin()));
+  EXPECT_EQ(f.StatusBar1->panelText(4),
+            model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->cutEnd()));
+  EXPECT_EQ(f.StatusBar1->panelText(5),
+            "Dauer " +
+                model::FormatDateTime(u"= nn:ss.zzz", f.tabDetails->cutEnd() - f.tabDetails->cutBegin()));
   EXPECT_TRUE(cut->isEnabled());
 }
 
@@ -166,6 +181,20 @@ TEST_F(HdiaTest, AMissingFileLeavesAnEmptyChart) {
       << f.StatusBar1->panelText(5).toStdString();
   EXPECT_TRUE(chart(f)->seriesData(f.tabHdia->Chart1LineSeries2).empty());
   EXPECT_TRUE(chart(f)->title().isEmpty());
+}
+
+TEST_F(HdiaTest, ClearedPageShowsAnEmptyChartSetUpForTheFolder) {
+  TForm1 &f = chartOf("FlightLog", "00001", 5);
+  ASSERT_FALSE(chart(f)->title().isEmpty());
+  f.tabHdia->clear();
+  const HdiaPage *page = f.tabHdia;
+  for (int s : page->Chart1BarSeries)
+    EXPECT_TRUE(chart(f)->seriesData(s).empty());
+  EXPECT_TRUE(chart(f)->seriesData(page->Chart1LineSeries1).empty());
+  EXPECT_TRUE(chart(f)->seriesData(page->Chart1LineSeries2).empty());
+  EXPECT_TRUE(chart(f)->title().isEmpty());
+  EXPECT_EQ(chart(f)->axisTitle(TimeChart::Axis::Right), "LiPo [V]");
+  EXPECT_TRUE(chart(f)->constantLineVisible(page->Chart1ConstantLine2)); // the folder's warning level
 }
 
 TEST_F(HdiaTest, AShortFlightLeavesTheAnalysisLengthOfTheNextFlightAlone) {
@@ -204,12 +233,12 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
     f.mnCursorEin->trigger();
     const charts::ChartSeries &altitude = chart(f)->seriesData(f.tabHdia->Chart1LineSeries2);
     chart(f)->moveCrosshairTo(altitude.x[altitude.size() / 3]);
-    f.Analyse();
+    f.tabHdia->Analyse();
     ASSERT_NE(panels(), " | ");
   };
   // The same flight shown again keeps its marks, in the one form of the panels.
   markSpan();
-  ASSERT_GT(f.CUTB, 0);
+  ASSERT_GT(f.tabDetails->cutBegin(), 0);
   const QString marked = panels();
   f.pcMain->setCurrentWidget(f.tabDetails); // the same flight on another page
   f.pcMainChange();
@@ -218,13 +247,13 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
   f.pcMainChange();
   f.rgQuelle->setItemIndex(1);
   f.rgQuelleClick();
-  EXPECT_EQ(panels(), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.CUTB) + " | ");
+  EXPECT_EQ(panels(), model::FormatDateTime(u"yyyy-mm-dd hh:nn:ss", f.tabDetails->cutBegin()) + " | ");
 
   // Another folder: its flight shows neither the panels nor the marks of the flight before.
   f.FormDropFiles({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H501")});
   ASSERT_EQ(f.V_TYPE, 91);
   EXPECT_EQ(panels(), " | ") << "another folder";
-  EXPECT_EQ(f.CUTB, 0);
+  EXPECT_EQ(f.tabDetails->cutBegin(), 0);
   EXPECT_FALSE(f.tabData->btnCut->isEnabled());
 
   // The H501 stamps hold the time of day; the panels and the marks show it on the flight's date.
@@ -237,5 +266,5 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
   // A MAVLink file opened outside the flight list (a scan hit, the file menu) shows neither.
   f.showPickedMavlinkFile(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"));
   EXPECT_EQ(panels(), " | ") << "a picked file";
-  EXPECT_EQ(f.CUTB, 0);
+  EXPECT_EQ(f.tabDetails->cutBegin(), 0);
 }

@@ -128,7 +128,7 @@ TEST_F(MaintenanceTest, MarksFromTheTableCutTheFlightAndTheNewFlightIsListed) {
   clickFlight(f, 1);
   EXPECT_FALSE(btnCut->isEnabled());
   EXPECT_EQ(find<QLabel>("lblBegin")->text(), "Beginn");
-  f.btnCutClick();
+  f.tabDetails->btnCutClick();
   EXPECT_EQ(f.lbFlights->count(), 4);
 }
 

@@ -1,5 +1,6 @@
 #include "frame_fixture.h"
 
+#include "app/pages/details_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/widgets/check_group.h"
 #include "app/widgets/status_bar.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,7 +156,8 @@ TEST_F(MavlinkToolsTest, MessageFilterSwitchesADecoderOff) {
   EXPECT_GT(attitudeRows(), 0);
   f.tabData->MAVmsg->setChecked(4, false); // ATTITUDE (30)
   EXPECT_EQ(attitudeRows(), 0);
-  EXPECT_GT(f.detailsModel->rowCount(), 0); // the frames stay in the table
+  EXPECT_GT(static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->rowCount(),
+            0); // the frames stay in the table
 }
 
 // A MAVLink file opened from the menu over an open ground-station folder: the vehicle caption names the
@@ -177,7 +180,9 @@ TEST_F(MavlinkToolsTest, OpenedFileNamesItsOwnVehicle) {
   const QRect item = f.lbFlights->visualItemRect(f.lbFlights->item(shown));
   QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, {}, item.center());
   EXPECT_EQ(f.StaticText1->text(), folderVehicle);
-  EXPECT_EQ(f.detailsModel->table().context.kind, skalorin::details::TableKind::Telemetry);
+  EXPECT_EQ(
+      static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->table().context.kind,
+      skalorin::details::TableKind::Telemetry);
   f.mnSensorPX4->trigger();
 
   picked = dir.filePath(QStringLiteral("flight.csv"));

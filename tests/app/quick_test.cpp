@@ -1,5 +1,7 @@
 #include "flight_fixture.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/color_button.h"
@@ -16,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -35,6 +38,13 @@ protected:
     return showFlight(dir, key, vehicleType, [](TForm1 &f) -> QWidget * { return f.tabAnalyze3; });
   }
   static std::size_t points(TimeChart *chart) { return chart->seriesData(Analyze3Page::LineSeries1).size(); }
+  // A click on the column tree's current node.
+  static void clickTree(TForm1 &f) {
+    QTreeWidget *tree = f.tabData->TreeView1;
+    emit tree->itemClicked(tree->currentItem(), 0);
+  }
+  // One step of the slide show, as its timer runs it.
+  static void slideShowStep(TForm1 &f) { QMetaObject::invokeMethod(f.TimerDiashow, "timeout"); }
 };
 
 } // namespace
@@ -59,7 +69,7 @@ TEST_F(QuickTest, AProfileFillsTheThreeCharts) {
 
 TEST_F(QuickTest, BreezeAndH501HaveTheirOneProfile) {
   TForm1 &f = flight("H501", "2017-05-01_10-11-12", 91);
-  f.SetProfile(3);
+  f.mnProfiles->actions()[2]->trigger(); // the third profile
   EXPECT_EQ(f.tabData->LabeledEdit1->text(), "Heading");
   EXPECT_EQ(f.tabData->LabeledEdit3->Tag, 91);
   EXPECT_GT(points(f.tabAnalyze3->Chart4), 5u); // "Roll"
@@ -73,7 +83,7 @@ TEST_F(QuickTest, ATreeColumnGoesIntoAnEditByItsArrowButton) {
   QTreeWidgetItem *remote = tree->topLevelItem(2);
   ASSERT_EQ(remote->text(0), "Remote");
   tree->setCurrentItem(remote->child(2)); // CH2
-  f.TreeView1Click();
+  clickTree(f);
   EXPECT_TRUE(f.tabData->SpeedButton3->isEnabled());
   f.tabData->cbxProfiles->setCurrentIndex(4);
   f.tabData->SpeedButton3->click();
@@ -81,7 +91,7 @@ TEST_F(QuickTest, ATreeColumnGoesIntoAnEditByItsArrowButton) {
   EXPECT_EQ(f.tabData->LabeledEdit3->Tag, 2);
   EXPECT_EQ(f.tabData->cbxProfiles->currentIndex(), 0);
   tree->setCurrentItem(remote); // a top node is no column
-  f.TreeView1Click();
+  clickTree(f);
   EXPECT_FALSE(f.tabData->SpeedButton1->isEnabled());
 }
 
@@ -130,13 +140,14 @@ TEST_F(QuickTest, SlideShowStepsThroughTheProfiles) {
   TForm1 &f = flight("FlightLog", "00001", 5);
   f.mnSlideshow->trigger();
   EXPECT_TRUE(f.TimerDiashow->isActive());
-  f.TimerDiashowTimer();
+  slideShowStep(f);
   EXPECT_EQ(f.tabData->LabeledEdit1->text(), "fsk_rssi");
-  f.TimerDiashowTimer();
+  slideShowStep(f);
   EXPECT_EQ(f.tabData->LabeledEdit1->text(), "f_mode");
   EXPECT_EQ(f.StatusBar1->panelText(5), "Profile: FlightMode");
-  EXPECT_EQ(f.TimerDiashowTag, 2);
-  f.btnDefaultProfileClick();
+  slideShowStep(f);
+  EXPECT_EQ(f.StatusBar1->panelText(5), "Profile: " + f.tabData->cbxProfiles->itemText(2));
+  f.tabData->btnDefaultProfile->click();
   EXPECT_FALSE(f.TimerDiashow->isActive());
 }
 
@@ -182,7 +193,7 @@ TEST_F(QuickTest, ChartsAfterAMavlinkFlightCarryOnlyTheirOwnTitles) {
   };
   expectOwnTitles("flight");
   f.mnSlideshow->trigger();
-  f.TimerDiashowTimer();
-  f.TimerDiashowTimer();
+  slideShowStep(f);
+  slideShowStep(f);
   expectOwnTitles("slide show");
 }

@@ -1,6 +1,8 @@
 #include "frame_fixture.h"
 
 #include "app/pages/applog_page.h"
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
@@ -36,19 +38,36 @@ TEST_F(SensorPlusTest, DemoH520FlightShowsItsFramesAndSummary) {
   QTest::mouseClick(f.lbFlights->viewport(), Qt::LeftButton, {}, rect.center());
 
   EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
-  const details::DetailsTable &t = f.detailsModel->table();
+  const details::DetailsTable &t =
+      static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->table();
   EXPECT_EQ(t.context.kind, details::TableKind::MAVLink);
-  EXPECT_EQ(f.detailsModel->columnCount(), 276);
-  EXPECT_GT(f.detailsModel->rowCount(), 100);
-  EXPECT_EQ(f.detailsModel->headerData(8, Qt::Horizontal).toString(), "MsgName");
-  EXPECT_EQ(f.detailsModel->index(0, 0).data().toString(), "00"); // incompatibility flags
-  EXPECT_FALSE(f.detailsModel->index(0, 8).data().toString().isEmpty());
+  EXPECT_EQ(static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->columnCount(),
+            276);
+  EXPECT_GT(static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->rowCount(),
+            100);
+  EXPECT_EQ(static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())
+                ->headerData(8, Qt::Horizontal)
+                .toString(),
+            "MsgName");
+  EXPECT_EQ(static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())
+                ->index(0, 0)
+                .data()
+                .toString(),
+            "00"); // incompatibility flags
+  EXPECT_FALSE(static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())
+                   ->index(0, 8)
+                   .data()
+                   .toString()
+                   .isEmpty());
   EXPECT_EQ(f.tabDetails->gridDetails->columnWidth(8), 110);
 
   const QStringList log = f.AppLog->lines();
   EXPECT_FALSE(log.filter(QRegularExpression("^Beginn: +https://")).isEmpty());
   EXPECT_FALSE(log.filter(QRegularExpression("^Relative Gipfelhöhe: +\\d+\\.\\dm$")).isEmpty());
-  EXPECT_TRUE(log.contains(QString::number(f.detailsModel->rowCount()) + " MAVlink Datensätze"));
+  EXPECT_TRUE(log.contains(
+      QString::number(
+          static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->rowCount()) +
+      " MAVlink Datensätze"));
   EXPECT_TRUE(f.lastSensorPlusTitle.startsWith("Yuneec H520    2019-10-02_12-01-30.tlog"));
 
   // The height chart: the altitude line, the bars of the flight and the title; the quick charts.

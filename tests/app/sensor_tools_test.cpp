@@ -149,7 +149,8 @@ TEST_F(SensorToolsTest, SensorSourceShowsTheFlightsSensorFileRecordByRecord) {
   f.pcMain->setCurrentWidget(f.tabDetails);
   clickFlight(f, 0);
   f.rgQuelle->findChild<QRadioButton *>(QStringLiteral("rgQuelle_3"))->click();
-  const skalorin::views::DetailsModel *model = f.detailsModel;
+  const skalorin::views::DetailsModel *model =
+      static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model());
   EXPECT_EQ(model->context().kind, skalorin::details::TableKind::SensorBin);
   EXPECT_EQ(model->columnCount(), 105);
   ASSERT_GT(model->rowCount(), 10);

@@ -1,5 +1,7 @@
 #include "frame_fixture.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/tform2.h"
@@ -10,8 +12,10 @@
 #include "app/widgets/status_bar.h"
 #include "app/widgets/track_bar.h"
 #include "details/table_context.h"
+#include "model/settings_file.h"
 #include "support/log_folder.h"
 #include "support/telemetry_rows.h"
+#include "views/chart_layer.h"
 #include "views/details_model.h"
 
 #include <QAction>
@@ -124,21 +128,33 @@ TEST_F(FrameTest, VehicleTypeFilterFollowsItsCheckBox) {
 
 TEST_F(FrameTest, MessageFilterClicksAndDoubleClicks) {
   TForm1 &f = open();
+  f.pcMain->setCurrentWidget(f.tabSettings);
+  f.pcSettings3->setCurrentWidget(f.tabData);
   CheckGroup *filter = f.tabData->MAVmsg;
+  // The mask as the window stores it (it saves its settings when it closes).
+  const auto storedMask = [&f] {
+    f.close();
+    const QString mask = skalorin::model::readSettingsFile(TForm1::settingsFileName()).value("MAVmsg.Tag");
+    f.show();
+    return mask.toUInt();
+  };
   QTest::mouseClick(filter->item(0), Qt::LeftButton);
-  EXPECT_EQ(f.MAVmsgTag, 0x1FFEu);
+  EXPECT_EQ(storedMask(), 0x1FFEu);
   QTest::mouseClick(filter->item(0), Qt::LeftButton);
-  EXPECT_EQ(f.MAVmsgTag, 0x3FFEu);
+  EXPECT_EQ(storedMask(), 0x3FFEu);
   for (int i = 0; i < 12; ++i)
     filter->setChecked(i, false);
-  f.MAVmsgDblClick(true);
+  // Ctrl and a double click on the box beside its items turn every mark over.
+  const QPoint besideItems(filter->width() / 2, 1);
+  ASSERT_EQ(filter->childAt(besideItems), nullptr);
+  QTest::mouseDClick(filter, Qt::LeftButton, Qt::ControlModifier, besideItems);
   for (int i = 0; i < 12; ++i)
     EXPECT_TRUE(filter->checked(i)) << i;
   EXPECT_FALSE(filter->checked(12));
-  EXPECT_EQ(f.MAVmsgTag, 0x3FFCu);
+  EXPECT_EQ(storedMask(), 0x3FFCu);
   QTest::mouseDClick(filter->item(3), Qt::LeftButton);
   EXPECT_TRUE(filter->checked(12));
-  EXPECT_EQ(f.MAVmsgTag, 0xFFFFu);
+  EXPECT_EQ(storedMask(), 0xFFFFu);
 }
 
 TEST_F(FrameTest, SpecialCommandRevealedByCtrlS) {
@@ -167,7 +183,6 @@ TEST_F(FrameTest, ValueWindowShowsAboveTheMainWindow) {
   f.DoForm2Show(0);
   EXPECT_TRUE(form2.isVisible());
   EXPECT_EQ(form2.width(), f.pcMain->width());
-  EXPECT_TRUE(f.TimerDblClick->isActive());
   f.DoForm2Show(500);
   EXPECT_EQ(form2.width(), 500);
   f.FORM2 = nullptr;
@@ -206,14 +221,16 @@ TEST_F(FrameTest, ValueWindowIsPlacedBeforeItShows) {
 TEST_F(FrameTest, EscapeOnTheHeightChartFirstSwitchesTheCursorOff) {
   TForm1 &f = open();
   f.pcMain->setCurrentWidget(f.tabHdia);
-  f.chartCursorOn = true;
+  f.mnCursorEin->trigger();
+  ASSERT_EQ(f.mnCursorEin->text(), "Kursor aus");
   QTest::keyClick(f.pcMain, Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(f.tabData->speNumPoints->value(), 21);
   QTest::keyClick(f.pcMain, Qt::Key_Minus, Qt::ControlModifier);
   QTest::keyClick(f.pcMain, Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(f.tabData->speNumPoints->value(), 19);
   QTest::keyClick(f.pcMain, Qt::Key_Escape);
-  EXPECT_FALSE(f.chartCursorOn);
+  EXPECT_EQ(f.mnCursorEin->text(), "Kursor ein");
+  EXPECT_FALSE(f.tabHdia->Chart1->crosshairEnabled());
   EXPECT_FALSE(f.isVisible());
 }
 
@@ -297,7 +314,10 @@ TEST_F(FrameTest, SensorSourceOfATyphoonHPlusFlightOpensTheSensorFileTheUserPick
     };
     clickItem(f.rgQuelle, 3);
     EXPECT_EQ(asked, c.asks ? QStringList{QStringLiteral("Sensordatei PX4 öffnen...")} : QStringList());
-    EXPECT_EQ(f.detailsModel->context().kind == skalorin::details::TableKind::MAVLink, c.asks);
+    EXPECT_EQ(
+        static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->context().kind ==
+            skalorin::details::TableKind::MAVLink,
+        c.asks);
     EXPECT_EQ(f.lastSensorPlusTitle.contains(QStringLiteral("2019-10-02_12-01-30.tlog")), c.asks);
   }
 }

@@ -13,6 +13,7 @@
 #include "app/widgets/status_bar.h"
 #include "app/widgets/track_bar.h"
 #include "model/settings_file.h"
+#include "model/user_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +22,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace skalorin::app;
 
@@ -132,8 +137,9 @@ TEST_F(FrameTest, SettingsSurviveACloseAndANewWindow) {
   f.tabData->speNumPoints->setValue(99);
   f.tabConvert->tbrSaturation->setValue(128);
   f.AppLog->setFontPixels(20);
-  EXPECT_EQ(f.MAVmsgTag, 0x1FFEu);
   f.close();
+  EXPECT_EQ(skalorin::model::readSettingsFile(TForm1::settingsFileName()).value("MAVmsg.Tag"),
+            QStringLiteral("8190")); // 0x1FFE
   form.reset();
 
   TForm1 &g = open();
@@ -249,4 +255,101 @@ TEST_F(FrameTest, EscapeClosesAndSaves) {
   EXPECT_FALSE(f.isVisible());
   const auto values = skalorin::model::readSettingsFile(TForm1::settingsFileName());
   EXPECT_EQ(values.value("rgTimeType.ItemIndex"), QStringLiteral("3"));
+}
+
+TEST_F(FrameTest, SettingsValueStartsAtTheStoredDefaults) {
+  TForm1 &f = open();
+  EXPECT_TRUE(f.settings() == skalorin::model::UserSettings{});
+}
+
+TEST_F(FrameTest, SettingsValueIsTheRestoredOne) {
+  writeSettings({{"rgOutFormat.ItemIndex", "1"},
+                 {"ColorButton1.ButtonColor", "#123456"},
+                 {"tbrSaturation.Position", "128"},
+                 {"rgSpeedUnit.ItemIndex", "2"},
+                 {"cbThunder.Checked", "True"},
+                 {"cbSimu.Checked", "True"},
+                 {"speBaseLoad.Value", "350"},
+                 {"MAVmsg.Tag", "8192"},
+                 {"cbxText.Text", "Typhoon H"}});
+  TForm1 &f = open();
+  skalorin::model::UserSettings expected;
+  expected.outFormat = 1;
+  expected.trackColor = skalorin::model::Rgb{0x12, 0x34, 0x56};
+  expected.saturation = 128;
+  expected.speedUnit = 2;
+  expected.thunderbird = true;
+  expected.simulator = true;
+  expected.baseLoad = 350;
+  expected.messageFilter = std::vector<bool>(13, false);
+  expected.messageFilter[0] = true;
+  expected.trackName = QStringLiteral("Typhoon H");
+  EXPECT_TRUE(f.settings() == expected);
+}
+
+// Each change, by the user or by the program, reaches the value at once; the other settings stay.
+TEST_F(FrameTest, SettingsValueFollowsEveryChangeOfItsControls) {
+  TForm1 &f = open();
+  ConvertPage *c = f.tabConvert;
+  DataPage *d = f.tabData;
+  CommonPage *m = f.tabCommon;
+  using skalorin::model::UserSettings;
+  struct Change {
+    const char *name;
+    std::function<void()> act;
+    std::function<void(UserSettings &)> expect;
+  } changes[] = {
+      {"rgOutFormat clicked", [c] { c->rgOutFormat->findChild<QRadioButton *>("rgOutFormat_2")->click(); },
+       [](UserSettings &s) { s.outFormat = 2; }},
+      {"rgOutFormat set", [c] { c->rgOutFormat->setItemIndex(4); }, [](UserSettings &s) { s.outFormat = 4; }},
+      {"cbDashw", [c] { c->cbDashw->toggle(); }, [](UserSettings &s) { s.dashwAll = true; }},
+      {"ColorButton1", [c] { c->ColorButton1->setButtonColor(QColor(0x12, 0x34, 0x56)); },
+       [](UserSettings &s) {
+         s.trackColor = {0x12, 0x34, 0x56};
+       }},
+      {"tbrSaturation", [c] { c->tbrSaturation->setValue(100); },
+       [](UserSettings &s) { s.saturation = 100; }},
+      {"speLinePath", [c] { c->speLinePath->setValue(5); }, [](UserSettings &s) { s.lineWidth = 5; }},
+      {"rgAltitudeType", [c] { c->rgAltitudeType->setItemIndex(2); },
+       [](UserSettings &s) { s.altitudeMode = 2; }},
+      {"cbPilot", [c] { c->cbPilot->toggle(); }, [](UserSettings &s) { s.pilotPath = false; }},
+      {"cbExtrude", [c] { c->cbExtrude->toggle(); },
+       [](UserSettings &s) {
+         s.extrude = true;
+         s.altitudeMode = 1;
+       }},
+      {"cbMarker", [c] { c->cbMarker->toggle(); }, [](UserSettings &s) { s.markers = true; }},
+      {"tbrDistWP", [c] { c->tbrDistWP->setValue(50); }, [](UserSettings &s) { s.distWP = 50; }},
+      {"rgSpeedUnit", [d] { d->rgSpeedUnit->setItemIndex(1); }, [](UserSettings &s) { s.speedUnit = 1; }},
+      {"MAVmsg clicked", [d] { QTest::mouseClick(d->MAVmsg->item(0), Qt::LeftButton); },
+       [](UserSettings &s) { s.messageFilter[0] = false; }},
+      {"MAVmsg set", [d] { d->MAVmsg->setChecked(12, false); },
+       [](UserSettings &s) { s.messageFilter[12] = false; }},
+      {"cbMAVasCSV", [d] { d->cbMAVasCSV->toggle(); }, [](UserSettings &s) { s.mavlinkCsv = true; }},
+      {"rgVoltRule", [m] { m->rgVoltRule->setItemIndex(1); }, [](UserSettings &s) { s.voltRule = 1; }},
+      {"rgVoltRule none", [m] { m->rgVoltRule->setItemIndex(-1); }, [](UserSettings &s) { s.voltRule = -1; }},
+      {"cbCleanHplus", [m] { m->cbCleanHplus->toggle(); }, [](UserSettings &s) { s.cleanHPlus = false; }},
+      {"cbThunder", [m] { m->cbThunder->toggle(); },
+       [](UserSettings &s) {
+         s.thunderbird = true;
+         s.altitudeMode = 0;
+       }},
+      {"speBaseLoad", [m] { m->speBaseLoad->setValue(300); }, [](UserSettings &s) { s.baseLoad = 300; }},
+      {"cbSimu", [&f] { f.tabScan->cbSimu->toggle(); }, [](UserSettings &s) { s.simulator = true; }},
+      {"cbReduced", [&f] { f.tabAppLog->cbReduced->toggle(); }, [](UserSettings &s) { s.reducedLog = true; }},
+      {"cbxText typed", [&f] { QTest::keyClicks(f.cbxText, "H520"); },
+       [](UserSettings &s) { s.trackName = QStringLiteral("H520"); }},
+      {"cbxText put in by the program",
+       [&f] {
+         const QSignalBlocker block(f.cbxText);
+         f.cbxText->setText(QStringLiteral("Typhoon H Plus"));
+       },
+       [](UserSettings &s) { s.trackName = QStringLiteral("Typhoon H Plus"); }},
+  };
+  UserSettings expected;
+  for (const Change &change : changes) {
+    change.act();
+    change.expect(expected);
+    EXPECT_TRUE(f.settings() == expected) << change.name;
+  }
 }

@@ -17,8 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace {
 
@@ -45,10 +45,16 @@ protected:
 
   void clickHeader(TForm1 &f, int column) {
     QHeaderView *header = grid(f)->horizontalHeader();
-    grid(f)->scrollTo(f.detailsModel->index(0, column));
+    grid(f)->scrollTo(model(f)->index(0, column));
     const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                     header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  void clickCell(TForm1 &f, int column, int row) {
+    const QModelIndex cell = model(f)->index(views::DetailsModel::toModelRow(row), column);
+    grid(f)->scrollTo(cell);
+    QTest::mouseClick(grid(f)->viewport(), Qt::LeftButton, {}, grid(f)->visualRect(cell).center());
   }
 
   static QTableWidget *table(TForm1 &f) { return f.FORM2->StringGrid1; }
@@ -67,8 +73,8 @@ TEST_F(ValueWindowTest, AHeaderClickOpensTheChartOrTheCountOfTheColumn) {
   EXPECT_EQ(f.FORM2->windowTitle(), QStringLiteral("Diagramm für \"altitude\""));
   EXPECT_EQ(f.FORM2->Chart1->axisTitle(views::TimeChart::Axis::Left), QStringLiteral("altitude [m]"));
   EXPECT_EQ(f.FORM2->Chart1->seriesData(f.FORM2->Chart1LineSeries1).size(), 119u);
-  EXPECT_EQ(f.pcMainTag, 1);
-  EXPECT_TRUE(f.TimerDblClick->isActive());
+  clickCell(f, 4, 30); // a chart's time line follows the table
+  EXPECT_TRUE(f.FORM2->timeLineShown());
 
   clickHeader(f, 17); // f_mode: a count by segments
   EXPECT_FALSE(f.FORM2->Chart1->isVisible());
@@ -78,7 +84,8 @@ TEST_F(ValueWindowTest, AHeaderClickOpensTheChartOrTheCountOfTheColumn) {
   ASSERT_EQ(table(f)->rowCount(), 2);
   EXPECT_EQ(table(f)->item(1, 1)->text(), QStringLiteral("    60"));
   EXPECT_EQ(table(f)->item(1, 3)->text(), QStringLiteral("14:01:00"));
-  EXPECT_EQ(f.pcMainTag, 0);
+  clickCell(f, 17, 30); // a count has no time line to follow the table
+  EXPECT_FALSE(f.FORM2->timeLineShown());
 
   // A count column of the table's kind sorts its counts as numbers when its header is clicked.
   clickHeader(f, 9);
@@ -95,14 +102,14 @@ TEST_F(ValueWindowTest, AHeaderClickOpensTheChartOrTheCountOfTheColumn) {
 TEST_F(ValueWindowTest, TheChartsCursorFollowsTheTable) {
   TForm1 &f = showFlight();
   clickHeader(f, 2);
-  const QModelIndex cell = f.detailsModel->index(views::DetailsModel::toModelRow(61), 2);
+  const QModelIndex cell = model(f)->index(views::DetailsModel::toModelRow(61), 2);
   grid(f)->scrollTo(cell);
   QTest::mouseClick(grid(f)->viewport(), Qt::LeftButton, {}, grid(f)->visualRect(cell).center());
   EXPECT_TRUE(f.FORM2->timeLineShown());
   EXPECT_TRUE(f.FORM2->edTime->isVisible());
   EXPECT_EQ(f.FORM2->edTime->text(), QStringLiteral("14:01:00"));
   EXPECT_DOUBLE_EQ(f.FORM2->Chart1->constantLinePosition(f.FORM2->Chart1ConstantLine1),
-                   f.detailsModel->rowTime(61));
+                   model(f)->rowTime(61));
   const QRect label = f.FORM2->edTime->geometry();
   EXPECT_LE(label.right(), f.FORM2->btnOKform2->x()); // never over the OK button
 }
@@ -114,17 +121,27 @@ TEST_F(ValueWindowTest, ADoubleClickInTheCountSelectsTheRowInTheMainTable) {
   const QPoint at = t->visualRect(t->model()->index(1, 0)).center();
   QTest::mouseClick(t->viewport(), Qt::RightButton, {}, at); // a right click chooses the row too
   EXPECT_TRUE(f.FORM2->mnGoTo->isEnabled());
+  QSignalSpy chosen(f.FORM2, &TForm2::rowChosen);
   QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(f.TIMESTR, QStringLiteral("14:01:00")); // the begin of the segment
-  f.TimerDblClickTimer();
-  EXPECT_EQ(f.speDataPoint->value(), 61);
-  EXPECT_TRUE(f.TIMESTR.isEmpty());
+  ASSERT_EQ(chosen.size(), 1);
+  EXPECT_EQ(chosen[0][0].toString(), QStringLiteral("14:01:00")); // the begin of the segment
+  EXPECT_EQ(f.speDataPoint->value(), 61);                         // the table is there at once
+  EXPECT_EQ(views::DetailsModel::toTableRow(grid(f)->currentIndex().row()), 61);
   EXPECT_FALSE(f.FORM2->mnGoTo->isEnabled());
+  f.FORM2->mnGoTo->trigger(); // handed over once: nothing more goes
+  EXPECT_EQ(chosen.size(), 1);
 
-  // The OK button empties the mailbox and closes the window.
-  f.TIMESTR = QStringLiteral("14:00:10");
+  // "Gehe zum Wert" hands the row chosen with a click over as well.
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 0)).center());
+  ASSERT_TRUE(f.FORM2->mnGoTo->isEnabled());
+  f.FORM2->mnGoTo->trigger();
+  ASSERT_EQ(chosen.size(), 2);
+  EXPECT_EQ(f.speDataPoint->value(), 1);
+
+  // The OK button closes the window and hands nothing over.
   QTest::mouseClick(f.FORM2->btnOKform2, Qt::LeftButton);
-  EXPECT_TRUE(f.TIMESTR.isEmpty());
+  EXPECT_EQ(chosen.size(), 2);
+  EXPECT_EQ(f.speDataPoint->value(), 1);
   EXPECT_FALSE(f.FORM2->isVisible());
 }
 
@@ -167,7 +184,7 @@ TEST_F(ValueWindowTest, TheWindowLeavesTheHeaderAndTheSelectedRowVisible) {
   const QRect screen = f.screen()->availableGeometry();
   f.setGeometry(screen);
   QApplication::processEvents();
-  const QModelIndex cell = f.detailsModel->index(views::DetailsModel::toModelRow(8), 4);
+  const QModelIndex cell = model(f)->index(views::DetailsModel::toModelRow(8), 4);
   QTest::mouseClick(grid(f)->viewport(), Qt::LeftButton, {}, grid(f)->visualRect(cell).center());
   clickHeader(f, 4);
   ASSERT_TRUE(f.FORM2->isVisible());

@@ -15,7 +15,7 @@
 
 namespace skalorin::app {
 
-CommonPage::CommonPage(QWidget *parent)
+CommonPage::CommonPage(TForm1 &frame, QWidget *parent)
     : QWidget(parent), rgTimeType(new RadioGroup("rgTimeType", this)),
       cbThunder(makeCheck("cbThunder", this)), rgBlockSize(new RadioGroup("rgBlockSize", this)),
       speItems(new SpinEdit("speItems", 3, 50, 12, this)), Label10(makeLabel("Label10", this)),
@@ -28,7 +28,7 @@ CommonPage::CommonPage(QWidget *parent)
       gbDiverse(makeGroup("gbDiverse", this)), btnSpecial(makeButton("btnSpecial", this)),
       lblGitHub(new LinkLabel("lblGitHub", QString(), this)),
       lblMAVcommon(new LinkLabel("lblMAVcommon", CAPMAVCOMMON, this)), Image4(makeLabel("Image4", this)),
-      gridFirmware(new QTableView(this)) {
+      gridFirmware(new QTableView(this)), frame_(frame) {
   setObjectName(QStringLiteral("tabCommon"));
   rgTimeType->setItems(ITEMSTIMETYPE);
   rgTimeType->setItemIndex(1);

@@ -13,7 +13,7 @@
 
 namespace skalorin::app {
 
-ConvertPage::ConvertPage(QWidget *parent)
+ConvertPage::ConvertPage(TForm1 &frame, QWidget *parent)
     : QWidget(parent), rgOutFormat(new RadioGroup("rgOutFormat", this)), cbDashw(makeCheck("cbDashw", this)),
       GroupBox2(makeGroup("GroupBox2", this)),
       ColorButton1(new ColorButton("ColorButton1", Qt::yellow, this)),
@@ -23,7 +23,7 @@ ConvertPage::ConvertPage(QWidget *parent)
       rgAltitudeType(new RadioGroup("rgAltitudeType", this)), cbPilot(makeCheck("cbPilot", this)),
       cbExtrude(makeCheck("cbExtrude", this)), cbMarker(makeCheck("cbMarker", this)),
       tbrDistWP(new TrackBar("tbrDistWP", 5, 200, 30, this)), lblDistWP(makeLabel("lblDistWP", this)),
-      cbSensorKML(makeCheck("cbSensorKML", this)) {
+      cbSensorKML(makeCheck("cbSensorKML", this)), frame_(frame) {
   setObjectName(QStringLiteral("tabConvert"));
   rgOutFormat->setItems(ITEMSOUTFORMAT);
   rgOutFormat->setItemIndex(0);

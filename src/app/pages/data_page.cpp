@@ -30,7 +30,7 @@ QToolButton *makeArrowButton(const QString &name, QWidget *parent) {
 }
 } // namespace
 
-DataPage::DataPage(QWidget *parent)
+DataPage::DataPage(TForm1 &frame, QWidget *parent)
     : QWidget(parent), GroupBox3(makeGroup("GroupBox3", this)), lblNumPoints(makeLabel("lblNumPoints", this)),
       speNumPoints(new SpinEdit("speNumPoints", 5, 1000, 20, this)),
       rgSpeedUnit(new RadioGroup("rgSpeedUnit", this)), GroupBox4(makeGroup("GroupBox4", this)),
@@ -49,7 +49,8 @@ DataPage::DataPage(QWidget *parent)
       lblBegin(makeLabel("lblBegin", this)), lblEnde(makeLabel("lblEnde", this)),
       lblDuration(makeLabel("lblDuration", this)), btnCut(makeButton("btnCut", this)),
       btnCombineLogs(makeButton("btnCombineLogs", this)), btnSplit(makeButton("btnSplit", this)),
-      edDeleteLn(new QLineEdit(DEFDELETELN, this)), btnDeleteLn(makeButton("btnDeleteLn", this)) {
+      edDeleteLn(new QLineEdit(DEFDELETELN, this)), btnDeleteLn(makeButton("btnDeleteLn", this)),
+      frame_(frame) {
   setObjectName(QStringLiteral("tabData"));
   rgSpeedUnit->setItems(ITEMSSPEEDUNIT);
   rgSpeedUnit->setItemIndex(0);

@@ -1,5 +1,7 @@
 #include "app/pages/log_maintenance.h"
 
+#include "app/pages/details_page.h"
+
 #include "app/busy_cursor.h"
 #include "app/desktop.h"
 #include "app/off_window.h"
@@ -124,13 +126,12 @@ void LogMaintenance::mnFlDelClick() {
   frame_.log(QStringLiteral("\n"));
   frame_.log(message);
   frame_.log(QStringLiteral("\n"));
-  frame_.ResetCutMarks();
-  frame_.FreigabeCut(true);
-  frame_.TimerDblClick->stop();
+  frame_.tabDetails->ResetCutMarks();
+  frame_.tabDetails->FreigabeCut(true);
   frame_.TimerDiashow->stop();
   if (frame_.FORM2)
     frame_.FORM2->close();
-  frame_.TPOS = 0;
+  frame_.tabDetails->resetTimePosition();
   frame_.SelDirAct(QString());
   frame_.status(5, message); // what happened, over the messages of the reopening
 }

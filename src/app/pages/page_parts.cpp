@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,6 +28,17 @@ QCheckBox *makeCheck(const QString &name, QWidget *parent) {
 }
 QGroupBox *makeGroup(const QString &name, QWidget *parent) {
   return named(new QGroupBox(parent), name);
+}
+QTableView *makeGrid(const QString &name, QWidget *parent) {
+  auto *grid = named(new QTableView(parent), name);
+  grid->setAlternatingRowColors(true);
+  grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  grid->setWordWrap(false);
+  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setHighlightSections(false);
+  return grid;
 }
 QLabel *makeLabel(const QString &name, QWidget *parent) {
   return named(new QLabel(parent), name);

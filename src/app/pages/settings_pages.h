@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -19,13 +21,24 @@ class ColorButton;
 class LabeledEdit;
 class LinkLabel;
 class RadioGroup;
+class SettingsBinding;
 class SpinEdit;
+class TForm1;
 class TrackBar;
+
+// The settings sub-pages are made by the frame and given it for what their handlers change there
+// (the convert command, the status bar, the folder). connectHandlers() runs once the frame is built.
 
 // Settings sub-page "Konvertierung": what the convert command writes and how.
 class ConvertPage : public QWidget {
+  Q_OBJECT
 public:
-  explicit ConvertPage(QWidget *parent = nullptr);
+  explicit ConvertPage(TForm1 &frame, QWidget *parent = nullptr);
+  void connectHandlers();
+  // Status panel 2 and the convert button's hint name the chosen output format.
+  void showOutFormat();
+  // The saturation's label shows its position.
+  void showSaturation();
 
   RadioGroup *rgOutFormat;
   QCheckBox *cbDashw;
@@ -42,12 +55,28 @@ public:
   TrackBar *tbrDistWP;
   QLabel *lblDistWP;
   QCheckBox *cbSensorKML;
+
+private:
+  // A conversion setting changed: the convert command runs again while flights are listed.
+  void EnSave();
+  void tbrSaturationChange(int position);
+  void tbrDistWPChange(int position);
+
+  TForm1 &frame_;
 };
 
 // Settings sub-page "Datenanalyse": analysis range, units, quick charts, message filter, file tools.
 class DataPage : public QWidget {
+  Q_OBJECT
 public:
-  explicit DataPage(QWidget *parent = nullptr);
+  explicit DataPage(TForm1 &frame, QWidget *parent = nullptr);
+  void connectHandlers();
+  // Every message type on, the mask its default.
+  void MAVmsgDefault();
+  // The check marks from the stored mask.
+  void restoreMAVmsg();
+  // The mask is stored as the property "MAVmsg.Tag".
+  void bindMessageMask(SettingsBinding &binding);
 
   QGroupBox *GroupBox3; // height profile
   QLabel *lblNumPoints;
@@ -77,12 +106,22 @@ public:
   QPushButton *btnSplit;
   QLineEdit *edDeleteLn;
   QPushButton *btnDeleteLn;
+
+private:
+  void MAVmsgItemClick(int index);
+  // Ctrl held: every mark turned over; else every message type on.
+  void MAVmsgDblClick(bool ctrlHeld);
+
+  TForm1 &frame_;
+  std::uint32_t MAVmsgTag = 0xFFFF; // the message filter as a mask (mavlink/msg_filter.h)
 };
 
 // Settings sub-page "Diverse Einstellungen".
 class CommonPage : public QWidget {
+  Q_OBJECT
 public:
-  explicit CommonPage(QWidget *parent = nullptr);
+  explicit CommonPage(TForm1 &frame, QWidget *parent = nullptr);
+  void connectHandlers();
 
   RadioGroup *rgTimeType;
   QCheckBox *cbThunder;
@@ -106,6 +145,13 @@ public:
   LinkLabel *lblMAVcommon;
   QLabel *Image4;
   QTableView *gridFirmware;
+
+private:
+  // Thunderbird flights are converted with absolute altitudes; the mode chosen before comes back.
+  void cbThunderClick(bool on);
+
+  TForm1 &frame_;
+  int cbThunderTag = 1; // altitude mode kept while Thunderbird is on
 };
 
 } // namespace skalorin::app

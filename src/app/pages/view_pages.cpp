@@ -1,5 +1,9 @@
 #include "app/pages/view_pages.h"
 
+#include "app/pages/hdia_page.h"
+#include "app/pages/page_parts.h"
+#include "app/pages/quick_page.h"
+
 #include "views/chart_layer.h"
 
 #include <QHeaderView>
@@ -9,19 +13,6 @@
 namespace skalorin::app {
 
 namespace {
-
-QTableView *makeGrid(const QString &name, QWidget *parent) {
-  auto *grid = new QTableView(parent);
-  grid->setObjectName(name);
-  grid->setAlternatingRowColors(true);
-  grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  grid->setWordWrap(false);
-  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid->verticalHeader()->hide();
-  grid->horizontalHeader()->setHighlightSections(false);
-  return grid;
-}
 
 views::TimeChart *makeChart(const QString &name, QWidget *parent) {
   auto *chart = new views::TimeChart(name, parent);
@@ -42,13 +33,8 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent), gridOverview(make
   pageLayout(this)->addWidget(gridOverview);
 }
 
-DetailsPage::DetailsPage(QWidget *parent) : QWidget(parent), gridDetails(makeGrid("gridDetails", this)) {
-  setObjectName(QStringLiteral("tabDetails"));
-  gridDetails->setContextMenuPolicy(Qt::CustomContextMenu);
-  pageLayout(this)->addWidget(gridDetails);
-}
-
-HdiaPage::HdiaPage(QWidget *parent) : QWidget(parent), Chart1(makeChart("Chart1", this)) {
+HdiaPage::HdiaPage(TForm1 &frame, Desktop &desktop, QWidget *parent)
+    : QWidget(parent), Chart1(makeChart("Chart1", this)), frame_(frame), desktop_(desktop) {
   setObjectName(QStringLiteral("tabHdia"));
   using views::TimeChart;
   // Colours here are the start colours; HDiaColor sets the bars' colours by vehicle type.
@@ -72,9 +58,9 @@ HdiaPage::HdiaPage(QWidget *parent) : QWidget(parent), Chart1(makeChart("Chart1"
   pageLayout(this)->addWidget(Chart1);
 }
 
-Analyze3Page::Analyze3Page(QWidget *parent)
+Analyze3Page::Analyze3Page(TForm1 &frame, Desktop &desktop, DataPage &data, QWidget *parent)
     : QWidget(parent), Chart3(makeChart("Chart3", this)), Chart4(makeChart("Chart4", this)),
-      Chart5(makeChart("Chart5", this)) {
+      Chart5(makeChart("Chart5", this)), frame_(frame), desktop_(desktop), data_(data) {
   setObjectName(QStringLiteral("tabAnalyze3"));
   using views::TimeChart;
   for (TimeChart *chart : {Chart3, Chart4, Chart5}) {

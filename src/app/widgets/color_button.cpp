@@ -14,10 +14,11 @@ ColorButton::ColorButton(const QString &name, const QColor &color, QWidget *pare
 }
 
 void ColorButton::setButtonColor(const QColor &color) {
-  if (!color.isValid())
+  if (!color.isValid() || color == color_)
     return;
   color_ = color;
   updateSwatch();
+  emit colorChanged(color_);
 }
 
 void ColorButton::choose() {

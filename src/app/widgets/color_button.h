@@ -6,7 +6,8 @@
 namespace skalorin::app {
 
 // A button that shows a colour swatch beside its caption; a click lets the user choose a new colour
-// and sends colorChosen afterwards (not sent for setButtonColor).
+// and sends colorChosen afterwards (not sent for setButtonColor). colorChanged is sent for every change
+// of the colour, the program's too.
 class ColorButton : public QPushButton {
   Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
 
 signals:
   void colorChosen(const QColor &color);
+  void colorChanged(const QColor &color);
 
 private:
   void choose();

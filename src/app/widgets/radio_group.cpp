@@ -12,6 +12,12 @@ RadioGroup::RadioGroup(const QString &name, QWidget *parent)
   layout_->setContentsMargins(8, 4, 8, 4);
   layout_->setVerticalSpacing(2);
   connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+  // A switch unchecks one button and checks another: the change is told once, for the new one; a
+  // choice taken back (setItemIndex(-1)) is told as -1.
+  connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked || buttons_->checkedId() == -1)
+      emit itemIndexChanged(checked ? id : -1);
+  });
 }
 
 void RadioGroup::setItems(const QStringList &items) {

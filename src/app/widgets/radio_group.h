@@ -9,7 +9,8 @@ class QGridLayout;
 namespace skalorin::app {
 
 // A group box of exclusive choices with an item index, as the settings and choosers need it.
-// clicked(index) is sent only for the user's clicks, never for setItemIndex.
+// clicked(index) is sent only for the user's clicks, never for setItemIndex; itemIndexChanged(index)
+// for every change of the chosen item, the program's too.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
 
 signals:
   void clicked(int index);
+  void itemIndexChanged(int index);
 
 private:
   void rebuild();

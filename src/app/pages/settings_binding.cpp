@@ -1,4 +1,4 @@
-#include "app/settings_binding.h"
+#include "app/pages/settings_binding.h"
 
 #include "app/widgets/color_button.h"
 #include "app/widgets/history_combo.h"

@@ -1,17 +1,18 @@
-// The details table in the window: runs the core loaders with the window's state, shows their table
-// and keeps what they hand back (vehicle type, positions, marks).
+// The details table's loads: runs the core loaders with the frame's state, shows their table and
+// keeps what they hand back (vehicle type, positions, marks).
+#include "app/pages/details_page.h"
+
 #include "app/busy_cursor.h"
 #include "app/off_window.h"
-#include "app/tform1.h"
-
 #include "app/pages/settings_pages.h"
-#include "app/pages/view_pages.h"
 #include "app/strings.h"
+#include "app/tform1.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "details/details_load.h"
-#include "flightlog/history.h"
+#include "details/settings_snapshot.h"
+#include "export/export_settings.h"
 #include "flightlog/log_files.h"
 #include "model/sk_common.h"
 #include "views/details_model.h"
@@ -20,13 +21,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -36,73 +35,62 @@
 
 namespace skalorin::app {
 
-void TForm1::setUpDetailsTable() {
-  QTableView *grid = tabDetails->gridDetails;
-  detailsModel = new views::DetailsModel(grid);
-  detailsModel->setTable(details::DetailsTable::blank(5, 14));
-  grid->setModel(detailsModel);
-  grid->setColumnWidth(0, 130);
-  views::UseFixedRowHeight(grid);
-  grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  connectDetailsTable();
-}
-
-details::LoadRequest TForm1::detailsRequest(int mode, int source) const {
+details::LoadRequest DetailsPage::detailsRequest(int mode, int source) const {
   details::LoadRequest r;
   r.mode = mode;
   r.source = source;
-  r.vehicleType = V_TYPE;
-  r.fModeColumn = gridDetailsTag;
-  r.flightKey = currentFlightKey();
-  r.thunderbird = tabCommon->cbThunder->isChecked();
-  r.cleanHPlus = tabCommon->cbCleanHplus->isChecked();
-  r.androidUtc = btnArchiveTag != 0;
+  r.vehicleType = frame_.V_TYPE;
+  r.fModeColumn = frame_.gridDetailsTag;
+  r.flightKey = frame_.currentFlightKey();
+  details::TakeSettings(frame_.settings(), r);
+  r.androidUtc = frame_.btnArchiveTag != 0;
   r.timePosition = TPOS;
-  const int flight = lbFlights->currentRow();
-  if (flight >= 0 && flight < int(TOPP.size()) && source >= 0 && source < 4)
-    r.savedTopRow = TOPP[size_t(flight)][size_t(source)];
+  const int flight = frame_.lbFlights->currentRow();
+  if (flight >= 0 && flight < int(frame_.TOPP.size()) && source >= 0 && source < 4)
+    r.savedTopRow = frame_.TOPP[size_t(flight)][size_t(source)];
   if (source >= 0 && source < 4)
     r.cellFocus = {CELLFOCUS[size_t(source)].x(), CELLFOCUS[size_t(source)].y()};
   r.searchColumn = Label3Tag;
-  r.searchText = cbxSearch->text();
-  r.outFormatText = tabConvert->rgOutFormat->itemText();
-  const int rowHeight = qMax(1, tabDetails->gridDetails->verticalHeader()->defaultSectionSize());
-  r.visibleRows = qMax(1, tabDetails->gridDetails->viewport()->height() / rowHeight);
+  r.searchText = frame_.cbxSearch->text();
+  r.outFormatText = exporter::OutFormatItem(frame_.settings().outFormat);
+  r.visibleRows = visibleTableRows();
   return r;
 }
 
-void TForm1::showDetails(details::LoadResult result, int fitSample, const QString &fileName) {
-  QTableView *grid = tabDetails->gridDetails;
+void DetailsPage::showDetails(details::LoadResult result, int fitSample, const QString &fileName) {
+  QTableView *grid = gridDetails;
   const int source = result.table.context.source;
+  // The file's own vehicle type (the table's context holds it) is also the folder's from now on:
+  // the height chart, the range analysis and the cut read it there.
   if (result.vehicleType)
-    V_TYPE = quint8(*result.vehicleType);
+    frame_.V_TYPE = quint8(*result.vehicleType);
   if (result.fModeColumn)
-    gridDetailsTag = *result.fModeColumn;
+    frame_.gridDetailsTag = *result.fModeColumn;
   if (result.table.context.kind == details::TableKind::Breeze) {
-    btnArchiveTag = result.table.context.androidUtc ? 1 : 0;
+    frame_.btnArchiveTag = result.table.context.androidUtc ? 1 : 0;
     btnCloseTag = result.table.context.largerUnits ? 1 : 0;
   }
   if (result.vehicleCaption)
-    StaticText1->setText(*result.vehicleCaption);
+    frame_.StaticText1->setText(*result.vehicleCaption);
   if (result.copterText) {
-    cbxText->setText(*result.copterText);
-    pushCopterText();
+    frame_.cbxText->setText(*result.copterText);
+    frame_.pushCopterText();
   }
-  mnGoToErr->setEnabled(result.errorSearch);
-  const int flight = lbFlights->currentRow();
-  if (result.firstErrorRow && flight >= 0 && flight < int(TOPP.size()))
-    TOPP[size_t(flight)][5] = *result.firstErrorRow;
+  frame_.mnGoToErr->setEnabled(result.errorSearch);
+  const int flight = frame_.lbFlights->currentRow();
+  if (result.firstErrorRow && flight >= 0 && flight < int(frame_.TOPP.size()))
+    frame_.TOPP[size_t(flight)][5] = *result.firstErrorRow;
   if (result.dataPointMax) {
-    speDataPoint->setMaximum(qMax(speDataPoint->minimum(), *result.dataPointMax));
-    speDataPoint->setToolTip(HNTSPINEDIT3 + ", max. " + QString::number(*result.dataPointMax));
+    frame_.speDataPoint->setMaximum(qMax(frame_.speDataPoint->minimum(), *result.dataPointMax));
+    frame_.speDataPoint->setToolTip(HNTSPINEDIT3 + ", max. " + QString::number(*result.dataPointMax));
   }
   if (result.numPointsMax)
-    tabData->speNumPoints->setDataMaximum(*result.numPointsMax);
+    frame_.tabData->speNumPoints->setDataMaximum(*result.numPointsMax);
 
   // Panel 0 is the size of the file shown, as the sensor tables have it, so that it never keeps the
   // count of the table shown before; empty when there is no such file.
   const QFileInfo shown(fileName);
-  status(0, shown.isFile() ? QString::number(shown.size()) : QString());
+  frame_.status(0, shown.isFile() ? QString::number(shown.size()) : QString());
   captureTableSettings(result.table.context);
   detailsModel->setTable(std::move(result.table));
   if (fitSample > 0)
@@ -122,22 +110,20 @@ void TForm1::showDetails(details::LoadResult result, int fitSample, const QStrin
   }
   if (result.cellFocus && source >= 0 && source < 4)
     CELLFOCUS[size_t(source)] = QPoint(result.cellFocus->col, result.cellFocus->row);
-  if (pcMain->currentWidget() == tabDetails)
+  if (frame_.pcMain->currentWidget() == this)
     grid->setFocus();
   updateTimePosition();
 }
 
 // What the hints and colours read besides the table: the settings in force and the flight's own peak
 // height and top speed from the overview, found by its key.
-void TForm1::captureTableSettings(details::TableContext &context) const {
-  context.speedUnit = tabData->rgSpeedUnit->itemIndex();
-  context.voltRule = tabCommon->rgVoltRule->itemIndex();
-  context.cleanHPlus = tabCommon->cbCleanHplus->isChecked();
+void DetailsPage::captureTableSettings(details::TableContext &context) const {
+  details::TakeSettings(frame_.settings(), context);
   context.peakHeight = 0;
   context.topSpeed = 0;
-  if (!overviewModel || context.flightKey.isEmpty())
+  if (!frame_.overviewModel || context.flightKey.isEmpty())
     return;
-  for (const flightlog::OverviewRow &row : overviewModel->overview().rows)
+  for (const flightlog::OverviewRow &row : frame_.overviewModel->overview().rows)
     if (row.cells[0] == context.flightKey) {
       context.peakHeight = sk_common::GetFVal(row.cells[5]);
       context.topSpeed = sk_common::GetFVal(row.cells[8]);
@@ -149,7 +135,7 @@ void TForm1::captureTableSettings(details::TableContext &context) const {
 // user chose another flight or source meanwhile) takes its place: the running one gives up after
 // the events and the last one asked for runs when it has ended, so the table shows what was chosen
 // last and never one flight's file under another flight's positions.
-bool TForm1::startDetailsLoad(std::function<void()> again) {
+bool DetailsPage::startDetailsLoad(std::function<void()> again) {
   if (loadingDetails_) {
     pendingDetailsLoad_ = std::move(again);
     return false;
@@ -158,22 +144,19 @@ bool TForm1::startDetailsLoad(std::function<void()> again) {
   return true;
 }
 
-void TForm1::endDetailsLoad() {
+void DetailsPage::endDetailsLoad() {
   loadingDetails_ = false;
   if (auto next = std::exchange(pendingDetailsLoad_, nullptr))
     next();
 }
 
-void TForm1::AnzeigeCSV(int mode) {
+void DetailsPage::AnzeigeCSV(int mode) {
   if (!startDetailsLoad([this, mode] { AnzeigeCSV(mode); }))
     return;
-  const int source = rgQuelle->itemIndex();
+  const int source = frame_.rgQuelle->itemIndex();
   if (source == 3) {
     endDetailsLoad();
-    if (seams.ReadMAV)
-      seams.ReadMAV(mode);
-    else
-      showNotYet(flightlog::SensorFile(flightlog::WithDelimiter(cbxLogDir->text()), currentFlightKey()));
+    ReadMAV(mode);
     return;
   }
   {
@@ -182,30 +165,30 @@ void TForm1::AnzeigeCSV(int mode) {
     const BusyCursor busy;
     QApplication::processEvents();
     if (!pendingDetailsLoad_) {
-      mnGoToErr->setEnabled(false);
-      tabData->TreeView1->clear(); // rebuilt for the new table after the display
-      const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
+      frame_.mnGoToErr->setEnabled(false);
+      frame_.tabData->TreeView1->clear(); // rebuilt for the new table after the display
+      const QString dir = flightlog::WithDelimiter(frame_.cbxLogDir->text());
       request.fileName = source == 1   ? flightlog::RemoteGPSFile(dir, request.flightKey)
                          : source == 2 ? flightlog::RemoteFile(dir, request.flightKey)
-                                       : flightlog::TelemetryFile(dir, KPATH, request.flightKey);
+                                       : flightlog::TelemetryFile(dir, frame_.KPATH, request.flightKey);
       releaseLargeTable();
-      showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::AnzeigeCSV(request, r); }), 100,
+      showDetails(RunOffWindow(frame_, [&](Reporter &r) { return details::AnzeigeCSV(request, r); }), 100,
                   request.fileName);
     }
   }
   endDetailsLoad();
 }
 
-void TForm1::BrAnzeigeCSV(int mode) {
+void DetailsPage::BrAnzeigeCSV(int mode) {
   oneFileDetails(mode, true);
 }
 
-void TForm1::H501AnzeigeCSV(int mode) {
+void DetailsPage::H501AnzeigeCSV(int mode) {
   oneFileDetails(mode, false);
 }
 
 // The Breeze and H501 families: one log file per flight, always shown as data source 0.
-void TForm1::oneFileDetails(int mode, bool breeze) {
+void DetailsPage::oneFileDetails(int mode, bool breeze) {
   if (!startDetailsLoad([this, mode, breeze] { oneFileDetails(mode, breeze); }))
     return;
   {
@@ -214,13 +197,13 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
     const BusyCursor busy;
     QApplication::processEvents();
     if (!pendingDetailsLoad_) {
-      mnGoToErr->setEnabled(false);
-      rgQuelle->setItemIndex(0);
-      const QString dir = flightlog::WithDelimiter(cbxLogDir->text());
+      frame_.mnGoToErr->setEnabled(false);
+      frame_.rgQuelle->setItemIndex(0);
+      const QString dir = flightlog::WithDelimiter(frame_.cbxLogDir->text());
       if (breeze) {
         request.fileName = flightlog::BreezeFile(dir, request.flightKey);
         releaseLargeTable();
-        showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::BrAnzeigeCSV(request, r); }), 20,
+        showDetails(RunOffWindow(frame_, [&](Reporter &r) { return details::BrAnzeigeCSV(request, r); }), 20,
                     request.fileName);
       } else {
         request.fileName = flightlog::H501File(dir, request.flightKey);
@@ -228,7 +211,7 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
         // fitted to its values.
         const bool fitted = detailsModel->table().context.kind == details::TableKind::H501;
         releaseLargeTable();
-        showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::H501AnzeigeCSV(request, r); }),
+        showDetails(RunOffWindow(frame_, [&](Reporter &r) { return details::H501AnzeigeCSV(request, r); }),
                     fitted ? 0 : 20, request.fileName);
       }
     }
@@ -236,55 +219,46 @@ void TForm1::oneFileDetails(int mode, bool breeze) {
   endDetailsLoad();
 }
 
-void TForm1::AnzeigePX4CSV(const QString &fileName, int mode) {
+void DetailsPage::AnzeigePX4CSV(const QString &fileName, int mode) {
   if (!startDetailsLoad([this, fileName, mode] { AnzeigePX4CSV(fileName, mode); }))
     return;
   {
     const BusyCursor busy;
     QApplication::processEvents();
     if (!pendingDetailsLoad_) {
-      SetSensorEnv();
-      mnGoogleMap->setEnabled(true);
-      mnOSM->setEnabled(true);
-      mnGoToErr->setEnabled(false);
+      frame_.SetSensorEnv();
+      frame_.mnGoogleMap->setEnabled(true);
+      frame_.mnOSM->setEnabled(true);
+      frame_.mnGoToErr->setEnabled(false);
       {
-        const QSignalBlocker block(pcMain);
-        pcMain->setCurrentWidget(tabDetails);
+        const QSignalBlocker block(frame_.pcMain);
+        frame_.pcMain->setCurrentWidget(this);
       }
       details::LoadRequest request = detailsRequest(mode, 3);
       request.fileName = fileName;
       releaseLargeTable();
-      showDetails(RunOffWindow(*this, [&](Reporter &r) { return details::AnzeigePX4CSV(request, r); }), 10,
+      showDetails(RunOffWindow(frame_, [&](Reporter &r) { return details::AnzeigePX4CSV(request, r); }), 10,
                   fileName);
     }
   }
   endDetailsLoad();
 }
 
-void TForm1::releaseLargeTable() {
+void DetailsPage::releaseLargeTable() {
   const auto &lines = detailsModel->table().lines();
-  if (lines && lines->bytes().size() > releaseTableAbove)
+  if (lines && lines->bytes().size() > releaseTableAbove_)
     clearDetailsTable();
 }
 
-void TForm1::clearDetailsTable() {
+void DetailsPage::clearDetailsTable() {
   detailsModel->setTable(details::DetailsTable::blank(5, 14));
 }
 
-void TForm1::showNotYet(const QString &fileName) {
+void DetailsPage::showNotYet(const QString &fileName) {
   clearDetailsTable();
-  status(1, QString());
-  status(5, fileName + RSNOTSHOWNYET);
-  log(fileName + RSNOTSHOWNYET);
-}
-
-void TForm1::pushCopterText() {
-  QStringList items = cbxText->items();
-  flightlog::AddToHistory(items, cbxText->text(), tabCommon->speItems->value());
-  const QString text = cbxText->text();
-  const QSignalBlocker block(cbxText);
-  cbxText->setItems(items);
-  cbxText->setText(text);
+  frame_.status(1, QString());
+  frame_.status(5, fileName + RSNOTSHOWNYET);
+  frame_.log(fileName + RSNOTSHOWNYET);
 }
 
 } // namespace skalorin::app
