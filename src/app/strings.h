@@ -35,7 +35,6 @@ namespace skalorin::app {
   X(RSSAVED, "gespeichert")                                                                                  \
   X(RSNOTSAVED, "nicht gespeichert")                                                                         \
   X(RSFLDIR, "FlightLog Verzeichnis")                                                                        \
-  X(RSNOTSHOWNYET, " kann noch nicht angezeigt werden")                                                      \
   /* Buttons */                                                                                              \
   X(CAPBITBTN1, "&Beenden")                                                                                  \
   X(HNTBITBTN1, "Anwendung beenden")                                                                         \

@@ -4,10 +4,14 @@
 #include "app/header_model.h"
 #include "app/links.h"
 #include "app/pages/applog_page.h"
+#include "app/pages/convert_command.h"
 #include "app/pages/firmware_grid_events.h"
+#include "app/pages/firmware_table.h"
 #include "app/pages/hdia_page.h"
+#include "app/pages/mavlink_tools.h"
 #include "app/pages/quick_page.h"
 #include "app/pages/scan_page.h"
+#include "app/pages/sensor_plus_view.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/settings_store.h"
 #include "app/pages/view_pages.h"
@@ -64,13 +68,13 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   connectSettingsHandlers();
   connectFolder();
   connectDisplay();
-  connectSensorPlus();
-  connectConvert();
-  connectSensorTools();
+  sensorPlus_ = new SensorPlusView(*this);
+  convertCommand_ = new ConvertCommand(*this, *sensorPlus_);
+  firmwareTable_ = new FirmwareTable(*this);
   tabHdia->connectToFrame();
   tabAnalyze3->connectToFrame();
   connectMaintenance();
-  connectMavlinkTools();
+  mavlinkTools_ = new MavlinkTools(*this, *desktop_, *sensorPlus_);
   connect(mnMainScanRec, &QAction::triggered, tabScan, &ScanPage::btnFlugBuchClick);
   new FirmwareGridEvents(tabCommon->gridFirmware, [this] { clearFirmwareColumn(); });
   OrderTabsByLayout(centralWidget());

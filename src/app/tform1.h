@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/desktop.h"
-#include "app/display_seams.h"
 #include "model/clock.h"
 #include "model/reporter.h"
 
@@ -29,13 +28,6 @@ class QTimer;
 class QToolButton;
 class QUrl;
 
-namespace skalorin::exporter {
-struct ExportSettings;
-} // namespace skalorin::exporter
-namespace skalorin::mavlink {
-struct SensorPlusOptions;
-struct SensorPlusResult;
-} // namespace skalorin::mavlink
 namespace skalorin::views {
 class OverviewModel;
 } // namespace skalorin::views
@@ -50,16 +42,20 @@ class AppLogPage;
 class AppLogView;
 class Analyze3Page;
 class CommonPage;
+class ConvertCommand;
 class ConvertPage;
 class DataPage;
 class DetailsPage;
+class FirmwareTable;
 class FrozenColumn;
 class HdiaPage;
 class HistoryCombo;
 class LinkLabel;
+class MavlinkTools;
 class OverviewPage;
 class RadioGroup;
 class ScanPage;
+class SensorPlusView;
 class SettingsStore;
 class SpinEdit;
 class StatusBar;
@@ -163,7 +159,6 @@ public:
   // --- Flight display (tform1_display.cpp) ---
   int lbFlightsTag = -1; // flight on display; -1 when none
   int btnArchiveTag = 0; // 1: the Breeze log loaded last comes from the Android app (UTC times)
-  DisplaySeams seams;                          // the displays of other parts
   void lbFlightsClick();
   void rgQuelleClick();
   void pcMainChange();
@@ -179,16 +174,11 @@ public:
   // The flight chosen in the flight list, as the pages are told of it.
   ShownFlight chosenFlight() const;
 
-  // --- The MAVLink reader (tform1_sensorplus.cpp) ---
-  // Reads a MAVLink file: the table display (grid), the track, or the problem scan's two looks.
-  bool ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid, bool emergencyScan,
-                      bool textOverview);
-  mavlink::SensorPlusOptions sensorPlusOptions(bool track, bool grid, bool emergencyScan,
-                                               bool textOverview) const;
-  QString lastSensorPlusTitle;   // vehicle, file and start height of the MAVLink flight shown last
-  int lastSensorPlusVehicle = 0; // vehicle type of the MAVLink file shown last in the table
-  // Shows a MAVLink file picked outside the open folder: the vehicle caption names the file's vehicle.
-  void showPickedMavlinkFile(const QString &fileName);
+  // --- The MAVLink reader's display, the tools on a picked file, the firmware table, the convert
+  // command (src/app/pages/) ---
+  SensorPlusView &sensorPlus() const { return *sensorPlus_; }
+  MavlinkTools &mavlinkTools() const { return *mavlinkTools_; }
+  FirmwareTable &firmwareTable() const { return *firmwareTable_; }
 
   // --- Seams that other parts of the program fill ---
   QString GetFlightLogDir(const QString &path);
@@ -220,29 +210,8 @@ public:
   int folderLayout = 0;  // layout of the open folder (flightlog::Layout), 0 when none
   double folderTEND = 0; // TEND as the open folder's overview left it (later scans change TEND)
 
-  // --- Convert command (tform1_convert.cpp) ---
-  // Every listed flight to the chosen format; the folder controls rest while it runs.
-  void btnConvClick();
-  // The conversion settings as the controls show them now.
-  exporter::ExportSettings exportSettings() const;
-  bool converting_ = false; // a convert run is going on
-  // --- Hex dump of any file, firmware and platform lines (tform1_hexdump.cpp, tform1_firmware.cpp) ---
-  int btnShowHexTag = 0;       // block size of the file being dumped; 0: the next click asks for a file
-  QString OpenDialog1FileName; // the file last chosen in the open dialog
-  void mnHexdumpClick();
-  void btnShowHexClick();
-  void HexHeader(const QString &fileName);
-  void HexAusgabe(const QString &fileName);
-  int GetFW(std::array<QString, 8> &fields); // the firmware fields of the flight's sensor file
-  void FirmwareLesen();
-  void PlatformLesen();
-  // --- Tools on a MAVLink file the user picks (tform1_mavtools.cpp) ---
-  void OpenSensorPlus();
-  void mnMAVlistClick();
-  void AusgabeMessages(const QString &fileName, QStringList &list);
-  void SplitSensorPlus();
-  void btnSpecialClick();
-  void TLogAnalysis(const QString &fileName);
+  // --- The open dialog: its last choice (the hex dump's file, a save dialog's folder) ---
+  QString OpenDialog1FileName;
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
@@ -282,13 +251,7 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
-  void connectSensorPlus();
-  void sensorPlusShown(const mavlink::SensorPlusResult &result);
-  void connectConvert();
-  void connectSensorTools();
   void connectMaintenance();
-  void connectMavlinkTools();
-  void setUpFirmwareTable();
   void FormCreate();
   // The captions of the frame and of every page (tform1_captions.cpp).
   void setCaptions();
@@ -318,6 +281,10 @@ private:
   bool flightKeyDown_ = false;
   bool pageKeyDown_ = false;
 
+  SensorPlusView *sensorPlus_ = nullptr;
+  MavlinkTools *mavlinkTools_ = nullptr;
+  FirmwareTable *firmwareTable_ = nullptr;
+  ConvertCommand *convertCommand_ = nullptr;
   std::unique_ptr<Desktop> desktop_;
   Links *links_ = nullptr;
   QStringList arguments_;

@@ -4,9 +4,12 @@
 #include "app/tform1.h"
 
 #include "app/pages/applog_page.h"
+#include "app/pages/firmware_table.h"
 #include "app/pages/hdia_page.h"
+#include "app/pages/mavlink_tools.h"
 #include "app/pages/quick_page.h"
 #include "app/pages/scan_page.h"
+#include "app/pages/sensor_plus_view.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/tform2.h"
@@ -147,9 +150,9 @@ void TForm1::AnzeigeFamily(Family family) {
     break;
   case 5:
     if (family == Family::Yuneec)
-      call(seams.FirmwareLesen);
+      firmwareTable_->FirmwareLesen();
     else if (family == Family::Breeze)
-      call(seams.PlatformLesen);
+      firmwareTable_->PlatformLesen();
     break;
   default:
     break;
@@ -183,13 +186,9 @@ void TForm1::showMavlinkFlight(bool mantisQ) {
   const QString file = mantisQ ? flightlog::MantisQFile(dir, key) : flightlog::H520File(dir, key);
   if (!QFileInfo::exists(file))
     return;
-  if (!seams.ShowSensorPlus) {
-    tabDetails->showNotYet(file);
-    return;
-  }
   status(5, file);
-  call(seams.ShowSensorPlus, file, lbFlights->currentRow(), tabConvert->cbSensorKML->isChecked(), true, false,
-       false);
+  sensorPlus_->ShowSensorPlus(file, lbFlights->currentRow(), tabConvert->cbSensorKML->isChecked(), true,
+                              false, false);
 }
 
 void TForm1::SetSensorEnv() {
@@ -248,8 +247,8 @@ void TForm1::pcMainChange() {
 void TForm1::rgQuelleClick() {
   if (V_TYPE == 11 || V_TYPE == 12)
     return;
-  if (V_TYPE == 10 && rgQuelle->itemIndex() == 3 && seams.OpenSensorPlus) {
-    call(seams.OpenSensorPlus);
+  if (V_TYPE == 10 && rgQuelle->itemIndex() == 3) {
+    mavlinkTools_->OpenSensorPlus();
     return;
   }
   Anzeige();

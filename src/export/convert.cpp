@@ -124,8 +124,11 @@ ConvertCounts ConvertFlights(const ConvertFolder &folder, const ExportSettings &
     flight.logPath = LogPathOf(flight.folder, flight.kpath, flight.key, flight.vehicleType);
     if (kind == WriterKind::MavlinkTrack) {
       const bool exists = QFileInfo::exists(flight.logPath);
-      if (exists && mavlinkTrack && mavlinkTrack(flight.logPath, i))
-        ++counts.tracks;
+      if (exists && mavlinkTrack) {
+        counts.mavlinkFlights.push_back(i);
+        if (mavlinkTrack(flight.logPath, reporter))
+          ++counts.tracks;
+      }
       if (exists || folder.vehicleType == model::kVtMantisQ)
         reporter.status(5, flight.logPath);
       if (!exists)

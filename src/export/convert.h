@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace skalorin::exporter {
 
@@ -48,19 +49,21 @@ struct ConvertFolder {
   int vehicleType = model::kVtTyphoonH; // V_TYPE: the family of every flight of the run
 };
 
-// The MAVLink reader with only its track output on: (file, flight index) -> whether it read the file.
-using MavlinkTrack = std::function<bool(const QString &file, int index)>;
+// The MAVLink reader with only its track output on, holding the options it writes with:
+// (file, reporter) -> the reader's result. mavlink::TrackWriter makes it.
+using MavlinkTrack = std::function<bool(const QString &file, Reporter &reporter)>;
 // Told after each flight: (flights done, flights in all).
 using ConvertProgress = std::function<void(int done, int total)>;
 
 struct ConvertCounts {
   int written = 0, noFile = 0, exists = 0, missing = 0, failed = 0, tracks = 0;
+  std::vector<int> mavlinkFlights; // flights (list indices) whose file went to the MAVLink reader
 };
 
 // btnConvClick's run over every flight: each goes to its writer, whose messages reach `reporter`; a
 // flight that gives no file, or whose log cannot be read, never ends the run. A MAVLink flight whose
 // file exists goes to `mavlinkTrack`, and status panel 5 then shows its file (for the Mantis Q also
-// the last name tried when neither file exists).
+// the last name tried when neither file exists); the counts name those flights.
 ConvertCounts ConvertFlights(const ConvertFolder &folder, const ExportSettings &settings, Reporter &reporter,
                              const MavlinkTrack &mavlinkTrack = {}, const ConvertProgress &progress = {});
 

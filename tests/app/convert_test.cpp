@@ -1,8 +1,10 @@
+#include "app/app_log.h"
 #include "app/frame_fixture.h"
 #include "app/pages/settings_pages.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
+#include <QCheckBox>
 
 #include "export/xml_check.h"
 #include "support/log_folder.h"
@@ -30,7 +32,14 @@ QString CopySamples(LogFolder &dir, const QString &name) {
   return dir.path() + "/" + name;
 }
 
-class ConvertTest : public FrameTest {};
+class ConvertTest : public FrameTest {
+protected:
+  // The convert button as the user clicks it (a run leaves it disabled until a setting changes).
+  static void convert(TForm1 &f) {
+    f.btnConv->setEnabled(true);
+    QTest::mouseClick(f.btnConv, Qt::LeftButton);
+  }
+};
 
 } // namespace
 
@@ -82,7 +91,7 @@ TEST_F(ConvertTest, AKmzRunKeepsTheKmlOfAnEarlierRun) {
   const QString folder = CopySamples(dir, "FlightLog");
   TForm1 &f = open({folder});
   f.tabConvert->rgOutFormat->setItemIndex(0);
-  f.btnConvClick();
+  convert(f);
   const QString kml = folder + "/Telemetry00001.kml";
   QFile earlier(kml);
   ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
@@ -90,7 +99,7 @@ TEST_F(ConvertTest, AKmzRunKeepsTheKmlOfAnEarlierRun) {
   earlier.close();
 
   f.tabConvert->rgOutFormat->setItemIndex(1);
-  f.btnConvClick();
+  convert(f);
   EXPECT_TRUE(QFile::exists(folder + "/Telemetry00001.kmz"));
   // The packing never writes a .kml of its own, so it has none to remove: the user's file stays.
   ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
@@ -103,33 +112,46 @@ TEST_F(ConvertTest, BreezeAndH501FoldersGiveTheirDocumentedNames) {
   const QString h501 = CopySamples(dir, "H501");
   TForm1 &f = open({breeze});
   f.tabConvert->rgOutFormat->setItemIndex(3); // Dashware falls back to KML for the Breeze
-  f.btnConvClick();
+  convert(f);
   EXPECT_TRUE(QFile::exists(breeze + "/#17.kml"));
   f.cbxLogDir->setText(h501);
   f.SelDirAct(QString());
   ASSERT_EQ(f.lbFlights->count(), 1);
   f.tabConvert->rgOutFormat->setItemIndex(2);
-  f.btnConvClick();
+  convert(f);
   // Beside the folder, named by it.
   EXPECT_TRUE(QFile::exists(dir.path() + "/H5012017-05-01_10-11-12.gpx"));
   EXPECT_TRUE(f.AppLog->lines().contains(dir.path() + "/H5012017-05-01_10-11-12.gpx gespeichert"));
 }
 
+// A MAVLink flight goes to its reader with only the track on: the track beside the .tlog, no CSV of
+// the decoded values (the table display's) and no table read.
 TEST_F(ConvertTest, MavlinkFlightsGoToTheReaderWithOnlyTheTrack) {
   LogFolder dir;
   const QString h520 = CopySamples(dir, "H520");
   TForm1 &f = open({h520});
-  std::vector<std::array<bool, 4>> calls;
-  f.seams.ShowSensorPlus = [&](const QString &file, int index, bool track, bool grid, bool emergency,
-                               bool text) {
-    EXPECT_EQ(file, h520 + "/2019-10-02_12-01-30.tlog");
-    EXPECT_EQ(index, 0);
-    calls.push_back({track, grid, emergency, text});
-    return true;
-  };
-  f.btnConvClick();
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0], (std::array<bool, 4>{true, false, false, false}));
+  f.tabData->cbMAVasCSV->setChecked(true);
+  const qsizetype tables = f.AppLog->lines().filter(" MAVlink Datensätze").size();
+  convert(f);
+  EXPECT_TRUE(QFile::exists(h520 + "/2019-10-02_12-01-30.kml"));
+  EXPECT_TRUE(f.AppLog->lines().contains(h520 + "/2019-10-02_12-01-30.kml gespeichert"));
+  EXPECT_EQ(f.StatusBar1->panelText(5), h520 + "/2019-10-02_12-01-30.tlog");
+  EXPECT_FALSE(QFile::exists(h520 + "/2019-10-02_12-01-30.csv"));
+  EXPECT_EQ(f.AppLog->lines().filter(" MAVlink Datensätze").size(), tables);
+}
+
+// The run writes what the user saw when it started: a setting changed while it runs (the MAVLink
+// reader lets pending events run) does not reach the MAVLink track.
+TEST_F(ConvertTest, MavlinkTracksAreWrittenWithTheSettingsOfTheRunsStart) {
+  LogFolder dir;
+  const QString h520 = CopySamples(dir, "H520");
+  TForm1 &f = open({h520});
+  f.tabConvert->rgOutFormat->setItemIndex(2);
+  QMetaObject::invokeMethod(
+      &f, [&f] { f.tabConvert->rgOutFormat->setItemIndex(0); }, Qt::QueuedConnection);
+  convert(f);
+  EXPECT_TRUE(QFile::exists(h520 + "/2019-10-02_12-01-30.gpx"));
+  EXPECT_FALSE(QFile::exists(h520 + "/2019-10-02_12-01-30.kml"));
 }
 
 namespace {
@@ -229,7 +251,7 @@ TEST_F(ConvertTest, BreezeFlightToRaceRender) {
   const QString breeze = CopySamples(dir, "Breeze");
   TForm1 &f = open({breeze});
   f.tabConvert->rgOutFormat->setItemIndex(4);
-  f.btnConvClick();
+  convert(f);
   const QList<QByteArray> rr = FileLines(breeze + "/#17_rr.csv");
   ASSERT_GT(rr.size(), 10);
   EXPECT_EQ(rr[2], "# DroneSN:BR1A0000C4EA5F71");

@@ -1,5 +1,6 @@
 #include "details_fixture.h"
 
+#include "app/app_log.h"
 #include "app/pages/hdia_page.h"
 #include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
@@ -202,25 +203,20 @@ TEST_F(DetailsTest, PageChangeByTheUserShowsTheFlight) {
 TEST_F(DetailsTest, MavlinkFlightsGoToTheMavlinkReaderWithTheSourceLocked) {
   TForm1 &f = openFolder(kSamples + "H520", {"2019-10-02_12-01-30"}, 12);
   f.pcMain->setCurrentWidget(f.tabOverview);
-  QStringList files;
-  f.seams.ShowSensorPlus = [&](const QString &file, int index, bool, bool grid, bool emergency,
-                               bool overview) {
-    files << file;
-    EXPECT_EQ(index, 0);
-    EXPECT_TRUE(grid);
-    EXPECT_FALSE(emergency || overview);
-    return true;
-  };
+  // The table display of the reader: its frames in the table and their summary in the log, once.
+  const auto tablesShown = [&f] { return f.AppLog->lines().filter(" MAVlink Datensätze").size(); };
   const int before = blockHeaders(f);
   clickFlight(f, 0);
-  EXPECT_EQ(files, QStringList{kSamples + "H520/2019-10-02_12-01-30.tlog"});
+  EXPECT_EQ(model(f)->context().kind, details::TableKind::MAVLink);
+  EXPECT_EQ(f.StatusBar1->panelText(5), kSamples + "H520/2019-10-02_12-01-30.tlog");
+  EXPECT_EQ(tablesShown(), 1);
   EXPECT_EQ(f.pcMain->currentWidget(), f.tabDetails);
   EXPECT_EQ(f.rgQuelle->itemIndex(), 3);
   EXPECT_FALSE(f.rgQuelle->isEnabled());
   EXPECT_FALSE(f.mnGoogleMap->isEnabled());
   EXPECT_EQ(blockHeaders(f), before); // never through the display dispatcher
   f.ShowH520();                       // the flight on display
-  EXPECT_EQ(files.size(), 1);
+  EXPECT_EQ(tablesShown(), 1);
 }
 
 TEST_F(DetailsTest, MantisQTakesTheLogWhenThereIsNoSensorText) {
@@ -229,13 +225,8 @@ TEST_F(DetailsTest, MantisQTakesTheLogWhenThereIsNoSensorText) {
   ASSERT_TRUE(log.open(QIODevice::WriteOnly));
   log.close();
   TForm1 &f = openFolder(dir.path(), {"7"}, 11);
-  QStringList files;
-  f.seams.ShowSensorPlus = [&](const QString &file, int, bool, bool, bool, bool) {
-    files << file;
-    return true;
-  };
   clickFlight(f, 0);
-  EXPECT_EQ(files, QStringList{dir.filePath("yuneec_7.log")});
+  EXPECT_EQ(f.StatusBar1->panelText(5), dir.filePath("yuneec_7.log"));
 }
 
 TEST_F(DetailsTest, OtherPagesGetTheFamilysChartOrFirmware) {
@@ -244,27 +235,26 @@ TEST_F(DetailsTest, OtherPagesGetTheFamilysChartOrFirmware) {
     const char *key;
     int vehicleType;
     const char *chartFile; // the file the height chart is drawn from
-    QStringList settingsPage;
+    QString firmwareLabel; // row 1 of the settings page's firmware table: the sensor file's or the log's
   } cases[] = {
-      {"FlightLog", "00001", 5, "FlightLog/Telemetry/Telemetry_00001.csv", {"FirmwareLesen"}},
-      {"Breeze", "17", 90, "Breeze/17.log", {"PlatformLesen"}},
-      {"H501", "2017-05-01_10-11-12", 91, "H501/H501_2017-05-01_10-11-12.csv", {}},
+      {"FlightLog", "00001", 5, "FlightLog/Telemetry/Telemetry_00001.csv", "Kamera"},
+      {"Breeze", "17", 90, "Breeze/17.log", "Hardware"},
+      {"H501", "2017-05-01_10-11-12", 91, "H501/H501_2017-05-01_10-11-12.csv", ""},
   };
   for (const Case &c : cases) {
     TForm1 &f = openFolder(kSamples + c.dir, {c.key}, c.vehicleType);
-    QStringList calls;
-    f.seams.FirmwareLesen = [&] { calls << "FirmwareLesen"; };
-    f.seams.PlatformLesen = [&] { calls << "PlatformLesen"; };
+    f.pcSettings3->setCurrentWidget(f.tabCommon);
     f.pcMain->setCurrentWidget(f.tabHdia);
     clickFlight(f, 0);
     const QString file = kSamples + c.chartFile;
     EXPECT_EQ(f.StatusBar1->panelText(5), "Höhenprofil aus " + file) << c.dir;
-    EXPECT_TRUE(calls.isEmpty()) << c.dir;
+    QAbstractItemModel *firmware = f.tabCommon->gridFirmware->model();
+    EXPECT_TRUE(firmware->index(0, 0).data().toString().isEmpty()) << c.dir; // read on its own page
     // The settings page reads no table: the log names no further load of the flight's file.
     const qsizetype loads = f.AppLog->lines().count(file);
     QTabBar *bar = f.pcMain->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
-    EXPECT_EQ(calls, c.settingsPage) << c.dir;
+    EXPECT_EQ(firmware->index(0, 0).data().toString(), c.firmwareLabel) << c.dir;
     EXPECT_EQ(f.AppLog->lines().count(file), loads) << c.dir;
     form.reset();
     QFile::remove(TForm1::settingsFileName());
@@ -332,25 +322,14 @@ TEST_F(DetailsTest, H501TableShowsItsValuesWholeAndThenKeepsItsWidths) {
   EXPECT_EQ(grid(f)->columnWidth(2), 300);
 }
 
-// The sensor file of a ground-station flight shows in the table; a flight whose display is not there
-// yet clears the table of the file shown before, and panel 5 names the file that cannot be shown.
-TEST_F(DetailsTest, AFileWithoutItsDisplayClearsTheTable) {
+// The sensor file of a ground-station flight shows in the table.
+TEST_F(DetailsTest, TheSensorSourceShowsTheFlightsSensorFile) {
   TForm1 &f = openFolder(kSamples + "FlightLog", {"00001"}, 5);
   clickFlight(f, 0);
   ASSERT_EQ(model(f)->context().kind, details::TableKind::Telemetry);
   clickSource(f, 3); // the sensor file
   EXPECT_EQ(model(f)->context().kind, details::TableKind::SensorBin);
   EXPECT_EQ(model(f)->context().flightKey, "00001");
-
-  clickSource(f, 0);
-  ASSERT_EQ(model(f)->context().kind, details::TableKind::Telemetry);
-  f.seams.ShowSensorPlus = nullptr; // a MAVLink display not built
-  f.cbxLogDir->setText(kSamples + "H520");
-  f.SelDirAct(QString());
-  ASSERT_EQ(f.V_TYPE, 12);
-  EXPECT_EQ(model(f)->context().kind, details::TableKind::Empty);
-  EXPECT_EQ(f.StatusBar1->panelText(5),
-            kSamples + "H520/2019-10-02_12-01-30.tlog kann noch nicht angezeigt werden");
 }
 
 TEST_F(DetailsTest, AMavlinkFlightLeavesNoColumnsOfTheFlightBeforeInTheTree) {

@@ -2,6 +2,7 @@
 
 #include "app/pages/hdia_page.h"
 #include "app/pages/quick_page.h"
+#include "app/pages/sensor_plus_view.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
@@ -264,7 +265,8 @@ TEST_F(HdiaTest, RangePanelsBelongToTheFlightShown) {
       << f.tabData->lblBegin->text().toStdString();
 
   // A MAVLink file opened outside the flight list (a scan hit, the file menu) shows neither.
-  f.showPickedMavlinkFile(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"));
+  f.sensorPlus().showPickedMavlinkFile(
+      QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"));
   EXPECT_EQ(panels(), " | ") << "a picked file";
   EXPECT_EQ(f.tabDetails->cutBegin(), 0);
 }

@@ -2,6 +2,7 @@
 // the overview's key column on screen.
 #include "frame_fixture.h"
 
+#include "app/pages/firmware_table.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -117,7 +118,7 @@ TEST_F(LayoutTest, TheFirmwareTableFitsItsPageWithoutScrollBars) {
   ASSERT_EQ(f.size(), QSize(1001, 678));
   f.pcMain->setCurrentWidget(f.tabSettings);
   f.pcSettings3->setCurrentWidget(f.tabCommon);
-  f.FirmwareLesen();
+  f.firmwareTable().FirmwareLesen();
   QApplication::processEvents();
   QTableView *grid = f.tabCommon->gridFirmware;
   EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());

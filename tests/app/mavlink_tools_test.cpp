@@ -4,6 +4,7 @@
 #include "app/pages/settings_pages.h"
 #include "app/widgets/check_group.h"
 #include "app/widgets/status_bar.h"
+#include "details/table_context.h"
 #include "mavlink/frames.h"
 #include "views/details_model.h"
 
@@ -51,6 +52,11 @@ protected:
 };
 
 } // namespace
+
+// The details table's model, as the table shows it.
+static skalorin::views::DetailsModel *detailsModel(skalorin::app::TForm1 &f) {
+  return static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model());
+}
 
 TEST_F(MavlinkToolsTest, SplitWritesNewPiecesOnlyAndNeverReplacesOne) {
   const QString source = dir.filePath(QStringLiteral("flight.tlog"));
@@ -118,25 +124,20 @@ TEST_F(MavlinkToolsTest, SpecialCommandWritesTheAltitudeTableBesideTheLog) {
             dir.filePath(QStringLiteral("alt_alt.csv")) + QStringLiteral(" gespeichert"));
 }
 
+// Only ".csv" in lower case is a PX4 sensor CSV: a MAVLink log named ".CSV" goes to the MAVLink reader,
+// which shows its frames and, with the track option on, writes its track beside it.
 TEST_F(MavlinkToolsTest, OpenedFileGoesToTheMavlinkReaderUnlessItIsACsv) {
   const QString source = dir.filePath(QStringLiteral("Sensor_1.CSV"));
-  writeFile(source, "x");
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"), source));
   TForm1 &f = openPicking(source);
-  QStringList calls;
-  f.seams.ShowSensorPlus = [&](const QString &file, int index, bool track, bool grid, bool emergency,
-                               bool text) {
-    calls << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                 .arg(QFileInfo(file).fileName())
-                 .arg(index)
-                 .arg(track)
-                 .arg(grid)
-                 .arg(emergency)
-                 .arg(text);
-    return true;
-  };
   f.tabConvert->cbSensorKML->setChecked(true);
   f.mnSensorPX4->trigger();
-  EXPECT_EQ(calls, QStringList{QStringLiteral("Sensor_1.CSV 0 1 1 0 0")});
+  EXPECT_EQ(detailsModel(f)->context().kind, skalorin::details::TableKind::MAVLink);
+  EXPECT_GT(detailsModel(f)->rowCount(), 100);
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Sensor_1.kml"))));
+  EXPECT_TRUE(
+      f.AppLog->lines().contains(QString::number(detailsModel(f)->rowCount()) + " MAVlink Datensätze"));
 }
 
 TEST_F(MavlinkToolsTest, MessageFilterSwitchesADecoderOff) {

@@ -3,6 +3,7 @@
 #include "app/pages/applog_page.h"
 #include "app/pages/hdia_page.h"
 #include "app/pages/quick_page.h"
+#include "app/pages/sensor_plus_view.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/widgets/history_combo.h"
@@ -68,7 +69,6 @@ TEST_F(SensorPlusTest, DemoH520FlightShowsItsFramesAndSummary) {
       QString::number(
           static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->rowCount()) +
       " MAVlink Datensätze"));
-  EXPECT_TRUE(f.lastSensorPlusTitle.startsWith("Yuneec H520    2019-10-02_12-01-30.tlog"));
 
   // The height chart: the altitude line, the bars of the flight and the title; the quick charts.
   views::TimeChart *chart = f.tabHdia->Chart1;
@@ -79,6 +79,7 @@ TEST_F(SensorPlusTest, DemoH520FlightShowsItsFramesAndSummary) {
     bars += chart->seriesData(s).size();
   EXPECT_EQ(bars, chart->seriesData(f.tabHdia->Chart1LineSeries2).size());
   ASSERT_EQ(chart->title().size(), 2);
+  EXPECT_TRUE(chart->title()[0].startsWith("Yuneec H520    2019-10-02_12-01-30.tlog"));
   EXPECT_TRUE(chart->title()[1].startsWith("Höhe bei Null:"));
   EXPECT_GT(f.tabAnalyze3->Chart3->seriesData(Analyze3Page::LineSeries1).size(), 1u);
   EXPECT_EQ(f.tabAnalyze3->Chart5->title(), QStringList{"Diagramm für Batt used [mAh]"});
@@ -88,8 +89,8 @@ TEST_F(SensorPlusTest, TheFramesLogLinesAreMadeWhenTheLogIsShown) {
   TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520")});
   ASSERT_EQ(f.lbFlights->count(), 1);
   f.pcMain->setCurrentWidget(f.tabOverview);
-  f.ShowSensorPlus(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"), 0, false,
-                   true, false, false);
+  f.sensorPlus().ShowSensorPlus(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"),
+                                0, false, true, false, false);
   QCoreApplication::processEvents();
   const auto inView = [&f] { return static_cast<QPlainTextEdit *>(f.AppLog)->toPlainText(); };
   ASSERT_NE(f.pcMain->currentWidget(), f.tabAppLog);
@@ -108,8 +109,8 @@ TEST_F(SensorPlusTest, EmergencyMarksTheFlightsWarningBitWithinTheTable) {
   f.TOPP.assign(1, {});
   const QString tlog = QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog");
   // The demo flight has no emergency; a flight index past the table is ignored.
-  EXPECT_FALSE(f.ShowSensorPlus(tlog, 0, false, false, true, false));
-  EXPECT_FALSE(f.ShowSensorPlus(tlog, 7, false, false, true, false));
+  EXPECT_FALSE(f.sensorPlus().ShowSensorPlus(tlog, 0, false, false, true, false));
+  EXPECT_FALSE(f.sensorPlus().ShowSensorPlus(tlog, 7, false, false, true, false));
   EXPECT_EQ(f.TOPP[0][6] & 0x100, 0);
 }
 
@@ -133,7 +134,7 @@ TEST_F(SensorPlusTest, TheCsvOfAFlightNeverReplacesItsLogThroughALink) {
   TForm1 &f = open({dir.path()});
   f.tabData->cbMAVasCSV->setChecked(true);
   const QString tlog = dir.filePath("2019-10-02_12-01-30.tlog");
-  f.ShowSensorPlus(tlog, 0, false, true, false, false);
+  f.sensorPlus().ShowSensorPlus(tlog, 0, false, true, false, false);
   EXPECT_EQ(checksums(), before);
   EXPECT_TRUE(QFileInfo(dir.filePath("2019-10-02_12-01-30.csv")).isSymLink());
   EXPECT_TRUE(f.StatusBar1->panelText(5).contains(QStringLiteral("Quelldatei wird nicht überschrieben")))

@@ -81,7 +81,6 @@ TEST_F(SensorToolsTest, HexDumpWalksTheFileBlockByBlockThenAsksAgain) {
   EXPECT_TRUE(lines.contains(QStringLiteral("00001380  41 41 41 41 41 41 41 41") + QString(8 * 3 + 1, ' ') +
                              QStringLiteral("  AAAAAAAA")));
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(f.btnShowHexTag, 0);
 
   // After the last block the next click asks for a file; a cancelled choice dumps nothing.
   desktop->openAnswer = [&](const QString &, const QString &, const QString &) {

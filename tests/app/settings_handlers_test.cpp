@@ -318,7 +318,8 @@ TEST_F(FrameTest, SensorSourceOfATyphoonHPlusFlightOpensTheSensorFileTheUserPick
         static_cast<skalorin::views::DetailsModel *>(f.tabDetails->gridDetails->model())->context().kind ==
             skalorin::details::TableKind::MAVLink,
         c.asks);
-    EXPECT_EQ(f.lastSensorPlusTitle.contains(QStringLiteral("2019-10-02_12-01-30.tlog")), c.asks);
+    EXPECT_EQ(f.tabHdia->Chart1->title().value(0).contains(QStringLiteral("2019-10-02_12-01-30.tlog")),
+              c.asks);
   }
 }
 

@@ -113,17 +113,17 @@ TEST(Convert, MavlinkFlightsGoToTheirReaderWithTheTrackOn) {
   LogFolder dir;
   dir.write("2019-10-02_12-01-30.tlog", "\xFD");
   dir.write("yuneec_7.log", "\xFD");
-  std::vector<std::pair<QString, int>> calls;
-  const MavlinkTrack reader = [&](const QString &file, int index) {
-    calls.emplace_back(file, index);
+  QStringList calls;
+  const MavlinkTrack reader = [&](const QString &file, skalorin::Reporter &) {
+    calls << file;
     return true;
   };
   RecordingReporter reporter;
   const ConvertCounts h520 = ConvertFlights({dir.path(), "", {"missing", "2019-10-02_12-01-30"}, 12},
                                             ExportSettings{}, reporter, reader);
   EXPECT_EQ(h520.tracks, 1);
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0], std::make_pair(dir.path() + "/2019-10-02_12-01-30.tlog", 1));
+  EXPECT_EQ(calls, QStringList{dir.path() + "/2019-10-02_12-01-30.tlog"});
+  EXPECT_EQ(h520.mavlinkFlights, std::vector<int>{1});
   // A missing .tlog says nothing; a read one shows its file.
   EXPECT_EQ(reporter.statusCalls.size(), 1u);
   EXPECT_EQ(reporter.panel(5), dir.path() + "/2019-10-02_12-01-30.tlog");
@@ -131,8 +131,7 @@ TEST(Convert, MavlinkFlightsGoToTheirReaderWithTheTrackOn) {
   calls.clear();
   RecordingReporter mantis;
   ConvertFlights({dir.path(), "", {"7", "8"}, 11}, ExportSettings{}, mantis, reader);
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].first, dir.path() + "/yuneec_7.log");
+  EXPECT_EQ(calls, QStringList{dir.path() + "/yuneec_7.log"});
   // The Mantis Q shows the last name tried also when neither file is there.
   EXPECT_EQ(mantis.panel(5), dir.path() + "/yuneec_8.log");
 }

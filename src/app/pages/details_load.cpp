@@ -254,11 +254,4 @@ void DetailsPage::clearDetailsTable() {
   detailsModel->setTable(details::DetailsTable::blank(5, 14));
 }
 
-void DetailsPage::showNotYet(const QString &fileName) {
-  clearDetailsTable();
-  frame_.status(1, QString());
-  frame_.status(5, fileName + RSNOTSHOWNYET);
-  frame_.log(fileName + RSNOTSHOWNYET);
-}
-
 } // namespace skalorin::app

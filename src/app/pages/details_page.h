@@ -65,8 +65,6 @@ public:
   void H501AnzeigeCSV(int mode);
   void ReadMAV(int mode);
   void ShowSensorH(const QString &fileName, int mode);
-  // Until the display of a file exists: the table emptied and panel 5 tells that it cannot be shown.
-  void showNotYet(const QString &fileName);
   // A load holds its file's bytes: a table on display whose lines hold more than this is emptied
   // before the next load, so that a reload (F5, Escape, the filter) never holds a large file twice.
   void setReleaseTableAbove(qint64 bytes) { releaseTableAbove_ = bytes; }

@@ -5,6 +5,8 @@
 #include "app/busy_cursor.h"
 #include "app/desktop.h"
 #include "app/off_window.h"
+#include "app/pages/mavlink_tools.h"
+#include "app/pages/sensor_plus_view.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
@@ -87,7 +89,7 @@ void LogMaintenance::mnCleanCSVClick() {
       &frame_, CAPCLEANCSV, flightlog::DialogFolder({frame_.cbxLogDir->text()}), kCsvFilter);
   if (file.isEmpty())
     return;
-  frame_.btnShowHexTag = 0; // the next hex dump asks for its file
+  frame_.mavlinkTools().askForHexFile();
   const BusyCursor busy;
   RunOffWindow(frame_, [&](Reporter &r) { return maintenance::CleanTelemetry(file, r); });
 }

@@ -2,7 +2,9 @@
 // listed in the result table.
 #include "app/form_helpers.h"
 #include "app/pages/applog_page.h"
+#include "app/pages/mavlink_tools.h"
 #include "app/pages/scan_page.h"
+#include "app/pages/sensor_plus_view.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
@@ -44,7 +46,7 @@ void ScanPage::btnScanErrClick() {
   scanRunning_ = true;
   const auto done = qScopeGuard([this] { scanRunning_ = false; });
   btnScanErrTag = 0;
-  frame_.btnShowHexTag = 0; // the next hex dump asks for its file
+  frame_.mavlinkTools().askForHexFile();
   gridScanResultTag = 0;
   scanResultModel->clear();
   scanResultModel->setHeader(0, RSNUM);
@@ -68,7 +70,7 @@ void ScanPage::btnScanErrClick() {
     SetText(search, text);
   }
   options.searchText = search->text();
-  options.sensorPlus = frame_.sensorPlusOptions(false, false, false, false);
+  options.sensorPlus = frame_.sensorPlus().sensorPlusOptions(false, false, false, false);
   const QString folder = flightlog::WithoutDelimiter(dir->text());
   SetText(dir, folder);
 

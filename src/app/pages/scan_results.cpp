@@ -2,7 +2,9 @@
 // opens what a row lists, and the copy to the clipboard.
 #include "app/form_helpers.h"
 #include "app/pages/applog_page.h"
+#include "app/pages/mavlink_tools.h"
 #include "app/pages/scan_page.h"
+#include "app/pages/sensor_plus_view.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
 #include "app/strings.h"
@@ -110,7 +112,7 @@ void ScanPage::gridScanResultDblClick() {
     return;
   const int kind = scanResultKind;
   if (kind == reports::kScanPX4Emergency || kind == reports::kScanPX4Text) {
-    frame_.showPickedMavlinkFile(path);
+    frame_.sensorPlus().showPickedMavlinkFile(path);
     frame_.pcMain->setCurrentWidget(frame_.tabAppLog);
     return;
   }

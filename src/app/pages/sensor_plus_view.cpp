@@ -1,24 +1,24 @@
-// The MAVLink reader in the window: runs the core reader with the window's settings, shows its frame
-// table, title and charts, and marks an emergency of the flight.
+#include "app/pages/sensor_plus_view.h"
+
+#include "app/pages/quick_page.h"
+
+#include "app/pages/hdia_page.h"
+
+#include "app/pages/details_page.h"
+
 #include "app/busy_cursor.h"
 #include "app/tform1.h"
 
 #include "app/pages/applog_page.h"
-#include "app/pages/hdia_page.h"
-#include "app/pages/quick_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
-#include "app/widgets/check_group.h"
 #include "app/widgets/color_button.h"
-#include "app/widgets/history_combo.h"
-#include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
-#include "app/widgets/track_bar.h"
 #include "charts/chart_series.h"
 #include "mavlink/frame_table.h"
 #include "mavlink/mavlink_strings.h"
 #include "mavlink/sensor_plus.h"
-#include "mavlink/settings_snapshot.h"
+#include "model/yun_defs.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
@@ -27,54 +27,56 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 
 namespace skalorin::app {
 
-mavlink::SensorPlusOptions TForm1::sensorPlusOptions(bool track, bool grid, bool emergencyScan,
-                                                     bool textOverview) const {
-  mavlink::SensorPlusOptions o =
-      mavlink::SensorPlusOptionsOf(settings(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-  o.track = track;
-  o.grid = grid;
-  o.emergencyScan = emergencyScan;
-  o.textOverview = textOverview;
-  return o;
-}
+SensorPlusView::SensorPlusView(TForm1 &frame) : QObject(&frame), frame_(frame) {}
 
-bool TForm1::ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid,
-                            bool emergencyScan, bool textOverview) {
-  mnGoToErr->setEnabled(false);
-  const bool knownFlight = flightIndex >= 0 && flightIndex < int(TOPP.size());
+bool SensorPlusView::ShowSensorPlus(const QString &fileName, int flightIndex, bool track, bool grid,
+                                    bool emergencyScan, bool textOverview) {
+  TForm1 &f = frame_;
+  f.mnGoToErr->setEnabled(false);
+  const bool knownFlight = flightIndex >= 0 && flightIndex < int(f.TOPP.size());
   if (knownFlight)
-    TOPP[size_t(flightIndex)][5] = 0;
+    f.TOPP[size_t(flightIndex)][5] = 0;
   if (QFileInfo(fileName).size() <= 20)
     return false;
   const BusyCursor busy;
   QApplication::processEvents();
   if (grid) {
-    tabHdia->HDiaInit();
-    tabHdia->KursorAus();
-    SetSensorEnv();
-    if (pcMain->currentIndex() > 3 || pcMain->currentWidget() == tabOverview) {
-      const QSignalBlocker block(pcMain);
-      pcMain->setCurrentWidget(tabDetails);
+    f.tabHdia->HDiaInit();
+    f.tabHdia->KursorAus();
+    f.SetSensorEnv();
+    if (f.pcMain->currentIndex() > 3 || f.pcMain->currentWidget() == f.tabOverview) {
+      const QSignalBlocker block(f.pcMain);
+      f.pcMain->setCurrentWidget(f.tabDetails);
     }
   }
   mavlink::SensorPlusResult r =
-      mavlink::ShowSensorPlus(fileName, sensorPlusOptions(track, grid, emergencyScan, textOverview), *this);
+      mavlink::ShowSensorPlus(fileName, sensorPlusOptions(track, grid, emergencyScan, textOverview), f);
   if (r.emergency && knownFlight)
-    TOPP[size_t(flightIndex)][6] |= 0x100;
+    f.TOPP[size_t(flightIndex)][6] |= 0x100;
   if (grid) {
     const int rows = int(r.rows.size());
-    tabDetails->showTable(mavlink::MavlinkTable(r.file, std::move(r.rows)), 20);
-    tabDetails->gridDetails->setColumnWidth(8, 110);
-    speDataPoint->setMaximum(qMax(speDataPoint->minimum(), rows));
+    f.tabDetails->showTable(mavlink::MavlinkTable(r.file, std::move(r.rows)), 20);
+    f.tabDetails->gridDetails->setColumnWidth(8, 110);
+    f.speDataPoint->setMaximum(qMax(f.speDataPoint->minimum(), rows));
     sensorPlusShown(r);
   }
   return r.result;
+}
+
+void SensorPlusView::showPickedMavlinkFile(const QString &fileName) {
+  frame_.lbFlightsTag = -1; // no flight of the list is on display: a click on any of them shows it again
+  lastSensorPlusVehicle = 0;
+  frame_.tabDetails->clearRangePanels(fileName);
+  ShowSensorPlus(fileName, 0, frame_.tabConvert->cbSensorKML->isChecked(), true, false, false);
+  if (lastSensorPlusVehicle != 0)
+    frame_.StaticText1->setText(yun_defs::VTypeToStr(lastSensorPlusVehicle));
 }
 
 namespace {
@@ -87,18 +89,14 @@ charts::ChartSeries toSeries(const std::vector<mavlink::ChartPoint> &points) {
 }
 } // namespace
 
-// Charts and the chart title of the table display.
-void TForm1::sensorPlusShown(const mavlink::SensorPlusResult &result) {
-  lastSensorPlusTitle = result.titleLine;
+void SensorPlusView::sensorPlusShown(const mavlink::SensorPlusResult &result) {
   lastSensorPlusVehicle = result.vehicleType;
   QStringList title{result.titleLine};
-  if (!result.heightLine.isEmpty()) {
-    lastSensorPlusTitle += "\n" + result.heightLine;
+  if (!result.heightLine.isEmpty())
     title << result.heightLine;
-  }
   // The height chart: bars by landed state (in air, taking off, landing, any other), the relative
   // altitude on the left axis and the distance from the start on the right one.
-  HdiaPage *h = tabHdia;
+  HdiaPage *h = frame_.tabHdia;
   views::TimeChart *c1 = h->Chart1;
   static constexpr int barOfClass[4] = {0, 5, 2, 1};
   for (int k = 0; k < 4; ++k)
@@ -115,11 +113,12 @@ void TForm1::sensorPlusShown(const mavlink::SensorPlusResult &result) {
     const std::vector<mavlink::ChartPoint> *points;
     const char *name, *unit;
     ColorButton *color;
-  } quick[] = {
-      {tabAnalyze3->Chart3, &result.charts.voltage, mavlink::text::CSVVOLT, " [V]", tabData->ColorButton2},
-      {tabAnalyze3->Chart4, &result.charts.current, mavlink::text::CSVAMP, " [A]", tabData->ColorButton3},
-      {tabAnalyze3->Chart5, &result.charts.usedCapacity, mavlink::text::CSVUCAP, " [mAh]",
-       tabData->ColorButton4}};
+  } quick[] = {{frame_.tabAnalyze3->Chart3, &result.charts.voltage, mavlink::text::CSVVOLT, " [V]",
+                frame_.tabData->ColorButton2},
+               {frame_.tabAnalyze3->Chart4, &result.charts.current, mavlink::text::CSVAMP, " [A]",
+                frame_.tabData->ColorButton3},
+               {frame_.tabAnalyze3->Chart5, &result.charts.usedCapacity, mavlink::text::CSVUCAP, " [mAh]",
+                frame_.tabData->ColorButton4}};
   for (const Quick &q : quick) {
     q.chart->clearAllSeries();
     const QString axis = QString::fromUtf8(q.name) + q.unit;
@@ -129,13 +128,6 @@ void TForm1::sensorPlusShown(const mavlink::SensorPlusResult &result) {
     q.chart->setTitle({QString::fromUtf8(mavlink::text::RSCHART) + " " + axis});
     q.chart->resetZoom();
   }
-}
-
-void TForm1::connectSensorPlus() {
-  seams.ShowSensorPlus = [this](const QString &file, int flight, bool track, bool grid, bool emergency,
-                                bool text) {
-    return ShowSensorPlus(file, flight, track, grid, emergency, text);
-  };
 }
 
 } // namespace skalorin::app

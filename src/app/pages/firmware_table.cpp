@@ -1,3 +1,5 @@
+#include "app/pages/firmware_table.h"
+
 #include "app/form_helpers.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
@@ -39,7 +41,8 @@ void setRow(QTableView *grid, int row, const QString &label, const QString &valu
 }
 } // namespace
 
-void TForm1::setUpFirmwareTable() {
+FirmwareTable::FirmwareTable(TForm1 &frame) : QObject(&frame), frame_(frame) {
+  CommonPage *tabCommon = frame.tabCommon;
   auto *model = new QStandardItemModel(FirmwareRows, 2, tabCommon->gridFirmware);
   model->setHorizontalHeaderLabels({CAPFIRMWARE, CAPVERSION});
   tabCommon->gridFirmware->setModel(model);
@@ -51,64 +54,66 @@ void TForm1::setUpFirmwareTable() {
   // However the page comes into view (its tab, the sub-page's tab, a command that shows it), it shows
   // the flight's versions. The check waits for the page change to end: a change on the tab bar has the
   // table filled by then, and it is not read twice.
-  new EventWatcher(tabCommon, QEvent::Show, [this] {
-    QTimer::singleShot(0, this, [this] {
+  new EventWatcher(tabCommon, QEvent::Show, [this, tabCommon] {
+    QTimer::singleShot(0, this, [this, tabCommon] {
       if (!tabCommon->isVisible() || hasValues(tabCommon->gridFirmware->model()))
         return;
-      if (V_TYPE == model::kVtBreeze)
+      const int vehicleType = frame_.V_TYPE;
+      if (vehicleType == model::kVtBreeze)
         PlatformLesen();
-      else if (V_TYPE != model::kVtH501 && V_TYPE != model::kVtMantisQ && V_TYPE != model::kVtH520)
+      else if (vehicleType != model::kVtH501 && vehicleType != model::kVtMantisQ &&
+               vehicleType != model::kVtH520)
         FirmwareLesen();
     });
   });
 }
 
-int TForm1::GetFW(mavlink::TarrFW &fields) {
+int FirmwareTable::GetFW(mavlink::TarrFW &fields) const {
   fields.fill(QString());
-  if (lbFlights->count() == 0 || !lbFlights->currentItem())
+  if (frame_.lbFlights->count() == 0 || !frame_.lbFlights->currentItem())
     return 0;
-  const QString file =
-      flightlog::SensorFile(flightlog::WithDelimiter(cbxLogDir->text()), lbFlights->currentItem()->text());
+  const QString file = flightlog::SensorFile(flightlog::WithDelimiter(frame_.cbxLogDir->text()),
+                                             frame_.lbFlights->currentItem()->text());
   const QFileInfo info(file);
   if (!info.isFile() || info.size() < 19)
     return 0;
   return mavlink::ReadSensorHeader(file, fields);
 }
 
-void TForm1::FirmwareLesen() {
-  if (pcSettings3->currentWidget() != tabCommon)
+void FirmwareTable::FirmwareLesen() {
+  if (frame_.pcSettings3->currentWidget() != frame_.tabCommon)
     return;
   const QString labels[FirmwareRows] = {RSKAMERA, RSGIMBAL, RSAUTOP, QStringLiteral("?"), RSREALSENSE};
   for (int row = 1; row <= FirmwareRows; ++row)
-    setRow(tabCommon->gridFirmware, row, labels[row - 1], QString());
+    setRow(frame_.tabCommon->gridFirmware, row, labels[row - 1], QString());
   mavlink::TarrFW fields;
   const int n = GetFW(fields);
   if (n <= 2)
     return;
-  log(QString());
+  frame_.log(QString());
   for (int k = 0; k <= qMin(n, FirmwareRows - 1); ++k) {
-    setRow(tabCommon->gridFirmware, k + 1, labels[k], fields[size_t(k)]);
+    setRow(frame_.tabCommon->gridFirmware, k + 1, labels[k], fields[size_t(k)]);
     if (!fields[size_t(k)].isEmpty())
-      log(labels[k] + QStringLiteral(": ") + fields[size_t(k)]);
+      frame_.log(labels[k] + QStringLiteral(": ") + fields[size_t(k)]);
   }
 }
 
-void TForm1::PlatformLesen() {
-  if (!lbFlights->currentItem())
+void FirmwareTable::PlatformLesen() {
+  if (!frame_.lbFlights->currentItem())
     return;
-  const QString file =
-      flightlog::WithDelimiter(cbxLogDir->text()) + lbFlights->currentItem()->text() + QStringLiteral(".log");
+  const QString file = flightlog::WithDelimiter(frame_.cbxLogDir->text()) +
+                       frame_.lbFlights->currentItem()->text() + QStringLiteral(".log");
   model::LineList lines;
   if (!QFileInfo(file).isFile() || !lines.load(file))
     return;
-  log(QString());
+  frame_.log(QString());
   const mavlink::PlatformInfo info = mavlink::ReadPlatformLines(lines);
-  btnArchiveTag = info.androidApp ? 1 : 0;
+  frame_.btnArchiveTag = info.androidApp ? 1 : 0;
   for (const QString &line : info.logged)
-    log(line);
+    frame_.log(line);
   for (int row = 1; row <= FirmwareRows; ++row) {
     const bool have = row <= int(info.rows.size());
-    setRow(tabCommon->gridFirmware, row, have ? info.rows[size_t(row - 1)].first : QString(),
+    setRow(frame_.tabCommon->gridFirmware, row, have ? info.rows[size_t(row - 1)].first : QString(),
            have ? info.rows[size_t(row - 1)].second : QString());
   }
 }
