@@ -2,6 +2,7 @@
 // table (the values computed from the table, handed to the value window and drawn once), beside the
 // details-table load of the same file and the physical reference: the bytes read into a
 // page-aligned buffer with their lines counted by memchr. One thread, as the program.
+#include "app/desktop.h"
 #include "app/tform2.h"
 #include "details/details_load.h"
 #include "model/reporter.h"
@@ -67,7 +68,8 @@ void BM_ValueChartOpen(benchmark::State &state) {
   (void)application;
   skalorin::NullReporter quiet;
   const skalorin::details::DetailsTable table = skalorin::details::AnzeigeCSV(request(), quiet).table;
-  skalorin::app::TForm2 form;
+  skalorin::app::SystemDesktop desktop;
+  skalorin::app::TForm2 form(desktop);
   form.resize(1000, 300);
   form.show();
   const int column = int(state.range(0));
@@ -99,7 +101,8 @@ void BM_ValueCountShown(benchmark::State &state) {
   (void)application;
   skalorin::NullReporter quiet;
   const skalorin::details::DetailsTable table = skalorin::details::AnzeigeCSV(request(), quiet).table;
-  skalorin::app::TForm2 form;
+  skalorin::app::SystemDesktop desktop;
+  skalorin::app::TForm2 form(desktop);
   form.resize(720, 300);
   form.show();
   for (auto _ : state) {

@@ -24,7 +24,7 @@ int runApplication(int argc, char **argv) {
   QApplication::processEvents();
 
   TForm1 form1(QApplication::arguments().mid(1));
-  TForm2 form2(&form1);
+  TForm2 form2(form1.desktop(), &form1);
   form1.FORM2 = &form2;
   QObject::connect(&form1, &TForm1::firstShown, &splash, &QWidget::close);
   form1.show();

@@ -48,4 +48,8 @@ QString SystemDesktop::manualFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
+QString SystemDesktop::webServer() {
+  return WEBSERVER;
+}
+
 } // namespace skalorin::app

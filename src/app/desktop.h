@@ -39,10 +39,14 @@ public:
   virtual model::RandomSource &random() = 0;
   // The folder the local manual is looked for in.
   virtual QString manualFolder() = 0;
+  // The program's web site (home page, manual, download, version list) and how long the version
+  // check waits for its answer.
+  virtual QString webServer() = 0;
+  virtual int versionTimeoutMs() = 0;
 };
 
 // The desktop the program runs on: Qt's dialogs and desktop services, the system clock, a random
-// source seeded from it, the application's folder for the manual.
+// source seeded from it, the application's folder for the manual, the program's web site.
 class SystemDesktop : public Desktop {
 public:
   QString chooseFolder(QWidget *parent, const QString &title, const QString &startFolder) override;
@@ -57,6 +61,8 @@ public:
   model::Clock &clock() override { return clock_; }
   model::RandomSource &random() override { return random_; }
   QString manualFolder() override;
+  QString webServer() override;
+  int versionTimeoutMs() override { return 10000; }
 
 private:
   model::SystemClock clock_;

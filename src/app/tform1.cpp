@@ -1,8 +1,8 @@
 #include "app/tform1.h"
 
 #include "app/app_log.h"
-#include "app/app_log_highlighter.h"
 #include "app/header_model.h"
+#include "app/links.h"
 #include "app/pages/applog_page.h"
 #include "app/pages/convert_command.h"
 #include "app/pages/firmware_grid_events.h"
@@ -36,7 +36,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -57,17 +56,10 @@
 namespace skalorin::app {
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget *parent)
-    : QMainWindow(parent), clock(std::make_unique<model::SystemClock>()),
-      random(std::make_unique<model::SystemRandom>()), webServer(WEBSERVER),
-      desktop_(desktop ? std::move(desktop) : std::make_unique<SystemDesktop>()),
+    : QMainWindow(parent), desktop_(desktop ? std::move(desktop) : std::make_unique<SystemDesktop>()),
       arguments_(std::move(arguments)) {
-  saveFileDialog = [this](const QString &title, const QString &proposed, const QString &filter) {
-    return QFileDialog::getSaveFileName(this, title, proposed, filter);
-  };
-  openFileDialog = [this](const QString &title, const QString &folder, const QString &filter) {
-    return QFileDialog::getOpenFileName(this, title, folder, filter);
-  };
   buildShell();
+  links_ = new Links(*this, *desktop_);
   FormCreate();
   settings_ = std::make_unique<SettingsStore>(*this);
   settings_->restore();
@@ -77,7 +69,6 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<Desktop> desktop, QWidget 
   connectFolder();
   connectDisplay();
   sensorPlus_ = new SensorPlusView(*this);
-  connectLinks();
   convertCommand_ = new ConvertCommand(*this, *sensorPlus_);
   firmwareTable_ = new FirmwareTable(*this);
   tabHdia->connectToFrame();
@@ -125,7 +116,7 @@ void TForm1::buildShell() {
   tabScan = new ScanPage(*this, desktop());
   tabSettings = new QWidget;
   tabSettings->setObjectName(QStringLiteral("tabSettings"));
-  tabAppLog = new AppLogPage;
+  tabAppLog = new AppLogPage(*this, desktop());
   AppLog = tabAppLog->AppLog;
   for (QWidget *page : std::initializer_list<QWidget *>{tabOverview, tabDetails, tabHdia, tabAnalyze3,
                                                         tabScan, tabSettings, tabAppLog})
@@ -281,7 +272,7 @@ void TForm1::FormCreate() {
 
   // 2. The log starts with the program's block header; its colours are those of its surroundings.
   AppLog->clear();
-  AppLogTimeStamp(APPNAMELOWER + QStringLiteral("    ") + APPVERSION);
+  tabAppLog->AppLogTimeStamp(APPNAMELOWER + QStringLiteral("    ") + APPVERSION);
   {
     QPalette p = AppLog->palette();
     const QColor back = tabAppLog->palette().color(QPalette::Window);
@@ -311,10 +302,7 @@ void TForm1::FormCreate() {
   rgQuelle->setItems(ITEMSQUELLE);
 
   // 7. Link targets.
-  lblManual->setToolTip(QFileInfo::exists(localManualPath()) ? MANUAL : webServer + MANUALPATH + MANUAL);
-  lblUpdate->setToolTip(webServer + DOWNURL);
-  tabCommon->lblMAVcommon->setToolTip(MAVCOMMONURL);
-  tabCommon->lblGitHub->setToolTip(GITHUBURL);
+  links_->showTargets();
   StaticText1->clear();
 
   // 8. Selection ends of the track bars.
@@ -406,7 +394,7 @@ void TForm1::FormShow() {
   // The flag is set first: whatever happens while the folder opens, the first show runs once.
   INITDONE = true;
   tabConvert->showSaturation();
-  setHighlighterAttached(tabAppLog->cbHighLight->isChecked());
+  tabAppLog->setHighlighterAttached(tabAppLog->cbHighLight->isChecked());
   tabData->restoreMAVmsg();
   EnableMultiSelect();
   openFirstFolder();

@@ -42,7 +42,7 @@ struct OpenedFolder;
 
 namespace skalorin::app {
 
-class LogHighlighter;
+class Links;
 class AppLogPage;
 class AppLogView;
 class Analyze3Page;
@@ -99,7 +99,6 @@ public:
   // whole, the flight list and the overview show its flights (CheckNumTurns opens through it).
   void showOpenedFolder(flightlog::OpenedFolder opened);
   std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
-  bool INITDONE = false;                           // the first show has run
   int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
   int gridOverviewTag = 1;                         // page opened by a double click on the overview
   TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
@@ -107,26 +106,19 @@ public:
     QString FileName, InitialDir;
   } SelectDirectoryDialog1; // last choice of the folder dialog
 
-  // --- Top area ---
-  QLabel *Label2;
+  // --- Top area (the frame's own labels and buttons that no page uses are private) ---
   HistoryCombo *cbxLogDir;
   QToolButton *sbtnLogDir;
   QLabel *StaticText1;
-  QLabel *Label3;
   HistoryCombo *cbxText;
   RadioGroup *rgQuelle;
   QListWidget *lbFlights;
-  QGroupBox *GroupBox11;
   HistoryCombo *cbxSearch;
   QPushButton *btnConv;
   QPushButton *btnArchive;
-  QPushButton *btnScreenshot;
-  QPushButton *btnClose;
-  QLabel *Label6;
   SpinEdit *speDataPoint;
   LinkLabel *lblManual;
   LinkLabel *lblUpdate;
-  QWidget *Panel1;
   QTabWidget *pcMain;
   StatusBar *StatusBar1;
 
@@ -143,48 +135,37 @@ public:
   CommonPage *tabCommon;
   AppLogPage *tabAppLog;
   AppLogView *AppLog;
-  LogHighlighter *AppLogHighlighter = nullptr; // attached while cbHighLight is checked
 
   // --- Timers ---
   QTimer *TimerDiashow;
 
-  // --- Menus (MainMenu1 is the window's menu bar) ---
-  QMenu *mnMainFile, *mnMainTools, *mnMainHelp;
-  QAction *mnSelDirLog, *mnExploreLog, *mnSelDirRec, *mnExploreRec, *mnSensorPX4, *mnConvert, *mnArchive,
-      *mnClose;
-  QAction *mnMainScreenshot, *mnMainScanRec, *mnMainDel, *mnMainStart, *mnMainStop, *mnCut, *mnCleanCSV,
-      *mnSplit, *mnMAVlist, *mnHexdump;
-  QAction *mnManual, *mnHomepage, *mnDownload, *mnInfo;
-  QMenu *PopupMenuTab, *PopupMenuHist, *PopupMenuProfile, *PopUpMenuFlights;
-  QAction *mnGoogleMap, *mnOSM, *mnCopyTab, *mnAnalyseTab, *mnGoToTab, *mnGoToErr, *mnDelTab, *mnStartTab,
-      *mnStopTab, *mnCutTab;
+  // --- Menu items the pages serve (MainMenu1 is the window's menu bar; the menus themselves and the
+  // frame's own items are private) ---
+  QAction *mnSelDirLog, *mnExploreLog, *mnSelDirRec, *mnExploreRec, *mnSensorPX4, *mnConvert, *mnArchive;
+  QAction *mnMainScanRec, *mnMainDel, *mnMainStart, *mnMainStop, *mnCut, *mnCleanCSV, *mnSplit, *mnMAVlist,
+      *mnHexdump;
+  QAction *mnManual, *mnHomepage, *mnDownload;
+  QMenu *PopupMenuTab;
+  QAction *mnGoogleMap, *mnOSM, *mnAnalyseTab, *mnGoToTab, *mnGoToErr, *mnDelTab, *mnStartTab, *mnStopTab,
+      *mnCutTab;
   QAction *mnCopyHist, *mnSaveAsHist, *mnCursorEin, *mnGoTable, *mnDelHist;
   QAction *mnSaveAsQuick, *mnResetProfile, *mnSlideshow;
   QMenu *mnProfiles;
   QAction *mnReload, *mnFlDel;
 
   // --- Frame commands ---
-  void AppLogTimeStamp(const QString &text);
+  // Status panel 5 (with the range of panels 3 and 4 while the status bar's Tag is set) to the clipboard.
   void StatusToClipboard();
-  // PNG of the window as drawn, written atomically; false (and reported) when it failed.
-  bool ScreenToBild(const QString &fileName);
-  bool saveAppLog(const QString &fileName);
-  void btnSaveApplogClick();
-  void btnDelAppLogClick();
-  void btnScreenshotClick();
-  void mnInfoClick();
-  void mnCopyTabClick();
   // The selected cells of the details table, or all of them, to the clipboard.
   void copyDetailsCells(bool wholeTable);
-  QString proposedLogName() const;
-  QString proposedScreenshotName() const;
   // The folder a save dialog proposes its file in: the log folder beside the flights, else the folder
   // of the file opened last, else the home folder.
   QString saveFolder() const;
-  void setHighlighterAttached(bool on);
-  void EnableMultiSelect();
+  // Opens the address; without a browser or file manager to open it, the address (a local file as
+  // its path) goes to status panel 5, where a double click copies it, and to the log. True when it
+  // opened.
+  bool openOrShowUrl(const QUrl &url);
   void DoForm2Show(int width);
-  static void PlaceSpeedButton(QWidget *button, QWidget *combo);
 
   // --- Flight display (tform1_display.cpp) ---
   int lbFlightsTag = -1; // flight on display; -1 when none
@@ -232,59 +213,19 @@ public:
   FrozenColumn *overviewKeys = nullptr; // the overview's key column, kept on screen
   // The overview shows a new table, scrolled to its left edge; the one before goes.
   void setOverviewModel(views::OverviewModel *model);
-  // Injectable for tests: the folder dialog (title, start folder) -> chosen folder or empty, and the
-  // desktop's file browser.
-  std::function<QString(const QString &, const QString &)> selectDirectoryDialog;
-  std::function<void(const QString &)> openInFileBrowser;
   bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
   bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
   Qt::SortOrder overviewSortOrder_ =
       Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
 
-  // Injectable for tests: a question to confirm (title, text) -> true for yes.
-  std::function<bool(const QString &, const QString &)> confirmDialog;
-
-  // No longer read: a drop on the quick charts' edits asks the desktop where it was dragged from.
-  std::function<QObject *(const QDropEvent &)> dropSource;
-
-  // --- Manual, home page, download and version check (tform1_links.cpp) ---
-  bool OpenManual();
-  QString OpenDownload();
-  void CheckVersion();
-  // The local manual: in the application's folder, or in manualFolder when that is set (tests set it
-  // before they open a window).
-  static QString localManualPath();
-  static inline QString manualFolder;
-  // Injectable for tests: opens a web address or a local document (true when it opened), shows an
-  // information box. The web server's base address and the version check's time limit are settings.
-  std::function<bool(const QUrl &)> openUrl;
-  // Opens the address; without a browser or file manager to open it, the address (a local file as
-  // its path) goes to status panel 5, where a double click copies it, and to the log. True when it
-  // opened.
-  bool openOrShowUrl(const QUrl &url);
-  std::function<void(const QString &)> showInformation;
-  QString webServer;
-  int versionTimeoutMs = 10000;
-
   // --- The open dialog: its last choice (the hex dump's file, a save dialog's folder) ---
   QString OpenDialog1FileName;
-  // Injectable for tests: the open dialog (title, start folder, filter) -> chosen file or empty.
-  std::function<QString(const QString &, const QString &, const QString &)> openFileDialog;
-
-  // Injectable for tests: opens a file with the desktop's default program.
-  std::function<void(const QString &)> openDocument;
 
   // The settings file of this program in the home folder.
   static QString settingsFileName();
   // The settings as the controls show them now; every snapshot of the readers and writers is
   // taken from it.
   const model::UserSettings &settings() const;
-
-  // Injectable for tests: the clock, the random source and the file dialog of the save commands
-  // (title, proposed name, filter) -> chosen name or empty when cancelled.
-  std::unique_ptr<model::Clock> clock;
-  std::unique_ptr<model::RandomSource> random;
-  std::function<QString(const QString &, const QString &, const QString &)> saveFileDialog;
 
 signals:
   // Sent once, when the window is shown for the first time (the splash window closes then).
@@ -298,16 +239,41 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+  // The frame's own controls.
+  QLabel *Label2;
+  QLabel *Label3;
+  QGroupBox *GroupBox11;
+  QPushButton *btnScreenshot;
+  QPushButton *btnClose;
+  QLabel *Label6;
+  QWidget *Panel1;
+  QMenu *mnMainFile, *mnMainTools, *mnMainHelp;
+  QAction *mnClose, *mnMainScreenshot, *mnInfo;
+  QMenu *PopupMenuHist, *PopupMenuProfile, *PopUpMenuFlights;
+  QAction *mnCopyTab;
+  bool INITDONE = false; // the first show has run
+
   void buildShell();
   void buildTopArea();
   void buildMenus();
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
-  void connectLinks();
   void connectMaintenance();
   void FormCreate();
+  // The captions of the frame and of every page (tform1_captions.cpp).
   void setCaptions();
+  // Frame commands only the frame calls (tform1_commands.cpp).
+  // A folder in the desktop's file browser (through openOrShowUrl).
+  void openInFileBrowser(const QString &folder);
+  // PNG of the window as drawn, written atomically; false (and reported) when it failed.
+  bool ScreenToBild(const QString &fileName);
+  void btnScreenshotClick();
+  QString proposedScreenshotName() const;
+  void mnInfoClick();
+  void mnCopyTabClick();
+  void EnableMultiSelect();
+  static void PlaceSpeedButton(QWidget *button, QWidget *combo);
   void updateFromRestoredSettings();
   void FormShow();
   void openFirstFolder();
@@ -328,9 +294,9 @@ private:
   ConvertCommand *convertCommand_ = nullptr;
   // The folder opened last; replaced whole by the next opening.
   FolderState folder_;
-  void exploreFolder(const QString &folder);
 
   std::unique_ptr<Desktop> desktop_;
+  Links *links_ = nullptr;
   QStringList arguments_;
   QSet<int> keysPressedHere_; // keys whose press this window received and whose release is due
   std::unique_ptr<SettingsStore> settings_;

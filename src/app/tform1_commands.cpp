@@ -1,5 +1,4 @@
 #include "app/app_log.h"
-#include "app/app_log_highlighter.h"
 #include "app/pages/applog_page.h"
 #include "app/pages/hdia_page.h"
 #include "app/pages/quick_page.h"
@@ -12,7 +11,7 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 #include "flightlog/dialog_folder.h"
-#include "maintenance/compl_fn.h"
+#include "flightlog/log_files.h"
 #include "model/atomic_file.h"
 #include "model/sk_common.h"
 
@@ -36,7 +35,8 @@
 #include <QMenu>
 #include <QTimer>
 
-// The application log, the status bar and the window-level commands.
+// The status bar and the window-level commands: screenshot, copy, the about box, opening links,
+// the key preview.
 namespace skalorin::app {
 
 namespace {
@@ -51,15 +51,6 @@ QByteArray pngBytes(const QPixmap &pixmap) {
 
 } // namespace
 
-void TForm1::AppLogTimeStamp(const QString &text) {
-  const QString dashes(20, QLatin1Char('-'));
-  log(text);
-  log(dashes + QLatin1Char(' ') +
-      QLocale::c().toString(clock->now(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char(' ') +
-      dashes);
-  log(QStringLiteral("\n"));
-}
-
 void TForm1::StatusToClipboard() {
   const QString text = StatusBar1->Tag <= 0
                            ? StatusBar1->panelText(5)
@@ -68,48 +59,17 @@ void TForm1::StatusToClipboard() {
   QApplication::clipboard()->setText(text);
 }
 
-QString TForm1::proposedLogName() const {
-  const QString caption = pcMain->tabText(pcMain->indexOf(tabAppLog));
-  return maintenance::ComplFN(caption, clock->now(), tabCommon->rgTimeType->itemIndex(), *random) +
-         QStringLiteral(".txt");
+bool TForm1::openOrShowUrl(const QUrl &url) {
+  if (desktop().openUrl(url))
+    return true;
+  const QString address = url.isLocalFile() ? url.toLocalFile() : url.toString();
+  status(5, address);
+  log(address);
+  return false;
 }
 
-bool TForm1::saveAppLog(const QString &fileName) {
-  QString text = AppLog->text();
-  if (!text.isEmpty() || AppLog->lineCount() > 0)
-    text += QLatin1Char('\n');
-  QString error;
-  if (!model::WriteFileAtomic(fileName, text.toUtf8(), &error)) {
-    logError(1041, fileName + QLatin1Char(' ') + RSNOTSAVED + QStringLiteral(": ") + error);
-    return false;
-  }
-  // Cleared only once the file is written.
-  AppLog->clear();
-  status(5, pcMain->tabText(pcMain->indexOf(tabAppLog)) + QLatin1Char(' ') + RSSAVED + QStringLiteral(": ") +
-                fileName);
-  return true;
-}
-
-void TForm1::btnSaveApplogClick() {
-  const QString fileName = saveFileDialog(RSFILESAVE, QDir(saveFolder()).filePath(proposedLogName()),
-                                          QStringLiteral("Text (*.txt)"));
-  if (!fileName.isEmpty())
-    saveAppLog(fileName);
-}
-
-void TForm1::btnDelAppLogClick() {
-  AppLog->clear();
-}
-
-void TForm1::setHighlighterAttached(bool on) {
-  if (on && !AppLogHighlighter) {
-    AppLogHighlighter = new LogHighlighter(AppLog->document());
-    AppLogHighlighter->rehighlight();
-  } else if (!on && AppLogHighlighter) {
-    delete AppLogHighlighter;
-    AppLogHighlighter = nullptr;
-  }
-  AppLog->viewport()->update();
+void TForm1::openInFileBrowser(const QString &folder) {
+  openOrShowUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
 }
 
 QString TForm1::saveFolder() const {
@@ -140,8 +100,8 @@ bool TForm1::ScreenToBild(const QString &fileName) {
 void TForm1::btnScreenshotClick() {
   // The caption's accelerator mark is no part of a window title.
   const QString title = QString(RSSCREENSHOT).remove(QLatin1Char('&'));
-  const QString fileName = saveFileDialog(title, QDir(saveFolder()).filePath(proposedScreenshotName()),
-                                          QStringLiteral("PNG (*.png)"));
+  const QString fileName = desktop().chooseFileToSave(
+      this, title, QDir(saveFolder()).filePath(proposedScreenshotName()), QStringLiteral("PNG (*.png)"));
   if (!fileName.isEmpty())
     ScreenToBild(fileName);
 }
@@ -239,9 +199,6 @@ void TForm1::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
 
 void TForm1::connectFrame() {
   qApp->installEventFilter(this);
-  connect(tabAppLog->btnSaveApplog, &QPushButton::clicked, this, &TForm1::btnSaveApplogClick);
-  connect(tabAppLog->btnDelAppLog, &QPushButton::clicked, this, &TForm1::btnDelAppLogClick);
-  connect(tabAppLog->cbHighLight, &QCheckBox::toggled, this, &TForm1::setHighlighterAttached);
   connect(StatusBar1, &StatusBar::doubleClicked, this, &TForm1::StatusToClipboard);
   connect(btnClose, &QPushButton::clicked, this, &TForm1::close);
   connect(mnClose, &QAction::triggered, this, &TForm1::close);

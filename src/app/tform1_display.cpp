@@ -3,6 +3,7 @@
 // family displays.
 #include "app/tform1.h"
 
+#include "app/pages/applog_page.h"
 #include "app/pages/firmware_table.h"
 #include "app/pages/hdia_page.h"
 #include "app/pages/mavlink_tools.h"
@@ -83,7 +84,7 @@ void TForm1::Anzeige() {
   if (family.mavlink)
     return;
   pushCopterText();
-  AppLogTimeStamp(QString());
+  tabAppLog->AppLogTimeStamp(QString());
   if (tabDetails->valueWindowShowsChart() && pcMain->currentWidget() != tabAnalyze3)
     tabDetails->HideValueTimeLine();
   clearFirmwareColumn();

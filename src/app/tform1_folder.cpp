@@ -428,8 +428,7 @@ void TForm1::FormDropFiles(const QStringList &paths) {
 }
 
 void TForm1::connectFolder() {
-  openInFileBrowser = [this](const QString &folder) { exploreFolder(folder); };
-  auto explore = [this](const QString &folder) { exploreFolder(folder); };
+  auto explore = [this](const QString &folder) { openInFileBrowser(folder); };
 
   // The history is offered in a list below the box, never written into the text: what the user types
   // stays exactly as typed.
@@ -460,8 +459,9 @@ void TForm1::connectFolder() {
   connect(mnSelDirLog, &QAction::triggered, this, &TForm1::SelDirSet);
   connect(tabScan->sbtnScanDir, &QToolButton::clicked, this, &TForm1::SelDirProt);
   connect(mnSelDirRec, &QAction::triggered, this, &TForm1::SelDirProt);
-  connect(mnExploreLog, &QAction::triggered, this, [this] { exploreFolder(cbxLogDir->text()); });
-  connect(mnExploreRec, &QAction::triggered, this, [this] { exploreFolder(tabScan->cbxScanDir->text()); });
+  connect(mnExploreLog, &QAction::triggered, this, [this] { openInFileBrowser(cbxLogDir->text()); });
+  connect(mnExploreRec, &QAction::triggered, this,
+          [this] { openInFileBrowser(tabScan->cbxScanDir->text()); });
 
   auto *events = new FolderEvents(this, explore);
   installEventFilter(events);
@@ -491,10 +491,6 @@ void TForm1::connectFolder() {
   });
   connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this](int top) { folder_.TOPP.overviewTopRow = top + 1; });
-}
-
-void TForm1::exploreFolder(const QString &folder) {
-  openOrShowUrl(QUrl::fromLocalFile(flightlog::WithDelimiter(folder)));
 }
 
 void TForm1::openFirstFolder() {

@@ -1,5 +1,6 @@
 #include "app/tform2.h"
 
+#include "app/desktop.h"
 #include "app/strings.h"
 #include "flightlog/dialog_folder.h"
 #include "model/atomic_file.h"
@@ -56,7 +57,8 @@ QColor toQColor(model::Rgb rgb) {
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Tool) {
+TForm2::TForm2(Desktop &desktop, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::Tool), desktop_(desktop) {
   setObjectName(QStringLiteral("Form2"));
   setAttribute(Qt::WA_QuitOnClose, false);
   resize(800, 300);
@@ -110,10 +112,6 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Tool) {
   MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
   mnGoTo = PopupMenu1->addAction(QString());
   mnGoTo->setObjectName(QStringLiteral("mnGoTo"));
-
-  saveFileDialog = [this](const QString &title, const QString &proposed, const QString &filter) {
-    return QFileDialog::getSaveFileName(this, title, proposed, filter);
-  };
 
   connect(btnOKform2, &QPushButton::clicked, this, &TForm2::btnOKform2Click);
   connect(MenuItem1, &QAction::triggered, this, &TForm2::MenuItem1Click);
@@ -319,8 +317,9 @@ void TForm2::MenuItem2Click() {
   const bool table = !StringGrid1->isHidden();
   const QString proposed =
       sk_common::CleanDN(windowTitle()) + (table ? QStringLiteral("_01.csv") : QStringLiteral("_01.png"));
-  const QString fileName = saveFileDialog(RSFILESAVE, flightlog::ProposedFileIn({saveFolder}, proposed),
-                                          QString::fromUtf8(table ? CSVFILTER : PNGFILTER));
+  const QString fileName =
+      desktop_.chooseFileToSave(this, RSFILESAVE, flightlog::ProposedFileIn({saveFolder}, proposed),
+                                QString::fromUtf8(table ? CSVFILTER : PNGFILTER));
   if (fileName.isEmpty())
     return; // cancelled
   if (table)

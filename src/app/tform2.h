@@ -25,13 +25,16 @@ struct ValueCount;
 
 namespace skalorin::app {
 
+class Desktop;
+
 // The value window: one column of the details table as a chart over time or as a count table,
 // shown above the main window. It shows what the core computed; a chosen row goes back to the main
 // window as rowChosen.
 class TForm2 : public QWidget {
   Q_OBJECT
 public:
-  explicit TForm2(QWidget *parent = nullptr);
+  // desktop: the save dialog the window's saves ask.
+  explicit TForm2(Desktop &desktop, QWidget *parent = nullptr);
 
   // --- Components ---
   QTableWidget *StringGrid1;    // the value count
@@ -51,8 +54,6 @@ public:
   // Set by the main window: its status bar and log.
   Reporter *reporter = nullptr;
   QString saveFolder; // where a save proposes its file: beside the flight shown
-  // Injectable for tests: the save dialog (title, proposed name, filter) -> chosen name or empty.
-  std::function<QString(const QString &, const QString &, const QString &)> saveFileDialog;
 
   // --- Filled by the main window ---
   void showChart(const values::ValueChart &chart);
@@ -102,6 +103,7 @@ private:
   void placeControls();
   void sortByColumn(int column);
   void reportSave(const QString &fileName, bool ok, const QString &error);
+  Desktop &desktop_;
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

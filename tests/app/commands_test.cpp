@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QSyntaxHighlighter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -53,18 +54,17 @@ class CommandsTest : public FrameTest {
 protected:
   TForm1 &openWithClock() {
     TForm1 &f = open();
-    f.clock = std::make_unique<FixedClock>(FlightTime);
-    f.random = std::make_unique<SequenceRandom>(std::vector<int>{89998, 0});
+    desktop->fixedClock = FixedClock(FlightTime);
+    desktop->sequence = SequenceRandom({89998, 0});
     return f;
   }
   // The save dialog answers with fileName; its title and proposed name are kept.
-  void answerSaveDialog(TForm1 &f, const QString &fileName) {
-    f.saveFileDialog = [this, fileName](const QString &title, const QString &name, const QString &) {
+  void answerSaveDialog(const QString &fileName) {
+    desktop->saveAnswer = [this, fileName](const QString &title, const QString &name, const QString &) {
       dialogTitle = title;
       proposedName = name;
       return fileName;
     };
-    desktop->saveAnswer = f.saveFileDialog;
   }
   QTemporaryDir dir;
   QString dialogTitle, proposedName;
@@ -77,19 +77,26 @@ TEST_F(CommandsTest, ProposedLogNameFollowsTheSuffixChoice) {
                                                       {2, "AppLog1557669787.txt"},
                                                       {3, "AppLog99998.txt"},
                                                       {3, "AppLog10000.txt"}};
+  answerSaveDialog(QString()); // cancelled
   for (const auto &[type, name] : cases) {
     f.tabCommon->rgTimeType->setItemIndex(type);
-    EXPECT_EQ(f.proposedLogName(), name) << type;
+    f.tabAppLog->btnSaveApplog->click();
+    EXPECT_EQ(QFileInfo(proposedName).fileName(), name) << type;
   }
 }
 
 TEST_F(CommandsTest, ProposedScreenshotNameNamesTheActivePage) {
   TForm1 &f = openWithClock();
-  EXPECT_EQ(f.proposedScreenshotName(), QStringLiteral("ScreenshotÜbersicht_1.png"));
+  answerSaveDialog(QString()); // cancelled
+  const auto proposed = [&] {
+    find<QPushButton>("btnScreenshot")->click();
+    return QFileInfo(proposedName).fileName();
+  };
+  EXPECT_EQ(proposed(), QStringLiteral("ScreenshotÜbersicht_1.png"));
   f.pcMain->setCurrentWidget(f.tabSettings);
-  EXPECT_EQ(f.proposedScreenshotName(), QStringLiteral("ScreenshotKonvertierung_1.png"));
+  EXPECT_EQ(proposed(), QStringLiteral("ScreenshotKonvertierung_1.png"));
   f.pcSettings3->setCurrentWidget(f.tabCommon);
-  EXPECT_EQ(f.proposedScreenshotName(), QStringLiteral("ScreenshotDiverse_Einstellungen_1.png"));
+  EXPECT_EQ(proposed(), QStringLiteral("ScreenshotDiverse_Einstellungen_1.png"));
 }
 
 TEST_F(CommandsTest, SavingTheLogWritesItAndThenClearsIt) {
@@ -98,8 +105,8 @@ TEST_F(CommandsTest, SavingTheLogWritesItAndThenClearsIt) {
   f.log(QStringLiteral("Zeile 1"));
   f.log(QStringLiteral("Zeile ä"));
   const QString target = dir.filePath(QStringLiteral("log.txt"));
-  answerSaveDialog(f, target);
-  f.btnSaveApplogClick();
+  answerSaveDialog(target);
+  f.tabAppLog->btnSaveApplog->click();
   EXPECT_EQ(dialogTitle, QStringLiteral("Als Datei speichern..."));
   EXPECT_EQ(proposedName, QDir::home().filePath("AppLog2019-05-12.txt")); // no log folder open
   QFile file(target);
@@ -114,7 +121,8 @@ TEST_F(CommandsTest, AFailedLogSaveKeepsTheLogAndSaysSo) {
   f.AppLog->clear();
   f.log(QStringLiteral("Zeile 1"));
   const QString target = dir.filePath(QStringLiteral("missing/log.txt"));
-  EXPECT_FALSE(f.saveAppLog(target));
+  answerSaveDialog(target);
+  f.tabAppLog->btnSaveApplog->click();
   const QStringList lines = f.AppLog->lines();
   ASSERT_EQ(lines.size(), 2);
   EXPECT_EQ(lines[0], QStringLiteral("Zeile 1"));
@@ -127,11 +135,11 @@ TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
   TForm1 &f = openWithClock();
   const struct {
     const char *what;
-    std::function<bool(const QString &)> save;
+    QPushButton *save;
     int tag;
   } saves[] = {
-      {"log", [&](const QString &name) { return f.saveAppLog(name); }, 1041},
-      {"screenshot", [&](const QString &name) { return f.ScreenToBild(name); }, 1042},
+      {"log", f.tabAppLog->btnSaveApplog, 1041},
+      {"screenshot", find<QPushButton>("btnScreenshot"), 1042},
   };
   skalorin::model::SetWriteStepHook([](skalorin::model::WriteStep step, const QString &) {
     return step == skalorin::model::WriteStep::Write ? ENOSPC : 0;
@@ -139,7 +147,8 @@ TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
   for (const auto &s : saves) {
     SCOPED_TRACE(s.what);
     const QString target = dir.filePath(QStringLiteral("out.bin"));
-    EXPECT_FALSE(s.save(target));
+    answerSaveDialog(target);
+    s.save->click();
     const QString said =
         target + QStringLiteral(" nicht gespeichert: Schreiben fehlgeschlagen: ") + qt_error_string(ENOSPC);
     EXPECT_EQ(f.StatusBar1->panelText(5), said);
@@ -151,23 +160,24 @@ TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
 
 TEST_F(CommandsTest, CancelledDialogsDoNothing) {
   TForm1 &f = openWithClock();
-  f.saveFileDialog = [](const QString &, const QString &, const QString &) { return QString(); };
+  desktop->saveAnswer = [](const QString &, const QString &, const QString &) { return QString(); };
   const int lines = f.AppLog->lineCount();
-  f.btnSaveApplogClick();
-  f.btnScreenshotClick();
+  f.tabAppLog->btnSaveApplog->click();
+  find<QPushButton>("btnScreenshot")->click();
   EXPECT_EQ(f.AppLog->lineCount(), lines);
 }
 
 TEST_F(CommandsTest, ScreenshotIsAPngOfTheWindow) {
   TForm1 &f = openWithClock();
   const QString target = dir.filePath(QStringLiteral("shot.png"));
-  answerSaveDialog(f, target);
-  QTest::mouseClick(f.btnScreenshot, Qt::LeftButton);
+  answerSaveDialog(target);
+  QTest::mouseClick(find<QPushButton>("btnScreenshot"), Qt::LeftButton);
   EXPECT_EQ(dialogTitle, QStringLiteral("Screenshot"));
   EXPECT_EQ(proposedName, QDir::home().filePath("ScreenshotÜbersicht_1.png"));
   const QImage image(target);
   EXPECT_EQ(image.size(), f.size());
-  EXPECT_FALSE(f.ScreenToBild(dir.filePath(QStringLiteral("missing/shot.png"))));
+  answerSaveDialog(dir.filePath(QStringLiteral("missing/shot.png")));
+  find<QPushButton>("btnScreenshot")->click();
   EXPECT_TRUE(f.AppLog->lines().last().startsWith(QStringLiteral("'1042: ")));
 }
 
@@ -184,13 +194,13 @@ TEST_F(CommandsTest, AboutBoxNamesTheProgramAndItsHelpButtonOpensTheManual) {
     });
   };
   answer(QMessageBox::Ok);
-  f.mnInfo->trigger();
+  find<QAction>("mnInfo")->trigger();
   EXPECT_TRUE(text.startsWith(QStringLiteral("Skalorin\nskalorin  V4.9.1 - 11/2022\n\n")))
       << text.toStdString();
   EXPECT_EQ(text.count(QLatin1Char('\n')), 5);
   EXPECT_EQ(manual.count(), 0);
   answer(QMessageBox::Help);
-  f.mnInfo->trigger();
+  find<QAction>("mnInfo")->trigger();
   EXPECT_EQ(manual.count(), 1);
 }
 
@@ -204,19 +214,19 @@ TEST_F(CommandsTest, TableCopyTakesTheSelectedCellsOrTheWholeSensorTable) {
   grid->setModel(model);
   grid->selectionModel()->select(model->index(0, 1), QItemSelectionModel::Select);
   grid->selectionModel()->select(model->index(1, 2), QItemSelectionModel::Select);
-  f.mnCopyTab->trigger();
+  find<QAction>("mnCopyTab")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("01\t\n\t12"));
   f.rgQuelle->setItemIndex(3);
-  f.mnCopyTab->trigger();
+  find<QAction>("mnCopyTab")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("00\t01\t02\n10\t11\t12\n20\t21\t22"));
 }
 
 TEST_F(CommandsTest, HeightChartIsSavedUnderThePageCaption) {
   TForm1 &f = openWithClock();
   const QString target = dir.filePath(QStringLiteral("chart.png"));
-  answerSaveDialog(f, target);
+  answerSaveDialog(target);
   f.cbxLogDir->setText(dir.path()); // the log folder, beside the flights
-  f.mnSaveAsHist->trigger();
+  find<QAction>("mnSaveAsHist")->trigger();
   EXPECT_EQ(dialogTitle, QStringLiteral("Als Bild speichern..."));
   EXPECT_EQ(proposedName, dir.filePath("Höhenprofil_1.png"));
   EXPECT_FALSE(QImage(target).isNull());
@@ -241,18 +251,21 @@ TEST_F(CommandsTest, StatusDoubleClickCopiesTheMessageOrTheRange) {
   f.status(5, QStringLiteral("Meldung"));
   QTest::mouseDClick(f.StatusBar1->panel(5), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Meldung"));
-  f.StatusBar1->Tag = 1;
-  f.StatusToClipboard();
+  f.StatusBar1->Tag = 1; // a range is marked
+  QTest::mouseDClick(f.StatusBar1->panel(5), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("10:00:00 - 10:05:00  Meldung"));
 }
 
 TEST_F(CommandsTest, HighlighterAttachedExactlyWhileChecked) {
   TForm1 &f = openWithClock();
-  EXPECT_EQ(f.AppLogHighlighter, nullptr);
+  const auto highlighter = [&] {
+    return f.AppLog->document()->findChild<QSyntaxHighlighter *>(QStringLiteral("AppLogHighlighter"));
+  };
+  EXPECT_EQ(highlighter(), nullptr);
   f.tabAppLog->findChild<QCheckBox *>("cbHighLight")->setChecked(true);
-  EXPECT_NE(f.AppLogHighlighter, nullptr);
+  EXPECT_NE(highlighter(), nullptr);
   f.tabAppLog->findChild<QCheckBox *>("cbHighLight")->setChecked(false);
-  EXPECT_EQ(f.AppLogHighlighter, nullptr);
+  EXPECT_EQ(highlighter(), nullptr);
 }
 
 TEST_F(CommandsTest, LoggedLinesAreThereForEveryReaderAtOnce) {
@@ -318,17 +331,17 @@ TEST_F(CommandsTest, CtrlWheelChangesTheLogFontWithinBounds) {
 }
 
 TEST_F(CommandsTest, F5StartsTheSlideShowExceptForBreeze) {
-  TForm1 &f = openWithClock();
-  f.pcMain->setCurrentWidget(f.tabAnalyze3);
-  QTest::keyClick(f.pcMain, Qt::Key_F5);
-  EXPECT_TRUE(f.TimerDiashow->isActive());
-  f.TimerDiashow->stop();
-  f.cbxLogDir->setText(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/Breeze"));
-  f.SelDirAct(QString());
-  ASSERT_EQ(f.folderState().V_TYPE, 90);
-  f.pcMain->setCurrentWidget(f.tabAnalyze3);
-  QTest::keyClick(f.pcMain, Qt::Key_F5);
-  EXPECT_FALSE(f.TimerDiashow->isActive());
+  struct Case {
+    const char *folder;
+    bool starts;
+  } cases[] = {{"FlightLog", true}, {"Breeze", false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.folder);
+    TForm1 &f = open({QStringLiteral(SKALORIN_SOURCE_DIR "/samples/") + c.folder});
+    f.pcMain->setCurrentWidget(f.tabAnalyze3);
+    QTest::keyClick(f.pcMain, Qt::Key_F5);
+    EXPECT_EQ(find<QTimer>("TimerDiashow")->isActive(), c.starts);
+  }
 }
 
 TEST_F(CommandsTest, ChartPagesShortcuts) {
@@ -385,8 +398,9 @@ TEST_F(CommandsTest, EscapeTakenByAControlOrPopUpClosesOnlyThat) {
        false},
       {"menu",
        [](TForm1 &f) -> QWidget * {
-         f.PopUpMenuFlights->popup(f.lbFlights->mapToGlobal(QPoint(5, 5)));
-         return f.PopUpMenuFlights;
+         auto *menu = f.findChild<QMenu *>(QStringLiteral("PopUpMenuFlights"));
+         menu->popup(f.lbFlights->mapToGlobal(QPoint(5, 5)));
+         return menu;
        },
        false},
       {"completion list",
@@ -452,7 +466,7 @@ TEST_F(CommandsTest, HighlighterColoursKeyWordsStringsNumbersAndComments) {
   TForm1 &f = openWithClock();
   f.AppLog->clear();
   f.log(QStringLiteral("CAUTION 'text' 42 {note} (*more*) plain"));
-  f.setHighlighterAttached(true);
+  f.tabAppLog->cbHighLight->setChecked(true);
   const QTextBlock block = f.AppLog->document()->firstBlock();
   const auto formatAt = [&](int pos) {
     for (const QTextLayout::FormatRange &r : block.layout()->formats())
@@ -468,6 +482,6 @@ TEST_F(CommandsTest, HighlighterColoursKeyWordsStringsNumbersAndComments) {
   EXPECT_EQ(formatAt(text.indexOf("note")).fontWeight(), QFont::Bold);
   EXPECT_EQ(formatAt(text.indexOf("more")).foreground().color(), QColor(0, 0, 0x80));
   EXPECT_FALSE(formatAt(text.indexOf("plain")).foreground().style() != Qt::NoBrush);
-  f.setHighlighterAttached(false);
+  f.tabAppLog->cbHighLight->setChecked(false);
   EXPECT_TRUE(f.AppLog->document()->firstBlock().layout()->formats().isEmpty());
 }

@@ -38,7 +38,7 @@ protected:
     logs.write("Telemetry/Telemetry_1.csv", flightWithWarnings());
     TForm1 &f = openFolder(logs.path(), {"1"}, 5);
     f.resize(1000, 700);
-    f.openUrl = [this](const QUrl &url) {
+    desktop->urlAnswer = [this](const QUrl &url) {
       opened << url;
       return true;
     };
@@ -151,7 +151,7 @@ TEST_F(DetailsTableTest, EscapeReloadsWithoutTheFilterAndTheWindowStaysOpen) {
 
 TEST_F(DetailsTableTest, HeaderClickOnAColumnCutAtTheRightEdgeOpensItsValueView) {
   TForm1 &f = showFlight();
-  auto *values = new TForm2(&f);
+  auto *values = new TForm2(f.desktop(), &f);
   f.FORM2 = values;
   QHeaderView *header = grid(f)->horizontalHeader();
   const int cut = 5; // a column that the table's right edge cuts
@@ -212,7 +212,7 @@ TEST_F(DetailsTableTest, DoubleClickOnACoordinateOpensTheMapLinkElsewhereTheHint
 
 TEST_F(DetailsTableTest, AMapLinkWithoutABrowserToOpenItIsShownAndLogged) {
   TForm1 &f = showFlight();
-  f.openUrl = [](const QUrl &) { return false; };
+  desktop->urlAnswer = [](const QUrl &) { return false; };
   doubleClick(f, 6, 2);
   const QString link = "https://maps.google.com/maps?q=48.00010000,11.00000000&z=16&t=h&om=0";
   EXPECT_EQ(f.StatusBar1->panelText(5), link);
@@ -274,7 +274,7 @@ TEST_F(DetailsTableTest, RightClickOnAFilledCellSelectsItsRowAndPopsTheMenuUp) {
 
 TEST_F(DetailsTableTest, ValueWindowHandsATimeOrATextOver) {
   TForm1 &f = showFlight();
-  auto *values = new TForm2(&f);
+  auto *values = new TForm2(f.desktop(), &f);
   f.FORM2 = values;
   clickCell(f, 20, 1); // the search column
   QTest::mouseClick(grid(f)->horizontalHeader()->viewport(), Qt::LeftButton, {},

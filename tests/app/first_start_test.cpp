@@ -21,7 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -44,16 +44,12 @@ TEST_F(FrameTest, FirstStartWithoutSettings) {
   EXPECT_EQ(find<StatusBar>("StatusBar1")->panelText(2), QStringLiteral(".kml"));
   EXPECT_EQ(find<QLabel>("lblSaturation")->text(), QStringLiteral("Sättigung  255"));
   EXPECT_EQ(find<QListWidget>("lbFlights")->count(), 0);
-  EXPECT_TRUE(f.INITDONE);
 
   const QStringList lines = f.AppLog->lines();
   ASSERT_GE(lines.size(), 3);
   EXPECT_EQ(lines[0], QStringLiteral("skalorin    V4.9.1 - 11/2022"));
-  EXPECT_TRUE(
-      QRegularExpression(QStringLiteral("^-{20} \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} -{20}$"))
-          .match(lines[1])
-          .hasMatch())
-      << lines[1].toStdString();
+  // The block header's time is the desktop's clock.
+  EXPECT_EQ(lines[1], QString(20, '-') + QStringLiteral(" 2024-05-17 14:30:05.000 ") + QString(20, '-'));
 }
 
 TEST_F(FrameTest, PagesInOrderWithCaptions) {
@@ -97,6 +93,16 @@ TEST_F(FrameTest, MenusHoldTheirItems) {
   EXPECT_EQ(find<QMenu>("mnProfiles")->actions().size(), 8);
   EXPECT_EQ(form->mnMainStart->text(), QStringLiteral("Startpunkt setzen"));
   EXPECT_FALSE(form->mnConvert->isEnabled());
+}
+
+TEST_F(FrameTest, FirstShowIsToldOnce) {
+  TForm1 window({}, std::make_unique<FakeDesktop>());
+  QSignalSpy shown(&window, &TForm1::firstShown);
+  window.show();
+  EXPECT_EQ(shown.count(), 1);
+  window.hide();
+  window.show();
+  EXPECT_EQ(shown.count(), 1);
 }
 
 TEST_F(FrameTest, SecondShowChangesNothing) {

@@ -281,8 +281,8 @@ TEST_F(FolderTest, FolderDialogDropAndHistory) {
   EXPECT_EQ(f.cbxLogDir->text(), breeze.path());
 
   QStringList explored;
-  f.openUrl = [&](const QUrl &url) {
-    explored << url.toLocalFile();
+  desktop->urlAnswer = [&](const QUrl &folder) {
+    explored << folder.toLocalFile();
     return true;
   };
   f.mnExploreLog->trigger();

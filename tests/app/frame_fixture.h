@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <memory>
 
 // Every test starts with an empty home folder: no settings file of an earlier test.
@@ -21,9 +22,13 @@ protected:
   }
 
   // A new main window, shown as the main block shows it, on a desktop the test scripts
-  // (`desktop` stays valid while the window lives).
-  skalorin::app::TForm1 &open(QStringList arguments = {}) {
+  // (`desktop` stays valid while the window lives). setUp scripts what the window reads of the
+  // desktop while it is made (the manual's folder, the clock).
+  skalorin::app::TForm1 &open(QStringList arguments = {},
+                              const std::function<void(FakeDesktop &)> &setUp = {}) {
     auto fake = std::make_unique<FakeDesktop>();
+    if (setUp)
+      setUp(*fake);
     desktop = fake.get();
     form = std::make_unique<skalorin::app::TForm1>(std::move(arguments), std::move(fake));
     form->show();

@@ -163,7 +163,7 @@ TEST_F(HdiaTest, SavedPictureIsAPngOfTheChartAsDrawn) {
   LogFolder out;
   const QString target = out.path() + "/chart.png";
   desktop->saveAnswer = [&](const QString &, const QString &, const QString &) { return target; };
-  f.mnSaveAsHist->trigger();
+  find<QAction>("mnSaveAsHist")->trigger();
   QImageReader reader(target);
   EXPECT_EQ(reader.format(), "png");
   const QImage saved = reader.read();

@@ -49,17 +49,19 @@ QByteArray ok(const QByteArray &body) {
 
 class LinksTest : public FrameTest {
 protected:
-  TForm1 &openWithOpener(bool opens = true) {
-    TForm1 &f = open();
-    f.openUrl = [this, opens](const QUrl &url) {
+  // The desktop opens every address (or none) and records them in `opened`; its information boxes
+  // are recorded in `informed`.
+  TForm1 &openWithOpener(bool opens = true, const std::function<void(FakeDesktop &)> &setUp = {}) {
+    TForm1 &f = open({}, setUp);
+    desktop->urlAnswer = [this, opens](const QUrl &url) {
       opened << url;
       return opens;
     };
-    f.showInformation = [this](const QString &text) { informed << text; };
     return f;
   }
+  // The web site as the desktop names it.
+  QString server() const { return desktop->server; }
   QList<QUrl> opened;
-  QStringList informed;
 };
 
 } // namespace
@@ -81,7 +83,7 @@ TEST_F(LinksTest, VersionCheckAgainstTheServersAnswers) {
   for (const Case &c : cases) {
     TinyServer server(c.reply);
     TForm1 &f = openWithOpener();
-    f.webServer = server.base();
+    desktop->server = server.base();
     f.StatusBar1->setPanelText(5, QString());
     emit f.lblUpdate->clicked();
     SCOPED_TRACE(c.reply.toStdString());
@@ -90,16 +92,15 @@ TEST_F(LinksTest, VersionCheckAgainstTheServersAnswers) {
     EXPECT_EQ(!opened.isEmpty(), c.download);
     if (c.download)
       EXPECT_EQ(opened.first(), QUrl(server.base() + QStringLiteral("/downloads/skalorin_MAC-Deutsch.zip")));
-    EXPECT_EQ(informed.size(), c.upToDateBox ? 1 : 0);
+    EXPECT_EQ(desktop->informed.size(), c.upToDateBox ? 1 : 0);
     if (c.upToDateBox)
       EXPECT_EQ(
-          informed.first(),
+          desktop->informed.first(),
           QStringLiteral("Du hast bereits die neueste Version.\n\nSkalorin\nskalorin  V4.9.1 - 11/2022"));
     const QStringList lines = f.AppLog->lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [&](const QString &line) { return line.contains(c.loggedLine); }));
     opened.clear();
-    informed.clear();
   }
 }
 
@@ -108,7 +109,7 @@ TEST_F(LinksTest, VersionCheckShowsAHostileReasonPhraseTamed) {
   TinyServer server("HTTP/1.1 404 Nope\x1b[2J\x1b[31m\x07" + QByteArray(20000, 'A') +
                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   TForm1 &f = openWithOpener();
-  f.webServer = server.base();
+  desktop->server = server.base();
   emit f.lblUpdate->clicked();
   const QString panel = f.StatusBar1->panelText(5);
   const QString logged = f.AppLog->lines().last();
@@ -122,8 +123,8 @@ TEST_F(LinksTest, VersionCheckShowsAHostileReasonPhraseTamed) {
 TEST_F(LinksTest, VersionCheckGivesUpAfterItsTimeLimitAndTheWindowWorksOn) {
   TinyServer silent{QByteArray()};
   TForm1 &f = openWithOpener();
-  f.webServer = silent.base();
-  f.versionTimeoutMs = 300;
+  desktop->server = silent.base();
+  desktop->versionTimeout = 300;
   f.mnDownload->trigger();
   EXPECT_EQ(f.StatusBar1->panelText(5), QStringLiteral("Homepage nicht erreichbar, versuche es später"));
   EXPECT_TRUE(f.AppLog->lines().last().contains(QStringLiteral("timed out")));
@@ -134,8 +135,8 @@ TEST_F(LinksTest, VersionCheckGivesUpAfterItsTimeLimitAndTheWindowWorksOn) {
 TEST_F(LinksTest, VersionListLargerThanItsCapIsRefused) {
   TinyServer server(ok("skalorin,9.9.9\n" + QByteArray(70 * 1024, 'x')));
   TForm1 &f = openWithOpener();
-  f.webServer = server.base();
-  f.CheckVersion();
+  desktop->server = server.base();
+  emit f.lblUpdate->clicked();
   EXPECT_TRUE(opened.isEmpty());
   EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith(QStringLiteral("Answer larger than")));
 }
@@ -149,10 +150,10 @@ TEST_F(LinksTest, LinkLabelsOpenTheirTargetsAndTurnPurple) {
   f.tabCommon->lblMAVcommon->clicked();
   EXPECT_EQ(opened.last(), QUrl(QStringLiteral("https://mavlink.io/en/messages/common.html")));
   f.lblManual->clicked();
-  EXPECT_EQ(opened.last(), QUrl(f.webServer + QStringLiteral("/pdf/Skalorin.pdf")));
+  EXPECT_EQ(opened.last(), QUrl(server() + QStringLiteral("/pdf/Skalorin.pdf")));
   EXPECT_EQ(f.lblManual->palette().color(QPalette::WindowText), purple);
   f.mnHomepage->trigger();
-  EXPECT_EQ(opened.last(), QUrl(f.webServer));
+  EXPECT_EQ(opened.last(), QUrl(server()));
   QTest::mouseClick(f.tabCommon->Image4, Qt::LeftButton);
   EXPECT_EQ(opened.last(), QUrl(QStringLiteral("https://www.qt.io")));
 }
@@ -162,7 +163,12 @@ TEST_F(LinksTest, ALinkThatDoesNotOpenKeepsItsColourAndTheDownloadSaysSo) {
   const QColor navy(0x00, 0x00, 0x80);
   f.mnManual->trigger();
   EXPECT_EQ(f.lblManual->palette().color(QPalette::WindowText), navy);
-  EXPECT_EQ(f.OpenDownload(), QStringLiteral("Repository nicht vorhanden"));
+  // An empty version list opens the download.
+  TinyServer server(ok(""));
+  desktop->server = server.base();
+  f.mnDownload->trigger();
+  EXPECT_EQ(opened.last(), QUrl(server.base() + QStringLiteral("/downloads/skalorin_MAC-Deutsch.zip")));
+  EXPECT_EQ(f.StatusBar1->panelText(5), QStringLiteral("Repository nicht vorhanden"));
 }
 
 // Without a browser or file manager, each link and the folder command show their address in panel 5
@@ -176,9 +182,9 @@ TEST_F(LinksTest, ALinkWithNothingToOpenItShowsItsAddress) {
     std::function<void()> click;
     QString address;
   } cases[] = {
-      {"manual", [&] { f.mnManual->trigger(); }, f.webServer + "/pdf/Skalorin.pdf"},
-      {"manual label", [&] { f.lblManual->clicked(); }, f.webServer + "/pdf/Skalorin.pdf"},
-      {"homepage", [&] { f.mnHomepage->trigger(); }, f.webServer},
+      {"manual", [&] { f.mnManual->trigger(); }, server() + "/pdf/Skalorin.pdf"},
+      {"manual label", [&] { f.lblManual->clicked(); }, server() + "/pdf/Skalorin.pdf"},
+      {"homepage", [&] { f.mnHomepage->trigger(); }, server()},
       {"repository", [&] { f.tabCommon->lblGitHub->clicked(); }, f.tabCommon->lblGitHub->toolTip()},
       {"message set", [&] { f.tabCommon->lblMAVcommon->clicked(); },
        "https://mavlink.io/en/messages/common.html"},
@@ -211,12 +217,10 @@ TEST_F(LinksTest, ALocalManualOpensInPlaceOfTheWebAddress) {
   QFile manual(folder.filePath(QStringLiteral("Skalorin.pdf")));
   ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
   manual.close();
-  TForm1::manualFolder = folder.path();
-  TForm1 &f = openWithOpener();
+  TForm1 &f = openWithOpener(true, [&](FakeDesktop &d) { d.manual = folder.path(); });
   EXPECT_EQ(f.lblManual->toolTip(), QStringLiteral("Skalorin.pdf"));
   f.lblManual->clicked();
   f.mnManual->trigger();
-  TForm1::manualFolder.clear();
   const QUrl local = QUrl::fromLocalFile(manual.fileName());
   EXPECT_EQ(opened, (QList<QUrl>{local, local}));
   EXPECT_EQ(f.lblManual->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));

@@ -68,9 +68,8 @@ class MaintenanceTest : public FrameTest {
 protected:
   TForm1 &openDemo(const DemoFolder &demo) {
     TForm1 &f = open({demo.folder()});
-    // Digit 1 is tried first for a new flight's number.
+    // Digit 1 is tried first for a new flight's number (by the maintenance and by the cut).
     desktop->sequence = model::SequenceRandom({0});
-    f.random = std::make_unique<model::SequenceRandom>(std::vector<int>{0}); // the cut's
     return f;
   }
   void clickFlight(TForm1 &f, int row, Qt::KeyboardModifiers modifiers = {}) {

@@ -178,7 +178,7 @@ TEST_F(FrameTest, MultiSelectOnlyOnTheDataAnalysisPage) {
 
 TEST_F(FrameTest, ValueWindowShowsAboveTheMainWindow) {
   TForm1 &f = open();
-  TForm2 form2(&f);
+  TForm2 form2(f.desktop(), &f);
   f.FORM2 = &form2;
   f.DoForm2Show(0);
   EXPECT_TRUE(form2.isVisible());
@@ -207,7 +207,7 @@ TEST_F(FrameTest, ValueWindowIsPlacedBeforeItShows) {
   TForm1 &f = open();
   f.resize(640, 480); // the value window, as wide as the pages, fits on the screen beside it
   f.move(100, 400);
-  TForm2 form2(&f);
+  TForm2 form2(f.desktop(), &f);
   f.FORM2 = &form2;
   PositionAtShow atShow;
   form2.installEventFilter(&atShow);

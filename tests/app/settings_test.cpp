@@ -226,7 +226,7 @@ TEST_F(FrameTest, FirstShowAttachesTheHighlighterOfTheStoredSetting) {
   writeSettings({{"cbHighLight.Checked", "True"}});
   TForm1 &f = open();
   EXPECT_TRUE(f.tabAppLog->cbHighLight->isChecked());
-  EXPECT_NE(f.AppLogHighlighter, nullptr);
+  EXPECT_NE(f.AppLog->document()->findChild<QObject *>(QStringLiteral("AppLogHighlighter")), nullptr);
 }
 
 TEST_F(FrameTest, MessageFilterFromTheStoredMask) {

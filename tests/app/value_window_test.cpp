@@ -38,7 +38,7 @@ protected:
     logs.write("Telemetry/Telemetry_1.csv", twoModeFlight());
     TForm1 &f = openFolder(logs.path(), {"1"}, 5);
     f.resize(1000, 700);
-    f.FORM2 = new TForm2(&f); // as the main block makes it; the main window owns it
+    f.FORM2 = new TForm2(f.desktop(), &f); // as the main block makes it; the main window owns it
     clickFlight(f, 0);
     return f;
   }
@@ -148,7 +148,7 @@ TEST_F(ValueWindowTest, SaveWritesTheTableOrTheChartAndReportsAFailure) {
   TForm1 &f = showFlight();
   QString proposed;
   QString target = logs.path() + QStringLiteral("/count.csv");
-  f.FORM2->saveFileDialog = [&](const QString &, const QString &name, const QString &) {
+  desktop->saveAnswer = [&](const QString &, const QString &name, const QString &) {
     proposed = name;
     return target;
   };

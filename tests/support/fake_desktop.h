@@ -32,6 +32,8 @@ public:
   QStringList informed;   // the texts of the information boxes shown
   std::vector<QUrl> urls; // the addresses asked to be opened, in order
   QString manual;         // the manual's folder; empty: none
+  QString server = QStringLiteral("https://skalorin.example.org"); // the web site
+  int versionTimeout = 10000;                                      // ms
   skalorin::model::FixedClock fixedClock{QDateTime(QDate(2024, 5, 17), QTime(14, 30, 5))};
   skalorin::model::SequenceRandom sequence{{0}};
 
@@ -58,4 +60,6 @@ public:
   skalorin::model::Clock &clock() override { return fixedClock; }
   skalorin::model::RandomSource &random() override { return sequence; }
   QString manualFolder() override { return manual; }
+  QString webServer() override { return server; }
+  int versionTimeoutMs() override { return versionTimeout; }
 };

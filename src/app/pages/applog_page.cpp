@@ -10,11 +10,12 @@
 
 namespace skalorin::app {
 
-AppLogPage::AppLogPage(QWidget *parent)
+AppLogPage::AppLogPage(TForm1 &frame, Desktop &desktop, QWidget *parent)
     : QWidget(parent), AppLog(new AppLogView("AppLog", this)),
       btnSaveApplog(makeButton("btnSaveApplog", this)), btnDelAppLog(makeButton("btnDelAppLog", this)),
       cbReduced(makeCheck("cbReduced", this)), speBlockNum(new SpinEdit("speBlockNum", 1, 100000, 1, this)),
-      btnShowHex(makeButton("btnShowHex", this)), cbHighLight(makeCheck("cbHighLight", this)) {
+      btnShowHex(makeButton("btnShowHex", this)), cbHighLight(makeCheck("cbHighLight", this)), frame_(frame),
+      desktop_(desktop) {
   setObjectName(QStringLiteral("tabAppLog"));
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(btnSaveApplog);
@@ -29,6 +30,7 @@ AppLogPage::AppLogPage(QWidget *parent)
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(AppLog, 1);
   layout->addLayout(buttons);
+  connectCommands();
 }
 
 } // namespace skalorin::app
