@@ -124,6 +124,8 @@ constexpr int kWidestBandedCell = 1 << 14; // wider cells (a bar zoomed far in) 
 
 } // namespace
 
+constexpr int kMostSweptRows = 1 << 13;
+
 QVector<QRect> StrokeBands(const QVector<QRect> &strokes) {
   QVector<QRect> bands;
   bands.reserve(strokes.size());
@@ -141,6 +143,12 @@ QVector<QRect> StrokeBands(const QVector<QRect> &strokes) {
     for (qsizetype i = begin; i < end; ++i) {
       top = std::min(top, strokes[i].top());
       bottom = std::max(bottom, strokes[i].bottom());
+    }
+    // The sweep visits every column of the run in every row: a run over more rows than a screen has
+    // (values far outside the axis) is filled as it stands.
+    if (qint64(bottom) - top >= kMostSweptRows) {
+      bands.append(strokes.mid(begin, end - begin));
+      return;
     }
     const int first = strokes[begin].left();
     open.clear();

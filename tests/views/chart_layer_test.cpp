@@ -363,6 +363,7 @@ TEST(StrokeBands, CoverThePixelsOfTheStrokes) {
       {"lone points", strokes(3, {{7, 7}, {7, 7}, {9, 9}})},
       {"a wide rectangle among them",
        strokes(0, {{3, 9}}) + QVector<QRect>{QRect(1, 2, 3, 4)} + strokes(4, {{1, 8}})},
+      {"far beyond the picture", strokes(2, {{5, 9}, {-100000, 100000}, {7, 20}})},
       {"none", {}},
   };
   for (const auto &c : cases) {
