@@ -108,7 +108,8 @@ QByteArray CCCDocument(const std::vector<TWayPH> &waypoints) {
   return out;
 }
 
-WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
+WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                      model::FileWriter &files) {
   WriterResult result;
   result.output = WriterOutputName(flight, QStringLiteral("CCC"));
   model::LineList log;
@@ -126,7 +127,7 @@ WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings
     return result;
   }
   QByteArray doc = CCCDocument(points);
-  result.outcome = SaveOutput(result.output, doc, true, 11426, reporter);
+  result.outcome = SaveOutput(result.output, doc, true, 11426, reporter, files);
   if (result.outcome != WriteOutcome::Written)
     return result;
   Tell(reporter, QString::number(points.size()) + QString::fromUtf8(text::RSNUMWP));

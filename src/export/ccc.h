@@ -4,6 +4,7 @@
 // has moved or turned far enough, written as the JSON-like list the copter's app reads.
 
 #include "export/writer_common.h"
+#include "model/file_writer.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
@@ -57,6 +58,7 @@ QByteArray CCCDocument(const std::vector<TWayPH> &waypoints);
 // nothing; fewer than 3 waypoints give the "'11430: " error; a failed write is reported with the tag
 // 11426 and leaves the earlier file as it was. After a write panel 5 and the log also get the number
 // of waypoints and " CCC Waypoints gespeichert".
-WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
+WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                      model::FileWriter &files = model::AtomicWriter());
 
 } // namespace skalorin::exporter

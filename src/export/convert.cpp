@@ -53,9 +53,9 @@ WriterKind WriterFor(int vehicleType, int outFormat) {
 Writer WriterOf(WriterKind kind) {
   switch (kind) {
   case WriterKind::Kml:
-    return MacheKML;
+    return [](const ExportFlight &f, const ExportSettings &s, Reporter &r) { return MacheKML(f, s, r); };
   case WriterKind::Gpx:
-    return MacheGPX;
+    return [](const ExportFlight &f, const ExportSettings &s, Reporter &r) { return MacheGPX(f, s, r); };
   // The video-overlay and waypoint writers also hand back what they wrote; the run needs the outcome.
   case WriterKind::Dashware:
     return [](const ExportFlight &f, const ExportSettings &s, Reporter &r) {

@@ -118,7 +118,8 @@ std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::Lo
   return std::move(rows.text);
 }
 
-WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
+WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                       model::FileWriter &files) {
   const auto groundHeight = [&](model::DateTime time) {
     return charts::GetHfromST10(flight.folder, flight.key, time, reporter);
   };
@@ -127,7 +128,7 @@ WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &setting
       [&](const model::LineList &log) {
         return DashwareDocument(log, WriterContext(flight, settings), groundHeight, reporter);
       },
-      reporter);
+      reporter, files);
 }
 
 } // namespace skalorin::exporter

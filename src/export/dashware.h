@@ -5,6 +5,7 @@
 
 #include "export/writer_common.h"
 #include "model/datetime.h"
+#include "model/file_writer.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
@@ -33,6 +34,7 @@ std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::Lo
 // so); a log that cannot be read is reported " nicht vorhanden"; 10 or fewer lines give no file; a
 // failed write is reported with the tag 11130 and leaves no file. The ground height comes from the
 // flight's RemoteGPS file.
-WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
+WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                       model::FileWriter &files = model::AtomicWriter());
 
 } // namespace skalorin::exporter

@@ -9,7 +9,6 @@
 #include "export/writer_common.h"
 #include "export/writer_report.h"
 #include "flightlog/log_files.h"
-#include "model/atomic_file.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/regular_file.h"
@@ -362,7 +361,8 @@ TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &setting
   return BuildTrack<GpxConversion>(flight, settings, std::move(lines), reporter);
 }
 
-WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
+WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                      model::FileWriter &files) {
   const QString target = OutputFileName(flight.logPath, OutFormatItem(kFormatGpx), flight.vehicleType);
   if (KeepsExistingOutput(target, reporter)) // the log says that the file is kept
     return WriteOutcome::Exists;
@@ -373,7 +373,7 @@ WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings
   if (gpx.bytes.isEmpty())
     return WriteOutcome::NoFile;
   QString error;
-  if (!model::WriteNewFileAtomic(target, gpx.bytes, &error)) {
+  if (!files.create(target, gpx.bytes, &error)) {
     ReportNotSaved(reporter, 10960, target, error);
     return WriteOutcome::Failed;
   }

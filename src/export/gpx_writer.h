@@ -6,6 +6,7 @@
 
 #include "export/export_settings.h"
 #include "export/track_log.h"
+#include "model/file_writer.h"
 #include "model/line_list.h"
 #include "model/reporter.h"
 
@@ -22,6 +23,7 @@ TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &setting
 // never replaced: the call then does nothing and says nothing. Reports "<file> gespeichert", or
 // "<file> nicht gespeichert: <reason>" with the tag 10960; a log that cannot be read gives "<log> nicht
 // vorhanden".
-WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
+WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                      model::FileWriter &files = model::AtomicWriter());
 
 } // namespace skalorin::exporter

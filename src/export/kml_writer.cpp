@@ -9,7 +9,6 @@
 #include "export/writer_report.h"
 #include "export/xml_element_run.h"
 #include "flightlog/log_files.h"
-#include "model/atomic_file.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/regular_file.h"
@@ -486,7 +485,8 @@ TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &setting
   return BuildTrack<KmlConversion>(flight, settings, std::move(lines), reporter);
 }
 
-WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
+WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                      model::FileWriter &files) {
   model::LineList lines;
   if (!LoadLog(flight.logPath, lines, reporter))
     return WriteOutcome::Missing;
@@ -499,9 +499,9 @@ WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings
   QString error;
   if (settings.outFormat == kFormatKmz) {
     target = KmzFileName(kmlName);
-    ok = MacheKMZ(target, QFileInfo(kmlName).fileName(), kml.bytes, &error);
+    ok = MacheKMZ(target, QFileInfo(kmlName).fileName(), kml.bytes, &error, files);
   } else {
-    ok = model::WriteFileAtomic(target, kml.bytes, &error);
+    ok = files.replace(target, kml.bytes, &error);
   }
   if (!ok) {
     ReportNotSaved(reporter, 10667, target, error);

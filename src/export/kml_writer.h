@@ -6,6 +6,7 @@
 
 #include "export/export_settings.h"
 #include "export/track_log.h"
+#include "model/file_writer.h"
 #include "model/line_list.h"
 #include "model/reporter.h"
 
@@ -23,6 +24,7 @@ TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &setting
 // file; with the format ".kmz" the document is packed into the .kmz of that name instead (the .kml
 // is neither written nor deleted). Reports "<file> gespeichert", or "<file> nicht gespeichert: <reason>" with
 // the tag 10667; a log that cannot be read gives "<log> nicht vorhanden".
-WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
+WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                      model::FileWriter &files = model::AtomicWriter());
 
 } // namespace skalorin::exporter

@@ -1,7 +1,5 @@
 #include "export/kmz.h"
 
-#include "model/atomic_file.h"
-
 #include <QFileInfo>
 #include <zip.h>
 
@@ -93,11 +91,12 @@ QByteArray ZipSingleEntry(const QString &entryName, const QByteArray &kml, QStri
   return SourceBytes(archiveSource.get(), error);
 }
 
-bool MacheKMZ(const QString &kmzPath, const QString &entryName, const QByteArray &kml, QString *error) {
+bool MacheKMZ(const QString &kmzPath, const QString &entryName, const QByteArray &kml, QString *error,
+              model::FileWriter &files) {
   const QByteArray zip = ZipSingleEntry(entryName, kml, error);
   if (zip.isEmpty())
     return false;
-  return model::WriteFileAtomic(kmzPath, zip, error);
+  return files.replace(kmzPath, zip, error);
 }
 
 } // namespace skalorin::exporter

@@ -3,6 +3,7 @@
 // KMZ: a KML document packed into a ZIP archive, built in memory (libzip) and written atomically.
 // The KML itself is never written to disk on the way.
 
+#include "model/file_writer.h"
 #include <QByteArray>
 #include <QString>
 
@@ -19,6 +20,6 @@ QByteArray ZipSingleEntry(const QString &entryName, const QByteArray &kml, QStri
 // KML file name without folder), replacing an earlier archive. False, with `error` set, when packing
 // or writing fails; an earlier archive is then left as it was.
 bool MacheKMZ(const QString &kmzPath, const QString &entryName, const QByteArray &kml,
-              QString *error = nullptr);
+              QString *error = nullptr, model::FileWriter &files = model::AtomicWriter());
 
 } // namespace skalorin::exporter

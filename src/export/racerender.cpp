@@ -165,13 +165,14 @@ std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::
   return out;
 }
 
-WriterResult MacheRR(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter) {
+WriterResult MacheRR(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                     model::FileWriter &files) {
   return WriteNewDocument(
       flight, WriterOutputName(flight, OutFormatItem(settings.outFormat)), 11313,
       [&](const model::LineList &log) {
         return RaceRenderDocument(log, WriterContext(flight, settings), reporter);
       },
-      reporter);
+      reporter, files);
 }
 
 } // namespace skalorin::exporter

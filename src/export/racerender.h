@@ -4,6 +4,7 @@
 // record, from a ground-station telemetry file or a Breeze log.
 
 #include "export/writer_common.h"
+#include "model/file_writer.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
@@ -37,6 +38,7 @@ std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::
 // flight.logPath), named by the suffix of the chosen format ("_rr.csv"). An existing file is kept (the
 // log says so); a log that cannot be read is reported " nicht vorhanden"; 10 or fewer lines give no
 // file; a failed write is reported with the tag 11313 and leaves no file.
-WriterResult MacheRR(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter);
+WriterResult MacheRR(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
+                     model::FileWriter &files = model::AtomicWriter());
 
 } // namespace skalorin::exporter

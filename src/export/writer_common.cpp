@@ -2,7 +2,6 @@
 
 #include "export/output_name.h"
 #include "export/writer_report.h"
-#include "model/atomic_file.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/map_links.h"
@@ -25,10 +24,9 @@ QString utf8(const char *text) {
 } // namespace
 
 WriteOutcome SaveOutput(const QString &path, const QByteArray &bytes, bool replace, int failTag,
-                        Reporter &reporter) {
+                        Reporter &reporter, model::FileWriter &files) {
   QString error;
-  const bool ok =
-      replace ? model::WriteFileAtomic(path, bytes, &error) : model::WriteNewFileAtomic(path, bytes, &error);
+  const bool ok = replace ? files.replace(path, bytes, &error) : files.create(path, bytes, &error);
   if (ok) {
     ReportSaved(reporter, path);
     return WriteOutcome::Written;
@@ -85,7 +83,7 @@ void ReportBadRecord(Reporter &reporter, qsizetype line) {
 }
 
 WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output, int failTag,
-                              const DocumentFn &document, Reporter &reporter) {
+                              const DocumentFn &document, Reporter &reporter, model::FileWriter &files) {
   WriterResult result;
   result.output = output;
   if (KeepsExistingOutput(output, reporter)) {
@@ -100,7 +98,7 @@ WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output,
   auto doc = document(log);
   if (!doc)
     return result;
-  result.outcome = SaveOutput(output, *doc, false, failTag, reporter);
+  result.outcome = SaveOutput(output, *doc, false, failTag, reporter, files);
   if (result.outcome == WriteOutcome::Written)
     result.bytes = std::move(*doc);
   return result;

@@ -6,6 +6,7 @@
 #include "export/export_settings.h"
 #include "export/export_strings.h"
 #include "model/datetime.h"
+#include "model/file_writer.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
@@ -42,14 +43,14 @@ model::LogContext WriterContext(const ExportFlight &flight, const ExportSettings
 // reports "<path> gespeichert" in panel 5 and the log; Failed reports "<path> nicht gespeichert: " + the
 // reason in panel 5 and, as "'<failTag>: " + that text, in the log.
 WriteOutcome SaveOutput(const QString &path, const QByteArray &bytes, bool replace, int failTag,
-                        Reporter &reporter);
+                        Reporter &reporter, model::FileWriter &files);
 
 // The steps of a writer whose output is never replaced: an existing output is kept (the log says
 // so); the log at flight.logPath is read; document() builds the bytes (nothing: too few records, no
 // file); they are saved as a new file, a failure reported with failTag.
 using DocumentFn = std::function<std::optional<QByteArray>(const model::LineList &log)>;
 WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output, int failTag,
-                              const DocumentFn &document, Reporter &reporter);
+                              const DocumentFn &document, Reporter &reporter, model::FileWriter &files);
 
 // Whether an output that must not be replaced is there already; the log says it is kept. A symbolic
 // link is not: the write refuses it with its reason.

@@ -33,7 +33,7 @@ QString NotSaved(const QString &path, const QString &error) {
 
 } // namespace
 
-CleanResult CleanTelemetry(const QString &path, Reporter &reporter, FileWriter &writer) {
+CleanResult CleanTelemetry(const QString &path, Reporter &reporter, model::FileWriter &writer) {
   using Outcome = CleanResult::Outcome;
   CleanResult result;
   auto outcome = [&](Outcome o, const char *message) {
@@ -76,7 +76,7 @@ CleanResult CleanTelemetry(const QString &path, Reporter &reporter, FileWriter &
 }
 
 DeleteLinesResult DeleteLinesInFile(const QString &path, const QString &start, Reporter &reporter,
-                                    FileWriter &writer) {
+                                    model::FileWriter &writer) {
   DeleteLinesResult result;
   const QByteArray prefix = start.toUtf8();
   if (prefix.isEmpty())
@@ -124,7 +124,7 @@ QStringList CompanionFiles(const QString &telemetryPath) {
 }
 
 DeleteLinesTotal DeleteLines(const QString &path, const QString &start, Reporter &reporter,
-                             FileWriter &writer) {
+                             model::FileWriter &writer) {
   DeleteLinesTotal total;
   if (start.isEmpty())
     return total;

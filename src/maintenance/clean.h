@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/file_writer.h"
+#include "model/file_writer.h"
 #include "model/reporter.h"
 
 #include <QString>
@@ -23,7 +23,8 @@ struct CleanResult {
 // Cleans a telemetry file (header field 1 "fsk_rssi" or "fskRssi") of more than 10 lines: the header
 // and every record whose second field is not "0" stay (a record without a second field stays too).
 // Panel 0 gets the records, panel 1 the records kept and panel 5 what happened.
-CleanResult CleanTelemetry(const QString &path, Reporter &reporter, FileWriter &writer = AtomicWriter());
+CleanResult CleanTelemetry(const QString &path, Reporter &reporter,
+                           model::FileWriter &writer = model::AtomicWriter());
 
 struct DeleteLinesResult {
   int deleted = 0; // lines deleted
@@ -35,7 +36,7 @@ struct DeleteLinesResult {
 // Deletes from one file the lines after the header that begin with `start` (compared byte for
 // byte). The file is rewritten only when a line is deleted and at least one besides the header stays.
 DeleteLinesResult DeleteLinesInFile(const QString &path, const QString &start, Reporter &reporter,
-                                    FileWriter &writer = AtomicWriter());
+                                    model::FileWriter &writer = model::AtomicWriter());
 
 struct DeleteLinesTotal {
   int deleted = 0;
@@ -46,7 +47,7 @@ struct DeleteLinesTotal {
 // and channel files of its flight with it (beside that folder, by the flight number). A backup copy
 // is refused as the file. Panel 0 gets the lines deleted of all files, panel 5 what happened.
 DeleteLinesTotal DeleteLines(const QString &path, const QString &start, Reporter &reporter,
-                             FileWriter &writer = AtomicWriter());
+                             model::FileWriter &writer = model::AtomicWriter());
 
 // The GPS and channel files of the flight of a telemetry file "<folder>/Telemetry/Telemetry_<n>.csv"
 // (folder and file names in any letter case), whether they exist or not; empty for any other file.

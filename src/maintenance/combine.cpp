@@ -50,7 +50,7 @@ CombinedKind CombineKind(const QString &prefix, const QStringList &keys, Reporte
 }
 
 CombineResult CombineLogs(const QString &folder, const QString &kpath, const QStringList &keys,
-                          model::RandomSource &random, Reporter &reporter, FileWriter &writer) {
+                          model::RandomSource &random, Reporter &reporter, model::FileWriter &writer) {
   CombineResult result;
   if (keys.size() < 2) {
     reporter.status(5, Text(text::ERRSELECT));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maintenance/file_writer.h"
 #include "model/clock.h"
+#include "model/file_writer.h"
 #include "model/reporter.h"
 
 #include <QByteArray>
@@ -37,6 +37,6 @@ struct CombineResult {
 // new file, the files joined and the lines written.
 CombineResult CombineLogs(const QString &folder, const QString &kpath, const QStringList &keys,
                           model::RandomSource &random, Reporter &reporter,
-                          FileWriter &writer = AtomicWriter());
+                          model::FileWriter &writer = model::AtomicWriter());
 
 } // namespace skalorin::maintenance

@@ -126,7 +126,7 @@ void ReportSpan(const CutSpan &span, Reporter &reporter, model::DateTime day = 0
 }
 
 // Writes the cut files under the names of `digit`; false (reported, nothing left behind) on failure.
-bool WriteCut(std::vector<CutFile> &files, FileWriter &writer, Reporter &reporter, CutResult &result) {
+bool WriteCut(std::vector<CutFile> &files, model::FileWriter &writer, Reporter &reporter, CutResult &result) {
   NewFileSet written(writer);
   for (CutFile &file : files) {
     QString error;
@@ -154,7 +154,7 @@ bool NameIsListed(const QString &path, int family) {
 // gives, for the lines read, the reader of a record's time.
 template <class TimeReader>
 CutResult CutOneFile(const QString &source, int family, qsizetype headerLines, const CutRequest &request,
-                     model::RandomSource &random, Reporter &reporter, FileWriter &writer,
+                     model::RandomSource &random, Reporter &reporter, model::FileWriter &writer,
                      TimeReader timeReader) {
   CutResult result;
   if (!Exists(source))
@@ -223,7 +223,7 @@ bool FlightSetIsFree(const QString &folder, const QString &kpath, const QString 
 }
 
 CutResult CutYuneec(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
-                    FileWriter &writer) {
+                    model::FileWriter &writer) {
   CutResult result;
   const int selector = request.vehicleType;
   std::vector<CutFile> files;
@@ -287,7 +287,7 @@ CutResult CutYuneec(const CutRequest &request, model::RandomSource &random, Repo
 }
 
 CutResult CutBreeze(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
-                    FileWriter &writer) {
+                    model::FileWriter &writer) {
   // Nine header lines; the records' times are UTC when the Android app wrote the log.
   return CutOneFile(flightlog::BreezeFile(request.folder, request.key), kBreeze, 9, request, random, reporter,
                     writer, [](const model::LineList &lines) {
@@ -299,7 +299,7 @@ CutResult CutBreeze(const CutRequest &request, model::RandomSource &random, Repo
 }
 
 CutResult CutH501(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
-                  FileWriter &writer) {
+                  model::FileWriter &writer) {
   return CutOneFile(flightlog::H501File(request.folder, request.key), kH501, 1, request, random, reporter,
                     writer, [](const model::LineList &) {
                       return [](QByteArrayView line) {
@@ -310,7 +310,7 @@ CutResult CutH501(const CutRequest &request, model::RandomSource &random, Report
 }
 
 CutResult CutFlight(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
-                    FileWriter &writer) {
+                    model::FileWriter &writer) {
   if (request.vehicleType == kBreeze)
     return CutBreeze(request, random, reporter, writer);
   if (request.vehicleType == kH501)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maintenance/file_writer.h"
 #include "model/clock.h"
 #include "model/datetime.h"
+#include "model/file_writer.h"
 #include "model/reporter.h"
 
 #include <QString>
@@ -55,14 +55,14 @@ struct CutResult {
 // name with a valid date and time, so minutes 60 to 89 are never taken), or when a file cannot be
 // read; a failed write takes back what the cut had written. Messages go to `reporter`.
 CutResult CutYuneec(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
-                    FileWriter &writer = AtomicWriter());
+                    model::FileWriter &writer = model::AtomicWriter());
 CutResult CutBreeze(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
-                    FileWriter &writer = AtomicWriter());
+                    model::FileWriter &writer = model::AtomicWriter());
 CutResult CutH501(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
-                  FileWriter &writer = AtomicWriter());
+                  model::FileWriter &writer = model::AtomicWriter());
 // The cut of the request's family: Breeze for type 90, H501 for 91, the ground station otherwise.
 CutResult CutFlight(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
-                    FileWriter &writer = AtomicWriter());
+                    model::FileWriter &writer = model::AtomicWriter());
 
 // "Dauer = nn:ss.zzz": the span's length in minutes, seconds and milliseconds (whole hours are not
 // shown).

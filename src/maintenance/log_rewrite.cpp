@@ -50,7 +50,7 @@ bool IsBackupName(const QString &path) {
 }
 
 bool RewriteWithBackup(const QString &path, const QByteArray &original, const QByteArray &content,
-                       FileWriter &writer, QString *backup, QString *error) {
+                       model::FileWriter &writer, QString *backup, QString *error) {
   const QString copy = BackupName(path);
   if (backup)
     *backup = copy;

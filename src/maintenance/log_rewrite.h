@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/file_writer.h"
+#include "model/file_writer.h"
 #include "model/line_list.h"
 #include "model/reporter.h"
 
@@ -24,19 +24,19 @@ bool IsBackupName(const QString &path);
 // copy. The backup is written first; when the new content cannot be written the backup is removed
 // again, so the file stays as it was. `backup` gets the backup's name.
 bool RewriteWithBackup(const QString &path, const QByteArray &original, const QByteArray &content,
-                       FileWriter &writer, QString *backup, QString *error);
+                       model::FileWriter &writer, QString *backup, QString *error);
 
 // New files of one command: each written whole and only where no file is; when one fails, those
 // written before it are removed again, so a command leaves all of its files or none.
 class NewFileSet {
 public:
-  explicit NewFileSet(FileWriter &writer) : writer_(writer) {}
+  explicit NewFileSet(model::FileWriter &writer) : writer_(writer) {}
   bool write(const QString &path, const QByteArray &bytes, QString *error);
   void rollBack();
   const QStringList &written() const { return written_; }
 
 private:
-  FileWriter &writer_;
+  model::FileWriter &writer_;
   QStringList written_;
 };
 

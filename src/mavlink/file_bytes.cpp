@@ -53,8 +53,6 @@ std::optional<QByteArray> ReadFilePart(const QString &path, qint64 offset, qint6
   return bytes;
 }
 
-void (*FileBytes::beforeReadForTesting)(int fd) = nullptr;
-
 std::shared_ptr<FileBytes> FileBytes::openDescriptor(const QString &path, QString *error) {
   const int fd = OpenRegularFile(path, error);
   if (fd < 0)
@@ -68,8 +66,6 @@ std::shared_ptr<FileBytes> FileBytes::openDescriptor(const QString &path, QStrin
     return nullptr;
   }
   f->unreadSize_ = st.st_size;
-  if (beforeReadForTesting)
-    beforeReadForTesting(fd);
   return f;
 }
 

@@ -38,9 +38,6 @@ public:
   // The file became shorter while it was read: bytes() holds what was read up to then.
   bool shortened() const { return shortened_; }
 
-  // Called between taking the file's size and reading it (tests shorten the file there).
-  static void (*beforeReadForTesting)(int fd);
-
   FileBytes(const FileBytes &) = delete;
   FileBytes &operator=(const FileBytes &) = delete;
   FileBytes() = default;

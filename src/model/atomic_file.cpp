@@ -16,17 +16,6 @@ namespace skalorin::model {
 
 namespace {
 
-WriteStepHook &stepHook() {
-  static WriteStepHook hook;
-  return hook;
-}
-
-// The errno the test seam makes this step fail with, or 0.
-int injectedFault(WriteStep step, const QString &path) {
-  const WriteStepHook &hook = stepHook();
-  return hook ? hook(step, path) : 0;
-}
-
 QString stepName(WriteStep step) {
   switch (step) {
   case WriteStep::Create:
@@ -59,7 +48,8 @@ const char *const kIsFolder = "Ziel ist ein Ordner";
 // folder) and the file's name in it.
 class AtomicWrite {
 public:
-  AtomicWrite(const QString &path, std::span<const QByteArrayView> parts) : path_(path), parts_(parts) {}
+  AtomicWrite(const QString &path, std::span<const QByteArrayView> parts, WriteSteps *steps)
+      : path_(path), parts_(parts), steps_(steps) {}
   ~AtomicWrite() {
     if (fd_ >= 0)
       ::close(fd_);
@@ -88,9 +78,9 @@ private:
     reason_ = QString::fromUtf8(why);
     return false;
   }
-  // A step's fault from the test seam, or 0.
-  int fault(WriteStep step) { return injectedFault(step, path_); }
-  // A system call the seam may stand in for: -1 with the seam's errno, else the call's result.
+  // The errno the watcher of the steps makes this step fail with, or 0.
+  int fault(WriteStep step) { return steps_ ? steps_->before(step, path_) : 0; }
+  // A system call the watcher may fail: -1 with its errno, else the call's result.
   template <typename Call> int orFault(WriteStep step, Call call) {
     if (const int err = fault(step)) {
       errno = err;
@@ -286,6 +276,7 @@ private:
 
   QString path_;
   std::span<const QByteArrayView> parts_;
+  WriteSteps *steps_;
   QByteArray name_;
   QByteArray tempName_; // the temporary file's name while it has one
   int dirFd_ = -1;
@@ -294,25 +285,27 @@ private:
   QString reason_;
 };
 
-bool writeParts(const QString &path, std::span<const QByteArrayView> parts, bool replace, QString *error) {
-  AtomicWrite write(path, parts);
+bool writeParts(const QString &path, std::span<const QByteArrayView> parts, bool replace, QString *error,
+                WriteSteps *steps) {
+  AtomicWrite write(path, parts, steps);
   return write.run(replace, error);
 }
 
 } // namespace
 
-bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error) {
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error, WriteSteps *steps) {
   const QByteArrayView whole(bytes);
-  return writeParts(path, {&whole, 1}, true, error);
+  return writeParts(path, {&whole, 1}, true, error, steps);
 }
 
-bool WriteNewFileAtomic(const QString &path, const QByteArray &bytes, QString *error) {
+bool WriteNewFileAtomic(const QString &path, const QByteArray &bytes, QString *error, WriteSteps *steps) {
   const QByteArrayView whole(bytes);
-  return writeParts(path, {&whole, 1}, false, error);
+  return writeParts(path, {&whole, 1}, false, error, steps);
 }
 
-bool WriteNewFileAtomic(const QString &path, std::span<const QByteArrayView> parts, QString *error) {
-  return writeParts(path, parts, false, error);
+bool WriteNewFileAtomic(const QString &path, std::span<const QByteArrayView> parts, QString *error,
+                        WriteSteps *steps) {
+  return writeParts(path, parts, false, error, steps);
 }
 
 bool IsSameFile(const QString &a, const QString &b) {
@@ -321,10 +314,6 @@ bool IsSameFile(const QString &a, const QString &b) {
   return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
          ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;
-}
-
-void SetWriteStepHook(WriteStepHook hook) {
-  stepHook() = std::move(hook);
 }
 
 } // namespace skalorin::model

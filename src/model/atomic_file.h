@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <span>
 
 namespace skalorin::model {
@@ -13,21 +12,26 @@ namespace skalorin::model {
 // file or the new one, and a failed write leaves an earlier file of that name untouched. Nothing is
 // ever written through a symbolic link: a target that is one is refused. error gets the reason of a
 // failure: the system's reason for the step that failed (create, write, sync, rename, folder sync).
-bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// steps, when given, is told of each step first (see WriteSteps).
+class WriteSteps;
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                     WriteSteps *steps = nullptr);
 
 // As WriteFileAtomic, but refuses when a file, folder or link of that name exists: for outputs that
 // must never replace something the user did not ask to replace. The file is put in place so that a
 // name taken meanwhile makes the write fail; it is never a check followed by a rename.
-bool WriteNewFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+bool WriteNewFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                        WriteSteps *steps = nullptr);
 
 // The same for a file made of several pieces of memory, written one after the other (no joined copy).
-bool WriteNewFileAtomic(const QString &path, std::span<const QByteArrayView> parts, QString *error = nullptr);
+bool WriteNewFileAtomic(const QString &path, std::span<const QByteArrayView> parts, QString *error = nullptr,
+                        WriteSteps *steps = nullptr);
 
 // Whether both paths name one file (same device and inode, links followed): an output that would land
 // on its own source. False when either does not exist.
 bool IsSameFile(const QString &a, const QString &b);
 
-// The steps of a write, for the test seam below.
+// The steps of a write.
 enum class WriteStep {
   Create,     // the temporary file is made
   Write,      // the bytes are written to it
@@ -42,10 +46,13 @@ enum class WriteStep {
   HardLink,
 };
 
-// Test seam: called before each step of every write with the target's path. A non-zero result makes
-// that step fail with that errno, as the system would; the hook may also change the folder (a file
-// that appears just before the commit). An empty hook (the default) does nothing.
-using WriteStepHook = std::function<int(WriteStep step, const QString &path)>;
-void SetWriteStepHook(WriteStepHook hook);
+// Told of each step of a write before it is taken, with the target's path. A non-zero result makes
+// that step fail with that errno, as the system would; the watcher may also change the folder (a file
+// that appears just before the commit). Tests pass one to see how the callers report each failure.
+class WriteSteps {
+public:
+  virtual ~WriteSteps() = default;
+  virtual int before(WriteStep step, const QString &path) = 0;
+};
 
 } // namespace skalorin::model

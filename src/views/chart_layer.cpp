@@ -90,6 +90,167 @@ struct Column {
 
 } // namespace
 
+namespace {
+
+// The bands of one layer of a run of columns (x from `first`, all on the bottom row): the columns'
+// heights stand as a histogram, cut into bands by a stack of the open heights (rising).
+void histogramBands(const std::vector<std::vector<int>> &columns, std::size_t count, std::size_t layer,
+                    int first, int bottom, QVector<QRect> &bands) {
+  struct Open {
+    int left, height;
+  };
+  std::vector<Open> open;
+  const auto closeAbove = [&](int height, int at) { // gives where an open height at `at` starts
+    int left = at;
+    while (!open.empty() && open.back().height > height) {
+      const Open top = open.back();
+      open.pop_back();
+      const int below = std::max(height, open.empty() ? 0 : open.back().height);
+      bands << QRect(QPoint(top.left, bottom - top.height + 1), QPoint(at - 1, bottom - below));
+      left = top.left;
+    }
+    return left;
+  };
+  for (std::size_t x = 0; x <= count; ++x) {
+    const int height = x < count && columns[x].size() > layer ? columns[x][layer] : 0;
+    const int at = first + int(x);
+    const int left = closeAbove(height, at);
+    if (height > 0 && (open.empty() || open.back().height < height))
+      open.push_back({left, height});
+  }
+}
+
+constexpr int kWidestBandedCell = 1 << 14; // wider cells (a bar zoomed far in) are filled as they are
+
+} // namespace
+
+constexpr int kMostSweptRows = 1 << 13;
+
+QVector<QRect> StrokeBands(const QVector<QRect> &strokes) {
+  QVector<QRect> bands;
+  bands.reserve(strokes.size());
+  // A run of one-pixel strokes in neighbouring columns, swept row by row: a row's covered columns
+  // form runs of columns, and a run that the row below repeats grows down into one band.
+  struct Band {
+    int left, right, top;
+  };
+  std::vector<Band> open, next;
+  qsizetype begin = 0;
+  const auto sweep = [&](qsizetype end) {
+    if (end <= begin)
+      return;
+    int top = strokes[begin].top(), bottom = strokes[begin].bottom();
+    for (qsizetype i = begin; i < end; ++i) {
+      top = std::min(top, strokes[i].top());
+      bottom = std::max(bottom, strokes[i].bottom());
+    }
+    // The sweep visits every column of the run in every row: a run over more rows than a screen has
+    // (values far outside the axis) is filled as it stands.
+    if (qint64(bottom) - top >= kMostSweptRows) {
+      bands.append(strokes.mid(begin, end - begin));
+      return;
+    }
+    const int first = strokes[begin].left();
+    open.clear();
+    for (int y = top; y <= bottom + 1; ++y) {
+      next.clear();
+      std::size_t o = 0;
+      const auto close = [&](const Band &b) {
+        bands << QRect(QPoint(b.left, b.top), QPoint(b.right, y - 1));
+      };
+      const auto add = [&](int left, int right) {
+        // The bands of the row above that end before this run are closed; one of the very same
+        // columns goes on.
+        while (o < open.size() && open[o].left < left)
+          close(open[o++]);
+        if (o < open.size() && open[o].left == left && open[o].right == right) {
+          next.push_back(open[o++]);
+          return;
+        }
+        if (o < open.size() && open[o].left == left)
+          close(open[o++]);
+        next.push_back({left, right, y});
+      };
+      for (qsizetype i = begin; i < end && y <= bottom;) {
+        if (y < strokes[i].top() || y > strokes[i].bottom()) {
+          ++i;
+          continue;
+        }
+        qsizetype j = i + 1;
+        while (j < end && y >= strokes[j].top() && y <= strokes[j].bottom())
+          ++j;
+        add(first + int(i - begin), first + int(j - 1 - begin));
+        i = j;
+      }
+      for (; o < open.size(); ++o)
+        close(open[o]);
+      std::swap(open, next);
+    }
+  };
+  for (qsizetype i = 0; i < strokes.size(); ++i) {
+    const QRect &s = strokes[i];
+    const bool single = s.isValid() && s.width() == 1;
+    const bool joins = i > begin && single && s.left() == strokes[i - 1].left() + 1;
+    if (!joins) {
+      sweep(i);
+      begin = i;
+    }
+    if (!single) { // as it stands
+      bands << s;
+      begin = i + 1;
+    }
+  }
+  sweep(strokes.size());
+  return bands;
+}
+
+QVector<QRect> BarBands(const QVector<QRect> &cells) {
+  QVector<QRect> bands;
+  bands.reserve(cells.size());
+  // A run: cells on one bottom row, each starting within or right behind the columns before. Each
+  // column keeps the heights of the cells over it; layer j of the run is every column's j-th highest
+  // cell, so a pixel lies in as many layers as cells cover it.
+  std::vector<std::vector<int>> columns;
+  std::size_t used = 0; // columns of the run
+  int first = 0, bottom = 0;
+  const auto flush = [&] {
+    std::size_t layers = 0;
+    for (std::size_t x = 0; x < used; ++x) {
+      std::sort(columns[x].begin(), columns[x].end(), std::greater<>());
+      layers = std::max(layers, columns[x].size());
+    }
+    for (std::size_t j = 0; j < layers; ++j)
+      histogramBands(columns, used, j, first, bottom, bands);
+    for (std::size_t x = 0; x < used; ++x)
+      columns[x].clear();
+    used = 0;
+  };
+  for (const QRect &cell : cells) {
+    const bool banded = cell.isValid() && cell.width() <= kWidestBandedCell;
+    const bool joins = used > 0 && banded && cell.bottom() == bottom && cell.left() >= first &&
+                       cell.left() <= first + int(used);
+    if (!joins && used > 0)
+      flush();
+    if (!banded) { // as it stands: the fill decides what such a rectangle covers
+      bands << cell;
+      continue;
+    }
+    if (used == 0) {
+      first = cell.left();
+      bottom = cell.bottom();
+    }
+    const std::size_t end = std::size_t(cell.right() - first + 1);
+    if (columns.size() < end)
+      columns.resize(end);
+    used = std::max(used, end);
+    for (std::size_t x = std::size_t(cell.left() - first); x < end; ++x)
+      columns[x].push_back(cell.height());
+  }
+  if (used > 0)
+    flush();
+  return bands;
+}
+
 // One series: its points, their keys in seconds, and min/max summaries of blocks of 4^L points.
 class TimeChart::Series : public QCPAbstractPlottable {
 public:
@@ -291,7 +452,8 @@ public:
       flush();
       painter->setPen(Qt::NoPen);
       painter->setBrush(color);
-      painter->drawRects(strokes.constData(), int(strokes.size()));
+      const QVector<QRect> bands = StrokeBands(strokes);
+      painter->drawRects(bands.constData(), int(bands.size()));
       painter->setPen(QPen(color, 0)); // cosmetic: the fast line path
       painter->setBrush(Qt::NoBrush);
       painter->drawLines(joins.constData(), int(joins.size()));
@@ -325,7 +487,8 @@ public:
                        QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
       painter->setPen(Qt::NoPen);
       painter->setBrush(fill);
-      painter->drawRects(cells.constData(), int(cells.size()));
+      const QVector<QRect> bands = BarBands(cells);
+      painter->drawRects(bands.constData(), int(bands.size()));
       const int pen = chart_->barPenWidth_;
       if (pen > 0) {
         // Outlines only where a bar is wide enough to keep its fill visible inside them.
@@ -372,6 +535,9 @@ TimeChart::TimeChart(const QString &objectName, QWidget *parent)
   plot_->setLocale(QLocale::c());
   plot_->setNoAntialiasingOnDrag(true);
   plot_->setAntialiasedElements(QCP::aeNone);
+  // Nothing is drawn on the plot's own overlay layer: as a layer of its own buffer it would be
+  // cleared and laid over the plot in every draw, a pass over the whole widget's pixels for nothing.
+  plot_->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
 
   plot_->xAxis->setTicker(QSharedPointer<WallClockTicker>::create());
   plot_->yAxis->setTicker(QSharedPointer<DataTicker>::create());

@@ -19,8 +19,10 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -32,6 +34,16 @@ class QCPTextElement;
 class QMouseEvent;
 
 namespace skalorin::views {
+
+// The bar cells of a series (whole-pixel rectangles in drawing order) as rectangles that cover every
+// pixel as often as the cells do: neighbouring cells on one base line become horizontal bands, so a
+// profile of a thousand one-pixel columns is filled in a few bands per change of height instead of a
+// span per column and row. Filled in one colour, translucent or not, they give the very pixels of the
+// cells.
+QVector<QRect> BarBands(const QVector<QRect> &cells);
+// The same for the strokes of a line (rectangles one pixel wide, at most one a column): the strokes
+// of neighbouring columns become bands over the rows they share.
+QVector<QRect> StrokeBands(const QVector<QRect> &strokes);
 
 class TimeChart : public QWidget {
   Q_OBJECT

@@ -11,7 +11,6 @@
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
 
-#include "model/atomic_file.h"
 #include "views/chart_layer.h"
 #include <QAction>
 #include <QApplication>
@@ -35,6 +34,8 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
+#include <csignal>
+#include <sys/resource.h>
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -130,8 +131,9 @@ TEST_F(CommandsTest, AFailedLogSaveKeepsTheLogAndSaysSo) {
   EXPECT_TRUE(f.StatusBar1->panelText(5).startsWith(target));
 }
 
-// A full disk: the window's saves name the system's reason, not an unknown error.
-TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
+// A write the system refuses (here the file-size limit, as a full disk would): the window's saves name
+// the system's reason, not an unknown error.
+TEST_F(CommandsTest, ASaveTheSystemRefusesNamesTheReason) {
   TForm1 &f = openWithClock();
   const struct {
     const char *what;
@@ -141,21 +143,25 @@ TEST_F(CommandsTest, ASaveOnAFullDiskNamesTheReason) {
       {"log", f.tabAppLog->btnSaveApplog, 1041},
       {"screenshot", find<QPushButton>("btnScreenshot"), 1042},
   };
-  skalorin::model::SetWriteStepHook([](skalorin::model::WriteStep step, const QString &) {
-    return step == skalorin::model::WriteStep::Write ? ENOSPC : 0;
-  });
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit none = old;
+  none.rlim_cur = 0;
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   for (const auto &s : saves) {
     SCOPED_TRACE(s.what);
     const QString target = dir.filePath(QStringLiteral("out.bin"));
     answerSaveDialog(target);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
     s.save->click();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
     const QString said =
-        target + QStringLiteral(" nicht gespeichert: Schreiben fehlgeschlagen: ") + qt_error_string(ENOSPC);
+        target + QStringLiteral(" nicht gespeichert: Schreiben fehlgeschlagen: ") + qt_error_string(EFBIG);
     EXPECT_EQ(f.StatusBar1->panelText(5), said);
     EXPECT_EQ(f.AppLog->lines().last(), QStringLiteral("'%1: ").arg(s.tag) + said);
     EXPECT_FALSE(QFileInfo::exists(target));
   }
-  skalorin::model::SetWriteStepHook({});
+  std::signal(SIGXFSZ, previous);
 }
 
 TEST_F(CommandsTest, CancelledDialogsDoNothing) {

@@ -408,7 +408,8 @@ TEST(TrackWriters, MissingLogIsReported) {
   const ExportFlight flight = Flight(dir.path(), "00009", 5);
   for (auto writer : {MacheKML, MacheGPX}) {
     RecordingReporter reporter;
-    EXPECT_EQ(writer(flight, ExportSettings{}, reporter), WriteOutcome::Missing);
+    EXPECT_EQ(writer(flight, ExportSettings{}, reporter, skalorin::model::AtomicWriter()),
+              WriteOutcome::Missing);
     EXPECT_EQ(reporter.lines, QStringList{flight.logPath + " nicht vorhanden"});
     EXPECT_EQ(reporter.panel(5), flight.logPath + " nicht vorhanden");
   }

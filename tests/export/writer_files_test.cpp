@@ -9,6 +9,7 @@
 #include "support/log_folder.h"
 #include "support/qt_print.h"
 #include "support/telemetry_rows.h"
+#include "support/watched_steps.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,8 @@ QByteArray readFile(const QString &path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-using Writer = WriterResult (*)(const ExportFlight &, const ExportSettings &, Reporter &);
+using Writer = WriterResult (*)(const ExportFlight &, const ExportSettings &, Reporter &,
+                                model::FileWriter &);
 
 struct Format {
   const char *name;
@@ -69,17 +71,21 @@ protected:
   // of its failure.
   struct AnyWriter {
     const char *name;
-    std::function<WriteOutcome(Reporter &)> run;
+    std::function<WriteOutcome(Reporter &, model::FileWriter &)> run;
     const char *output;
     int tag;
   };
   std::vector<AnyWriter> everyWriter() {
     const auto withFormat = [this](Writer writer, int format) {
-      return [=, this](Reporter &r) { return writer(flight(), settings(format), r).outcome; };
+      return [=, this](Reporter &r, model::FileWriter &w) {
+        return writer(flight(), settings(format), r, w).outcome;
+      };
     };
-    using Track = WriteOutcome (*)(const ExportFlight &, const ExportSettings &, Reporter &);
+    using Track =
+        WriteOutcome (*)(const ExportFlight &, const ExportSettings &, Reporter &, model::FileWriter &);
     const auto track = [this](Track writer, int format) {
-      return [=, this](Reporter &r) { return writer(flight(), settings(format), r); };
+      return
+          [=, this](Reporter &r, model::FileWriter &w) { return writer(flight(), settings(format), r, w); };
     };
     return {
         {"Dashware", withFormat(MacheDash, kFormatDashware), "Telemetry00012dashw.csv", 11130},
@@ -98,7 +104,7 @@ TEST_F(WriterFiles, WritesTheDocumentBesideTheLogFolder) {
   writeFlight();
   for (const Format &f : kFormats) {
     RecordingReporter rep;
-    const WriterResult r = f.writer(flight(), settings(f.format), rep);
+    const WriterResult r = f.writer(flight(), settings(f.format), rep, model::AtomicWriter());
     const QString out = folder.path() + QLatin1Char('/') + QLatin1String(f.outputName);
     EXPECT_EQ(r.outcome, WriteOutcome::Written) << f.name;
     EXPECT_EQ(r.output, out) << f.name;
@@ -114,7 +120,7 @@ TEST_F(WriterFiles, AnExistingOutputIsKeptOrReplacedByFormat) {
     const QString out = folder.path() + QLatin1Char('/') + QLatin1String(f.outputName);
     folder.write(QLatin1String(f.outputName), "earlier");
     RecordingReporter rep;
-    const WriterResult r = f.writer(flight(), settings(f.format), rep);
+    const WriterResult r = f.writer(flight(), settings(f.format), rep, model::AtomicWriter());
     if (f.replaces) {
       EXPECT_EQ(r.outcome, WriteOutcome::Written) << f.name;
       EXPECT_EQ(readFile(out), r.bytes) << f.name;
@@ -129,7 +135,9 @@ TEST_F(WriterFiles, AnExistingOutputIsKeptOrReplacedByFormat) {
 TEST_F(WriterFiles, AMissingLogIsReportedAndEndsNothing) {
   for (const Format &f : kFormats) {
     RecordingReporter rep;
-    EXPECT_EQ(f.writer(flight(), settings(f.format), rep).outcome, WriteOutcome::Missing) << f.name;
+    EXPECT_EQ(f.writer(flight(), settings(f.format), rep, model::AtomicWriter()).outcome,
+              WriteOutcome::Missing)
+        << f.name;
     EXPECT_EQ(rep.panel(5), flight().logPath + " nicht vorhanden") << f.name;
   }
 }
@@ -151,7 +159,8 @@ TEST_F(WriterFiles, AFailedWriteIsReportedAndLeavesNoFile) {
                {kFormats[2], "00012", 11426, "Ziel ist ein Ordner"}};
   for (const auto &c : cases) {
     RecordingReporter rep;
-    const WriterResult r = c.format.writer(flight(c.key), settings(c.format.format), rep);
+    const WriterResult r =
+        c.format.writer(flight(c.key), settings(c.format.format), rep, model::AtomicWriter());
     EXPECT_EQ(r.outcome, WriteOutcome::Failed) << c.format.name;
     EXPECT_TRUE(r.bytes.isEmpty());
     const QString said = r.output + " nicht gespeichert: " + c.reason;
@@ -178,11 +187,10 @@ TEST_F(WriterFiles, EveryWriterNamesTheReasonOfAFailedWrite) {
   for (const AnyWriter &w : everyWriter()) {
     for (const auto &f : faults) {
       SCOPED_TRACE(std::string(w.name) + " " + f.reason);
-      model::SetWriteStepHook(
-          [&](model::WriteStep step, const QString &) { return step == f.step ? f.err : 0; });
+      WatchedSteps steps([&](model::WriteStep step, const QString &) { return step == f.step ? f.err : 0; });
+      model::SteppedWriter writer(steps);
       RecordingReporter rep;
-      const WriteOutcome outcome = w.run(rep);
-      model::SetWriteStepHook({});
+      const WriteOutcome outcome = w.run(rep, writer);
       const QString out = folder.path() + QLatin1Char('/') + QLatin1String(w.output);
       const QString said =
           out + " nicht gespeichert: " + QString::fromUtf8(f.reason) + qt_error_string(f.err);
@@ -205,7 +213,7 @@ TEST_F(WriterFiles, AnOutputThatIsASymbolicLinkIsRefused) {
     const QString out = folder.path() + QLatin1Char('/') + QLatin1String(w.output);
     ASSERT_TRUE(QFile::link(target, out));
     RecordingReporter rep;
-    EXPECT_EQ(w.run(rep), WriteOutcome::Failed);
+    EXPECT_EQ(w.run(rep, model::AtomicWriter()), WriteOutcome::Failed);
     const QString said = out + " nicht gespeichert: Ziel ist ein symbolischer Link, wird nicht ersetzt";
     EXPECT_EQ(rep.panel(5), said);
     EXPECT_THAT(rep.lines, Contains(QStringLiteral("'%1: ").arg(w.tag) + said));

@@ -2,6 +2,7 @@
 
 #include "maintenance_support.h"
 #include "model/atomic_file.h"
+#include "support/watched_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -201,14 +202,14 @@ TEST(Clean, ABackupMadeMeanwhileIsNeverOverwritten) {
   folder.write("Telemetry_00012.csv", content);
   const QString path = folder.path() + "/Telemetry_00012.csv";
   const QString backup = folder.path() + "/Telemetry_00012.bak";
-  model::SetWriteStepHook([&](model::WriteStep step, const QString &target) {
+  WatchedSteps steps([&](model::WriteStep step, const QString &target) {
     if (step == model::WriteStep::Commit && target == backup)
       folder.write("Telemetry_00012.bak", "someone else's backup\n");
     return 0;
   });
+  model::SteppedWriter writer(steps);
   RecordingReporter reporter;
-  const Outcome outcome = maintenance::CleanTelemetry(path, reporter).outcome;
-  model::SetWriteStepHook({});
+  const Outcome outcome = maintenance::CleanTelemetry(path, reporter, writer).outcome;
   EXPECT_EQ(outcome, Outcome::Failed);
   EXPECT_EQ(Read(path), content);
   EXPECT_EQ(Read(backup), "someone else's backup\n");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/file_writer.h"
+#include "model/file_writer.h"
 #include "support/log_folder.h"
 
 #include <QCryptographicHash>
@@ -42,7 +42,7 @@ inline QByteArray Read(const QString &path) {
 
 // Fails its `failAt`-th write (counted from 1) as a full disk would; every other write is the
 // program's own.
-class FailingWriter : public skalorin::maintenance::FileWriter {
+class FailingWriter : public skalorin::model::FileWriter {
 public:
   explicit FailingWriter(int failAt) : failAt_(failAt) {}
   bool create(const QString &path, const QByteArray &bytes, QString *error) override {

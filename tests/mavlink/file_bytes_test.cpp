@@ -72,14 +72,12 @@ TEST(FileBytes, AFileShortenedWhileReadGivesItsRecordsSoFarAndALogLine) {
   const QByteArray log = attitudeLog(8000);
   const QString path = writeFile(dir, "flight.tlog", log);
   const qint64 half = log.size() / 2;
-  static QByteArray name;
-  static qint64 cutAt;
-  name = QFile::encodeName(path);
-  cutAt = half;
-  FileBytes::beforeReadForTesting = [](int) { ASSERT_EQ(::truncate(name.constData(), off_t(cutAt)), 0); };
+  // The file's size is taken at the open; it is shortened before the reader reads it.
+  const auto file = FileBytes::openUnread(path);
+  ASSERT_TRUE(file);
+  ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(half)), 0);
   RecordingReporter rec;
-  const SensorPlusResult r = ShowSensorPlus(path, tableOptions(), rec);
-  FileBytes::beforeReadForTesting = nullptr;
+  const SensorPlusResult r = ShowSensorPlusBytes(file, path, tableOptions(), rec);
   EXPECT_EQ(qint64(r.rows.size()), framesIn(QByteArrayView(log).first(half)));
   EXPECT_TRUE(rec.lines.contains(skalorin::model::ShortenedWhileRead(path)))
       << rec.lines.join('\n').toStdString();

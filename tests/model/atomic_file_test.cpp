@@ -1,5 +1,6 @@
 #include "model/atomic_file.h"
 #include "support/qt_print.h"
+#include "support/watched_steps.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,22 +39,16 @@ QString systemText(int err) {
   return qt_error_string(err);
 }
 
-// Installs a write-step hook for one test and removes it afterwards.
-struct ScopedHook {
-  explicit ScopedHook(WriteStepHook hook) { SetWriteStepHook(std::move(hook)); }
-  ~ScopedHook() { SetWriteStepHook({}); }
+using Writer = std::function<bool(const QString &, const QByteArray &, QString *, WriteSteps *)>;
+const Writer replacing = [](const QString &p, const QByteArray &b, QString *e, WriteSteps *s) {
+  return WriteFileAtomic(p, b, e, s);
 };
-
-using Writer = std::function<bool(const QString &, const QByteArray &, QString *)>;
-const Writer replacing = [](const QString &p, const QByteArray &b, QString *e) {
-  return WriteFileAtomic(p, b, e);
+const Writer creating = [](const QString &p, const QByteArray &b, QString *e, WriteSteps *s) {
+  return WriteNewFileAtomic(p, b, e, s);
 };
-const Writer creating = [](const QString &p, const QByteArray &b, QString *e) {
-  return WriteNewFileAtomic(p, b, e);
-};
-const Writer creatingFromParts = [](const QString &p, const QByteArray &b, QString *e) {
+const Writer creatingFromParts = [](const QString &p, const QByteArray &b, QString *e, WriteSteps *s) {
   const QByteArrayView parts[] = {QByteArrayView(b).first(1), QByteArrayView(b).sliced(1)};
-  return WriteNewFileAtomic(p, parts, e);
+  return WriteNewFileAtomic(p, parts, e, s);
 };
 } // namespace
 
@@ -166,7 +161,7 @@ TEST(AtomicFile, NoWriteGoesThroughASymbolicLink) {
     QFile::remove(link);
     ASSERT_TRUE(QFile::link(c.linkTo, link));
     QString error;
-    EXPECT_FALSE((*c.writer)(link, "csv bytes", &error));
+    EXPECT_FALSE((*c.writer)(link, "csv bytes", &error, nullptr));
     EXPECT_TRUE(error.contains(QStringLiteral("symbolischer Link"))) << error.toStdString();
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(c.linkTo).absoluteFilePath());
     EXPECT_EQ(contents(inside), QByteArray("tlog bytes"));
@@ -182,13 +177,13 @@ TEST(AtomicFile, NewFileNeverReplacesAFileCreatedDuringTheWrite) {
   for (const Writer *writer : {&creating, &creatingFromParts}) {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.gpx");
-    const ScopedHook hook([&](WriteStep step, const QString &target) {
+    WatchedSteps steps([&](WriteStep step, const QString &target) {
       if (step == WriteStep::Commit && target == path)
         put(path, "someone else's file");
       return 0;
     });
     QString error;
-    EXPECT_FALSE((*writer)(path, "our bytes", &error));
+    EXPECT_FALSE((*writer)(path, "our bytes", &error, &steps));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(contents(path), QByteArray("someone else's file"));
     EXPECT_EQ(names(dir.path()), QStringList{"out.gpx"});
@@ -209,7 +204,7 @@ TEST(AtomicFile, EveryFallbackKeepsAFileCreatedDuringTheWrite) {
     for (const bool interloper : {false, true}) {
       QTemporaryDir dir;
       const QString path = dir.filePath("new.gpx");
-      const ScopedHook hook([&](WriteStep step, const QString &) {
+      WatchedSteps steps([&](WriteStep step, const QString &) {
         if (interloper && step == WriteStep::Commit)
           put(path, "someone else's file");
         for (const auto &[lacked, err] : lacking)
@@ -218,7 +213,7 @@ TEST(AtomicFile, EveryFallbackKeepsAFileCreatedDuringTheWrite) {
         return 0;
       });
       QString error;
-      EXPECT_EQ(WriteNewFileAtomic(path, "our bytes", &error), !interloper);
+      EXPECT_EQ(WriteNewFileAtomic(path, "our bytes", &error, &steps), !interloper);
       EXPECT_EQ(contents(path), interloper ? QByteArray("someone else's file") : QByteArray("our bytes"));
       EXPECT_EQ(names(dir.path()), QStringList{"new.gpx"});
       if (interloper)
@@ -233,14 +228,14 @@ TEST(AtomicFile, EveryFallbackKeepsAFileCreatedDuringTheWrite) {
 TEST(AtomicFile, EveryWriteSyncsTheFileAndThenItsFolder) {
   for (const Writer *writer : {&replacing, &creating, &creatingFromParts}) {
     QTemporaryDir dir;
-    std::vector<WriteStep> steps;
-    const ScopedHook hook([&](WriteStep step, const QString &) {
+    std::vector<WriteStep> taken;
+    WatchedSteps steps([&](WriteStep step, const QString &) {
       if (step <= WriteStep::FolderSync)
-        steps.push_back(step);
+        taken.push_back(step);
       return 0;
     });
-    ASSERT_TRUE((*writer)(dir.filePath("f.txt"), "bytes", nullptr));
-    EXPECT_EQ(steps, (std::vector<WriteStep>{WriteStep::Create, WriteStep::Write, WriteStep::Sync,
+    ASSERT_TRUE((*writer)(dir.filePath("f.txt"), "bytes", nullptr, &steps));
+    EXPECT_EQ(taken, (std::vector<WriteStep>{WriteStep::Create, WriteStep::Write, WriteStep::Sync,
                                              WriteStep::Commit, WriteStep::FolderSync}));
   }
 }
@@ -263,9 +258,9 @@ TEST(AtomicFile, AFailedStepIsReportedWithTheSystemsReason) {
       const QString path = dir.filePath("t.kml");
       if (writer == &replacing)
         put(path, "old");
-      const ScopedHook hook([&](WriteStep step, const QString &) { return step == c.step ? c.err : 0; });
+      WatchedSteps steps([&](WriteStep step, const QString &) { return step == c.step ? c.err : 0; });
       QString error;
-      EXPECT_FALSE((*writer)(path, "new", &error));
+      EXPECT_FALSE((*writer)(path, "new", &error, &steps));
       EXPECT_TRUE(error.contains(systemText(c.err))) << error.toStdString();
       if (c.oldFileKept) {
         EXPECT_EQ(contents(path), writer == &replacing ? QByteArray("old") : QByteArray("<missing>"));
@@ -275,7 +270,7 @@ TEST(AtomicFile, AFailedStepIsReportedWithTheSystemsReason) {
   }
 }
 
-// A real write failure, without the seam: the file-size limit makes the system refuse the bytes.
+// A real write failure, with no step made to fail: the file-size limit makes the system refuse the bytes.
 TEST(AtomicFile, AWriteTheSystemRefusesNamesItsReasonAndKeepsTheOldFile) {
   QTemporaryDir dir;
   const QString path = dir.filePath("big.csv");

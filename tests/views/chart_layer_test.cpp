@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -279,4 +280,96 @@ TEST_F(ChartTest, RightClickAsksForTheContextMenu) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), plot->mapToGlobal(QPoint(100, 100)));
   QApplication::sendEvent(plot, &event);
   EXPECT_EQ(asked.count(), 1);
+}
+
+namespace {
+
+// The rectangles filled one by one in a translucent colour, as the bars are filled.
+QImage Filled(const QVector<QRect> &rects) {
+  QImage image(48, 40, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(20, 90, 200, 128));
+  painter.drawRects(rects.constData(), int(rects.size()));
+  return image;
+}
+
+// The rows filled one by one: the spans the fill of the rectangles takes.
+int FilledRows(const QVector<QRect> &rects) {
+  int rows = 0;
+  for (const QRect &r : rects)
+    rows += r.height();
+  return rows;
+}
+
+// Cells side by side on one bottom row: x from `left`, one column each, the given heights.
+QVector<QRect> Columns(int left, int bottom, std::initializer_list<int> heights, int width = 1) {
+  QVector<QRect> cells;
+  for (int h : heights) {
+    cells << QRect(QPoint(left, bottom - h + 1), QPoint(left + width - 1, bottom));
+    left += width;
+  }
+  return cells;
+}
+
+} // namespace
+
+// The bands cover every pixel as often as the cells: the same picture in a translucent fill, where
+// cells that overlap are filled twice.
+TEST(BarBands, CoverEveryPixelAsOftenAsTheCells) {
+  const QVector<QRect> profile = Columns(2, 30, {3, 5, 5, 9, 12, 12, 11, 7, 2, 8, 8, 20, 1, 6});
+  const struct {
+    const char *name;
+    QVector<QRect> cells;
+  } cases[] = {
+      {"a profile of one-pixel columns", profile},
+      {"wide columns", Columns(1, 35, {4, 10, 6, 6, 15}, 5)},
+      {"a gap between runs", Columns(0, 30, {4, 6}) + Columns(4, 30, {8, 2})},
+      {"overlapping cells", Columns(0, 30, {4, 6, 9}) + Columns(2, 30, {12, 3}) + Columns(3, 30, {5}, 4)},
+      {"a cell below the base line", Columns(0, 30, {4, 6}) + Columns(2, 36, {10}) + Columns(3, 30, {7})},
+      {"falling and rising again", Columns(5, 39, {20, 15, 10, 5, 10, 15, 20, 20, 1})},
+      {"an empty cell in a run",
+       Columns(0, 30, {4, 6}) + QVector<QRect>{QRect(2, 25, 0, 6)} + Columns(2, 30, {3})},
+      {"one cell", Columns(7, 20, {9})},
+      {"none", {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Filled(skalorin::views::BarBands(c.cells)), Filled(c.cells));
+  }
+  // The point of the bands: a profile is filled in far fewer rows than its columns hold.
+  EXPECT_LT(FilledRows(skalorin::views::BarBands(profile)) * 2, FilledRows(profile));
+}
+
+// The bands of a line's strokes cover the pixels of the strokes, each once.
+TEST(StrokeBands, CoverThePixelsOfTheStrokes) {
+  const auto strokes = [](int left, std::initializer_list<std::pair<int, int>> rows) {
+    QVector<QRect> out;
+    for (const auto &[top, bottom] : rows) {
+      out << QRect(QPoint(left, top), QPoint(left, bottom));
+      ++left;
+    }
+    return out;
+  };
+  const QVector<QRect> noisy =
+      strokes(1, {{2, 30}, {4, 33}, {1, 28}, {3, 31}, {5, 35}, {2, 29}, {6, 33}, {3, 30}, {2, 36}});
+  const struct {
+    const char *name;
+    QVector<QRect> strokes;
+  } cases[] = {
+      {"noisy columns", noisy},
+      {"apart and side by side", strokes(0, {{5, 9}, {12, 20}, {3, 4}}) + strokes(5, {{1, 3}, {2, 2}})},
+      {"lone points", strokes(3, {{7, 7}, {7, 7}, {9, 9}})},
+      {"a wide rectangle among them",
+       strokes(0, {{3, 9}}) + QVector<QRect>{QRect(1, 2, 3, 4)} + strokes(4, {{1, 8}})},
+      {"far beyond the picture", strokes(2, {{5, 9}, {-100000, 100000}, {7, 20}})},
+      {"none", {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QVector<QRect> bands = skalorin::views::StrokeBands(c.strokes);
+    EXPECT_EQ(Filled(bands), Filled(c.strokes)); // translucent: a pixel covered twice would differ
+  }
+  EXPECT_LT(FilledRows(skalorin::views::StrokeBands(noisy)) * 3, FilledRows(noisy));
 }
