@@ -6,6 +6,7 @@
 #include "export/ccc.h"
 #include "export/dashware.h"
 #include "export/racerender.h"
+#include "model/file_writer.h"
 #include "model/reporter.h"
 
 #include <QDir>
@@ -55,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString folder = fuzz::scratchFolder();
   const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
   const struct {
-    WriterResult (*writer)(const ExportFlight &, const ExportSettings &, Reporter &);
+    WriterResult (*writer)(const ExportFlight &, const ExportSettings &, Reporter &, model::FileWriter &);
     int format;
   } writers[] = {{MacheDash, kFormatDashware}, {MacheRR, kFormatRaceRender}, {MacheCCC, kFormatCcc}};
   for (const auto &w : writers) {
     settings.outFormat = w.format;
-    check(w.writer(flight, settings, quiet), folder, before);
+    check(w.writer(flight, settings, quiet, model::AtomicWriter()), folder, before);
   }
 
   // The same bytes as a Breeze log, to RaceRender: "#<key>_rr.csv" in the log's folder.
