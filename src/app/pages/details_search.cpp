@@ -45,9 +45,9 @@ void DetailsPage::reloadDetails(int mode) {
     binaryTableView(mode);
   } else if (frame_.lbFlights->count() == 0) {
     return;
-  } else if (frame_.folderState().V_TYPE == 90) {
+  } else if (frame_.vehicleType() == 90) {
     BrAnzeigeCSV(mode);
-  } else if (frame_.folderState().V_TYPE == 91) {
+  } else if (frame_.vehicleType() == 91) {
     H501AnzeigeCSV(mode);
   } else {
     AnzeigeCSV(mode); // the sensor source goes on to its reader
@@ -76,9 +76,9 @@ void DetailsPage::binaryTableView(int mode) {
     detailsModel->setTable(std::move(*unfilteredTable_));
     unfilteredTable_.reset();
     frame_.status(1, QString::number(detailsModel->rowCount()));
-  } else if (frame_.folderState().V_TYPE == 11 || frame_.folderState().V_TYPE == 12) {
+  } else if (frame_.vehicleType() == 11 || frame_.vehicleType() == 12) {
     frame_.lbFlightsTag = -1; // the flight on display, read again
-    frame_.folderState().V_TYPE == 11 ? frame_.ShowMQ() : frame_.ShowH520();
+    frame_.vehicleType() == 11 ? frame_.ShowMQ() : frame_.ShowH520();
   }
   updateTimePosition();
 }

@@ -58,7 +58,7 @@ FirmwareTable::FirmwareTable(TForm1 &frame) : QObject(&frame), frame_(frame) {
     QTimer::singleShot(0, this, [this, tabCommon] {
       if (!tabCommon->isVisible() || hasValues(tabCommon->gridFirmware->model()))
         return;
-      const int vehicleType = frame_.folderState().V_TYPE;
+      const int vehicleType = frame_.vehicleType();
       if (vehicleType == model::kVtBreeze)
         PlatformLesen();
       else if (vehicleType != model::kVtH501 && vehicleType != model::kVtMantisQ &&

@@ -41,7 +41,7 @@ void Analyze3Page::showFlight(const ShownFlight &flight) {
 void Analyze3Page::keyUp(int key, Qt::KeyboardModifiers) {
   if (key == Qt::Key_Escape)
     frame_.TimerDiashow->stop();
-  if (key == Qt::Key_F5 && frame_.folderState().V_TYPE != model::kVtBreeze)
+  if (key == Qt::Key_F5 && frame_.vehicleType() != model::kVtBreeze)
     frame_.TimerDiashow->start();
 }
 

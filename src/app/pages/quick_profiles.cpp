@@ -55,7 +55,7 @@ void Analyze3Page::resetProfileChooser() {
 }
 
 void Analyze3Page::SetProfile(int n) {
-  const quint8 vehicleType = frame_.folderState().V_TYPE;
+  const quint8 vehicleType = frame_.vehicleType();
   if (ChartsOwnSeries(vehicleType))
     return;
   LabeledEdit *edits[3] = {data_.LabeledEdit1, data_.LabeledEdit2, data_.LabeledEdit3};
@@ -108,7 +108,7 @@ void Analyze3Page::btnDefaultProfileClick() {
 
 void Analyze3Page::mnResetProfileClick() {
   frame_.TimerDiashow->stop();
-  if (ChartsOwnSeries(frame_.folderState().V_TYPE))
+  if (ChartsOwnSeries(frame_.vehicleType()))
     return;
   SetProfile(0);
   resetProfileChooser();
@@ -121,7 +121,7 @@ void Analyze3Page::mnProfileClick(int n) {
 }
 
 void Analyze3Page::mnSlideshowClick() {
-  const quint8 vehicleType = frame_.folderState().V_TYPE;
+  const quint8 vehicleType = frame_.vehicleType();
   if (ChartsOwnSeries(vehicleType) || vehicleType == model::kVtBreeze)
     return;
   TimerDiashowTag = 0;

@@ -69,9 +69,9 @@ void ScanPage::btnFlugBuchClick() {
   btnScanErrTag = 1;
   scanResultKind = -1;
   gridScanResultTag = 0;
-  const int errorTag = frame_.folderState().V_TYPE == model::kVtBreeze ? 6387
-                       : frame_.folderState().V_TYPE == model::kVtH501 ? 7593
-                                                                       : 6175;
+  const int errorTag = frame_.vehicleType() == model::kVtBreeze ? 6387
+                       : frame_.vehicleType() == model::kVtH501 ? 7593
+                                                                : 6175;
   flightBookFolder_ = scanFolderChecked(errorTag);
   if (flightBookFolder_.isEmpty())
     return;
