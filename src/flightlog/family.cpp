@@ -35,20 +35,34 @@ FlightStats H501Scan(const QString &file, const QString &key, model::LogContext 
 }
 
 using S = SettingsLines;
-constexpr LogFamily kGroundStation{
-    Family::GroundStation, model::kVtTyphoonH, Layout::TelemetrySubfolder, false, true, false, S::Firmware,
-    TelemetryLog,          TelemetryScan};
-constexpr LogFamily kTyphoonHPlus{
-    Family::GroundStation, model::kVtTyphoonHPlus, Layout::TelemetrySubfolder, false, true, true, S::Firmware,
-    TelemetryLog,          TelemetryScan};
-constexpr LogFamily kBreeze{Family::Breeze, model::kVtBreeze, Layout::Breeze, false,     false,
+constexpr LogFamily kGroundStation{Family::GroundStation,
+                                   model::kVtTyphoonH,
+                                   Layout::TelemetrySubfolder,
+                                   false,
+                                   true,
+                                   false,
+                                   false,
+                                   S::Firmware,
+                                   TelemetryLog,
+                                   TelemetryScan};
+constexpr LogFamily kTyphoonHPlus{Family::GroundStation,
+                                  model::kVtTyphoonHPlus,
+                                  Layout::TelemetrySubfolder,
+                                  false,
+                                  true,
+                                  true,
+                                  false,
+                                  S::Firmware,
+                                  TelemetryLog,
+                                  TelemetryScan};
+constexpr LogFamily kBreeze{Family::Breeze, model::kVtBreeze, Layout::Breeze, false,     false, false,
                             false,          S::Platform,      BreezeLog,      BreezeScan};
 constexpr LogFamily kH501{Family::H501, model::kVtH501, Layout::H501, false,   true,
-                          false,        S::None,        H501Log,      H501Scan};
-constexpr LogFamily kMantisQ{Family::MantisQ, model::kVtMantisQ, Layout::MantisQ, true,   false,
+                          false,        true,           S::None,      H501Log, H501Scan};
+constexpr LogFamily kMantisQ{Family::MantisQ, model::kVtMantisQ, Layout::MantisQ, true,   false, false,
                              false,           S::None,           MantisQLog,      nullptr};
-constexpr LogFamily kH520{Family::H520, model::kVtH520, Layout::H520, true,   false,
-                          false,        S::None,        H520Log,      nullptr};
+constexpr LogFamily kH520{Family::H520, model::kVtH520, Layout::H520, true,    false,
+                          false,        false,          S::None,      H520Log, nullptr};
 
 // The families other than the ground station's, which every other type and layout belongs to.
 constexpr const LogFamily *kOthers[] = {&kTyphoonHPlus, &kBreeze, &kH501, &kMantisQ, &kH520};

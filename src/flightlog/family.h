@@ -35,6 +35,8 @@ struct LogFamily {
   bool sourceChooserFree;
   // The sensor source is a PX4 file the user picks (Typhoon H Plus).
   bool px4Sensor;
+  // Its logs stamp the time of day only; the date is the one the flight's key begins with.
+  bool dateInKey;
   SettingsLines settingsLines;
   // The flight's log: the telemetry file of a ground-station flight, the one log of the others.
   QString (*logFile)(const QString &folder, const QString &kpath, const QString &key);

@@ -11,6 +11,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
+#include "flightlog/family.h"
 #include "maintenance/cut.h"
 #include "model/datetime.h"
 #include "model/log_context.h"
@@ -79,8 +80,9 @@ QString DetailsPage::rangeTimeText(double time) const {
   if (time <= 0)
     return QString();
   // An H501 log stamps the time of day only; its flight's key holds the date.
-  const double day =
-      frame_.vehicleType() == model::kVtH501 ? model::DateFromPrefix(frame_.currentFlightKey()) : 0;
+  const double day = flightlog::FamilyOf(frame_.vehicleType()).dateInKey
+                         ? model::DateFromPrefix(frame_.currentFlightKey())
+                         : 0;
   return maintenance::CutMarkText(time, day);
 }
 

@@ -16,6 +16,7 @@
 #include "charts/ground_height.h"
 #include "charts/height_profile.h"
 #include "details/details_strings.h"
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "model/yun_defs.h"
 #include "views/chart_layer.h"
@@ -30,12 +31,17 @@ using views::TimeChart;
 
 void HdiaPage::showFlight(const ShownFlight &flight) {
   shown_ = flight;
-  if (flight.vehicleType == model::kVtBreeze)
+  switch (flightlog::FamilyOf(flight.vehicleType).id) {
+  case flightlog::Family::Breeze:
     BrHDiagramm(flightlog::BreezeFile(flight.folder, flight.key));
-  else if (flight.vehicleType == model::kVtH501)
+    break;
+  case flightlog::Family::H501:
     H501HDiagramm(flightlog::H501File(flight.folder, flight.key));
-  else
+    break;
+  default:
     HDiagramm(flightlog::TelemetryFile(flight.folder, flight.kpath, flight.key));
+    break;
+  }
 }
 
 void HdiaPage::clear() {

@@ -9,6 +9,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/labeled_edit.h"
 #include "charts/quick_charts.h"
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
@@ -38,7 +39,7 @@ QStringList FirstLineFields(const QString &path) {
 
 // The MAVLink families chart their own series: no profile applies to them.
 bool ChartsOwnSeries(int vehicleType) {
-  return vehicleType == model::kVtMantisQ || vehicleType == model::kVtH520;
+  return flightlog::FamilyOf(vehicleType).mavlink;
 }
 
 } // namespace
@@ -122,7 +123,7 @@ void Analyze3Page::mnProfileClick(int n) {
 
 void Analyze3Page::mnSlideshowClick() {
   const quint8 vehicleType = frame_.vehicleType();
-  if (ChartsOwnSeries(vehicleType) || vehicleType == model::kVtBreeze)
+  if (ChartsOwnSeries(vehicleType) || flightlog::FamilyOf(vehicleType).id == flightlog::Family::Breeze)
     return;
   TimerDiashowTag = 0;
   frame_.TimerDiashow->start();
