@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -92,8 +93,11 @@ public:
   // positions, which the displays keep current.
   const FolderState &folderState() const { return folder_; }
   TablePositions &TOPP() { return folder_.TOPP; }
-  // The type a shown flight's own file turned out to be (a details load, the height chart): it
-  // stays the folder's type until the next opening.
+  // The vehicle type of the flight on display: the type its own file turned out to be once a details
+  // load or the height chart read it, else the open folder's. Every opening forgets the file's type.
+  quint8 vehicleType() const { return shownVehicleType_.value_or(folder_.V_TYPE); }
+  // The type a shown flight's own file turned out to be (a details load, the height chart); the open
+  // folder's state stays as its opening left it.
   void takeFileVehicleType(int vehicleType);
   // A folder as its opening found it becomes the open folder: its state replaces the one before
   // whole, the flight list and the overview show its flights (CheckNumTurns opens through it).
@@ -294,6 +298,8 @@ private:
   ConvertCommand *convertCommand_ = nullptr;
   // The folder opened last; replaced whole by the next opening.
   FolderState folder_;
+  // The shown file's own vehicle type, when one was read since the folder opened.
+  std::optional<quint8> shownVehicleType_;
 
   std::unique_ptr<Desktop> desktop_;
   Links *links_ = nullptr;

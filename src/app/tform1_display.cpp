@@ -80,7 +80,7 @@ void TForm1::lbFlightsClick() {
 }
 
 void TForm1::Anzeige() {
-  const flightlog::LogFamily &family = flightlog::FamilyOf(folderState().V_TYPE);
+  const flightlog::LogFamily &family = flightlog::FamilyOf(vehicleType());
   if (family.mavlink)
     return;
   pushCopterText();
@@ -236,7 +236,7 @@ void TForm1::pcMainChange() {
 }
 
 void TForm1::rgQuelleClick() {
-  const flightlog::LogFamily &family = flightlog::FamilyOf(folderState().V_TYPE);
+  const flightlog::LogFamily &family = flightlog::FamilyOf(vehicleType());
   if (family.mavlink)
     return;
   if (family.px4Sensor && rgQuelle->itemIndex() == int(model::DataSource::Sensor)) {
@@ -296,7 +296,7 @@ ShownFlight TForm1::chosenFlight() const {
   flight.key = currentFlightKey();
   flight.index = lbFlights->currentRow();
   flight.source = rgQuelle->itemIndex();
-  flight.vehicleType = folderState().V_TYPE;
+  flight.vehicleType = vehicleType();
   return flight;
 }
 

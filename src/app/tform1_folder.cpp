@@ -294,6 +294,7 @@ void TForm1::showOpenedFolder(flightlog::OpenedFolder opened) {
   for (std::size_t i = 0; i < opened.warnBits.size(); ++i)
     state.TOPP.flights[i].warnBits = opened.warnBits[i];
   folder_ = std::move(state);
+  shownVehicleType_.reset();
   {
     const QSignalBlocker block(lbFlights);
     lbFlights->clear();
@@ -338,7 +339,7 @@ void TForm1::showOpenedFolder(flightlog::OpenedFolder opened) {
 }
 
 void TForm1::takeFileVehicleType(int vehicleType) {
-  folder_.V_TYPE = quint8(vehicleType);
+  shownVehicleType_ = quint8(vehicleType);
 }
 
 // A folder without flights shows nothing of the folder shown before: no overview rows, no details
@@ -367,7 +368,7 @@ void TForm1::setOverviewModel(views::OverviewModel *model) {
 }
 
 void TForm1::showSelectedFlight() {
-  switch (flightlog::FamilyOf(folder_.V_TYPE).id) {
+  switch (flightlog::FamilyOf(vehicleType()).id) {
   case flightlog::Family::MantisQ:
     ShowMQ();
     break;
@@ -485,7 +486,7 @@ void TForm1::connectFolder() {
   connect(grid, &QTableView::doubleClicked, this, [this] {
     if (lbFlights->count() == 0)
       return;
-    if (!flightlog::FamilyOf(folder_.V_TYPE).mavlink)
+    if (!flightlog::FamilyOf(vehicleType()).mavlink)
       pcMain->setCurrentIndex(gridOverviewTag);
     showSelectedFlight();
   });

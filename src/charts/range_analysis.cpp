@@ -3,6 +3,7 @@
 #include "charts/chart_strings.h"
 #include "charts/height_profile.h"
 #include "details/details_table.h"
+#include "flightlog/family.h"
 #include "model/format.h"
 #include "model/log_context.h"
 #include "model/sk_common.h"
@@ -47,14 +48,15 @@ QString distanceAndSpeed(const Range &r, double dist) {
 
 // Ascent, BrAscent, H501Ascent and the distance part of AnalyseKopter.
 QString analyseKopter(const Range &r, int vehicleType) {
+  const flightlog::Family family = flightlog::FamilyOf(vehicleType).id;
   int altColumn = 4, latColumn = 5, lonColumn = 6;
   double altScale = 1;
-  if (vehicleType == model::kVtBreeze) {
+  if (family == flightlog::Family::Breeze) {
     altColumn = 10;
     latColumn = 12;
     lonColumn = 13;
     altScale = 0.01;
-  } else if (vehicleType == model::kVtH501) {
+  } else if (family == flightlog::Family::H501) {
     latColumn = 2;
     lonColumn = 3;
     altScale = 10; // as the height chart shows it
@@ -69,7 +71,7 @@ QString analyseKopter(const Range &r, int vehicleType) {
     out +=
         text(RSSTEIGEN) + QLatin1Char(' ') + model::VMS(r.span, hn - h0, r.speedUnit) + QStringLiteral(", ");
   double dist = 0;
-  if (vehicleType == model::kVtBreeze)
+  if (family == flightlog::Family::Breeze)
     dist = farthest(r, latColumn, lonColumn,
                     [](QByteArrayView v) { return yun_defs::BrCoordToFloat(QString::fromUtf8(v)); });
   else

@@ -2,6 +2,7 @@
 // table asks for them.
 #include "details/cell_colouring.h"
 
+#include "flightlog/family.h"
 #include "model/cell_colors.h"
 #include "model/datetime.h"
 #include "model/line_list.h"
@@ -87,8 +88,9 @@ CellColor ColorTimeGap(const Cell &c) {
   const double before = model::ZeitToDT(c.cells.field(c.row - 1, 0), vtype, c.ctx.androidUtc);
   // In whole milliseconds, so that a gap of exactly 0.6 s is not taken as longer by rounding.
   const long long gap = std::llround((now - before) * model::kMSecsPerDay);
-  const bool slow =
-      vtype == model::kVtBreeze || vtype == model::kVtH501 || c.ctx.source == model::DataSource::RemoteGps;
+  const flightlog::Family family = flightlog::FamilyOf(vtype).id;
+  const bool slow = family == flightlog::Family::Breeze || family == flightlog::Family::H501 ||
+                    c.ctx.source == model::DataSource::RemoteGps;
   const long long low = slow ? 2000 : 600, high = slow ? 5000 : 2000;
   CellColor colour;
   if (gap > low)

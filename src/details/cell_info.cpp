@@ -3,6 +3,7 @@
 #include "details/cell_info.h"
 
 #include "details/details_strings.h"
+#include "flightlog/family.h"
 #include "model/datetime.h"
 #include "model/format.h"
 #include "model/log_context.h"
@@ -114,7 +115,7 @@ QString CellInfoTime(const HintCell &cell) {
   if (cell.col != 0)
     return {};
   const int vtype = cell.ctx.vehicleType;
-  if (vtype == model::kVtH501) {
+  if (flightlog::FamilyOf(vtype).dateInKey) {
     const double time = model::ZeitToDT(cell.value, model::kZeitH501);
     if (time <= 0)
       return {};

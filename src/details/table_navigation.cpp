@@ -1,6 +1,7 @@
 #include "details/table_navigation.h"
 
 #include "details/details_load.h"
+#include "flightlog/family.h"
 #include "model/datetime.h"
 #include "model/log_context.h"
 #include "model/sk_common.h"
@@ -137,14 +138,15 @@ ValueDisplay ValueDisplayFor(const TableContext &context, int columnCount, int c
     return V::None;
   switch (context.source) {
   case model::DataSource::Telemetry: {
-    if (context.vehicleType == model::kVtBreeze) {
+    const flightlog::Family family = flightlog::FamilyOf(context.vehicleType).id;
+    if (family == flightlog::Family::Breeze) {
       if (inAny(column, {{10, 10}, {12, 13}, {15, 17}, {20, 21}}))
         return V::Chart;
       if (inAny(column, {{2, 9}, {11, 11}, {14, 14}, {18, 19}}))
         return V::Count;
       return V::None;
     }
-    if (context.vehicleType == model::kVtH501)
+    if (family == flightlog::Family::H501)
       return column == 1 ? V::Count : V::Chart;
     const int tag = context.fModeColumn;
     if (inAny(column, {{1, 7}, {10, 13}}))

@@ -34,21 +34,50 @@ FlightStats H501Scan(const QString &file, const QString &key, model::LogContext 
   return H501Werte(file, key, context, reporter);
 }
 
+// Each descriptor names what it sets; a field left out keeps its default (false, None, nullptr).
 using S = SettingsLines;
-constexpr LogFamily kGroundStation{
-    Family::GroundStation, model::kVtTyphoonH, Layout::TelemetrySubfolder, false, true, false, S::Firmware,
-    TelemetryLog,          TelemetryScan};
-constexpr LogFamily kTyphoonHPlus{
-    Family::GroundStation, model::kVtTyphoonHPlus, Layout::TelemetrySubfolder, false, true, true, S::Firmware,
-    TelemetryLog,          TelemetryScan};
-constexpr LogFamily kBreeze{Family::Breeze, model::kVtBreeze, Layout::Breeze, false,     false,
-                            false,          S::Platform,      BreezeLog,      BreezeScan};
-constexpr LogFamily kH501{Family::H501, model::kVtH501, Layout::H501, false,   true,
-                          false,        S::None,        H501Log,      H501Scan};
-constexpr LogFamily kMantisQ{Family::MantisQ, model::kVtMantisQ, Layout::MantisQ, true,   false,
-                             false,           S::None,           MantisQLog,      nullptr};
-constexpr LogFamily kH520{Family::H520, model::kVtH520, Layout::H520, true,   false,
-                          false,        S::None,        H520Log,      nullptr};
+constexpr LogFamily kGroundStation{.id = Family::GroundStation,
+                                   .vehicleType = model::kVtTyphoonH,
+                                   .layout = Layout::TelemetrySubfolder,
+                                   .sourceChooserFree = true,
+                                   .settingsLines = S::Firmware,
+                                   .logFile = TelemetryLog,
+                                   .overviewScan = TelemetryScan};
+constexpr LogFamily kTyphoonHPlus{.id = Family::GroundStation,
+                                  .vehicleType = model::kVtTyphoonHPlus,
+                                  .layout = Layout::TelemetrySubfolder,
+                                  .sourceChooserFree = true,
+                                  .px4Sensor = true,
+                                  .settingsLines = S::Firmware,
+                                  .logFile = TelemetryLog,
+                                  .overviewScan = TelemetryScan};
+constexpr LogFamily kBreeze{.id = Family::Breeze,
+                            .vehicleType = model::kVtBreeze,
+                            .layout = Layout::Breeze,
+                            .batteryInPercent = true,
+                            .settingsLines = S::Platform,
+                            .logFile = BreezeLog,
+                            .overviewScan = BreezeScan};
+constexpr LogFamily kH501{.id = Family::H501,
+                          .vehicleType = model::kVtH501,
+                          .layout = Layout::H501,
+                          .sourceChooserFree = true,
+                          .dateInKey = true,
+                          .settingsLines = S::None,
+                          .logFile = H501Log,
+                          .overviewScan = H501Scan};
+constexpr LogFamily kMantisQ{.id = Family::MantisQ,
+                             .vehicleType = model::kVtMantisQ,
+                             .layout = Layout::MantisQ,
+                             .mavlink = true,
+                             .settingsLines = S::None,
+                             .logFile = MantisQLog};
+constexpr LogFamily kH520{.id = Family::H520,
+                          .vehicleType = model::kVtH520,
+                          .layout = Layout::H520,
+                          .mavlink = true,
+                          .settingsLines = S::None,
+                          .logFile = H520Log};
 
 // The families other than the ground station's, which every other type and layout belongs to.
 constexpr const LogFamily *kOthers[] = {&kTyphoonHPlus, &kBreeze, &kH501, &kMantisQ, &kH520};

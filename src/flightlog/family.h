@@ -29,18 +29,22 @@ struct LogFamily {
   Layout layout;   // the layout of its folders (a ground station's telemetry may also lie in the folder)
   // Read by the MAVLink reader: shown in the details table only, listed in the overview by its key,
   // converted to a track.
-  bool mavlink;
+  bool mavlink = false;
   // The source chooser (telemetry, remote GPS, remote, sensor) may be used on its flights; a Breeze
   // flight has its one log, MAVLink flights are shown as their sensor source.
-  bool sourceChooserFree;
+  bool sourceChooserFree = false;
   // The sensor source is a PX4 file the user picks (Typhoon H Plus).
-  bool px4Sensor;
-  SettingsLines settingsLines;
+  bool px4Sensor = false;
+  // Its logs stamp the time of day only; the date is the one the flight's key begins with.
+  bool dateInKey = false;
+  // Its logs hold the battery's charge in percent rather than its voltage.
+  bool batteryInPercent = false;
+  SettingsLines settingsLines = SettingsLines::None;
   // The flight's log: the telemetry file of a ground-station flight, the one log of the others.
-  QString (*logFile)(const QString &folder, const QString &kpath, const QString &key);
+  QString (*logFile)(const QString &folder, const QString &kpath, const QString &key) = nullptr;
   // The overview's reader of a flight's log; nullptr where the overview lists the key only.
   FlightStats (*overviewScan)(const QString &file, const QString &key, model::LogContext &context,
-                              Reporter &reporter);
+                              Reporter &reporter) = nullptr;
 };
 
 // The family of a vehicle type; every type not named by another family is the ground station's.

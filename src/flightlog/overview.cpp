@@ -334,7 +334,7 @@ QString Speed(double ms, const LogContext &context) {
 }
 
 QString Battery(double value, const LogContext &context) {
-  if (context.vehicleType == model::kVtBreeze)
+  if (FamilyOf(context.vehicleType).batteryInPercent)
     return QString::number(model::Round(value)) + QStringLiteral("%");
   return model::FormatFloat(u"0.0", value) + QStringLiteral("V");
 }

@@ -1,5 +1,6 @@
 #include "flightlog/overview_cells.h"
 
+#include "flightlog/family.h"
 #include "model/battery.h"
 #include "model/sk_common.h"
 
@@ -75,7 +76,7 @@ model::CellColor OverviewCellColor(RowKind kind, int column, quint32 warnBits, i
   if (kind == RowKind::Header || column == 0)
     return std::nullopt;
   if (kind == RowKind::Totals) {
-    if (vehicleType == 11 || vehicleType == 12)
+    if (FamilyOf(vehicleType).mavlink)
       return std::nullopt;
     return model::colors::kMoneyGreen;
   }

@@ -4,6 +4,7 @@
 #include "maintenance/compl_fn.h"
 #include "maintenance/log_rewrite.h"
 #include "maintenance/maintenance_strings.h"
+#include "model/log_context.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,8 +15,8 @@ QString ArchiveName(const ArchiveRequest &request, model::RandomSource &random) 
   const QString folder = flightlog::WithoutDelimiter(request.folder);
   const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
   const QString last = folder.mid(slash + 1);
-  const QString expected =
-      request.vehicleType == 10 ? QStringLiteral("Flight2Log") : QStringLiteral("FlightLog");
+  const QString expected = request.vehicleType == model::kVtTyphoonHPlus ? QStringLiteral("Flight2Log")
+                                                                         : QStringLiteral("FlightLog");
   if (request.end <= 0 || folder.contains(QLatin1String("Telemetry")) || last != expected || slash < 0)
     return {};
   return ComplFN(folder.left(slash + 1) + expected, model::ToQDateTime(request.end), request.suffixType,

@@ -1,9 +1,11 @@
 #include "maintenance/cut.h"
 
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "maintenance/log_rewrite.h"
 #include "maintenance/maintenance_strings.h"
 #include "model/line_list.h"
+#include "model/log_context.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -181,7 +183,8 @@ CutResult CutOneFile(const QString &source, int family, qsizetype headerLines, c
   if (!WriteCut(files, writer, reporter, result))
     return result;
   result.newKey = flightlog::FlightKeyFromFileName(FileNameOf(file.target), family);
-  ReportSpan(request.span, reporter, family == kH501 ? model::DateFromPrefix(request.key) : 0);
+  ReportSpan(request.span, reporter,
+             flightlog::FamilyOf(family).dateInKey ? model::DateFromPrefix(request.key) : 0);
   result.message = FileNameOf(file.target) + QLatin1Char(' ') + Text(text::RSSAVED);
   Say(reporter, result.message);
   return result;
@@ -279,8 +282,8 @@ CutResult CutYuneec(const CutRequest &request, model::RandomSource &random, Repo
   result.newKey =
       flightlog::FlightKeyFromFileName(FileNameOf(NewCutName(telemetry, selector, digit, random)), selector);
   ReportSpan(request.span, reporter);
-  const QString folderName =
-      request.vehicleType == 10 ? QStringLiteral("Flight2Log*") : QStringLiteral("FlightLog*");
+  const QString folderName = request.vehicleType == model::kVtTyphoonHPlus ? QStringLiteral("Flight2Log*")
+                                                                           : QStringLiteral("FlightLog*");
   result.message = folderName + result.newKey + QLatin1Char(' ') + Text(text::RSSAVED);
   Say(reporter, result.message);
   return result;
@@ -311,11 +314,14 @@ CutResult CutH501(const CutRequest &request, model::RandomSource &random, Report
 
 CutResult CutFlight(const CutRequest &request, model::RandomSource &random, Reporter &reporter,
                     model::FileWriter &writer) {
-  if (request.vehicleType == kBreeze)
+  switch (flightlog::FamilyOf(request.vehicleType).id) {
+  case flightlog::Family::Breeze:
     return CutBreeze(request, random, reporter, writer);
-  if (request.vehicleType == kH501)
+  case flightlog::Family::H501:
     return CutH501(request, random, reporter, writer);
-  return CutYuneec(request, random, reporter, writer);
+  default:
+    return CutYuneec(request, random, reporter, writer);
+  }
 }
 
 QString CutDurationText(const CutSpan &span) {

@@ -1,6 +1,7 @@
 #include "values/value_count.h"
 
 #include "details/details_strings.h"
+#include "flightlog/family.h"
 #include "model/datetime.h"
 #include "model/format.h"
 #include "model/log_context.h"
@@ -268,8 +269,8 @@ std::vector<ZhlEntry> ZhlEntries(const DetailsTable &table, int column) {
   if (column < 0 || column >= table.columnCount())
     return entries;
   const bool segments = IsSegmentColumn(ctx, table.columnCount(), column);
-  const bool everyRecord =
-      ctx.vehicleType == model::kVtH501 || table.columnCount() == 80 || ctx.source != kTelemetry;
+  const bool everyRecord = flightlog::FamilyOf(ctx.vehicleType).id == flightlog::Family::H501 ||
+                           table.columnCount() == 80 || ctx.source != kTelemetry;
   model::LogContext check;
   check.vehicleType = ctx.vehicleType;
   check.fModeColumn = ctx.fModeColumn;

@@ -9,9 +9,12 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/status_bar.h"
 #include "details/table_context.h"
+#include "support/log_folder.h"
+#include "support/telemetry_rows.h"
 #include "views/chart_layer.h"
 #include "views/details_model.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -256,6 +259,56 @@ TEST_F(DetailsTest, OtherPagesGetTheFamilysChartOrFirmware) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(5).center());
     EXPECT_EQ(firmware->index(0, 0).data().toString(), c.firmwareLabel) << c.dir;
     EXPECT_EQ(f.AppLog->lines().count(file), loads) << c.dir;
+    form.reset();
+    QFile::remove(TForm1::settingsFileName());
+  }
+}
+
+// A flight whose telemetry names another vehicle than its folder was opened as: the folder keeps
+// its type, the pages that read the flight take the file's, until the next opening.
+TEST_F(DetailsTest, AFilesOwnVehicleTypeIsTheShownFlightsAndLeavesTheFoldersAlone) {
+  struct Case {
+    const char *name;
+    int recordType;       // the vehicle field of the file's records
+    bool thunderbird;     // the setting that reads a Typhoon H file as a Thunderbird
+    const char *caption;  // the vehicle caption the details load shows
+    double warningLevel;  // the height chart's warning line: 3.3 V for each cell of the file's type
+    double barWidth;      // the height chart's bars
+    QRgb secondBarColour; // the third flight-mode bar series
+  } cases[] = {
+      {"H920 file", 1, false, "H920", 19.8, 1.0, 0xF3005D},
+      {"Thunderbird", 5, true, "Thunderbird", 13.2, 0.5, 0xFF0000},
+  };
+  for (const Case &c : cases) {
+    LogFolder logs;
+    std::vector<telemetry_rows::Rec> records = telemetry_rows::GpsFlight(0, 30);
+    for (telemetry_rows::Rec &r : records)
+      r.vehicle = c.recordType;
+    logs.write("FlightLog/Telemetry/Telemetry_00001.csv", telemetry_rows::Telemetry(records));
+    const QString folder = logs.path() + "/FlightLog/";
+    TForm1 &f = openFolder(folder, {"00001"}, model::kVtTyphoonH);
+    f.tabCommon->cbThunder->setChecked(c.thunderbird);
+    clickFlight(f, 0);
+    ASSERT_EQ(model(f)->rowCount(), 30) << c.name;
+    EXPECT_TRUE(f.StaticText1->text().contains(c.caption))
+        << c.name << ": " << f.StaticText1->text().toStdString();
+    EXPECT_EQ(f.folderState().V_TYPE, model::kVtTyphoonH) << c.name;
+
+    f.pcMain->setCurrentWidget(f.tabHdia);
+    f.pcMainChange();
+    views::TimeChart *chart = f.tabHdia->Chart1;
+    ASSERT_FALSE(chart->seriesData(f.tabHdia->Chart1LineSeries2).empty()) << c.name;
+    EXPECT_NEAR(chart->constantLinePosition(f.tabHdia->Chart1ConstantLine2), c.warningLevel, 1e-9) << c.name;
+    EXPECT_EQ(chart->barWidth(), c.barWidth) << c.name;
+    EXPECT_EQ(chart->seriesColor(f.tabHdia->Chart1BarSeries[2]).rgb() & 0xFFFFFF, c.secondBarColour)
+        << c.name;
+    EXPECT_EQ(f.folderState().V_TYPE, model::kVtTyphoonH) << c.name;
+
+    // The next opening forgets the file's type: a cleared chart is set up for the folder.
+    f.showOpenedFolder(OpenedWith(folder, {"00001"}, model::kVtTyphoonH));
+    f.tabHdia->clear();
+    EXPECT_NEAR(chart->constantLinePosition(f.tabHdia->Chart1ConstantLine2), 13.2, 1e-9) << c.name;
+    EXPECT_EQ(chart->barWidth(), 1.0) << c.name;
     form.reset();
     QFile::remove(TForm1::settingsFileName());
   }

@@ -306,7 +306,9 @@ TEST_F(FrameTest, SensorSourceOfATyphoonHPlusFlightOpensTheSensorFileTheUserPick
     TForm1 &f = open({logs.folder()});
     QTabBar *pages = f.pcMain->tabBar();
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(f.pcMain->indexOf(f.tabDetails)).center());
-    ASSERT_EQ(f.folderState().V_TYPE, c.asks ? 10 : 5);
+    // The flight's file names its vehicle; the folder stays as it opened.
+    ASSERT_EQ(f.vehicleType(), c.asks ? 10 : 5);
+    EXPECT_EQ(f.folderState().V_TYPE, 5);
     QStringList asked;
     desktop->openAnswer = [&](const QString &title, const QString &, const QString &) {
       asked << title;

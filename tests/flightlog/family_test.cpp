@@ -13,6 +13,8 @@ struct FamilyCase {
   Family id;
   Layout layout;
   bool mavlink, chooserFree, px4Sensor;
+  bool dateInKey;        // the log's stamps are times of day, the key holds the date
+  bool batteryInPercent; // the log holds the battery's charge, not its voltage
   SettingsLines settingsLines;
   const char *log; // the log of flight "K" in folder "/f/" with telemetry subfolder "T/"
 };
@@ -21,22 +23,27 @@ struct FamilyCase {
 
 TEST(LogFamily, EachVehicleTypeHasItsFamilysFilesAndDisplays) {
   using S = SettingsLines;
+  constexpr Layout kGround = Layout::TelemetrySubfolder;
+  constexpr const char *kTelemetry = "/f/T/Telemetry_K.csv";
   const FamilyCase cases[] = {
-      {model::kVtTyphoonH, Family::GroundStation, Layout::TelemetrySubfolder, false, true, false, S::Firmware,
-       "/f/T/Telemetry_K.csv"},
-      {model::kVtH920, Family::GroundStation, Layout::TelemetrySubfolder, false, true, false, S::Firmware,
-       "/f/T/Telemetry_K.csv"},
-      {model::kVtThunderbird, Family::GroundStation, Layout::TelemetrySubfolder, false, true, false,
-       S::Firmware, "/f/T/Telemetry_K.csv"},
-      {model::kVtType13, Family::GroundStation, Layout::TelemetrySubfolder, false, true, false, S::Firmware,
-       "/f/T/Telemetry_K.csv"},
+      // The flags: MAVLink, chooser free, PX4 sensor, date in the key, battery in percent.
+      {model::kVtTyphoonH, Family::GroundStation, kGround, false, true, false, false, false, S::Firmware,
+       kTelemetry},
+      {model::kVtH920, Family::GroundStation, kGround, false, true, false, false, false, S::Firmware,
+       kTelemetry},
+      {model::kVtThunderbird, Family::GroundStation, kGround, false, true, false, false, false, S::Firmware,
+       kTelemetry},
+      {model::kVtType13, Family::GroundStation, kGround, false, true, false, false, false, S::Firmware,
+       kTelemetry},
       // The Typhoon H Plus differs only in its sensor source, a PX4 file the user picks.
-      {model::kVtTyphoonHPlus, Family::GroundStation, Layout::TelemetrySubfolder, false, true, true,
-       S::Firmware, "/f/T/Telemetry_K.csv"},
-      {model::kVtBreeze, Family::Breeze, Layout::Breeze, false, false, false, S::Platform, "/f/K.log"},
-      {model::kVtH501, Family::H501, Layout::H501, false, true, false, S::None, "/f/H501_K.csv"},
-      {model::kVtMantisQ, Family::MantisQ, Layout::MantisQ, true, false, false, S::None, "/f/yuneec_K.log"},
-      {model::kVtH520, Family::H520, Layout::H520, true, false, false, S::None, "/f/K.tlog"},
+      {model::kVtTyphoonHPlus, Family::GroundStation, kGround, false, true, true, false, false, S::Firmware,
+       kTelemetry},
+      {model::kVtBreeze, Family::Breeze, Layout::Breeze, false, false, false, false, true, S::Platform,
+       "/f/K.log"},
+      {model::kVtH501, Family::H501, Layout::H501, false, true, false, true, false, S::None, "/f/H501_K.csv"},
+      {model::kVtMantisQ, Family::MantisQ, Layout::MantisQ, true, false, false, false, false, S::None,
+       "/f/yuneec_K.log"},
+      {model::kVtH520, Family::H520, Layout::H520, true, false, false, false, false, S::None, "/f/K.tlog"},
   };
   for (const FamilyCase &c : cases) {
     SCOPED_TRACE(c.vehicleType);
@@ -46,6 +53,8 @@ TEST(LogFamily, EachVehicleTypeHasItsFamilysFilesAndDisplays) {
     EXPECT_EQ(family.mavlink, c.mavlink);
     EXPECT_EQ(family.sourceChooserFree, c.chooserFree);
     EXPECT_EQ(family.px4Sensor, c.px4Sensor);
+    EXPECT_EQ(family.dateInKey, c.dateInKey);
+    EXPECT_EQ(family.batteryInPercent, c.batteryInPercent);
     EXPECT_EQ(family.settingsLines, c.settingsLines);
     EXPECT_EQ(family.logFile("/f/", "T/", "K"), QString::fromLatin1(c.log));
     // The overview reads every family's log but the MAVLink ones, whose rows carry the key only.

@@ -61,7 +61,7 @@ void ConvertCommand::btnConvClick() {
   exporter::ConvertFolder folder;
   folder.folder = frame_.cbxLogDir->text();
   folder.kpath = frame_.folderState().KPATH;
-  folder.vehicleType = frame_.folderState().V_TYPE;
+  folder.vehicleType = frame_.vehicleType();
   for (int i = 0; i < frame_.lbFlights->count(); ++i)
     folder.keys << frame_.lbFlights->item(i)->text();
 

@@ -11,6 +11,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
+#include "flightlog/family.h"
 #include "maintenance/cut.h"
 #include "model/datetime.h"
 #include "model/log_context.h"
@@ -79,8 +80,9 @@ QString DetailsPage::rangeTimeText(double time) const {
   if (time <= 0)
     return QString();
   // An H501 log stamps the time of day only; its flight's key holds the date.
-  const double day =
-      frame_.folderState().V_TYPE == model::kVtH501 ? model::DateFromPrefix(frame_.currentFlightKey()) : 0;
+  const double day = flightlog::FamilyOf(frame_.vehicleType()).dateInKey
+                         ? model::DateFromPrefix(frame_.currentFlightKey())
+                         : 0;
   return maintenance::CutMarkText(time, day);
 }
 
@@ -103,7 +105,7 @@ double DetailsPage::dataPointTime() const {
   if (!detailsModel)
     return 0;
   const QString cell = detailsModel->table().cell(frame_.speDataPoint->value(), 0);
-  return model::ZeitToDT(cell, frame_.folderState().V_TYPE, frame_.btnArchiveTag != 0);
+  return model::ZeitToDT(cell, frame_.vehicleType(), frame_.btnArchiveTag != 0);
 }
 
 void DetailsPage::SetStartP() {
@@ -155,7 +157,7 @@ void DetailsPage::btnCutClick() {
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const maintenance::CutRequest request{frame_.cbxLogDir->text(), frame_.folderState().KPATH,
-                                          frame_.currentFlightKey(), frame_.folderState().V_TYPE, span};
+                                          frame_.currentFlightKey(), frame_.vehicleType(), span};
     result = RunOffWindow(frame_,
                           [&](Reporter &r) { return maintenance::CutFlight(request, desktop_.random(), r); });
     QApplication::restoreOverrideCursor();

@@ -39,7 +39,7 @@ details::LoadRequest DetailsPage::detailsRequest(int mode, int source) const {
   details::LoadRequest r;
   r.mode = model::LoadMode(mode);
   r.source = model::DataSource(source);
-  r.vehicleType = frame_.folderState().V_TYPE;
+  r.vehicleType = frame_.vehicleType();
   r.fModeColumn = frame_.gridDetailsTag;
   r.flightKey = frame_.currentFlightKey();
   details::TakeSettings(frame_.settings(), r);
@@ -60,8 +60,8 @@ details::LoadRequest DetailsPage::detailsRequest(int mode, int source) const {
 void DetailsPage::showDetails(details::LoadResult result, int fitSample, const QString &fileName) {
   QTableView *grid = gridDetails;
   const int source = int(result.table.context.source);
-  // The file's own vehicle type (the table's context holds it) is also the folder's from now on:
-  // the height chart, the range analysis and the cut read it there.
+  // The file's own vehicle type (the table's context holds it) is the shown flight's from now on:
+  // the height chart, the range analysis and the cut read it through the frame.
   if (result.vehicleType)
     frame_.takeFileVehicleType(*result.vehicleType);
   if (result.fModeColumn)

@@ -8,6 +8,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "details/details_table.h"
+#include "flightlog/family.h"
 #include "views/details_decorator.h"
 #include "views/details_model.h"
 
@@ -154,12 +155,17 @@ void DetailsPage::connectMenus() {
 }
 
 void DetailsPage::showFlight(const ShownFlight &flight) {
-  if (flight.vehicleType == 90)
+  switch (flightlog::FamilyOf(flight.vehicleType).id) {
+  case flightlog::Family::Breeze:
     BrAnzeigeCSV(0);
-  else if (flight.vehicleType == 91)
+    break;
+  case flightlog::Family::H501:
     H501AnzeigeCSV(0);
-  else
+    break;
+  default:
     AnzeigeCSV(0);
+    break;
+  }
 }
 
 void DetailsPage::clear() {

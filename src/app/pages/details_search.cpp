@@ -12,6 +12,7 @@
 #include "app/widgets/spin_edit.h"
 #include "details/details_strings.h"
 #include "details/table_navigation.h"
+#include "flightlog/family.h"
 #include "flightlog/history.h"
 #include "views/details_model.h"
 
@@ -45,9 +46,10 @@ void DetailsPage::reloadDetails(int mode) {
     binaryTableView(mode);
   } else if (frame_.lbFlights->count() == 0) {
     return;
-  } else if (frame_.folderState().V_TYPE == 90) {
+  } else if (const flightlog::Family family = flightlog::FamilyOf(frame_.vehicleType()).id;
+             family == flightlog::Family::Breeze) {
     BrAnzeigeCSV(mode);
-  } else if (frame_.folderState().V_TYPE == 91) {
+  } else if (family == flightlog::Family::H501) {
     H501AnzeigeCSV(mode);
   } else {
     AnzeigeCSV(mode); // the sensor source goes on to its reader
@@ -76,9 +78,9 @@ void DetailsPage::binaryTableView(int mode) {
     detailsModel->setTable(std::move(*unfilteredTable_));
     unfilteredTable_.reset();
     frame_.status(1, QString::number(detailsModel->rowCount()));
-  } else if (frame_.folderState().V_TYPE == 11 || frame_.folderState().V_TYPE == 12) {
+  } else if (const flightlog::LogFamily &family = flightlog::FamilyOf(frame_.vehicleType()); family.mavlink) {
     frame_.lbFlightsTag = -1; // the flight on display, read again
-    frame_.folderState().V_TYPE == 11 ? frame_.ShowMQ() : frame_.ShowH520();
+    family.id == flightlog::Family::MantisQ ? frame_.ShowMQ() : frame_.ShowH520();
   }
   updateTimePosition();
 }

@@ -42,7 +42,7 @@ void DetailsPage::ShowSensorH(const QString &fileName, int mode) {
   if (!result.shown)
     return;
   result.table.context.flightKey = frame_.currentFlightKey();
-  result.table.context.vehicleType = frame_.folderState().V_TYPE;
+  result.table.context.vehicleType = frame_.vehicleType();
   showTable(std::move(result.table), 10);
   frame_.speDataPoint->setMaximum(qMax(frame_.speDataPoint->minimum(), result.records));
 }

@@ -5,6 +5,7 @@
 #include "app/strings.h"
 #include "app/tform1.h"
 #include "app/widgets/history_combo.h"
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "mavlink/sensor_header.h"
 #include "model/log_context.h"
@@ -58,12 +59,16 @@ FirmwareTable::FirmwareTable(TForm1 &frame) : QObject(&frame), frame_(frame) {
     QTimer::singleShot(0, this, [this, tabCommon] {
       if (!tabCommon->isVisible() || hasValues(tabCommon->gridFirmware->model()))
         return;
-      const int vehicleType = frame_.folderState().V_TYPE;
-      if (vehicleType == model::kVtBreeze)
+      switch (flightlog::FamilyOf(frame_.vehicleType()).settingsLines) {
+      case flightlog::SettingsLines::Platform:
         PlatformLesen();
-      else if (vehicleType != model::kVtH501 && vehicleType != model::kVtMantisQ &&
-               vehicleType != model::kVtH520)
+        break;
+      case flightlog::SettingsLines::Firmware:
         FirmwareLesen();
+        break;
+      case flightlog::SettingsLines::None:
+        break;
+      }
     });
   });
 }

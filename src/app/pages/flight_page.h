@@ -11,7 +11,7 @@ struct ShownFlight {
   QString key;         // the flight's key in the flight list
   int index = -1;      // the flight's row in the flight list
   int source = 0;      // the data source chosen (rgQuelle)
-  int vehicleType = 5; // the open folder's vehicle type (V_TYPE)
+  int vehicleType = 5; // the shown flight's vehicle type (its file's own, else the folder's)
 };
 
 // A page that shows the chosen flight. The frame calls showFlight on the page on display when a

@@ -16,6 +16,7 @@
 #include "charts/ground_height.h"
 #include "charts/height_profile.h"
 #include "details/details_strings.h"
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "model/yun_defs.h"
 #include "views/chart_layer.h"
@@ -30,12 +31,17 @@ using views::TimeChart;
 
 void HdiaPage::showFlight(const ShownFlight &flight) {
   shown_ = flight;
-  if (flight.vehicleType == model::kVtBreeze)
+  switch (flightlog::FamilyOf(flight.vehicleType).id) {
+  case flightlog::Family::Breeze:
     BrHDiagramm(flightlog::BreezeFile(flight.folder, flight.key));
-  else if (flight.vehicleType == model::kVtH501)
+    break;
+  case flightlog::Family::H501:
     H501HDiagramm(flightlog::H501File(flight.folder, flight.key));
-  else
+    break;
+  default:
     HDiagramm(flightlog::TelemetryFile(flight.folder, flight.kpath, flight.key));
+    break;
+  }
 }
 
 void HdiaPage::clear() {
@@ -45,13 +51,13 @@ void HdiaPage::clear() {
 void HdiaPage::HDiaColor() {
   static constexpr QRgb colours[6] = {0xFF00FF, 0x008000, 0xF3005D, 0x800000, 0xFF8000, 0x0000FF};
   for (int i = 0; i < 6; ++i) {
-    const QRgb c = i == 2 && frame_.folderState().V_TYPE == model::kVtThunderbird ? 0xFF0000 : colours[i];
+    const QRgb c = i == 2 && frame_.vehicleType() == model::kVtThunderbird ? 0xFF0000 : colours[i];
     Chart1->setSeriesColor(Chart1BarSeries[i], QColor(c));
   }
 }
 
 void HdiaPage::HDiaInit() {
-  const quint8 vehicleType = frame_.folderState().V_TYPE;
+  const quint8 vehicleType = frame_.vehicleType();
   const bool percent = frame_.tabCommon->cbCap->isChecked();
   Chart1->setTitle({});
   Chart1->clearAllSeries();
@@ -100,7 +106,7 @@ charts::HeightInput HdiaPage::chartInput(const details::DetailsTable &table, con
   in.lines = table.lines().get();
   in.fileName = fileName;
   in.context.settings = CurrentSettings(frame_);
-  in.context.vehicleType = frame_.folderState().V_TYPE;
+  in.context.vehicleType = frame_.vehicleType();
   in.context.androidUtc = table.context.androidUtc;
   in.percent = frame_.tabCommon->cbCap->isChecked();
   in.rows = &rows;

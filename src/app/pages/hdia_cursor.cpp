@@ -66,7 +66,7 @@ void HdiaPage::ChartToolset2DataPointCrosshairTool1Draw(int point) {
   case details::TableKind::Telemetry: {
     const int tag = frame_.gridDetailsTag;
     text = cell(2) + QStringLiteral("V - ") + cell(4) + QStringLiteral("m - f_mode=") + cell(tag) +
-           QLatin1Char(' ') + yun_defs::FModeToStr(cell(tag).trimmed().toInt(), frame_.folderState().V_TYPE);
+           QLatin1Char(' ') + yun_defs::FModeToStr(cell(tag).trimmed().toInt(), frame_.vehicleType());
     break;
   }
   case details::TableKind::H501:
@@ -118,7 +118,7 @@ void HdiaPage::Analyse() {
   in.firstRow = frame_.speDataPoint->value();
   in.count = frame_.tabData->speNumPoints->value();
   in.source = model::DataSource(frame_.rgQuelle->itemIndex());
-  in.vehicleType = frame_.folderState().V_TYPE;
+  in.vehicleType = frame_.vehicleType();
   in.speedUnit = model::SpeedUnit(frame_.tabData->rgSpeedUnit->itemIndex());
   in.cutBegin = frame_.tabDetails->cutBegin();
   in.cutEnd = frame_.tabDetails->cutEnd();

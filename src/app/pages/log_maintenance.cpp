@@ -110,9 +110,8 @@ void LogMaintenance::mnFlDelClick() {
   const QListWidgetItem *chosen = FlightToDelete(frame_.lbFlights);
   if (!chosen)
     return;
-  const maintenance::FlightRef flight{flightlog::Layout(frame_.folderState().layout),
-                                      frame_.folderState().V_TYPE, frame_.cbxLogDir->text(),
-                                      frame_.folderState().KPATH, chosen->text()};
+  const maintenance::FlightRef flight{flightlog::Layout(frame_.folderState().layout), frame_.vehicleType(),
+                                      frame_.cbxLogDir->text(), frame_.folderState().KPATH, chosen->text()};
   const QStringList files = maintenance::FlightFiles(flight);
   if (files.isEmpty())
     return;
@@ -148,10 +147,9 @@ void LogMaintenance::btnArchiveClick() {
     const QSignalBlocker block(logDir);
     logDir->setText(folder);
   }
-  const maintenance::ArchiveResult result =
-      maintenance::ArchiveFolder({folder, frame_.folderState().V_TYPE, frame_.folderState().TEND,
-                                  frame_.tabCommon->rgTimeType->itemIndex()},
-                                 desktop_.random(), frame_);
+  const maintenance::ArchiveResult result = maintenance::ArchiveFolder(
+      {folder, frame_.vehicleType(), frame_.folderState().TEND, frame_.tabCommon->rgTimeType->itemIndex()},
+      desktop_.random(), frame_);
   if (result.outcome != maintenance::ArchiveResult::Outcome::Renamed)
     return;
   // The history names the folder by its new name.

@@ -32,7 +32,7 @@ void Analyze3Page::AnzeigeSchnell(const ShownFlight &flight) {
   Chart3->clearSeries(Chart3LineSeries2);
   model::LogContext ctx;
   ctx.settings = CurrentSettings(frame_);
-  ctx.vehicleType = frame_.folderState().V_TYPE;
+  ctx.vehicleType = frame_.vehicleType();
   ctx.fModeColumn = frame_.gridDetailsTag;
   ctx.androidUtc = frame_.btnArchiveTag != 0;
   const QString folder = flight.folder, key = flight.key, kpath = flight.kpath;
@@ -84,7 +84,7 @@ void Analyze3Page::AnzeigeSchnell(const ShownFlight &flight) {
 
 void Analyze3Page::setEditSources() {
   for (LabeledEdit *edit : {data_.LabeledEdit1, data_.LabeledEdit2, data_.LabeledEdit3})
-    edit->Tag = charts::EditSourceForFamily(frame_.folderState().V_TYPE, edit->Tag);
+    edit->Tag = charts::EditSourceForFamily(frame_.vehicleType(), edit->Tag);
 }
 
 } // namespace skalorin::app

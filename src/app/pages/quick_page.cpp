@@ -5,6 +5,7 @@
 #include "app/form_helpers.h"
 #include "app/pages/settings_pages.h"
 #include "app/tform1.h"
+#include "flightlog/family.h"
 #include "model/log_context.h"
 #include "views/chart_layer.h"
 
@@ -41,7 +42,7 @@ void Analyze3Page::showFlight(const ShownFlight &flight) {
 void Analyze3Page::keyUp(int key, Qt::KeyboardModifiers) {
   if (key == Qt::Key_Escape)
     frame_.TimerDiashow->stop();
-  if (key == Qt::Key_F5 && frame_.folderState().V_TYPE != model::kVtBreeze)
+  if (key == Qt::Key_F5 && flightlog::FamilyOf(frame_.vehicleType()).id != flightlog::Family::Breeze)
     frame_.TimerDiashow->start();
 }
 

@@ -9,6 +9,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/labeled_edit.h"
 #include "charts/quick_charts.h"
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
@@ -38,7 +39,7 @@ QStringList FirstLineFields(const QString &path) {
 
 // The MAVLink families chart their own series: no profile applies to them.
 bool ChartsOwnSeries(int vehicleType) {
-  return vehicleType == model::kVtMantisQ || vehicleType == model::kVtH520;
+  return flightlog::FamilyOf(vehicleType).mavlink;
 }
 
 } // namespace
@@ -55,7 +56,7 @@ void Analyze3Page::resetProfileChooser() {
 }
 
 void Analyze3Page::SetProfile(int n) {
-  const quint8 vehicleType = frame_.folderState().V_TYPE;
+  const quint8 vehicleType = frame_.vehicleType();
   if (ChartsOwnSeries(vehicleType))
     return;
   LabeledEdit *edits[3] = {data_.LabeledEdit1, data_.LabeledEdit2, data_.LabeledEdit3};
@@ -108,7 +109,7 @@ void Analyze3Page::btnDefaultProfileClick() {
 
 void Analyze3Page::mnResetProfileClick() {
   frame_.TimerDiashow->stop();
-  if (ChartsOwnSeries(frame_.folderState().V_TYPE))
+  if (ChartsOwnSeries(frame_.vehicleType()))
     return;
   SetProfile(0);
   resetProfileChooser();
@@ -121,8 +122,8 @@ void Analyze3Page::mnProfileClick(int n) {
 }
 
 void Analyze3Page::mnSlideshowClick() {
-  const quint8 vehicleType = frame_.folderState().V_TYPE;
-  if (ChartsOwnSeries(vehicleType) || vehicleType == model::kVtBreeze)
+  const quint8 vehicleType = frame_.vehicleType();
+  if (ChartsOwnSeries(vehicleType) || flightlog::FamilyOf(vehicleType).id == flightlog::Family::Breeze)
     return;
   TimerDiashowTag = 0;
   frame_.TimerDiashow->start();

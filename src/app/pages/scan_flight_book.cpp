@@ -9,6 +9,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "model/atomic_file.h"
 #include "model/datetime.h"
@@ -69,9 +70,10 @@ void ScanPage::btnFlugBuchClick() {
   btnScanErrTag = 1;
   scanResultKind = -1;
   gridScanResultTag = 0;
-  const int errorTag = frame_.folderState().V_TYPE == model::kVtBreeze ? 6387
-                       : frame_.folderState().V_TYPE == model::kVtH501 ? 7593
-                                                                       : 6175;
+  const flightlog::Family family = flightlog::FamilyOf(frame_.vehicleType()).id;
+  const int errorTag = family == flightlog::Family::Breeze ? 6387
+                       : family == flightlog::Family::H501 ? 7593
+                                                           : 6175;
   flightBookFolder_ = scanFolderChecked(errorTag);
   if (flightBookFolder_.isEmpty())
     return;

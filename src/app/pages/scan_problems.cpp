@@ -62,7 +62,7 @@ void ScanPage::btnScanErrClick() {
   options.vehicleFilterIndex = rgVehicleType->itemIndex();
   options.columnName = frame_.tabData->LabeledEdit1->text();
   options.columnSource = frame_.tabData->LabeledEdit1->Tag;
-  options.folderVehicleType = frame_.folderState().V_TYPE;
+  options.folderVehicleType = frame_.vehicleType();
   double threshold = 0;
   if (kind == reports::kScanVoltageBelow) {
     QString text = search->text();
@@ -101,7 +101,7 @@ void ScanPage::btnScanErrClick() {
   const int count = int(run.matches.size());
   scanResultModel->setHeader(0, RSNUM + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')'));
   scanResultKind = kind;
-  scanResultVType = frame_.folderState().V_TYPE;
+  scanResultVType = frame_.vehicleType();
   if (run.unreadable > 0)
     frame_.log(QString::number(run.unreadable) + T(reports::text::RSUNREADABLE));
   if (count == 0) {

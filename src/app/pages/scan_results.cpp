@@ -12,6 +12,7 @@
 #include "app/widgets/history_combo.h"
 #include "app/widgets/labeled_edit.h"
 #include "app/widgets/radio_group.h"
+#include "flightlog/family.h"
 #include "flightlog/log_files.h"
 #include "model/log_context.h"
 #include "reports/problem_scan.h"
@@ -119,7 +120,7 @@ void ScanPage::gridScanResultDblClick() {
   if (kind < 0 || kind > reports::kScanSensorFW)
     return;
   if ((kind == reports::kScanSensor || kind == reports::kScanSensorFW) &&
-      scanResultVType == model::kVtTyphoonHPlus)
+      flightlog::FamilyOf(scanResultVType).px4Sensor)
     return; // the listed files are PX4 sensor files of no flight
   QString folder = frame_.GetFlightLogDir(path);
   if (folder == path && QFileInfo(path).isFile()) // a log directly in its folder
