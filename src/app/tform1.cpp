@@ -108,7 +108,7 @@ void TForm1::buildShell() {
   pcMain = new QTabWidget;
   pcMain->setObjectName(QStringLiteral("pcMain"));
   pcMain->setDocumentMode(false);
-  tabOverview = new OverviewPage;
+  tabOverview = new OverviewPage(*this);
   tabDetails = new DetailsPage(*this, *desktop_);
   tabData = new DataPage(*this); // the quick-analysis page serves some of its controls
   tabHdia = new HdiaPage(*this, desktop());
@@ -316,12 +316,7 @@ void TForm1::FormCreate() {
   gridDetailsTag = 19;
   tabDetails->gridDetails->setModel(new HeaderModel(QStringList(5, QString()), tabDetails->gridDetails));
   tabDetails->gridDetails->setColumnWidth(0, 130);
-  tabOverview->gridOverview->setModel(
-      new HeaderModel({QString(), RSGRIDCELL1, RSGRIDCELL2, RSGRIDCELL3, RSDAUER, RSGRIDCELL5, RSGRIDCELL6,
-                       RSGRIDCELL7, RSGRIDCELL8, RSGRIDCELL9, RSGRIDCELL10},
-                      tabOverview->gridOverview));
-  tabOverview->gridOverview->setColumnWidth(0, 80);
-  gridOverviewTag = 1;
+  // The overview's header is the overview page's own.
 
   // 11. Pages shown first.
   pcMain->setCurrentWidget(tabOverview);

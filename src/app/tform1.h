@@ -29,9 +29,6 @@ class QTimer;
 class QToolButton;
 class QUrl;
 
-namespace skalorin::views {
-class OverviewModel;
-} // namespace skalorin::views
 namespace skalorin::model {
 struct UserSettings;
 } // namespace skalorin::model
@@ -52,7 +49,6 @@ class ConvertPage;
 class DataPage;
 class DetailsPage;
 class FirmwareTable;
-class FrozenColumn;
 class HdiaPage;
 class HistoryCombo;
 class LinkLabel;
@@ -100,7 +96,6 @@ public:
   void showOpenedFolder(flightlog::OpenedFolder opened);
   std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
   int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
-  int gridOverviewTag = 1;                         // page opened by a double click on the overview
   TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
   struct DirDialogState {
     QString FileName, InitialDir;
@@ -203,20 +198,10 @@ public:
   void FormDropFiles(const QStringList &paths);
   // Shows the selected flight: the MAVLink displays for types 11 and 12, else Anzeige.
   void showSelectedFlight();
-  // The overview's current row becomes the selected flight's row; the overview is not scrolled.
-  void markSelectedFlightInOverview();
-  // A folder without flights: the overview and the details table of the folder before are emptied.
-  void clearFolderTables();
   int btnFlugBuchTag = 0;        // real flights of the open folder
   QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
-  views::OverviewModel *overviewModel = nullptr;
-  FrozenColumn *overviewKeys = nullptr; // the overview's key column, kept on screen
-  // The overview shows a new table, scrolled to its left edge; the one before goes.
-  void setOverviewModel(views::OverviewModel *model);
   bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
   bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
-  Qt::SortOrder overviewSortOrder_ =
-      Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
 
   // --- The open dialog: its last choice (the hex dump's file, a save dialog's folder) ---
   QString OpenDialog1FileName;
@@ -259,6 +244,8 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
+  // A folder without flights: the overview and the details table of the folder before are emptied.
+  void clearFolderTables();
   void connectMaintenance();
   void FormCreate();
   // The captions of the frame and of every page (tform1_captions.cpp).
