@@ -2,12 +2,13 @@
 
 #include "app/desktop.h"
 #include "app/folder_state.h"
+#include "app/frame_controls.h"
+#include "app/main_menus.h"
 #include "model/clock.h"
 #include "model/reporter.h"
 
 #include <QColor>
 #include <QMainWindow>
-#include <QPoint>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
@@ -17,16 +18,8 @@
 #include <memory>
 #include <vector>
 
-class QAction;
-class QDropEvent;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPushButton;
 class QTabWidget;
 class QTimer;
-class QToolButton;
 class QUrl;
 
 namespace skalorin::model {
@@ -50,15 +43,11 @@ class DataPage;
 class DetailsPage;
 class FirmwareTable;
 class HdiaPage;
-class HistoryCombo;
-class LinkLabel;
 class MavlinkTools;
 class OverviewPage;
-class RadioGroup;
 class ScanPage;
 class SensorPlusView;
 class SettingsStore;
-class SpinEdit;
 class StatusBar;
 struct ShownFlight;
 class TForm2;
@@ -66,7 +55,7 @@ class TForm2;
 // The main window: menus, the flight list and choosers on the left, the page control pcMain with its
 // seven pages, the status bar. Pages own their controls (tabConvert->rgOutFormat); the window owns the
 // shared state and reports to the user as the program's Reporter.
-class TForm1 : public QMainWindow, public Reporter {
+class TForm1 : public QMainWindow, public Reporter, public FrameControls, public MainMenus {
   Q_OBJECT
 public:
   // arguments: the command line without the program name (the first one is a folder to open);
@@ -101,19 +90,8 @@ public:
     QString FileName, InitialDir;
   } SelectDirectoryDialog1; // last choice of the folder dialog
 
-  // --- Top area (the frame's own labels and buttons that no page uses are private) ---
-  HistoryCombo *cbxLogDir;
-  QToolButton *sbtnLogDir;
-  QLabel *StaticText1;
-  HistoryCombo *cbxText;
-  RadioGroup *rgQuelle;
-  QListWidget *lbFlights;
-  HistoryCombo *cbxSearch;
-  QPushButton *btnConv;
-  QPushButton *btnArchive;
-  SpinEdit *speDataPoint;
-  LinkLabel *lblManual;
-  LinkLabel *lblUpdate;
+  // --- The page control and the status bar (the top row, the left column and the menus are the
+  // bases FrameControls and MainMenus) ---
   QTabWidget *pcMain;
   StatusBar *StatusBar1;
 
@@ -133,20 +111,6 @@ public:
 
   // --- Timers ---
   QTimer *TimerDiashow;
-
-  // --- Menu items the pages serve (MainMenu1 is the window's menu bar; the menus themselves and the
-  // frame's own items are private) ---
-  QAction *mnSelDirLog, *mnExploreLog, *mnSelDirRec, *mnExploreRec, *mnSensorPX4, *mnConvert, *mnArchive;
-  QAction *mnMainScanRec, *mnMainDel, *mnMainStart, *mnMainStop, *mnCut, *mnCleanCSV, *mnSplit, *mnMAVlist,
-      *mnHexdump;
-  QAction *mnManual, *mnHomepage, *mnDownload;
-  QMenu *PopupMenuTab;
-  QAction *mnGoogleMap, *mnOSM, *mnAnalyseTab, *mnGoToTab, *mnGoToErr, *mnDelTab, *mnStartTab, *mnStopTab,
-      *mnCutTab;
-  QAction *mnCopyHist, *mnSaveAsHist, *mnCursorEin, *mnGoTable, *mnDelHist;
-  QAction *mnSaveAsQuick, *mnResetProfile, *mnSlideshow;
-  QMenu *mnProfiles;
-  QAction *mnReload, *mnFlDel;
 
   // --- Frame commands ---
   // Status panel 5 (with the range of panels 3 and 4 while the status bar's Tag is set) to the clipboard.
@@ -200,8 +164,8 @@ public:
   void showSelectedFlight();
   int btnFlugBuchTag = 0;        // real flights of the open folder
   QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
-  bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
-  bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
+  bool openingFolder_ = false;   // SelDirAct runs (it lets pending events run once)
+  bool folderTyped_ = false;     // the folder opening was typed: the folder box keeps the text as typed
 
   // --- The open dialog: its last choice (the hex dump's file, a save dialog's folder) ---
   QString OpenDialog1FileName;
@@ -224,23 +188,10 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-  // The frame's own controls.
-  QLabel *Label2;
-  QLabel *Label3;
-  QGroupBox *GroupBox11;
-  QPushButton *btnScreenshot;
-  QPushButton *btnClose;
-  QLabel *Label6;
-  QWidget *Panel1;
-  QMenu *mnMainFile, *mnMainTools, *mnMainHelp;
-  QAction *mnClose, *mnMainScreenshot, *mnInfo;
-  QMenu *PopupMenuHist, *PopupMenuProfile, *PopUpMenuFlights;
-  QAction *mnCopyTab;
+  QWidget *Panel1;       // holds pcMain
   bool INITDONE = false; // the first show has run
 
   void buildShell();
-  void buildTopArea();
-  void buildMenus();
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
@@ -260,7 +211,6 @@ private:
   void mnInfoClick();
   void mnCopyTabClick();
   void EnableMultiSelect();
-  static void PlaceSpeedButton(QWidget *button, QWidget *combo);
   void updateFromRestoredSettings();
   void FormShow();
   void openFirstFolder();
