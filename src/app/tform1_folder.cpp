@@ -1,3 +1,4 @@
+#include "app/folder_events.h"
 #include "app/form_helpers.h"
 #include "app/off_window.h"
 #include "app/pages/page_ids.h"
@@ -25,16 +26,11 @@
 #include <QCheckBox>
 #include <QCompleter>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -42,11 +38,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
-#include <QUrl>
 
 // Opening a log folder: the folder from a path, the probing of its layout, the flight list, the
-// overview table, the folder history and the small folder commands.
+// overview handed to its page, the folder history and the small folder commands.
 namespace skalorin::app {
 
 namespace {
@@ -56,89 +50,6 @@ constexpr int kFolderTypingPauseMs = 500; // a pause in typing this long opens t
 int HistoryLength(const TForm1 &f) {
   return f.tabCommon->speItems->value();
 }
-
-// The events of the folder controls that have no signal of their own: double clicks on the folder
-// boxes, Ctrl + mouse release on the history boxes, the flight list's hint, and files or folders
-// dropped on the window.
-class FolderEvents : public QObject {
-public:
-  FolderEvents(TForm1 *form, std::function<void(const QString &)> explore)
-      : QObject(form), f_(form), explore_(std::move(explore)) {}
-
-  void watchHistory(HistoryCombo *combo) {
-    combo->installEventFilter(this);
-    if (combo->lineEdit())
-      combo->lineEdit()->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    switch (event->type()) {
-    case QEvent::DragEnter: {
-      auto *drag = static_cast<QDragEnterEvent *>(event);
-      if (watched == f_ && drag->mimeData()->hasUrls()) {
-        drag->acceptProposedAction();
-        return true;
-      }
-      break;
-    }
-    case QEvent::Drop: {
-      auto *drop = static_cast<QDropEvent *>(event);
-      if (watched == f_ && drop->mimeData()->hasUrls()) {
-        drop->acceptProposedAction();
-        QStringList paths;
-        for (const QUrl &url : drop->mimeData()->urls())
-          paths << url.toLocalFile();
-        f_->FormDropFiles(paths);
-        return true;
-      }
-      break;
-    }
-    case QEvent::MouseButtonDblClick:
-      if (HistoryCombo *combo = comboOf(watched)) {
-        if (combo == f_->cbxLogDir || combo == f_->tabScan->cbxScanDir) {
-          explore_(combo->text());
-          return true;
-        }
-      }
-      break;
-    case QEvent::MouseButtonRelease: {
-      auto *mouse = static_cast<QMouseEvent *>(event);
-      if (HistoryCombo *combo = comboOf(watched)) {
-        if (mouse->modifiers() & Qt::ControlModifier) {
-          const QString text = combo->text();
-          const QSignalBlocker block(combo);
-          combo->clear();
-          combo->setText(text);
-        }
-      }
-      break;
-    }
-    case QEvent::ToolTip:
-      // The list's hint, also where no flight is listed: the view would show nothing there.
-      if (watched == f_->lbFlights->viewport()) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), f_->lbFlights->toolTip(),
-                           f_->lbFlights);
-        return true;
-      }
-      break;
-    default:
-      break;
-    }
-    return false;
-  }
-
-private:
-  HistoryCombo *comboOf(QObject *watched) const {
-    for (HistoryCombo *combo : {f_->cbxLogDir, f_->cbxText, f_->tabScan->cbxScanDir, f_->cbxSearch})
-      if (watched == combo || watched == combo->lineEdit())
-        return combo;
-    return nullptr;
-  }
-
-  TForm1 *f_;
-  std::function<void(const QString &)> explore_;
-};
 
 } // namespace
 
@@ -372,11 +283,7 @@ void TForm1::connectFolder() {
   connect(mnExploreRec, &QAction::triggered, this,
           [this] { openInFileBrowser(tabScan->cbxScanDir->text()); });
 
-  auto *events = new FolderEvents(this, explore);
-  installEventFilter(events);
-  lbFlights->viewport()->installEventFilter(events);
-  for (HistoryCombo *combo : {cbxLogDir, cbxText, tabScan->cbxScanDir, cbxSearch})
-    events->watchHistory(combo);
+  new FolderEvents(*this, explore);
 }
 
 void TForm1::openFirstFolder() {
