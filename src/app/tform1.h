@@ -83,9 +83,8 @@ public:
   // A folder as its opening found it becomes the open folder: its state replaces the one before
   // whole, the flight list and the overview show its flights (CheckNumTurns opens through it).
   void showOpenedFolder(flightlog::OpenedFolder opened);
-  std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
-  int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
-  TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
+  int gridDetailsTag = 19; // flight-mode column of the telemetry header
+  TForm2 *FORM2 = nullptr; // the value window (set by the main block)
   struct DirDialogState {
     QString FileName, InitialDir;
   } SelectDirectoryDialog1; // last choice of the folder dialog
@@ -136,7 +135,6 @@ public:
   void ShowMQ();
   void ShowH520();
   void SetSensorEnv();
-  void ResetSensorEnv();
   // The key of the flight chosen in the flight list; empty when none.
   QString currentFlightKey() const;
   // The vehicle text of cbxText enters its history.
@@ -156,16 +154,11 @@ public:
 
   // --- The open log folder and its flights (tform1_folder.cpp) ---
   int CheckNumTurns(const QString &folder);
-  void SelDirSet();
-  void SelDirProt();
   // Files or folders dropped on the window: the first one is opened like the command-line argument.
   void FormDropFiles(const QStringList &paths);
   // Shows the selected flight: the MAVLink displays for types 11 and 12, else Anzeige.
   void showSelectedFlight();
-  int btnFlugBuchTag = 0;        // real flights of the open folder
   QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
-  bool openingFolder_ = false;   // SelDirAct runs (it lets pending events run once)
-  bool folderTyped_ = false;     // the folder opening was typed: the folder box keeps the text as typed
 
   // --- The open dialog: its last choice (the hex dump's file, a save dialog's folder) ---
   QString OpenDialog1FileName;
@@ -195,6 +188,9 @@ private:
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
+  // The folder dialogs of the log folder and of the scan folder.
+  void SelDirSet();
+  void SelDirProt();
   // A folder without flights: the overview and the details table of the folder before are emptied.
   void clearFolderTables();
   void connectMaintenance();
@@ -221,6 +217,7 @@ private:
   void AnzeigeFamily(const flightlog::LogFamily &family);
   void showMavlinkFlight(bool mantisQ);
   void clearFirmwareColumn();
+  void ResetSensorEnv();
   int pageChosenByUser_ = -1;
   bool flightKeyDown_ = false;
   bool pageKeyDown_ = false;
@@ -231,6 +228,10 @@ private:
   ConvertCommand *convertCommand_ = nullptr;
   // The folder opened last; replaced whole by the next opening.
   FolderState folder_;
+  int btnFlugBuchTag = 0;      // real flights of the open folder
+  bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
+  bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
+  std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
 
   std::unique_ptr<Desktop> desktop_;
   Links *links_ = nullptr;

@@ -113,9 +113,9 @@ TEST_F(FolderTest, CommandLineOpensTheFolderAndSelectsTheLastFlight) {
   EXPECT_EQ(find<QLabel>("StaticText1")->text(), "Yuneec Typhoon H");
   EXPECT_EQ(f.folderState().V_TYPE, 5);
   EXPECT_EQ(f.folderState().KPATH, "Telemetry/");
-  EXPECT_EQ(f.btnFlugBuchTag, 2);
 
   QAbstractItemModel *m = table();
+  EXPECT_EQ(m->index(m->rowCount() - 1, 1).data().toString(), " Flüge: 2"); // the real flights
   ASSERT_EQ(m->rowCount(), 4);
   EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Dateien: 3");
   EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), "Gipfelhöhe");
