@@ -15,9 +15,9 @@
 #include "details/settings_snapshot.h"
 #include "export/export_settings.h"
 #include "flightlog/log_files.h"
+#include "flightlog/overview.h"
 #include "model/sk_common.h"
 #include "views/details_model.h"
-#include "flightlog/overview.h"
 
 #include <QAction>
 #include <QApplication>
