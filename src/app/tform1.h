@@ -2,12 +2,13 @@
 
 #include "app/desktop.h"
 #include "app/folder_state.h"
+#include "app/frame_controls.h"
+#include "app/main_menus.h"
 #include "model/clock.h"
 #include "model/reporter.h"
 
 #include <QColor>
 #include <QMainWindow>
-#include <QPoint>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
@@ -18,21 +19,10 @@
 #include <optional>
 #include <vector>
 
-class QAction;
-class QDropEvent;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPushButton;
 class QTabWidget;
 class QTimer;
-class QToolButton;
 class QUrl;
 
-namespace skalorin::views {
-class OverviewModel;
-} // namespace skalorin::views
 namespace skalorin::model {
 struct UserSettings;
 } // namespace skalorin::model
@@ -53,17 +43,12 @@ class ConvertPage;
 class DataPage;
 class DetailsPage;
 class FirmwareTable;
-class FrozenColumn;
 class HdiaPage;
-class HistoryCombo;
-class LinkLabel;
 class MavlinkTools;
 class OverviewPage;
-class RadioGroup;
 class ScanPage;
 class SensorPlusView;
 class SettingsStore;
-class SpinEdit;
 class StatusBar;
 struct ShownFlight;
 class TForm2;
@@ -71,7 +56,7 @@ class TForm2;
 // The main window: menus, the flight list and choosers on the left, the page control pcMain with its
 // seven pages, the status bar. Pages own their controls (tabConvert->rgOutFormat); the window owns the
 // shared state and reports to the user as the program's Reporter.
-class TForm1 : public QMainWindow, public Reporter {
+class TForm1 : public QMainWindow, public Reporter, public FrameControls, public MainMenus {
   Q_OBJECT
 public:
   // arguments: the command line without the program name (the first one is a folder to open);
@@ -102,27 +87,14 @@ public:
   // A folder as its opening found it becomes the open folder: its state replaces the one before
   // whole, the flight list and the overview show its flights (CheckNumTurns opens through it).
   void showOpenedFolder(flightlog::OpenedFolder opened);
-  std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
-  int gridDetailsTag = 19;                         // flight-mode column of the telemetry header
-  int gridOverviewTag = 1;                         // page opened by a double click on the overview
-  TForm2 *FORM2 = nullptr;                         // the value window (set by the main block)
+  int gridDetailsTag = 19; // flight-mode column of the telemetry header
+  TForm2 *FORM2 = nullptr; // the value window (set by the main block)
   struct DirDialogState {
     QString FileName, InitialDir;
   } SelectDirectoryDialog1; // last choice of the folder dialog
 
-  // --- Top area (the frame's own labels and buttons that no page uses are private) ---
-  HistoryCombo *cbxLogDir;
-  QToolButton *sbtnLogDir;
-  QLabel *StaticText1;
-  HistoryCombo *cbxText;
-  RadioGroup *rgQuelle;
-  QListWidget *lbFlights;
-  HistoryCombo *cbxSearch;
-  QPushButton *btnConv;
-  QPushButton *btnArchive;
-  SpinEdit *speDataPoint;
-  LinkLabel *lblManual;
-  LinkLabel *lblUpdate;
+  // --- The page control and the status bar (the top row, the left column and the menus are the
+  // bases FrameControls and MainMenus) ---
   QTabWidget *pcMain;
   StatusBar *StatusBar1;
 
@@ -142,20 +114,6 @@ public:
 
   // --- Timers ---
   QTimer *TimerDiashow;
-
-  // --- Menu items the pages serve (MainMenu1 is the window's menu bar; the menus themselves and the
-  // frame's own items are private) ---
-  QAction *mnSelDirLog, *mnExploreLog, *mnSelDirRec, *mnExploreRec, *mnSensorPX4, *mnConvert, *mnArchive;
-  QAction *mnMainScanRec, *mnMainDel, *mnMainStart, *mnMainStop, *mnCut, *mnCleanCSV, *mnSplit, *mnMAVlist,
-      *mnHexdump;
-  QAction *mnManual, *mnHomepage, *mnDownload;
-  QMenu *PopupMenuTab;
-  QAction *mnGoogleMap, *mnOSM, *mnAnalyseTab, *mnGoToTab, *mnGoToErr, *mnDelTab, *mnStartTab, *mnStopTab,
-      *mnCutTab;
-  QAction *mnCopyHist, *mnSaveAsHist, *mnCursorEin, *mnGoTable, *mnDelHist;
-  QAction *mnSaveAsQuick, *mnResetProfile, *mnSlideshow;
-  QMenu *mnProfiles;
-  QAction *mnReload, *mnFlDel;
 
   // --- Frame commands ---
   // Status panel 5 (with the range of panels 3 and 4 while the status bar's Tag is set) to the clipboard.
@@ -181,7 +139,6 @@ public:
   void ShowMQ();
   void ShowH520();
   void SetSensorEnv();
-  void ResetSensorEnv();
   // The key of the flight chosen in the flight list; empty when none.
   QString currentFlightKey() const;
   // The vehicle text of cbxText enters its history.
@@ -201,26 +158,11 @@ public:
 
   // --- The open log folder and its flights (tform1_folder.cpp) ---
   int CheckNumTurns(const QString &folder);
-  void SelDirSet();
-  void SelDirProt();
   // Files or folders dropped on the window: the first one is opened like the command-line argument.
   void FormDropFiles(const QStringList &paths);
   // Shows the selected flight: the MAVLink displays for types 11 and 12, else Anzeige.
   void showSelectedFlight();
-  // The overview's current row becomes the selected flight's row; the overview is not scrolled.
-  void markSelectedFlightInOverview();
-  // A folder without flights: the overview and the details table of the folder before are emptied.
-  void clearFolderTables();
-  int btnFlugBuchTag = 0;        // real flights of the open folder
   QString OpenDialog1InitialDir; // start folder of the open dialog: the open folder
-  views::OverviewModel *overviewModel = nullptr;
-  FrozenColumn *overviewKeys = nullptr; // the overview's key column, kept on screen
-  // The overview shows a new table, scrolled to its left edge; the one before goes.
-  void setOverviewModel(views::OverviewModel *model);
-  bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
-  bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
-  Qt::SortOrder overviewSortOrder_ =
-      Qt::AscendingOrder; // toggled by every header click (the first one sorts descending)
 
   // --- The open dialog: its last choice (the hex dump's file, a save dialog's folder) ---
   QString OpenDialog1FileName;
@@ -243,26 +185,18 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-  // The frame's own controls.
-  QLabel *Label2;
-  QLabel *Label3;
-  QGroupBox *GroupBox11;
-  QPushButton *btnScreenshot;
-  QPushButton *btnClose;
-  QLabel *Label6;
-  QWidget *Panel1;
-  QMenu *mnMainFile, *mnMainTools, *mnMainHelp;
-  QAction *mnClose, *mnMainScreenshot, *mnInfo;
-  QMenu *PopupMenuHist, *PopupMenuProfile, *PopUpMenuFlights;
-  QAction *mnCopyTab;
+  QWidget *Panel1;       // holds pcMain
   bool INITDONE = false; // the first show has run
 
   void buildShell();
-  void buildTopArea();
-  void buildMenus();
   void connectFrame();
   void connectSettingsHandlers();
   void connectFolder();
+  // The folder dialogs of the log folder and of the scan folder.
+  void SelDirSet();
+  void SelDirProt();
+  // A folder without flights: the overview and the details table of the folder before are emptied.
+  void clearFolderTables();
   void connectMaintenance();
   void FormCreate();
   // The captions of the frame and of every page (tform1_captions.cpp).
@@ -277,7 +211,6 @@ private:
   void mnInfoClick();
   void mnCopyTabClick();
   void EnableMultiSelect();
-  static void PlaceSpeedButton(QWidget *button, QWidget *combo);
   void updateFromRestoredSettings();
   void FormShow();
   void openFirstFolder();
@@ -288,6 +221,7 @@ private:
   void AnzeigeFamily(const flightlog::LogFamily &family);
   void showMavlinkFlight(bool mantisQ);
   void clearFirmwareColumn();
+  void ResetSensorEnv();
   int pageChosenByUser_ = -1;
   bool flightKeyDown_ = false;
   bool pageKeyDown_ = false;
@@ -300,6 +234,10 @@ private:
   FolderState folder_;
   // The shown file's own vehicle type, when one was read since the folder opened.
   std::optional<quint8> shownVehicleType_;
+  int btnFlugBuchTag = 0;      // real flights of the open folder
+  bool openingFolder_ = false; // SelDirAct runs (it lets pending events run once)
+  bool folderTyped_ = false;   // the folder opening was typed: the folder box keeps the text as typed
+  std::array<std::array<QColor, 64>, 2> FARBSKALA; // stick-deflection colour scales
 
   std::unique_ptr<Desktop> desktop_;
   Links *links_ = nullptr;

@@ -49,23 +49,8 @@ void TForm1::setCaptions() {
   SetCaptions(*tabCommon);
   SetCaptions(*tabAppLog);
 
-  // Top area and the list of flights.
-  caption(btnClose, CAPBITBTN1, HNTBITBTN1);
-  caption(btnConv, CAPBITBTN2);
-  caption(btnArchive, CAPBITBTN3);
-  caption(btnScreenshot, RSSCREENSHOT, HNTBITBTN13);
-  lbFlights->setToolTip(HNTLISTBOX1);
-  hint({cbxSearch, GroupBox11}, HNTCOMBOBOX9);
-  cbxText->setToolTip(HNTEDIT1);
-  hint({speDataPoint, Label6}, HNTSPINEDIT3);
-  Label6->setText(CAPLABEL6);
+  setTopAreaCaptions();
   StatusBar1->setToolTip(HNTSTATUS1);
-  Label2->setText(CAPLABEL2);
-  Label3->setText(CAPLABEL3);
-  lblManual->setText(CAPLABEL7);
-  lblUpdate->setText(CAPLABEL8);
-  title(rgQuelle, CAPRADIOGROUP1, HNTRADIOGROUP1);
-  title(GroupBox11, RSFIND);
 
   // Page tabs.
   page(pcMain, tabOverview, RSPC1TAB1);
@@ -80,49 +65,7 @@ void TForm1::setCaptions() {
   page(pcSettings3, tabCommon, CAPTABSHEET12, CAPTABSHEET12);
   pcSettings3->setToolTip(RSPC1TAB4);
 
-  // Menu items.
-  mnGoogleMap->setText(RSTOGMAPS);
-  mnOSM->setText(RSTOOSM);
-  mnCopyHist->setText(RSTOCLIPBOARD);
-  mnSaveAsHist->setText(RSHDIASAVE);
-  caption(mnCursorEin, CAPCROSSHAIRON, HNTCROSSHAIR);
-  mnGoToTab->setText(CAPGOTOZNR);
-  mnAnalyseTab->setText(CAPTABSHEET10);
-  mnGoToErr->setText(CAPMENUITEM7);
-  mnGoTable->setText(CAPMENUITEM8);
-  for (QAction *item : {mnDelTab, mnDelHist, mnMainDel})
-    item->setText(RSRESETCUTBE);
-  for (QAction *item : {mnStartTab, mnMainStart})
-    item->setText(RSSTARTTPUNKT);
-  for (QAction *item : {mnStopTab, mnMainStop})
-    item->setText(RSENDTPUNKT);
-  for (QAction *item : {mnCut, mnCutTab})
-    item->setText(CAPBITBTN14);
-  mnMainFile->setTitle(CAPDATEI);
-  mnConvert->setText(CAPBITBTN2);
-  mnMainScreenshot->setText(RSSCREENSHOT);
-  mnMainHelp->setTitle(CAPHELP);
-  mnManual->setText(CAPLABEL7);
-  mnInfo->setText(CAPINFO);
-  mnDownload->setText(CAPLABEL8);
-  mnArchive->setText(CAPBITBTN3);
-  mnClose->setText(CAPBITBTN1);
-  mnExploreLog->setText(CAPOPEN);
-  mnSelDirLog->setText(CAPSELDIR);
-  mnMainScanRec->setText(CAPGROUPBOX10);
-  mnSelDirRec->setText(CAPSELPROT);
-  mnExploreRec->setText(CAPMI47);
-  mnCopyTab->setText(RSCOPY);
-  mnResetProfile->setText(CAPBITBTN12);
-  mnSaveAsQuick->setText(RSPC1TAB4);
-  mnSensorPX4->setText(CAPSENSORPLUS);
-  mnSlideshow->setText(CAPDIASHOW);
-  caption(mnCleanCSV, CAPCLEANCSV, HNTCLEANCSV);
-  caption(mnMAVlist, CAPMAVLIST, HNTMAVLIST);
-  caption(mnFlDel, CAPFLDEL, HNTFLDEL);
-  caption(mnReload, CAPRELOAD, HNTRELOAD);
-  caption(mnSplit, CAPSPLIT, HNTSPLIT);
-  caption(mnHexdump, CAPHEXDUMP, HNTHEXDUMP);
+  setMenuCaptions();
 }
 
 } // namespace skalorin::app

@@ -10,6 +10,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
 #include "app/widgets/status_bar.h"
+#include "app/widgets/table_cells.h"
 #include "flightlog/dialog_folder.h"
 #include "flightlog/log_files.h"
 #include "model/atomic_file.h"
@@ -112,36 +113,8 @@ void TForm1::mnCopyTabClick() {
 }
 
 void TForm1::copyDetailsCells(bool wholeTable) {
-  // Tab between cells, line end between rows.
-  QTableView *grid = tabDetails->gridDetails;
-  const QAbstractItemModel *model = grid->model();
-  if (!model)
-    return;
-  const bool whole = wholeTable || !grid->selectionModel();
-  int top = 0, bottom = model->rowCount() - 1, left = 0, right = model->columnCount() - 1;
-  if (!whole) {
-    const QModelIndexList cells = grid->selectionModel()->selectedIndexes();
-    if (cells.isEmpty())
-      return;
-    top = left = INT_MAX;
-    bottom = right = -1;
-    for (const QModelIndex &i : cells) {
-      top = std::min(top, i.row());
-      bottom = std::max(bottom, i.row());
-      left = std::min(left, i.column());
-      right = std::max(right, i.column());
-    }
-  }
-  QStringList rows;
-  for (int r = top; r <= bottom; ++r) {
-    QStringList cells;
-    for (int c = left; c <= right; ++c)
-      cells << (whole || grid->selectionModel()->isSelected(model->index(r, c))
-                    ? model->index(r, c).data().toString()
-                    : QString());
-    rows << cells.join(QLatin1Char('\t'));
-  }
-  QApplication::clipboard()->setText(rows.join(QLatin1Char('\n')));
+  if (const std::optional<QString> text = CellsText(*tabDetails->gridDetails, wholeTable))
+    QApplication::clipboard()->setText(*text);
 }
 
 void TForm1::mnInfoClick() {

@@ -75,7 +75,7 @@ void TForm1::lbFlightsClick() {
   tabDetails->ResetCutMarks();
   tabDetails->FreigabeCut(false); // the cut controls show no span
   tabDetails->resetTimePosition();
-  markSelectedFlightInOverview();
+  tabOverview->markSelectedFlightInOverview();
   showSelectedFlight();
 }
 
@@ -126,8 +126,7 @@ void TForm1::AnzeigeFamily(const flightlog::LogFamily &family) {
   rgQuelle->setEnabled(family.sourceChooserFree);
   switch (Page(pcMain->currentIndex())) {
   case Page::Overview:
-    // The stored top row counts the flights from 1, the scroll bar from 0.
-    tabOverview->gridOverview->verticalScrollBar()->setValue(qMax(0, folderState().TOPP.overviewTopRow - 1));
+    tabOverview->showFlight(chosenFlight());
     break;
   case Page::Details:
     tabDetails->showFlight(chosenFlight());
@@ -216,12 +215,12 @@ void TForm1::pcMainChange() {
   switch (page) {
   case Page::Details:
     cbxSearch->setEnabled(true);
-    gridOverviewTag = 1;
+    tabOverview->setGridOverviewTag(1);
     Anzeige();
     break;
   case Page::Hdia:
   case Page::Analyze3:
-    gridOverviewTag = int(page);
+    tabOverview->setGridOverviewTag(int(page));
     Anzeige();
     break;
   case Page::Scan:

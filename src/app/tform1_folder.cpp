@@ -1,3 +1,4 @@
+#include "app/folder_events.h"
 #include "app/form_helpers.h"
 #include "app/off_window.h"
 #include "app/pages/page_ids.h"
@@ -7,7 +8,6 @@
 #include "app/strings.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
-#include "app/widgets/frozen_column.h"
 #include "app/widgets/history_combo.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/spin_edit.h"
@@ -17,169 +17,39 @@
 #include "flightlog/history.h"
 #include "flightlog/log_files.h"
 #include "flightlog/open_folder.h"
-#include "flightlog/overview.h"
 #include "model/user_settings.h"
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
-#include "views/overview_model.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCompleter>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHash>
-#include <QHeaderView>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
-#include <QUrl>
 
 // Opening a log folder: the folder from a path, the probing of its layout, the flight list, the
-// overview table, the folder history and the small folder commands.
+// overview handed to its page, the folder history and the small folder commands.
 namespace skalorin::app {
 
 namespace {
 
-constexpr int kOverviewFitSample = 200; // flight rows the column widths are fitted to
-constexpr int kMinKeyColumnWidth = 80;
 constexpr int kFolderTypingPauseMs = 500; // a pause in typing this long opens the typed folder
 
 int HistoryLength(const TForm1 &f) {
   return f.tabCommon->speItems->value();
 }
-
-// The events of the folder controls that have no signal of their own: double clicks on the folder
-// boxes, Ctrl + mouse release on the history boxes, mouse release on the overview, Ctrl+C there, and
-// files or folders dropped on the window.
-class FolderEvents : public QObject {
-public:
-  FolderEvents(TForm1 *form, std::function<void(const QString &)> explore)
-      : QObject(form), f_(form), explore_(std::move(explore)) {}
-
-  void watchHistory(HistoryCombo *combo) {
-    combo->installEventFilter(this);
-    if (combo->lineEdit())
-      combo->lineEdit()->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    switch (event->type()) {
-    case QEvent::DragEnter: {
-      auto *drag = static_cast<QDragEnterEvent *>(event);
-      if (watched == f_ && drag->mimeData()->hasUrls()) {
-        drag->acceptProposedAction();
-        return true;
-      }
-      break;
-    }
-    case QEvent::Drop: {
-      auto *drop = static_cast<QDropEvent *>(event);
-      if (watched == f_ && drop->mimeData()->hasUrls()) {
-        drop->acceptProposedAction();
-        QStringList paths;
-        for (const QUrl &url : drop->mimeData()->urls())
-          paths << url.toLocalFile();
-        f_->FormDropFiles(paths);
-        return true;
-      }
-      break;
-    }
-    case QEvent::MouseButtonDblClick:
-      if (HistoryCombo *combo = comboOf(watched)) {
-        if (combo == f_->cbxLogDir || combo == f_->tabScan->cbxScanDir) {
-          explore_(combo->text());
-          return true;
-        }
-      }
-      break;
-    case QEvent::MouseButtonRelease: {
-      auto *mouse = static_cast<QMouseEvent *>(event);
-      if (HistoryCombo *combo = comboOf(watched)) {
-        if (mouse->modifiers() & Qt::ControlModifier) {
-          const QString text = combo->text();
-          const QSignalBlocker block(combo);
-          combo->clear();
-          combo->setText(text);
-        }
-      } else if ((watched == f_->tabOverview->gridOverview->viewport() ||
-                  (f_->overviewKeys && watched == f_->overviewKeys->viewport())) &&
-                 mouse->button() == Qt::LeftButton) {
-        overviewMouseUp(mouse->position().toPoint());
-      }
-      break;
-    }
-    case QEvent::ToolTip:
-      // The list's hint, also where no flight is listed: the view would show nothing there.
-      if (watched == f_->lbFlights->viewport()) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), f_->lbFlights->toolTip(),
-                           f_->lbFlights);
-        return true;
-      }
-      break;
-    case QEvent::KeyRelease: {
-      auto *key = static_cast<QKeyEvent *>(event);
-      if (watched == f_->tabOverview->gridOverview && key->key() == Qt::Key_C &&
-          (key->modifiers() & Qt::ControlModifier) && f_->overviewModel)
-        QApplication::clipboard()->setText(f_->overviewModel->tableText());
-      break;
-    }
-    default:
-      break;
-    }
-    return false;
-  }
-
-private:
-  HistoryCombo *comboOf(QObject *watched) const {
-    for (HistoryCombo *combo : {f_->cbxLogDir, f_->cbxText, f_->tabScan->cbxScanDir, f_->cbxSearch})
-      if (watched == combo || watched == combo->lineEdit())
-        return combo;
-    return nullptr;
-  }
-
-  // The whole row under the mouse is selected; a flight row selects its flight in the list.
-  void overviewMouseUp(const QPoint &pos) {
-    QTableView *grid = f_->tabOverview->gridOverview;
-    if (f_->lbFlights->count() == 0 || !f_->overviewModel)
-      return;
-    const QModelIndex index = grid->indexAt(pos);
-    if (!index.isValid())
-      return;
-    grid->selectRow(index.row());
-    if (!f_->overviewModel->isFlightRow(index.row()))
-      return;
-    const QList<QListWidgetItem *> found =
-        f_->lbFlights->findItems(f_->overviewModel->key(index.row()), Qt::MatchExactly);
-    if (!found.isEmpty()) {
-      const QSignalBlocker block(f_->lbFlights);
-      f_->lbFlights->setCurrentItem(found.constFirst());
-    }
-  }
-
-  TForm1 *f_;
-  std::function<void(const QString &)> explore_;
-};
 
 } // namespace
 
@@ -255,7 +125,7 @@ void TForm1::SelDirAct(const QString &flightName) {
         if (lbFlights->currentRow() < 0)
           lbFlights->setCurrentRow(lbFlights->count() - 1);
       }
-      markSelectedFlightInOverview();
+      tabOverview->markSelectedFlightInOverview();
       showSelectedFlight();
     }
   } catch (const std::exception &) {
@@ -316,24 +186,7 @@ void TForm1::showOpenedFolder(flightlog::OpenedFolder opened) {
   btnFlugBuchTag = opened.overview.realFlights;
   if (opened.overview.hasTotals)
     tabDetails->resetTimePosition();
-
-  // The overview's warning colours are those of the flight with the row's key.
-  QHash<QString, int> flightIndex;
-  for (int i = n - 1; i >= 0; --i)
-    flightIndex.insert(opened.probe.keys[i], i);
-  QTableView *grid = tabOverview->gridOverview;
-  setOverviewModel(new views::OverviewModel(
-      std::move(opened.overview), folder_.V_TYPE, CurrentSettings(*this),
-      [this, flightIndex](const QString &key) {
-        const FlightPositions *flight = folder_.TOPP.at(flightIndex.value(key, -1));
-        return flight ? flight->warnBits : 0u;
-      },
-      grid));
-  grid->setCurrentIndex(overviewModel->index(0, 1));
-  // Fitted to a sample of the flights and the totals, as the details table is: measuring every
-  // cell of a large folder would cost more than reading it. The key column fits the family's keys.
-  views::FitOverviewColumns(grid, kOverviewFitSample);
-  grid->setColumnWidth(0, std::max(grid->columnWidth(0), kMinKeyColumnWidth));
+  tabOverview->showOverview(std::move(opened.overview), opened.probe.keys);
   const QSignalBlocker block(lbFlights);
   lbFlights->setCurrentRow(0);
 }
@@ -346,25 +199,10 @@ void TForm1::takeFileVehicleType(int vehicleType) {
 // table, no counts or times in the status bar.
 void TForm1::clearFolderTables() {
   lbFlightsTag = -1;
-  flightlog::Overview empty;
-  empty.header = flightlog::OverviewHeader();
-  setOverviewModel(new views::OverviewModel(std::move(empty), folder_.V_TYPE, CurrentSettings(*this), {},
-                                            tabOverview->gridOverview));
+  tabOverview->clear();
   tabDetails->clear();
   for (int panel : {0, 1, 3, 4})
     status(panel, QString());
-}
-
-void TForm1::setOverviewModel(views::OverviewModel *model) {
-  QTableView *grid = tabOverview->gridOverview;
-  QAbstractItemModel *old = grid->model();
-  overviewModel = model;
-  grid->setModel(model);
-  if (old && old != model)
-    old->deleteLater();
-  grid->horizontalScrollBar()->setValue(0); // each folder opens at its left edge
-  if (overviewKeys)
-    overviewKeys->attach();
 }
 
 void TForm1::showSelectedFlight() {
@@ -378,24 +216,6 @@ void TForm1::showSelectedFlight() {
   default:
     Anzeige();
     break;
-  }
-}
-
-void TForm1::markSelectedFlightInOverview() {
-  QTableView *grid = tabOverview->gridOverview;
-  if (!overviewModel || lbFlights->currentRow() < 0)
-    return;
-  const QString key = currentFlightKey();
-  for (int row = 0; row < overviewModel->rowCount(); ++row) {
-    if (!overviewModel->isFlightRow(row) || overviewModel->key(row) != key)
-      continue;
-    const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 1;
-    // The overview stays where it is scrolled: its top row is the one kept for it.
-    const bool autoScroll = grid->hasAutoScroll();
-    grid->setAutoScroll(false);
-    grid->setCurrentIndex(overviewModel->index(row, column));
-    grid->setAutoScroll(autoScroll);
-    return;
   }
 }
 
@@ -464,34 +284,7 @@ void TForm1::connectFolder() {
   connect(mnExploreRec, &QAction::triggered, this,
           [this] { openInFileBrowser(tabScan->cbxScanDir->text()); });
 
-  auto *events = new FolderEvents(this, explore);
-  installEventFilter(events);
-  lbFlights->viewport()->installEventFilter(events);
-  for (HistoryCombo *combo : {cbxLogDir, cbxText, tabScan->cbxScanDir, cbxSearch})
-    events->watchHistory(combo);
-
-  QTableView *grid = tabOverview->gridOverview;
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid->viewport()->installEventFilter(events);
-  grid->installEventFilter(events);
-  overviewKeys = new FrozenColumn(grid);
-  overviewKeys->viewport()->installEventFilter(events);
-  grid->horizontalHeader()->setSectionsClickable(true);
-  connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-    if (!overviewModel)
-      return;
-    overviewSortOrder_ = overviewSortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    overviewModel->sort(column, overviewSortOrder_);
-  });
-  connect(grid, &QTableView::doubleClicked, this, [this] {
-    if (lbFlights->count() == 0)
-      return;
-    if (!flightlog::FamilyOf(vehicleType()).mavlink)
-      pcMain->setCurrentIndex(gridOverviewTag);
-    showSelectedFlight();
-  });
-  connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
-          [this](int top) { folder_.TOPP.overviewTopRow = top + 1; });
+  new FolderEvents(*this, explore);
 }
 
 void TForm1::openFirstFolder() {

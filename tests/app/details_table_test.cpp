@@ -115,7 +115,8 @@ TEST_F(DetailsTableTest, PeakHeightComesFromTheFlightsOwnOverviewRow) {
   logs.write("Telemetry/Telemetry_2.csv", telemetry_rows::Telemetry(telemetry_rows::GpsFlight(0, 40)));
   TForm1 &f = open({logs.path()});
   ASSERT_EQ(f.lbFlights->count(), 2);
-  ASSERT_NE(f.overviewModel, nullptr);
+  const QAbstractItemModel *overview = f.tabOverview->gridOverview->model();
+  ASSERT_EQ(overview->rowCount(), 3); // two flights and the totals
   f.pcMain->setCurrentWidget(f.tabDetails);
   for (int i = 0; i < 2; ++i) {
     f.lbFlights->setCurrentRow(i);
@@ -123,9 +124,9 @@ TEST_F(DetailsTableTest, PeakHeightComesFromTheFlightsOwnOverviewRow) {
     f.lbFlightsClick();
     const QString key = f.lbFlights->item(i)->text();
     double peak = -1;
-    for (const auto &row : f.overviewModel->overview().rows)
-      if (row.cells[0] == key)
-        peak = sk_common::GetFVal(row.cells[5]);
+    for (int row = 0; row < overview->rowCount(); ++row)
+      if (overview->index(row, 0).data().toString() == key)
+        peak = sk_common::GetFVal(overview->index(row, 5).data().toString());
     EXPECT_EQ(model(f)->context().flightKey, key);
     EXPECT_GT(peak, 0);
     EXPECT_EQ(model(f)->context().peakHeight, peak) << qPrintable(key);

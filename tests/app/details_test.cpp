@@ -200,7 +200,6 @@ TEST_F(DetailsTest, PageChangeByTheUserShowsTheFlight) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
   EXPECT_EQ(f.pcMain->currentIndex(), 1);
   EXPECT_EQ(model(f)->context().kind, details::TableKind::Telemetry);
-  EXPECT_EQ(f.gridOverviewTag, 1);
 }
 
 TEST_F(DetailsTest, MavlinkFlightsGoToTheMavlinkReaderWithTheSourceLocked) {

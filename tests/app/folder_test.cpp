@@ -1,5 +1,6 @@
 #include "frame_fixture.h"
 
+#include "app/pages/page_ids.h"
 #include "app/pages/scan_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/pages/view_pages.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -111,9 +113,9 @@ TEST_F(FolderTest, CommandLineOpensTheFolderAndSelectsTheLastFlight) {
   EXPECT_EQ(find<QLabel>("StaticText1")->text(), "Yuneec Typhoon H");
   EXPECT_EQ(f.folderState().V_TYPE, 5);
   EXPECT_EQ(f.folderState().KPATH, "Telemetry/");
-  EXPECT_EQ(f.btnFlugBuchTag, 2);
 
   QAbstractItemModel *m = table();
+  EXPECT_EQ(m->index(m->rowCount() - 1, 1).data().toString(), " Flüge: 2"); // the real flights
   ASSERT_EQ(m->rowCount(), 4);
   EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Dateien: 3");
   EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), "Gipfelhöhe");
@@ -198,7 +200,16 @@ TEST_F(FolderTest, MouseUpSelectsTheFlightAndCtrlCCopiesTheTable) {
 
   // A double click opens the flight on the page last visited (the details table at first).
   QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
-  EXPECT_EQ(form->pcMain->currentIndex(), form->gridOverviewTag);
+  EXPECT_EQ(form->pcMain->currentIndex(), int(Page::Details));
+  // Later on the page the user visited last among the flight's pages.
+  QTabBar *bar = form->pcMain->tabBar();
+  for (const Page page : {Page::Hdia, Page::Analyze3, Page::Scan, Page::Details}) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(int(page)).center());
+    form->pcMain->setCurrentWidget(form->tabOverview);
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    const Page opened = page == Page::Scan ? Page::Analyze3 : page; // the scan page shows no flight
+    EXPECT_EQ(form->pcMain->currentIndex(), int(opened)) << int(page);
+  }
 
   QApplication::clipboard()->clear();
   QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);

@@ -4,6 +4,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/off_window.h"
+#include "app/pages/overview_page.h"
 #include "app/pages/settings_pages.h"
 #include "app/strings.h"
 #include "app/tform1.h"
@@ -14,9 +15,9 @@
 #include "details/settings_snapshot.h"
 #include "export/export_settings.h"
 #include "flightlog/log_files.h"
+#include "flightlog/overview.h"
 #include "model/sk_common.h"
 #include "views/details_model.h"
-#include "views/overview_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,9 +122,10 @@ void DetailsPage::captureTableSettings(details::TableContext &context) const {
   details::TakeSettings(frame_.settings(), context);
   context.peakHeight = 0;
   context.topSpeed = 0;
-  if (!frame_.overviewModel || context.flightKey.isEmpty())
+  const flightlog::Overview *overview = frame_.tabOverview->overview();
+  if (!overview || context.flightKey.isEmpty())
     return;
-  for (const flightlog::OverviewRow &row : frame_.overviewModel->overview().rows)
+  for (const flightlog::OverviewRow &row : overview->rows)
     if (row.cells[0] == context.flightKey) {
       context.peakHeight = sk_common::GetFVal(row.cells[5]);
       context.topSpeed = sk_common::GetFVal(row.cells[8]);

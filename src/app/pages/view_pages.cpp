@@ -28,11 +28,6 @@ QVBoxLayout *pageLayout(QWidget *page) {
 
 } // namespace
 
-OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent), gridOverview(makeGrid("gridOverview", this)) {
-  setObjectName(QStringLiteral("tabOverview"));
-  pageLayout(this)->addWidget(gridOverview);
-}
-
 HdiaPage::HdiaPage(TForm1 &frame, Desktop &desktop, QWidget *parent)
     : QWidget(parent), Chart1(makeChart("Chart1", this)), frame_(frame), desktop_(desktop) {
   setObjectName(QStringLiteral("tabHdia"));

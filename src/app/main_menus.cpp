@@ -1,11 +1,14 @@
+#include "app/main_menus.h"
+
+#include "app/pages/caption_setters.h"
 #include "app/strings.h"
-#include "app/tform1.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-// The main menu and the four pop-up menus. Captions come from setCaptions; only the items whose
+// The main menu and the four pop-up menus. Captions come from setMenuCaptions; only the items whose
 // captions are not set there get them here.
 namespace skalorin::app {
 
@@ -27,11 +30,11 @@ QAction *item(QMenu *menu, const char *name, bool enabled = true) {
 
 } // namespace
 
-void TForm1::buildMenus() {
-  QMenuBar *MainMenu1 = menuBar();
+void MainMenus::buildMenus(QMainWindow *window) {
+  QMenuBar *MainMenu1 = window->menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-  mnMainFile = newMenu(QStringLiteral("mnMainFile"), this);
+  mnMainFile = newMenu(QStringLiteral("mnMainFile"), window);
   mnSelDirLog = item(mnMainFile, "mnSelDirLog");
   mnExploreLog = item(mnMainFile, "mnExploreLog");
   mnMainFile->addSeparator();
@@ -46,7 +49,7 @@ void TForm1::buildMenus() {
   mnClose = item(mnMainFile, "mnClose");
   MainMenu1->addMenu(mnMainFile);
 
-  mnMainTools = newMenu(QStringLiteral("mnMainTools"), this);
+  mnMainTools = newMenu(QStringLiteral("mnMainTools"), window);
   mnMainTools->setTitle(CAPTOOLS);
   mnMainScreenshot = item(mnMainTools, "mnMainScreenshot");
   mnMainScanRec = item(mnMainTools, "mnMainScanRec");
@@ -62,7 +65,7 @@ void TForm1::buildMenus() {
   mnHexdump = item(mnMainTools, "mnHexdump");
   MainMenu1->addMenu(mnMainTools);
 
-  mnMainHelp = newMenu(QStringLiteral("mnMainHelp"), this);
+  mnMainHelp = newMenu(QStringLiteral("mnMainHelp"), window);
   mnManual = item(mnMainHelp, "mnManual");
   mnHomepage = item(mnMainHelp, "mnHomepage");
   mnHomepage->setText(CAPHOMEPAGE);
@@ -71,7 +74,7 @@ void TForm1::buildMenus() {
   mnInfo = item(mnMainHelp, "mnInfo");
   MainMenu1->addMenu(mnMainHelp);
 
-  PopupMenuTab = newMenu(QStringLiteral("PopupMenuTab"), this);
+  PopupMenuTab = newMenu(QStringLiteral("PopupMenuTab"), window);
   mnGoogleMap = item(PopupMenuTab, "mnGoogleMap");
   mnOSM = item(PopupMenuTab, "mnOSM");
   PopupMenuTab->addSeparator();
@@ -85,7 +88,7 @@ void TForm1::buildMenus() {
   mnStopTab = item(PopupMenuTab, "mnStopTab");
   mnCutTab = item(PopupMenuTab, "mnCutTab", false);
 
-  PopupMenuHist = newMenu(QStringLiteral("PopupMenuHist"), this);
+  PopupMenuHist = newMenu(QStringLiteral("PopupMenuHist"), window);
   mnCopyHist = item(PopupMenuHist, "mnCopyHist");
   mnSaveAsHist = item(PopupMenuHist, "mnSaveAsHist");
   PopupMenuHist->addSeparator();
@@ -94,7 +97,7 @@ void TForm1::buildMenus() {
   PopupMenuHist->addSeparator();
   mnDelHist = item(PopupMenuHist, "mnDelHist");
 
-  PopupMenuProfile = newMenu(QStringLiteral("PopupMenuProfile"), this);
+  PopupMenuProfile = newMenu(QStringLiteral("PopupMenuProfile"), window);
   mnSaveAsQuick = item(PopupMenuProfile, "mnSaveAsQuick");
   mnResetProfile = item(PopupMenuProfile, "mnResetProfile");
   mnProfiles = newMenu(QStringLiteral("mnProfiles"), PopupMenuProfile);
@@ -105,9 +108,55 @@ void TForm1::buildMenus() {
   PopupMenuProfile->addMenu(mnProfiles);
   mnSlideshow = item(PopupMenuProfile, "mnSlideshow");
 
-  PopUpMenuFlights = newMenu(QStringLiteral("PopUpMenuFlights"), this);
+  PopUpMenuFlights = newMenu(QStringLiteral("PopUpMenuFlights"), window);
   mnReload = item(PopUpMenuFlights, "mnReload");
   mnFlDel = item(PopUpMenuFlights, "mnFlDel");
+}
+
+void MainMenus::setMenuCaptions() {
+  using captions::caption;
+  mnGoogleMap->setText(RSTOGMAPS);
+  mnOSM->setText(RSTOOSM);
+  mnCopyHist->setText(RSTOCLIPBOARD);
+  mnSaveAsHist->setText(RSHDIASAVE);
+  caption(mnCursorEin, CAPCROSSHAIRON, HNTCROSSHAIR);
+  mnGoToTab->setText(CAPGOTOZNR);
+  mnAnalyseTab->setText(CAPTABSHEET10);
+  mnGoToErr->setText(CAPMENUITEM7);
+  mnGoTable->setText(CAPMENUITEM8);
+  for (QAction *item : {mnDelTab, mnDelHist, mnMainDel})
+    item->setText(RSRESETCUTBE);
+  for (QAction *item : {mnStartTab, mnMainStart})
+    item->setText(RSSTARTTPUNKT);
+  for (QAction *item : {mnStopTab, mnMainStop})
+    item->setText(RSENDTPUNKT);
+  for (QAction *item : {mnCut, mnCutTab})
+    item->setText(CAPBITBTN14);
+  mnMainFile->setTitle(CAPDATEI);
+  mnConvert->setText(CAPBITBTN2);
+  mnMainScreenshot->setText(RSSCREENSHOT);
+  mnMainHelp->setTitle(CAPHELP);
+  mnManual->setText(CAPLABEL7);
+  mnInfo->setText(CAPINFO);
+  mnDownload->setText(CAPLABEL8);
+  mnArchive->setText(CAPBITBTN3);
+  mnClose->setText(CAPBITBTN1);
+  mnExploreLog->setText(CAPOPEN);
+  mnSelDirLog->setText(CAPSELDIR);
+  mnMainScanRec->setText(CAPGROUPBOX10);
+  mnSelDirRec->setText(CAPSELPROT);
+  mnExploreRec->setText(CAPMI47);
+  mnCopyTab->setText(RSCOPY);
+  mnResetProfile->setText(CAPBITBTN12);
+  mnSaveAsQuick->setText(RSPC1TAB4);
+  mnSensorPX4->setText(CAPSENSORPLUS);
+  mnSlideshow->setText(CAPDIASHOW);
+  caption(mnCleanCSV, CAPCLEANCSV, HNTCLEANCSV);
+  caption(mnMAVlist, CAPMAVLIST, HNTMAVLIST);
+  caption(mnFlDel, CAPFLDEL, HNTFLDEL);
+  caption(mnReload, CAPRELOAD, HNTRELOAD);
+  caption(mnSplit, CAPSPLIT, HNTSPLIT);
+  caption(mnHexdump, CAPHEXDUMP, HNTHEXDUMP);
 }
 
 } // namespace skalorin::app
