@@ -1,6 +1,7 @@
 #include "charts/height_profile.h"
 
 #include "charts/chart_strings.h"
+#include "charts/record_fields.h"
 #include "details/details_table.h"
 #include "model/battery.h"
 #include "model/datetime.h"
@@ -186,6 +187,17 @@ void addBar(HeightProfile &p, int cls, double t, double h, int row) {
     p.bars[std::size_t(cls - 1)].add(t, h, row);
 }
 
+// The bars from the altitude points and the class of each, every class's points in one allocation.
+void addBars(HeightProfile &p, const std::vector<unsigned char> &classes) {
+  std::array<std::size_t, 7> count{};
+  for (unsigned char c : classes)
+    ++count[c <= 6 ? c : 0];
+  for (std::size_t c = 1; c <= 6; ++c)
+    p.bars[c - 1].reserve(count[c]);
+  for (std::size_t k = 0; k < classes.size(); ++k)
+    addBar(p, classes[k], p.altitude.x[k], p.altitude.y[k], p.altitude.row[k]);
+}
+
 QString shortName(const QString &fileName) {
   return QFileInfo(fileName).fileName();
 }
@@ -241,39 +253,43 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
                  QStringLiteral("m"));
   }
   // One pass over the records: peak, simulator and GPS from every record that counts (for the
-  // Thunderbird every record), the points from the records CheckVT accepts.
+  // Thunderbird every record), the points from the records CheckVT accepts. Each record's fields
+  // are located up to the last one read.
   bool simulator = false, gps = false;
   double peak = 0;
   const double limit = p.ground <= 1 ? 1 : double(model::Round(p.ground) - 40);
   double held = p.ground;
   bool seeded = p.ground != 0; // with no ground height the hold starts at the first altitude
-  for (auto &b : p.bars)
-    b.reserve(std::size_t(lines.size() / 4));
   p.altitude.reserve(std::size_t(lines.size()));
   p.battery.reserve(std::size_t(lines.size()));
+  std::vector<unsigned char> classes; // of each altitude point, for the bars
+  classes.reserve(std::size_t(lines.size()));
+  LeadingFields r;
+  const qsizetype last = std::max(tag + 2, 20);
   for (qsizetype i = 1; i < lines.size(); ++i) {
-    if (ctx.skipsE7Record(lines[i]))
+    const QByteArrayView line = lines[i];
+    if (ctx.skipsE7Record(line))
       continue;
-    f.split(lines[i]);
-    const bool accepted = f.size() > 20 && model::CheckVT(ctx, f[tag + 2], f[tag]);
+    r.locate(line, ',', last);
+    const bool accepted = r.size() > 20 && model::CheckVT(ctx, r[tag + 2], r[tag]);
     if (!accepted && !thunder)
       continue;
     // The cheap tests first; once a flag is set its fields need no more reading.
-    if (!thunder && !simulator && f.is(15, "231") && StrToFloatN(f[3]) != 0)
+    if (!thunder && !simulator && r.is(15, "231") && StrToFloatN(r[3]) != 0)
       simulator = true;
-    if (!gps && model::Trimmed(f[8]).compare("true", Qt::CaseInsensitive) == 0 &&
-        (StrToFloatN(f[5]) != 0 || StrToFloatN(f[6]) != 0))
+    if (!gps && model::Trimmed(r[8]).compare("true", Qt::CaseInsensitive) == 0 &&
+        (StrToFloatN(r[5]) != 0 || StrToFloatN(r[6]) != 0))
       gps = true;
-    double h = StrToFloatN(f[4]);
+    double h = StrToFloatN(r[4]);
     if (inRange(h))
       peak = std::max(peak, h);
     if (!accepted)
       continue;
-    const double t = model::ZeitToDT(f[0], ctx.vehicleType);
+    const double t = model::ZeitToDT(r[0], ctx.vehicleType);
     if (t <= 0)
       continue; // a record without a time has no place on the time axis
     const int row = rowOf(in, i);
-    const double v = StrToFloatN(f[2]);
+    const double v = StrToFloatN(r[2]);
     p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, ctx.vehicleType, v)) : v, row);
     if (!inRange(h))
       continue;
@@ -289,8 +305,9 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
       h -= p.ground;
     }
     p.altitude.add(t, h, row);
-    addBar(p, FlightModeClass(ctx.vehicleType, f[tag]), t, h, row);
+    classes.push_back((unsigned char)FlightModeClass(ctx.vehicleType, r[tag]));
   }
+  addBars(p, classes);
   p.peak = peak - p.ground;
   addPeakTitle(p, speedUnit);
   if (simulator) {

@@ -122,6 +122,26 @@ void histogramBands(const std::vector<std::vector<int>> &columns, std::size_t co
 
 constexpr int kWidestBandedCell = 1 << 14; // wider cells (a bar zoomed far in) are filled as they are
 
+// The raster engine hands a translucent fill of about a hundred rows or more to its thread pool, and
+// the round trip costs far more than the blending itself: such a fill is cut into slices of rows
+// below that. Each pixel is still filled as often, so the picture is the same.
+constexpr int kRowsPerTranslucentFill = 64;
+
+QVector<QRect> slicedForTranslucentFill(const QVector<QRect> &bands) {
+  QVector<QRect> slices;
+  slices.reserve(bands.size());
+  for (const QRect &b : bands) {
+    if (b.height() <= kRowsPerTranslucentFill || b.width() > kWidestBandedCell) {
+      slices << b;
+      continue;
+    }
+    for (int y = b.top(); y <= b.bottom(); y += kRowsPerTranslucentFill)
+      slices << QRect(QPoint(b.left(), y),
+                      QPoint(b.right(), std::min(b.bottom(), y + kRowsPerTranslucentFill - 1)));
+  }
+  return slices;
+}
+
 } // namespace
 
 constexpr int kMostSweptRows = 1 << 13;
@@ -130,11 +150,14 @@ QVector<QRect> StrokeBands(const QVector<QRect> &strokes) {
   QVector<QRect> bands;
   bands.reserve(strokes.size());
   // A run of one-pixel strokes in neighbouring columns, swept row by row: a row's covered columns
-  // form runs of columns, and a run that the row below repeats grows down into one band.
+  // form runs of columns, and a run that the row below repeats grows down into one band. The runs
+  // change only in a row where a stroke begins or the row below one that ends, so the sweep visits
+  // only those rows.
   struct Band {
     int left, right, top;
   };
   std::vector<Band> open, next;
+  std::vector<int> changes;
   qsizetype begin = 0;
   const auto sweep = [&](qsizetype end) {
     if (end <= begin)
@@ -144,15 +167,21 @@ QVector<QRect> StrokeBands(const QVector<QRect> &strokes) {
       top = std::min(top, strokes[i].top());
       bottom = std::max(bottom, strokes[i].bottom());
     }
-    // The sweep visits every column of the run in every row: a run over more rows than a screen has
-    // (values far outside the axis) is filled as it stands.
+    // A run over more rows than a screen has (values far outside the axis) is filled as it stands.
     if (qint64(bottom) - top >= kMostSweptRows) {
       bands.append(strokes.mid(begin, end - begin));
       return;
     }
     const int first = strokes[begin].left();
+    changes.clear();
+    for (qsizetype i = begin; i < end; ++i) {
+      changes.push_back(strokes[i].top());
+      changes.push_back(strokes[i].bottom() + 1);
+    }
+    std::sort(changes.begin(), changes.end());
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
     open.clear();
-    for (int y = top; y <= bottom + 1; ++y) {
+    for (const int y : changes) {
       next.clear();
       std::size_t o = 0;
       const auto close = [&](const Band &b) {
@@ -487,7 +516,9 @@ public:
                        QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
       painter->setPen(Qt::NoPen);
       painter->setBrush(fill);
-      const QVector<QRect> bands = BarBands(cells);
+      QVector<QRect> bands = BarBands(cells);
+      if (fill.alpha() < 255)
+        bands = slicedForTranslucentFill(bands);
       painter->drawRects(bands.constData(), int(bands.size()));
       const int pen = chart_->barPenWidth_;
       if (pen > 0) {
