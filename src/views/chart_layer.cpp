@@ -234,6 +234,10 @@ QVector<QRect> StrokeBands(const QVector<QRect> &strokes) {
 }
 
 QVector<QRect> BarBands(const QVector<QRect> &cells) {
+  return BarBands(cells, false);
+}
+
+QVector<QRect> BarBands(const QVector<QRect> &cells, bool once) {
   QVector<QRect> bands;
   bands.reserve(cells.size());
   // A run: cells on one bottom row, each starting within or right behind the columns before. Each
@@ -248,6 +252,8 @@ QVector<QRect> BarBands(const QVector<QRect> &cells) {
       std::sort(columns[x].begin(), columns[x].end(), std::greater<>());
       layers = std::max(layers, columns[x].size());
     }
+    if (once) // the highest cell of each column covers the others
+      layers = std::min<std::size_t>(layers, 1);
     for (std::size_t j = 0; j < layers; ++j)
       histogramBands(columns, used, j, first, bottom, bands);
     for (std::size_t x = 0; x < used; ++x)
@@ -516,8 +522,10 @@ public:
                        QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
       painter->setPen(Qt::NoPen);
       painter->setBrush(fill);
-      QVector<QRect> bands = BarBands(cells);
-      if (fill.alpha() < 255)
+      // An opaque fill gives the same pixels however often it covers them.
+      const bool opaque = fill.alpha() == 255;
+      QVector<QRect> bands = BarBands(cells, opaque);
+      if (!opaque)
         bands = slicedForTranslucentFill(bands);
       painter->drawRects(bands.constData(), int(bands.size()));
       const int pen = chart_->barPenWidth_;

@@ -61,6 +61,7 @@ struct ChartSetup {
   double barWidth = 1.0;
   int penWidth = 2;
   double zoomFrom = 0, zoomTo = 0; // a part of the data, or all of it
+  int transparency = 50;           // of the bars, percent
 };
 
 QImage FirstDraw(const HeightProfile &p, const ChartSetup &setup) {
@@ -78,7 +79,7 @@ QImage FirstDraw(const HeightProfile &p, const ChartSetup &setup) {
   const int warning = chart.addLevelLine("warning", TimeChart::Axis::Right, Qt::red);
   chart.setRightAxisBand(0.1, 0.5);
   chart.setBarWidth(setup.barWidth);
-  chart.setBarTransparency(50);
+  chart.setBarTransparency(setup.transparency);
   chart.setConstantLine(warning, 13.2, true);
   for (int i = 0; i < 6; ++i)
     chart.setSeriesData(bars[i], p.bars[std::size_t(i)]);
@@ -110,6 +111,8 @@ TEST(FirstDraw, HeightChartsPixelForPixelAsKept) {
       {"varied", [] { return VariedProfile(9); }, {}},
       {"short_wide_bars", [] { return VariedProfile(5); }, {0.6, 4}},
       {"hplus", [] { return VariedProfile(3); }, {1.0, 4}},
+      {"dense_opaque", [&] { return dense; }, {1.0, 0, 0, 0, 0}},
+      {"varied_opaque", [] { return VariedProfile(9); }, {1.0, 2, 0, 0, 0}},
   };
   const bool write = qEnvironmentVariableIsSet("SKALORIN_WRITE_FIRST_DRAWS");
   for (const auto &c : cases) {
