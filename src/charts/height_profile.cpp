@@ -159,6 +159,16 @@ int classH501(int m) {
   }
 }
 
+// A mode field as StrToIntDef reads it; the usual one or two digits without its general parser.
+int modeNumber(QByteArrayView text, int fallback) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.size() == 1 && isDigit(text[0]))
+    return text[0] - '0';
+  if (text.size() == 2 && isDigit(text[0]) && isDigit(text[1]))
+    return (text[0] - '0') * 10 + (text[1] - '0');
+  return sk_common::StrToIntDef(text, fallback);
+}
+
 // A strict integer: optional sign and digits only.
 bool strictInt(QByteArrayView text, int &value) {
   if (text.isEmpty() || text.size() > 10)
@@ -207,19 +217,19 @@ QString shortName(const QString &fileName) {
 int FlightModeClass(int vehicleType, QByteArrayView modeField) {
   switch (vehicleType) {
   case model::kVtTyphoonHPlus:
-    return classHPlus(sk_common::StrToIntDef(modeField, 5));
+    return classHPlus(modeNumber(modeField, 5));
   case model::kVtBlade350:
-    return classBlade350(sk_common::StrToIntDef(modeField, 25));
+    return classBlade350(modeNumber(modeField, 25));
   case model::kVtThunderbird:
-    return classThunderbird(sk_common::StrToIntDef(modeField, 3));
+    return classThunderbird(modeNumber(modeField, 3));
   case model::kVtBreeze:
-    return classBreeze(sk_common::StrToIntDef(modeField, 0));
+    return classBreeze(modeNumber(modeField, 0));
   case model::kVtH501: {
     int m = 0;
     return strictInt(modeField, m) ? classH501(m) : -1;
   }
   default:
-    return classGroundStation(sk_common::StrToIntDef(modeField, 3));
+    return classGroundStation(modeNumber(modeField, 3));
   }
 }
 
