@@ -346,16 +346,20 @@ HeightProfile BrHDiagramm(const HeightInput &in, Reporter &reporter) {
   p.warningLine = false;
   bool gps = false;
   double peak = 0;
-  Fields f;
+  p.altitude.reserve(std::size_t(lines.size()));
+  p.battery.reserve(std::size_t(lines.size()));
+  std::vector<unsigned char> classes;
+  classes.reserve(std::size_t(lines.size()));
+  LeadingFields f;
   for (qsizetype i = 9; i < lines.size(); ++i) {
-    f.split(lines[i]);
+    f.locate(lines[i], ',', 21);
     if (f.size() < 21) {
       const QString text = shortName(in.fileName) + QLatin1Char(' ') + QStringLiteral("ist leer");
       reporter.status(5, text);
       reporter.log(text);
       continue;
     }
-    if ((StrToFloatN(f[12]) != 0 || StrToFloatN(f[13]) != 0) && yun_defs::BrGPSFix(f.text(20)))
+    if ((StrToFloatN(f[12]) != 0 || StrToFloatN(f[13]) != 0) && yun_defs::BrGPSFix(QString::fromUtf8(f[20])))
       gps = true;
     const double t = model::ZeitToDT(f[0], model::kVtBreeze, ctx.androidUtc);
     const double h = StrToFloatN(f[10]) / 100;
@@ -366,8 +370,9 @@ HeightProfile BrHDiagramm(const HeightInput &in, Reporter &reporter) {
     const int row = rowOf(in, i);
     p.battery.add(t, StrToFloatN(f[21]) / 2.55, row);
     p.altitude.add(t, h, row);
-    addBar(p, FlightModeClass(model::kVtBreeze, f[14]), t, h, row);
+    classes.push_back((unsigned char)FlightModeClass(model::kVtBreeze, f[14]));
   }
+  addBars(p, classes);
   p.peak = peak;
   addPeakTitle(p, ctx.settings.speedUnit);
   if (!gps)
@@ -383,9 +388,13 @@ HeightProfile H501HDiagramm(const HeightInput &in, Reporter &reporter) {
   p.lineCount = lines.size();
   bool gps = false;
   double peak = 0;
-  Fields f;
+  p.altitude.reserve(std::size_t(lines.size()));
+  p.battery.reserve(std::size_t(lines.size()));
+  std::vector<unsigned char> classes;
+  classes.reserve(std::size_t(lines.size()));
+  LeadingFields f;
   for (qsizetype i = 1; i < lines.size(); ++i) {
-    f.split(lines[i], ';');
+    f.locate(lines[i], ';', 14);
     if (f.size() < 15) {
       const QString text = shortName(in.fileName) + QLatin1Char(' ') + QStringLiteral("ist leer");
       reporter.status(5, text);
@@ -404,14 +413,14 @@ HeightProfile H501HDiagramm(const HeightInput &in, Reporter &reporter) {
     p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, model::kVtH501, v)) : v, row);
     p.altitude.add(t, h, row);
     const int cls = FlightModeClass(model::kVtH501, f[1]);
+    classes.push_back((unsigned char)cls); // no class (-1) becomes 255: no bar
     if (cls < 0) {
       reporter.status(5, yun_defs::RSINVALID.toString());
       reporter.logError(10067, QStringLiteral("Datenpunkt") + model::Format("%6d", {int(i)}) +
                                    QStringLiteral(": ") + yun_defs::RSINVALID.toString());
-      continue;
     }
-    addBar(p, cls, t, h, row);
   }
+  addBars(p, classes);
   p.peak = peak;
   addPeakTitle(p, ctx.settings.speedUnit);
   if (!gps)
