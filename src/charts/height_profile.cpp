@@ -199,11 +199,12 @@ void addBar(HeightProfile &p, int cls, double t, double h, int row) {
 
 // The bars from the altitude points and the class of each, every class's points in one allocation.
 void addBars(HeightProfile &p, const std::vector<unsigned char> &classes) {
-  std::array<std::size_t, 7> count{};
-  for (unsigned char c : classes)
-    ++count[c <= 6 ? c : 0];
+  // Four tallies in turn, so that a run of one class does not wait on one counter.
+  std::array<std::array<std::size_t, 8>, 4> tally{};
+  for (std::size_t k = 0; k < classes.size(); ++k)
+    ++tally[k % 4][std::min<unsigned char>(classes[k], 7)];
   for (std::size_t c = 1; c <= 6; ++c)
-    p.bars[c - 1].reserve(count[c]);
+    p.bars[c - 1].reserve(tally[0][c] + tally[1][c] + tally[2][c] + tally[3][c]);
   for (std::size_t k = 0; k < classes.size(); ++k)
     addBar(p, classes[k], p.altitude.x[k], p.altitude.y[k], p.altitude.row[k]);
 }
