@@ -334,9 +334,23 @@ public:
     const std::size_t n = keys.size();
     lowest = highest = 0;
     if (n > 0) {
-      const auto [lo, hi] = std::minmax_element(data.y.begin(), data.y.end());
-      lowest = *lo;
-      highest = *hi;
+      // The values of minmax_element's first smallest and last largest point, compared as it
+      // compares them but without following pointers; a series with a NaN (which has no order)
+      // is left to minmax_element itself.
+      double lo = data.y[0], hi = data.y[0];
+      bool nan = false;
+      for (const double y : data.y) {
+        lo = y < lo ? y : lo;
+        hi = y < hi ? hi : y;
+        nan |= y != y;
+      }
+      if (nan) {
+        const auto [first, last] = std::minmax_element(data.y.begin(), data.y.end());
+        lo = *first;
+        hi = *last;
+      }
+      lowest = lo;
+      highest = hi;
     }
     const std::vector<double> *fineMin = &data.y, *fineMax = &data.y;
     while (fineMin->size() > 1) {
