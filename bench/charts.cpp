@@ -111,7 +111,8 @@ void BM_DetailsLoad(benchmark::State &state) {
 BENCHMARK(BM_DetailsLoad)->Unit(benchmark::kMillisecond);
 
 // The height chart's own part: the profile from the table's lines, the eight series into the chart,
-// the first draw. With `Arg(1)` also the details load before it, as the window does it.
+// the first draw. With `Arg(1)` also the details load before it, as the window does it; `Arg(2)`
+// without the draw; `Arg(3)` drawn in the window's look (translucent bars with outlines).
 void BM_HeightChartFillAndFirstDraw(benchmark::State &state) {
   app();
   TimeChart chart(QStringLiteral("Chart1"));
@@ -122,6 +123,10 @@ void BM_HeightChartFillAndFirstDraw(benchmark::State &state) {
     series.push_back(chart.addSeries(QString::number(i),
                                      i < 6 ? TimeChart::Style::Bars : TimeChart::Style::Line,
                                      i == 6 ? TimeChart::Axis::Right : TimeChart::Axis::Left, Qt::red));
+  if (state.range(0) == 3) {
+    chart.setBarTransparency(50);
+    chart.setBarPenWidth(2);
+  }
   skalorin::details::LoadResult loaded = LoadDetails();
   for (auto _ : state) {
     if (state.range(0) == 1)
@@ -142,7 +147,7 @@ void BM_HeightChartFillAndFirstDraw(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
-BENCHMARK(BM_HeightChartFillAndFirstDraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeightChartFillAndFirstDraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

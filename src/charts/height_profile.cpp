@@ -1,6 +1,7 @@
 #include "charts/height_profile.h"
 
 #include "charts/chart_strings.h"
+#include "charts/record_fields.h"
 #include "details/details_table.h"
 #include "model/battery.h"
 #include "model/datetime.h"
@@ -21,7 +22,6 @@ namespace skalorin::charts {
 namespace {
 
 using model::Fields;
-using sk_common::StrToFloatN;
 
 constexpr double kLowest = -1000, kHighest = 7999; // plausible altitudes
 
@@ -158,6 +158,16 @@ int classH501(int m) {
   }
 }
 
+// A mode field as StrToIntDef reads it; the usual one or two digits without its general parser.
+int modeNumber(QByteArrayView text, int fallback) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.size() == 1 && isDigit(text[0]))
+    return text[0] - '0';
+  if (text.size() == 2 && isDigit(text[0]) && isDigit(text[1]))
+    return (text[0] - '0') * 10 + (text[1] - '0');
+  return sk_common::StrToIntDef(text, fallback);
+}
+
 // A strict integer: optional sign and digits only.
 bool strictInt(QByteArrayView text, int &value) {
   if (text.isEmpty() || text.size() > 10)
@@ -186,6 +196,18 @@ void addBar(HeightProfile &p, int cls, double t, double h, int row) {
     p.bars[std::size_t(cls - 1)].add(t, h, row);
 }
 
+// The bars from the altitude points and the class of each, every class's points in one allocation.
+void addBars(HeightProfile &p, const std::vector<unsigned char> &classes) {
+  // Four tallies in turn, so that a run of one class does not wait on one counter.
+  std::array<std::array<std::size_t, 8>, 4> tally{};
+  for (std::size_t k = 0; k < classes.size(); ++k)
+    ++tally[k % 4][std::min<unsigned char>(classes[k], 7)];
+  for (std::size_t c = 1; c <= 6; ++c)
+    p.bars[c - 1].reserve(tally[0][c] + tally[1][c] + tally[2][c] + tally[3][c]);
+  for (std::size_t k = 0; k < classes.size(); ++k)
+    addBar(p, classes[k], p.altitude.x[k], p.altitude.y[k], p.altitude.row[k]);
+}
+
 QString shortName(const QString &fileName) {
   return QFileInfo(fileName).fileName();
 }
@@ -195,19 +217,19 @@ QString shortName(const QString &fileName) {
 int FlightModeClass(int vehicleType, QByteArrayView modeField) {
   switch (vehicleType) {
   case model::kVtTyphoonHPlus:
-    return classHPlus(sk_common::StrToIntDef(modeField, 5));
+    return classHPlus(modeNumber(modeField, 5));
   case model::kVtBlade350:
-    return classBlade350(sk_common::StrToIntDef(modeField, 25));
+    return classBlade350(modeNumber(modeField, 25));
   case model::kVtThunderbird:
-    return classThunderbird(sk_common::StrToIntDef(modeField, 3));
+    return classThunderbird(modeNumber(modeField, 3));
   case model::kVtBreeze:
-    return classBreeze(sk_common::StrToIntDef(modeField, 0));
+    return classBreeze(modeNumber(modeField, 0));
   case model::kVtH501: {
     int m = 0;
     return strictInt(modeField, m) ? classH501(m) : -1;
   }
   default:
-    return classGroundStation(sk_common::StrToIntDef(modeField, 3));
+    return classGroundStation(modeNumber(modeField, 3));
   }
 }
 
@@ -241,39 +263,43 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
                  QStringLiteral("m"));
   }
   // One pass over the records: peak, simulator and GPS from every record that counts (for the
-  // Thunderbird every record), the points from the records CheckVT accepts.
+  // Thunderbird every record), the points from the records CheckVT accepts. Each record's fields
+  // are located up to the last one read.
   bool simulator = false, gps = false;
   double peak = 0;
   const double limit = p.ground <= 1 ? 1 : double(model::Round(p.ground) - 40);
   double held = p.ground;
   bool seeded = p.ground != 0; // with no ground height the hold starts at the first altitude
-  for (auto &b : p.bars)
-    b.reserve(std::size_t(lines.size() / 4));
   p.altitude.reserve(std::size_t(lines.size()));
   p.battery.reserve(std::size_t(lines.size()));
+  std::vector<unsigned char> classes; // of each altitude point, for the bars
+  classes.reserve(std::size_t(lines.size()));
+  LeadingFields r;
+  const qsizetype last = std::max(tag + 2, 20);
   for (qsizetype i = 1; i < lines.size(); ++i) {
-    if (ctx.skipsE7Record(lines[i]))
+    const QByteArrayView line = lines[i];
+    if (ctx.skipsE7Record(line))
       continue;
-    f.split(lines[i]);
-    const bool accepted = f.size() > 20 && model::CheckVT(ctx, f[tag + 2], f[tag]);
+    r.locate(line, ',', last);
+    const bool accepted = r.size() > 20 && model::CheckVT(ctx, r[tag + 2], r[tag]);
     if (!accepted && !thunder)
       continue;
     // The cheap tests first; once a flag is set its fields need no more reading.
-    if (!thunder && !simulator && f.is(15, "231") && StrToFloatN(f[3]) != 0)
+    if (!thunder && !simulator && r.is(15, "231") && FieldNumber(r[3]) != 0)
       simulator = true;
-    if (!gps && model::Trimmed(f[8]).compare("true", Qt::CaseInsensitive) == 0 &&
-        (StrToFloatN(f[5]) != 0 || StrToFloatN(f[6]) != 0))
+    if (!gps && model::Trimmed(r[8]).compare("true", Qt::CaseInsensitive) == 0 &&
+        (FieldNumber(r[5]) != 0 || FieldNumber(r[6]) != 0))
       gps = true;
-    double h = StrToFloatN(f[4]);
+    double h = FieldNumber(r[4]);
     if (inRange(h))
       peak = std::max(peak, h);
     if (!accepted)
       continue;
-    const double t = model::ZeitToDT(f[0], ctx.vehicleType);
+    const double t = model::ZeitToDT(r[0], ctx.vehicleType);
     if (t <= 0)
       continue; // a record without a time has no place on the time axis
     const int row = rowOf(in, i);
-    const double v = StrToFloatN(f[2]);
+    const double v = FieldNumber(r[2]);
     p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, ctx.vehicleType, v)) : v, row);
     if (!inRange(h))
       continue;
@@ -289,8 +315,9 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
       h -= p.ground;
     }
     p.altitude.add(t, h, row);
-    addBar(p, FlightModeClass(ctx.vehicleType, f[tag]), t, h, row);
+    classes.push_back((unsigned char)FlightModeClass(ctx.vehicleType, r[tag]));
   }
+  addBars(p, classes);
   p.peak = peak - p.ground;
   addPeakTitle(p, speedUnit);
   if (simulator) {
@@ -319,28 +346,33 @@ HeightProfile BrHDiagramm(const HeightInput &in, Reporter &reporter) {
   p.warningLine = false;
   bool gps = false;
   double peak = 0;
-  Fields f;
+  p.altitude.reserve(std::size_t(lines.size()));
+  p.battery.reserve(std::size_t(lines.size()));
+  std::vector<unsigned char> classes;
+  classes.reserve(std::size_t(lines.size()));
+  LeadingFields f;
   for (qsizetype i = 9; i < lines.size(); ++i) {
-    f.split(lines[i]);
+    f.locate(lines[i], ',', 21);
     if (f.size() < 21) {
       const QString text = shortName(in.fileName) + QLatin1Char(' ') + QStringLiteral("ist leer");
       reporter.status(5, text);
       reporter.log(text);
       continue;
     }
-    if ((StrToFloatN(f[12]) != 0 || StrToFloatN(f[13]) != 0) && yun_defs::BrGPSFix(f.text(20)))
+    if ((FieldNumber(f[12]) != 0 || FieldNumber(f[13]) != 0) && yun_defs::BrGPSFix(QString::fromUtf8(f[20])))
       gps = true;
     const double t = model::ZeitToDT(f[0], model::kVtBreeze, ctx.androidUtc);
-    const double h = StrToFloatN(f[10]) / 100;
+    const double h = FieldNumber(f[10]) / 100;
     if (inRange(h))
       peak = std::max(peak, h);
     if (t <= 0)
       continue;
     const int row = rowOf(in, i);
-    p.battery.add(t, StrToFloatN(f[21]) / 2.55, row);
+    p.battery.add(t, FieldNumber(f[21]) / 2.55, row);
     p.altitude.add(t, h, row);
-    addBar(p, FlightModeClass(model::kVtBreeze, f[14]), t, h, row);
+    classes.push_back((unsigned char)FlightModeClass(model::kVtBreeze, f[14]));
   }
+  addBars(p, classes);
   p.peak = peak;
   addPeakTitle(p, ctx.settings.speedUnit);
   if (!gps)
@@ -356,35 +388,39 @@ HeightProfile H501HDiagramm(const HeightInput &in, Reporter &reporter) {
   p.lineCount = lines.size();
   bool gps = false;
   double peak = 0;
-  Fields f;
+  p.altitude.reserve(std::size_t(lines.size()));
+  p.battery.reserve(std::size_t(lines.size()));
+  std::vector<unsigned char> classes;
+  classes.reserve(std::size_t(lines.size()));
+  LeadingFields f;
   for (qsizetype i = 1; i < lines.size(); ++i) {
-    f.split(lines[i], ';');
+    f.locate(lines[i], ';', 14);
     if (f.size() < 15) {
       const QString text = shortName(in.fileName) + QLatin1Char(' ') + QStringLiteral("ist leer");
       reporter.status(5, text);
       reporter.log(text);
       continue;
     }
-    if (StrToFloatN(f[2]) != 0 || StrToFloatN(f[3]) != 0)
+    if (FieldNumber(f[2]) != 0 || FieldNumber(f[3]) != 0)
       gps = true;
     const double t = model::ZeitToDT(f[0], model::kVtH501);
-    const double h = StrToFloatN(f[4]) * 10;
+    const double h = FieldNumber(f[4]) * 10;
     peak = std::max(peak, h);
     if (t <= 0)
       continue;
     const int row = rowOf(in, i);
-    const double v = StrToFloatN(f[9]);
+    const double v = FieldNumber(f[9]);
     p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, model::kVtH501, v)) : v, row);
     p.altitude.add(t, h, row);
     const int cls = FlightModeClass(model::kVtH501, f[1]);
+    classes.push_back((unsigned char)cls); // no class (-1) becomes 255: no bar
     if (cls < 0) {
       reporter.status(5, yun_defs::RSINVALID.toString());
       reporter.logError(10067, QStringLiteral("Datenpunkt") + model::Format("%6d", {int(i)}) +
                                    QStringLiteral(": ") + yun_defs::RSINVALID.toString());
-      continue;
     }
-    addBar(p, cls, t, h, row);
   }
+  addBars(p, classes);
   p.peak = peak;
   addPeakTitle(p, ctx.settings.speedUnit);
   if (!gps)

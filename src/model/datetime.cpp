@@ -341,43 +341,76 @@ std::string_view ZeitPattern(int selector) {
 
 namespace {
 
+// Eight bytes of a text as one number, the first byte lowest.
+std::uint64_t bytesAt(const char *p) {
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, 8);
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+  w = __builtin_bswap64(w);
+#endif
+  return w;
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+
+// Whether each byte is a decimal digit ('0' is 0x30 to '9' is 0x39: the high half 3, and adding 6
+// leaves it there; no byte carries into the next).
+bool allDigits(std::uint64_t w) {
+  constexpr std::uint64_t high = 0xF0 * kEachByte, threes = 0x30 * kEachByte;
+  return (w & high) == threes && ((w + 0x06 * kEachByte) & high) == threes;
+}
+
+// Whether the bytes of `w` are digits except where `mask` marks the bytes of `marks`.
+bool digitsAndMarks(std::uint64_t w, std::uint64_t mask, std::uint64_t marks) {
+  return (w & mask) == marks && allDigits((w & ~mask) | (0x30 * kEachByte & mask));
+}
+
+int digit(const char *t, int at) {
+  return t[at] - '0';
+}
+
 // The ground-station form "yyyymmdd hh:nn:ss:zzz" with every digit in place, read at fixed
 // positions; false when the text is not in that exact shape (the pattern reader then decides).
-bool readGroundStationStamp(std::string_view t, DateTime &out) {
-  if (t.size() < 21 || t[8] != ' ' || t[11] != ':' || t[14] != ':' || t[17] != ':')
+bool readGroundStationStamp(std::string_view text, DateTime &out) {
+  if (text.size() < 21)
     return false;
-  static constexpr int kDigitAt[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 15, 16, 18, 19, 20};
-  for (int i : kDigitAt)
-    if (!isDigit(t[std::size_t(i)]))
-      return false;
-  auto num = [&](int at, int len) {
-    int v = 0;
-    for (int i = at; i < at + len; ++i)
-      v = v * 10 + (t[std::size_t(i)] - '0');
-    return v;
-  };
+  const char *t = text.data();
+  // "yyyymmdd", " hh:nn:s" and "n:ss:zzz" (bytes 13 to 20).
+  const std::uint64_t date = bytesAt(t), clock = bytesAt(t + 8), rest = bytesAt(t + 13);
+  constexpr std::uint64_t clockMask = 0xFFull | 0xFFull << 24 | 0xFFull << 48;
+  constexpr std::uint64_t clockMarks =
+      std::uint64_t(' ') | std::uint64_t(':') << 24 | std::uint64_t(':') << 48;
+  constexpr std::uint64_t restMask = 0xFFull << 8 | 0xFFull << 32;
+  constexpr std::uint64_t restMarks = std::uint64_t(':') << 8 | std::uint64_t(':') << 32;
+  if (!allDigits(date) || !digitsAndMarks(clock, clockMask, clockMarks) ||
+      !digitsAndMarks(rest, restMask, restMarks))
+    return false;
   // The records of a log share their date: its day number is kept from the stamp before.
   struct LastDate {
-    char text[8] = {};
+    std::uint64_t text = 0;
     DateTime date = 0;
     bool dayZero = false;
     bool set = false;
   };
   thread_local LastDate last;
-  if (!last.set || std::memcmp(last.text, t.data(), 8) != 0) {
-    const int year = num(0, 4), month = num(4, 2), day = num(6, 2);
-    std::memcpy(last.text, t.data(), 8);
+  if (!last.set || last.text != date) {
+    const int year = digit(t, 0) * 1000 + digit(t, 1) * 100 + digit(t, 2) * 10 + digit(t, 3);
+    const int month = digit(t, 4) * 10 + digit(t, 5), day = digit(t, 6) * 10 + digit(t, 7);
+    last.text = date;
     last.date = EncodeDate(year, month, day);
     last.dayZero = year == 1899 && month == 12 && day == 30; // day 0, a valid date
     last.set = true;
   }
-  const int hour = num(9, 2), minute = num(12, 2), second = num(15, 2);
-  const DateTime date = last.date;
-  const bool dayZero = last.dayZero;
-  if ((date == 0 && !dayZero) || hour > 23 || minute > 59 || second > 59)
+  const int hour = digit(t, 9) * 10 + digit(t, 10), minute = digit(t, 12) * 10 + digit(t, 13);
+  const int second = digit(t, 15) * 10 + digit(t, 16);
+  if ((last.date == 0 && !last.dayZero) || hour > 23 || minute > 59 || second > 59) {
     out = 0;
-  else
-    out = combine(date, EncodeTime(hour, minute, second, num(18, 3)));
+    return true;
+  }
+  // EncodeTime's sum of exact products is this exact count of milliseconds.
+  const int ms = digit(t, 18) * 100 + digit(t, 19) * 10 + digit(t, 20);
+  const std::int64_t total = ((std::int64_t(hour) * 60 + minute) * 60 + second) * 1000 + ms;
+  out = combine(last.date, double(total) / kMSecsPerDay);
   return true;
 }
 

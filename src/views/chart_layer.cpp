@@ -122,6 +122,26 @@ void histogramBands(const std::vector<std::vector<int>> &columns, std::size_t co
 
 constexpr int kWidestBandedCell = 1 << 14; // wider cells (a bar zoomed far in) are filled as they are
 
+// The raster engine hands a translucent fill of about a hundred rows or more to its thread pool, and
+// the round trip costs far more than the blending itself: such a fill is cut into slices of rows
+// below that. Each pixel is still filled as often, so the picture is the same.
+constexpr int kRowsPerTranslucentFill = 64;
+
+QVector<QRect> slicedForTranslucentFill(const QVector<QRect> &bands) {
+  QVector<QRect> slices;
+  slices.reserve(bands.size());
+  for (const QRect &b : bands) {
+    if (b.height() <= kRowsPerTranslucentFill || b.width() > kWidestBandedCell) {
+      slices << b;
+      continue;
+    }
+    for (int y = b.top(); y <= b.bottom(); y += kRowsPerTranslucentFill)
+      slices << QRect(QPoint(b.left(), y),
+                      QPoint(b.right(), std::min(b.bottom(), y + kRowsPerTranslucentFill - 1)));
+  }
+  return slices;
+}
+
 } // namespace
 
 constexpr int kMostSweptRows = 1 << 13;
@@ -130,11 +150,14 @@ QVector<QRect> StrokeBands(const QVector<QRect> &strokes) {
   QVector<QRect> bands;
   bands.reserve(strokes.size());
   // A run of one-pixel strokes in neighbouring columns, swept row by row: a row's covered columns
-  // form runs of columns, and a run that the row below repeats grows down into one band.
+  // form runs of columns, and a run that the row below repeats grows down into one band. The runs
+  // change only in a row where a stroke begins or the row below one that ends, so the sweep visits
+  // only those rows.
   struct Band {
     int left, right, top;
   };
   std::vector<Band> open, next;
+  std::vector<int> changes;
   qsizetype begin = 0;
   const auto sweep = [&](qsizetype end) {
     if (end <= begin)
@@ -144,15 +167,21 @@ QVector<QRect> StrokeBands(const QVector<QRect> &strokes) {
       top = std::min(top, strokes[i].top());
       bottom = std::max(bottom, strokes[i].bottom());
     }
-    // The sweep visits every column of the run in every row: a run over more rows than a screen has
-    // (values far outside the axis) is filled as it stands.
+    // A run over more rows than a screen has (values far outside the axis) is filled as it stands.
     if (qint64(bottom) - top >= kMostSweptRows) {
       bands.append(strokes.mid(begin, end - begin));
       return;
     }
     const int first = strokes[begin].left();
+    changes.clear();
+    for (qsizetype i = begin; i < end; ++i) {
+      changes.push_back(strokes[i].top());
+      changes.push_back(strokes[i].bottom() + 1);
+    }
+    std::sort(changes.begin(), changes.end());
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
     open.clear();
-    for (int y = top; y <= bottom + 1; ++y) {
+    for (const int y : changes) {
       next.clear();
       std::size_t o = 0;
       const auto close = [&](const Band &b) {
@@ -205,6 +234,10 @@ QVector<QRect> StrokeBands(const QVector<QRect> &strokes) {
 }
 
 QVector<QRect> BarBands(const QVector<QRect> &cells) {
+  return BarBands(cells, false);
+}
+
+QVector<QRect> BarBands(const QVector<QRect> &cells, bool once) {
   QVector<QRect> bands;
   bands.reserve(cells.size());
   // A run: cells on one bottom row, each starting within or right behind the columns before. Each
@@ -219,6 +252,8 @@ QVector<QRect> BarBands(const QVector<QRect> &cells) {
       std::sort(columns[x].begin(), columns[x].end(), std::greater<>());
       layers = std::max(layers, columns[x].size());
     }
+    if (once) // the highest cell of each column covers the others
+      layers = std::min<std::size_t>(layers, 1);
     for (std::size_t j = 0; j < layers; ++j)
       histogramBands(columns, used, j, first, bottom, bands);
     for (std::size_t x = 0; x < used; ++x)
@@ -299,9 +334,23 @@ public:
     const std::size_t n = keys.size();
     lowest = highest = 0;
     if (n > 0) {
-      const auto [lo, hi] = std::minmax_element(data.y.begin(), data.y.end());
-      lowest = *lo;
-      highest = *hi;
+      // The values of minmax_element's first smallest and last largest point, compared as it
+      // compares them but without following pointers; a series with a NaN (which has no order)
+      // is left to minmax_element itself.
+      double lo = data.y[0], hi = data.y[0];
+      bool nan = false;
+      for (const double y : data.y) {
+        lo = y < lo ? y : lo;
+        hi = y < hi ? hi : y;
+        nan |= y != y;
+      }
+      if (nan) {
+        const auto [first, last] = std::minmax_element(data.y.begin(), data.y.end());
+        lo = *first;
+        hi = *last;
+      }
+      lowest = lo;
+      highest = hi;
     }
     const std::vector<double> *fineMin = &data.y, *fineMax = &data.y;
     while (fineMin->size() > 1) {
@@ -487,7 +536,11 @@ public:
                        QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
       painter->setPen(Qt::NoPen);
       painter->setBrush(fill);
-      const QVector<QRect> bands = BarBands(cells);
+      // An opaque fill gives the same pixels however often it covers them.
+      const bool opaque = fill.alpha() == 255;
+      QVector<QRect> bands = BarBands(cells, opaque);
+      if (!opaque)
+        bands = slicedForTranslucentFill(bands);
       painter->drawRects(bands.constData(), int(bands.size()));
       const int pen = chart_->barPenWidth_;
       if (pen > 0) {

@@ -41,6 +41,8 @@ namespace skalorin::views {
 // span per column and row. Filled in one colour, translucent or not, they give the very pixels of the
 // cells.
 QVector<QRect> BarBands(const QVector<QRect> &cells);
+// With `once`, bands that cover every pixel of the cells once (for an opaque fill).
+QVector<QRect> BarBands(const QVector<QRect> &cells, bool once);
 // The same for the strokes of a line (rectangles one pixel wide, at most one a column): the strokes
 // of neighbouring columns become bands over the rows they share.
 QVector<QRect> StrokeBands(const QVector<QRect> &strokes);

@@ -4,6 +4,8 @@
 #include "support/zone_guard.h"
 
 #include <QByteArray>
+
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -68,6 +70,44 @@ TEST(ZeitToDT, GroundStationFormReadsAsThePatternReaderDoes) {
                          "18000101 12:00:00:000", "18991230 12:00:00:000",  "18991229 06:00:00:000"};
   for (const char *t : texts)
     EXPECT_EQ(ZeitToDT(t, 5), ScanDateTime("yyyymmdd hh:nn:ss:zzz", t)) << t;
+}
+
+// The ground-station stamps of many dates and times and every text one character away from them,
+// read in turn (the date of the stamp before is kept between them) and in reverse.
+TEST(ZeitToDT, EveryStampNearTheGroundStationFormReadsAsThePatternReaderDoes) {
+  std::vector<QByteArray> texts;
+  const char *bases[] = {"20190512 14:03:07:250", "20000229 00:00:00:000", "19991231 23:59:59:999",
+                         "18991230 00:00:00:001", "18991229 06:00:00:000", "00010101 00:00:00:000",
+                         "99991231 23:59:59:999", "20240101 09:09:09:009", "21000228 12:30:45:678"};
+  const char changes[] = {'0', '1', '2', '3', '5', '9', ' ', ':', '.', '-', '+', 'a', '\x7f', '\xff', '\0'};
+  for (const char *base : bases) {
+    const QByteArray b(base);
+    texts.push_back(b);
+    texts.push_back(b + ",15.2");
+    for (qsizetype cut = 0; cut < b.size(); ++cut)
+      texts.push_back(b.left(cut));
+    for (qsizetype at = 0; at < b.size(); ++at)
+      for (char c : changes) {
+        QByteArray t = b;
+        t[at] = c;
+        texts.push_back(t);
+      }
+  }
+  // Stamps of the same date one after another, as in a log.
+  for (int ms = 0; ms < 86400000; ms += 3599999)
+    texts.push_back(QByteArray("20190512 ") + QByteArray::number(100 + ms / 3600000).right(2) + ':' +
+                    QByteArray::number(100 + ms / 60000 % 60).right(2) + ':' +
+                    QByteArray::number(100 + ms / 1000 % 60).right(2) + ':' +
+                    QByteArray::number(1000 + ms % 1000).right(3));
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const QByteArray &t : texts) {
+      const std::string_view text(t.constData(), std::size_t(t.size()));
+      const double kept = ScanDateTime("yyyymmdd hh:nn:ss:zzz", text);
+      EXPECT_EQ(ZeitToDT(text, 5), kept) << t.toStdString();
+      EXPECT_EQ(ZeitToDT(QByteArrayView(t), 1), kept) << t.toStdString();
+    }
+    std::reverse(texts.begin(), texts.end());
+  }
 }
 
 TEST(ZeitToDT, BreezeAndroidTimesAreUtcMovedByTheRulesOfTheirDate) {

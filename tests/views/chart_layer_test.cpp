@@ -295,6 +295,17 @@ QImage Filled(const QVector<QRect> &rects) {
   return image;
 }
 
+// How often the rectangles cover each pixel of the picture that Filled() makes.
+std::vector<int> Coverage(const QVector<QRect> &rects) {
+  const QRect picture(0, 0, 48, 40);
+  std::vector<int> times(std::size_t(picture.width() * picture.height()));
+  for (const QRect &r : rects)
+    for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), picture.bottom()); ++y)
+      for (int x = std::max(r.left(), 0); x <= std::min(r.right(), picture.right()); ++x)
+        ++times[std::size_t(y * picture.width() + x)];
+  return times;
+}
+
 // The rows filled one by one: the spans the fill of the rectangles takes.
 int FilledRows(const QVector<QRect> &rects) {
   int rows = 0;
@@ -337,6 +348,11 @@ TEST(BarBands, CoverEveryPixelAsOftenAsTheCells) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Filled(skalorin::views::BarBands(c.cells)), Filled(c.cells));
+    // For an opaque fill: every pixel of the cells once.
+    std::vector<int> once = Coverage(c.cells);
+    for (int &times : once)
+      times = std::min(times, 1);
+    EXPECT_EQ(Coverage(skalorin::views::BarBands(c.cells, true)), once);
   }
   // The point of the bands: a profile is filled in far fewer rows than its columns hold.
   EXPECT_LT(FilledRows(skalorin::views::BarBands(profile)) * 2, FilledRows(profile));

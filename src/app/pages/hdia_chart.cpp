@@ -122,7 +122,7 @@ void HdiaPage::HDiagramm(const QString &fileName) {
   const std::vector<int> rows = charts::RowsOfLines(*table);
   charts::HeightInput in = chartInput(*table, fileName, rows);
   const QString folder = shown_.folder, key = shown_.key;
-  const charts::HeightProfile profile = RunOffWindow(frame_, [&](Reporter &r) {
+  charts::HeightProfile profile = RunOffWindow(frame_, [&](Reporter &r) {
     in.groundHeight = [folder, key, &r] { return charts::GetHfromST10(folder, key, 0, r); };
     return charts::HDiagramm(in, r);
   });
@@ -130,7 +130,7 @@ void HdiaPage::HDiagramm(const QString &fileName) {
   frame_.takeFileVehicleType(profile.vehicleType);
   frame_.gridDetailsTag = profile.fModeColumn;
   const int lines = int(profile.lineCount);
-  showHeightProfile(profile, fileName, lines, lines - 1, lines > 2);
+  showHeightProfile(std::move(profile), fileName, lines, lines - 1, lines > 2);
 }
 
 void HdiaPage::BrHDiagramm(const QString &fileName) {
@@ -140,10 +140,10 @@ void HdiaPage::BrHDiagramm(const QString &fileName) {
     return;
   const std::vector<int> rows = charts::RowsOfLines(*table);
   const charts::HeightInput in = chartInput(*table, fileName, rows);
-  const charts::HeightProfile profile =
+  charts::HeightProfile profile =
       RunOffWindow(frame_, [&](Reporter &r) { return charts::BrHDiagramm(in, r); });
   const int lines = int(profile.lineCount);
-  showHeightProfile(profile, fileName, lines - 9, lines - 10, lines > 10);
+  showHeightProfile(std::move(profile), fileName, lines - 9, lines - 10, lines > 10);
   // The Breeze logs its battery in percent whatever cbCap says.
   Chart1->setAxisTitle(TimeChart::Axis::Right, QStringLiteral("LiPo [%]"));
 }
@@ -155,19 +155,20 @@ void HdiaPage::H501HDiagramm(const QString &fileName) {
     return;
   const std::vector<int> rows = charts::RowsOfLines(*table);
   const charts::HeightInput in = chartInput(*table, fileName, rows);
-  const charts::HeightProfile profile =
+  charts::HeightProfile profile =
       RunOffWindow(frame_, [&](Reporter &r) { return charts::H501HDiagramm(in, r); });
   const int lines = int(profile.lineCount);
-  showHeightProfile(profile, fileName, lines, lines - 1, lines > 10);
+  showHeightProfile(std::move(profile), fileName, lines, lines - 1, lines > 10);
 }
 
-// The computed profile into Chart1, and the range set-up when the file has enough records.
-void HdiaPage::showHeightProfile(const charts::HeightProfile &profile, const QString &fileName,
-                                 int dataPointMax, int records, bool enough) {
+// The computed profile into Chart1 (its points moved, not copied), and the range set-up when the
+// file has enough records.
+void HdiaPage::showHeightProfile(charts::HeightProfile profile, const QString &fileName, int dataPointMax,
+                                 int records, bool enough) {
   for (int i = 0; i < 6; ++i)
-    Chart1->setSeriesData(Chart1BarSeries[i], profile.bars[std::size_t(i)]);
-  Chart1->setSeriesData(Chart1LineSeries1, profile.battery);
-  Chart1->setSeriesData(Chart1LineSeries2, profile.altitude);
+    Chart1->setSeriesData(Chart1BarSeries[i], std::move(profile.bars[std::size_t(i)]));
+  Chart1->setSeriesData(Chart1LineSeries1, std::move(profile.battery));
+  Chart1->setSeriesData(Chart1LineSeries2, std::move(profile.altitude));
   Chart1->setSeriesColor(Chart1LineSeries1, QColor(QRgb(profile.batteryColour)));
   if (!profile.warningLine)
     Chart1->setConstantLine(Chart1ConstantLine2, 0, false);

@@ -77,7 +77,7 @@ private:
   const details::DetailsTable *loadForChart(details::TableKind kind, const QString &fileName);
   charts::HeightInput chartInput(const details::DetailsTable &table, const QString &fileName,
                                  const std::vector<int> &rows) const;
-  void showHeightProfile(const charts::HeightProfile &profile, const QString &fileName, int dataPointMax,
+  void showHeightProfile(charts::HeightProfile profile, const QString &fileName, int dataPointMax,
                          int records, bool enough);
 
   TForm1 &frame_;

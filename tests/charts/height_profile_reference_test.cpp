@@ -1,0 +1,186 @@
+#include "charts/height_profile.h"
+
+#include "details/details_load.h"
+#include "model/reporter.h"
+#include "support/log_folder.h"
+#include "support/varied_flights.h"
+#include "support/zone_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+
+#include <cstring>
+
+using namespace skalorin;
+
+// Every point (time, value and row, to the bit), title line, colour and message of the height
+// profiles of varied flights of the three text-log families, against the texts kept in
+// data/height_profile_reference.txt: a faster profile must not move a single point. After a
+// deliberate change of what the chart shows, write the file anew:
+//   SKALORIN_WRITE_HEIGHT_REFERENCE=1 build/tests/test_charts --gtest_filter='HeightProfileReference*'
+namespace {
+
+const QString kReference =
+    QStringLiteral(SKALORIN_SOURCE_DIR "/tests/charts/data/height_profile_reference.txt");
+
+enum class Family { Telemetry, Breeze, H501 };
+
+struct Subject {
+  Family family;
+  int flight;
+  int vehicleType = 5; // before the load
+  bool percent = false;
+  model::SpeedUnit unit = model::SpeedUnit::MetresPerSecond;
+  double ground = 0; // Thunderbird ground height
+};
+
+std::vector<Subject> Subjects() {
+  std::vector<Subject> out;
+  for (int f = 1; f <= 30; ++f)
+    out.push_back({Family::Telemetry, f});
+  out.push_back({Family::Telemetry, 4, 5, true});
+  out.push_back({Family::Telemetry, 5, 5, false, model::SpeedUnit::MilesPerHour});
+  out.push_back(
+      {Family::Telemetry, 9, model::kVtThunderbird, false, model::SpeedUnit::MetresPerSecond, 12.5});
+  out.push_back({Family::Telemetry, 10, model::kVtThunderbird, true, model::SpeedUnit::MilesPerHour, 0});
+  for (int f = 1; f <= 6; ++f)
+    out.push_back({Family::Breeze, f, model::kVtBreeze});
+  for (int f = 1; f <= 6; ++f)
+    out.push_back({Family::H501, f, model::kVtH501, f == 2});
+  return out;
+}
+
+// A 64-bit FNV-1a digest of the bytes of a series, so that the kept text stays small.
+template <class T> void Mix(quint64 &h, const std::vector<T> &values) {
+  const auto *bytes = reinterpret_cast<const unsigned char *>(values.data());
+  for (std::size_t i = 0; i < values.size() * sizeof(T); ++i)
+    h = (h ^ bytes[i]) * 0x100000001B3ull;
+}
+
+QString Bits(double v) {
+  quint64 b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return QString::number(b, 16);
+}
+
+QString Series(const QString &name, const charts::ChartSeries &s) {
+  quint64 h = 0xCBF29CE484222325ull;
+  Mix(h, s.x);
+  Mix(h, s.y);
+  Mix(h, s.row);
+  QString line = name + QStringLiteral(" n=%1 #%2").arg(s.size()).arg(h, 16, 16, QChar('0'));
+  if (!s.empty())
+    line += QStringLiteral(" first=%1,%2,%3 last=%4,%5,%6")
+                .arg(Bits(s.x.front()), Bits(s.y.front()))
+                .arg(s.row.front())
+                .arg(Bits(s.x.back()), Bits(s.y.back()))
+                .arg(s.row.back());
+  return line;
+}
+
+// The profile of a subject as the window makes it: the details table of the file first, its rows
+// for the points.
+QStringList Shown(const Subject &subject) {
+  LogFolder folder;
+  QString name;
+  QByteArray bytes;
+  switch (subject.family) {
+  case Family::Telemetry:
+    name = QStringLiteral("Telemetry_%1.csv").arg(subject.flight);
+    bytes = varied_flights::TelemetryFlight(subject.flight);
+    break;
+  case Family::Breeze:
+    name = QStringLiteral("%1.log").arg(subject.flight);
+    bytes = varied_flights::BreezeFlight(subject.flight);
+    break;
+  case Family::H501:
+    name = QStringLiteral("H501_%1.csv").arg(subject.flight);
+    bytes = varied_flights::H501Flight(subject.flight);
+    break;
+  }
+  folder.write(name, bytes);
+  details::LoadRequest request;
+  request.fileName = folder.path() + QLatin1Char('/') + name;
+  request.vehicleType = subject.vehicleType;
+  request.thunderbird = subject.vehicleType == model::kVtThunderbird;
+  NullReporter quiet;
+  const details::LoadResult loaded = subject.family == Family::Breeze ? details::BrAnzeigeCSV(request, quiet)
+                                     : subject.family == Family::H501
+                                         ? details::H501AnzeigeCSV(request, quiet)
+                                         : details::AnzeigeCSV(request, quiet);
+  QStringList lines{QStringLiteral("## %1 %2 type %3 percent %4 unit %5 ground %6")
+                        .arg(int(subject.family))
+                        .arg(subject.flight)
+                        .arg(subject.vehicleType)
+                        .arg(subject.percent)
+                        .arg(int(subject.unit))
+                        .arg(subject.ground)};
+  if (!loaded.table.lines() || loaded.table.lines()->isEmpty()) {
+    lines << QStringLiteral("no table");
+    return lines;
+  }
+  const std::vector<int> rows = charts::RowsOfLines(loaded.table);
+  charts::HeightInput in;
+  in.lines = loaded.table.lines().get();
+  in.fileName = request.fileName;
+  in.context.vehicleType = loaded.vehicleType.value_or(subject.vehicleType);
+  if (subject.vehicleType == model::kVtThunderbird)
+    in.context.vehicleType = model::kVtThunderbird; // the option makes a Typhoon H file a Thunderbird's
+  in.context.settings.speedUnit = subject.unit;
+  in.context.settings.thunderbird = request.thunderbird;
+  in.context.androidUtc = loaded.table.context.androidUtc;
+  in.percent = subject.percent;
+  in.rows = &rows;
+  const double ground = subject.ground;
+  in.groundHeight = [ground] { return ground; };
+  RecordingReporter reporter;
+  const charts::HeightProfile p = subject.family == Family::Breeze ? charts::BrHDiagramm(in, reporter)
+                                  : subject.family == Family::H501 ? charts::H501HDiagramm(in, reporter)
+                                                                   : charts::HDiagramm(in, reporter);
+  for (std::size_t c = 0; c < p.bars.size(); ++c)
+    lines << Series(QStringLiteral("bars%1").arg(c + 1), p.bars[c]);
+  lines << Series(QStringLiteral("battery"), p.battery) << Series(QStringLiteral("altitude"), p.altitude);
+  lines << QStringLiteral("title ") + p.title.join(QStringLiteral(" | "));
+  lines << QStringLiteral("colour %1 warning %2 type %3 mode %4 lines %5 peak %6 ground %7")
+               .arg(p.batteryColour, 6, 16, QChar('0'))
+               .arg(p.warningLine)
+               .arg(p.vehicleType)
+               .arg(p.fModeColumn)
+               .arg(p.lineCount)
+               .arg(Bits(p.peak), Bits(p.ground));
+  QString dir = folder.path() + QLatin1Char('/');
+  for (const auto &[panel, text] : reporter.statusCalls)
+    lines << QStringLiteral("status %1 ").arg(panel) + QString(text).replace(dir, QString());
+  for (const QString &line : reporter.lines)
+    lines << QStringLiteral("log ") + QString(line).replace(dir, QString());
+  return lines;
+}
+
+QStringList ReadReference() {
+  QFile f(kReference);
+  if (!f.open(QIODevice::ReadOnly))
+    return {};
+  return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST(HeightProfileReference, EveryPointAsKept) {
+  const ZoneGuard zone("Europe/Berlin"); // the Android Breeze logs' times are moved to local time
+  QStringList all;
+  for (const Subject &s : Subjects())
+    all << Shown(s);
+  if (qEnvironmentVariableIsSet("SKALORIN_WRITE_HEIGHT_REFERENCE")) {
+    QFile f(kReference);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write((all.join(u'\n') + u'\n').toUtf8());
+    GTEST_SKIP() << "written: " << kReference.toStdString();
+  }
+  const QStringList kept = ReadReference();
+  ASSERT_FALSE(kept.isEmpty()) << "missing " << kReference.toStdString();
+  ASSERT_EQ(all.size(), kept.size());
+  for (qsizetype i = 0; i < all.size(); ++i)
+    EXPECT_EQ(all[i].toStdString(), kept[i].toStdString()) << "line " << i + 1;
+}
