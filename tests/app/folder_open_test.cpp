@@ -1,5 +1,6 @@
 #include "frame_fixture.h"
 
+#include "app/pages/applog_page.h"
 #include "app/pages/overview_page.h"
 #include "app/widgets/history_combo.h"
 #include "flightlog/overview.h"
@@ -7,7 +8,9 @@
 #include "support/qt_print.h"
 #include "support/telemetry_rows.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -56,6 +59,24 @@ TEST_F(FrameTest, OpeningLogsTheOverviewAsItsDump) {
   EXPECT_EQ(opened, dump + shownAgain);
 }
 
+// A folder of thousands of flights opens without writing its overview block into the log view: the
+// block is written in its place when the log is shown.
+TEST_F(FrameTest, TheOverviewBlockIsWrittenWhenTheLogIsShown) {
+  ManyFlights folder;
+  TForm1 &f = open();
+  OpenFolder(f, folder.path());
+  QCoreApplication::processEvents();
+  const auto inView = [&f] { return static_cast<QPlainTextEdit *>(f.AppLog)->toPlainText(); };
+  ASSERT_NE(f.pcMain->currentWidget(), f.tabAppLog);
+  EXPECT_FALSE(inView().contains(QStringLiteral("Summen")));
+  f.pcMain->setCurrentWidget(f.tabAppLog);
+  QCoreApplication::processEvents();
+  ASSERT_NE(f.tabOverview->overview(), nullptr);
+  const QString block = flightlog::OverviewDump(*f.tabOverview->overview()).join(QLatin1Char('\n'));
+  EXPECT_EQ(inView().count(block), 1);
+  EXPECT_TRUE(inView().endsWith(f.AppLog->lines().last()));
+}
+
 // The overview's columns fit their headers, the first 200 flights and the totals, as the table
 // would fit itself to those rows; the key column is at least 80 pixels wide.
 TEST_F(FrameTest, OverviewColumnsFitTheHeaderTheFirstFlightsAndTheTotals) {
@@ -86,4 +107,18 @@ TEST_F(FrameTest, OverviewColumnsFitTheHeaderTheFirstFlightsAndTheTotals) {
   EXPECT_EQ(grid->columnWidth(0), std::max(fitted.columnWidth(0), 80));
   for (int c = 1; c < flightlog::kOverviewColumns; ++c)
     EXPECT_EQ(grid->columnWidth(c), fitted.columnWidth(c)) << "column " << c;
+}
+
+// The flight list holds the keys in the order of the overview's rows, which the flights' positions
+// and warning bits follow too, whatever order the locale's collation would give them.
+TEST_F(FrameTest, FlightListKeepsTheOrderOfTheOverviewsRows) {
+  LogFolder folder;
+  for (const char *name : {"a.tlog", "B.tlog", "c.tlog"})
+    folder.write(name, QByteArray(64, '\0'));
+  TForm1 &f = open({folder.path()});
+  const QAbstractItemModel *rows = f.tabOverview->gridOverview->model();
+  ASSERT_EQ(f.lbFlights->count(), 3);
+  ASSERT_EQ(rows->rowCount(), 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(f.lbFlights->item(i)->text(), rows->index(i, 0).data().toString()) << "row " << i;
 }

@@ -58,7 +58,8 @@ OverviewPage::OverviewPage(TForm1 &frame, QWidget *parent)
           [this](int top) { frame_.TOPP().overviewTopRow = top + 1; });
 }
 
-void OverviewPage::showOverview(flightlog::Overview overview, const QStringList &keys) {
+void OverviewPage::showOverview(std::shared_ptr<const flightlog::Overview> overview,
+                                const QStringList &keys) {
   // The warning colours are those of the flight with the row's key.
   QHash<QString, int> flightIndex;
   for (qsizetype i = keys.size() - 1; i >= 0; --i)
