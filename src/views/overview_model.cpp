@@ -25,7 +25,7 @@ QColor ToQColor(model::Rgb rgb) {
 } // namespace
 
 OverviewModel::OverviewModel(std::shared_ptr<const flightlog::Overview> overview, int vehicleType,
-                             model::LogSettings settings, std::function<quint32(const QString &)> warnBits,
+                             model::LogSettings settings, std::function<quint32(int)> warnBits,
                              QObject *parent)
     : QAbstractTableModel(parent), overview_(std::move(overview)), order_(overview_->rows.size()),
       vehicleType_(vehicleType), settings_(settings), warnBits_(std::move(warnBits)) {
@@ -33,7 +33,7 @@ OverviewModel::OverviewModel(std::shared_ptr<const flightlog::Overview> overview
 }
 
 OverviewModel::OverviewModel(flightlog::Overview overview, int vehicleType, model::LogSettings settings,
-                             std::function<quint32(const QString &)> warnBits, QObject *parent)
+                             std::function<quint32(int)> warnBits, QObject *parent)
     : OverviewModel(std::make_shared<const flightlog::Overview>(std::move(overview)), vehicleType, settings,
                     std::move(warnBits), parent) {}
 
@@ -77,7 +77,7 @@ QVariant OverviewModel::data(const QModelIndex &index, int role) const {
                                    rowVehicleType(row));
   case Qt::BackgroundRole:
   case Qt::ForegroundRole: {
-    const quint32 bits = kind == RowKind::Flight && warnBits_ ? warnBits_(key(row)) : 0;
+    const quint32 bits = kind == RowKind::Flight && warnBits_ ? warnBits_(order_[std::size_t(row)]) : 0;
     const model::CellColor colour = flightlog::OverviewCellColor(kind, column, bits, vehicleType_);
     if (!colour)
       return {};

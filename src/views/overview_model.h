@@ -18,13 +18,14 @@ namespace skalorin::views {
 // rows only; the totals row stays last.
 class OverviewModel : public QAbstractTableModel {
 public:
-  // `warnBits` gives the warning bits of a flight by its key, so that the colours follow the flight.
-  // The overview may be shared with others that read it (the log's block of it).
+  // `warnBits` gives the warning bits of a flight by the index of its row in the overview (its place in
+  // the flight list), so that the colours follow the flight. The overview may be shared with others
+  // that read it (the log's block of it).
   OverviewModel(std::shared_ptr<const flightlog::Overview> overview, int vehicleType,
-                model::LogSettings settings, std::function<quint32(const QString &key)> warnBits,
+                model::LogSettings settings, std::function<quint32(int flight)> warnBits,
                 QObject *parent = nullptr);
   OverviewModel(flightlog::Overview overview, int vehicleType, model::LogSettings settings,
-                std::function<quint32(const QString &key)> warnBits, QObject *parent = nullptr);
+                std::function<quint32(int flight)> warnBits, QObject *parent = nullptr);
 
   int rowCount(const QModelIndex &parent = {}) const override;
   int columnCount(const QModelIndex &parent = {}) const override;
@@ -48,7 +49,7 @@ private:
   std::vector<int> order_; // row -> index into overview_->rows
   int vehicleType_;
   model::LogSettings settings_;
-  std::function<quint32(const QString &)> warnBits_;
+  std::function<quint32(int)> warnBits_;
 };
 
 // Fits the overview's columns to their headers, the first `sampleRows` rows and the last row (the
