@@ -6,6 +6,7 @@
 #include <QAbstractItemDelegate>
 #include <QColor>
 #include <QHeaderView>
+#include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
@@ -156,10 +157,18 @@ void FitOverviewColumns(QTableView *view, int sampleRows) {
   option.fontMetrics = view->fontMetrics();
   option.features = QStyleOptionViewItem::HasDisplay;
   const int grid = view->showGrid() ? 1 : 0;
+  QSet<QString> measured;
   for (int c = 0; c < model->columnCount(); ++c) {
     int width = view->horizontalHeader()->sectionSizeHint(c);
+    // Cells of one text are as wide as each other (no cell of the overview has a font, icon or check
+    // box of its own): each text of the column is measured once.
+    measured.clear();
     for (int r : rows) {
       const QModelIndex index = model->index(r, c);
+      const QString text = index.data().toString();
+      if (measured.contains(text))
+        continue;
+      measured.insert(text);
       width = std::max(width, view->itemDelegateForIndex(index)->sizeHint(option, index).width() + grid);
     }
     view->setColumnWidth(c, width);
