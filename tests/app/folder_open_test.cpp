@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -75,6 +76,10 @@ TEST_F(FrameTest, TheOverviewBlockIsWrittenWhenTheLogIsShown) {
   const QString block = flightlog::OverviewDump(*f.tabOverview->overview()).join(QLatin1Char('\n'));
   EXPECT_EQ(inView().count(block), 1);
   EXPECT_TRUE(inView().endsWith(f.AppLog->lines().last()));
+  // Shown at its end, as a log filled while hidden is, though the block is wider than the view.
+  const QScrollBar *bar = f.AppLog->verticalScrollBar();
+  EXPECT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 // The overview's columns fit their headers, the first 200 flights and the totals, as the table
