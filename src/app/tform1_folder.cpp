@@ -1,3 +1,4 @@
+#include "app/app_log.h"
 #include "app/folder_events.h"
 #include "app/form_helpers.h"
 #include "app/off_window.h"
@@ -143,6 +144,9 @@ int TForm1::CheckNumTurns(const QString &folder) {
   tabScan->btnScanErr->setEnabled(true);
   flightlog::OpenedFolder opened;
   {
+    // What the log still holds unwritten (the block of the folder open before) is written while the
+    // window waits for the scan, so that the log keeps no more than its text of folders gone.
+    QTimer::singleShot(0, AppLog, [log = AppLog] { log->flush(); });
     const BusyCursor busy;
     opened = RunOffWindow(*this, [&](Reporter &r) {
       return flightlog::OpenFolder(folder, settings, r, flightlog::OverviewBlock::LeftToCaller);

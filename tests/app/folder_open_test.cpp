@@ -82,6 +82,20 @@ TEST_F(FrameTest, TheOverviewBlockIsWrittenWhenTheLogIsShown) {
   EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+// The block of a folder waits no longer than the next opening: it is written while that scans.
+TEST_F(FrameTest, TheOverviewBlockIsWrittenWhenTheNextFolderOpens) {
+  ManyFlights folder;
+  TForm1 &f = open();
+  OpenFolder(f, folder.path());
+  ASSERT_NE(f.tabOverview->overview(), nullptr);
+  const QString first = flightlog::OverviewDump(*f.tabOverview->overview()).join(QLatin1Char('\n'));
+  OpenFolder(f, QStringLiteral(SKALORIN_SOURCE_DIR "/samples/FlightLog"));
+  QCoreApplication::processEvents();
+  const QString inView = static_cast<QPlainTextEdit *>(f.AppLog)->toPlainText();
+  EXPECT_EQ(inView.count(first), 1);
+  EXPECT_EQ(inView.count(QStringLiteral("Summen")), 1); // the second folder's block still waits
+}
+
 // The overview's columns fit their headers, the first 200 flights and the totals, as the table
 // would fit itself to those rows; the key column is at least 80 pixels wide.
 TEST_F(FrameTest, OverviewColumnsFitTheHeaderTheFirstFlightsAndTheTotals) {
