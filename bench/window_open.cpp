@@ -1,7 +1,8 @@
-// Opening a folder in the main window, at 500 and at 2,000 flights of a few records each: the whole
+// Opening a folder in the main window, at 500, 2,000 and 8,000 flights of a few records each: the whole
 // open (probe, scan, overview table, flight list, log, the last flight's details) against the probe
 // and scan alone, in the same run. What the window adds beyond the scan should not grow with the
-// number of flights. Beside them the physical limit of the same files.
+// number of flights: BM_WindowBeyondScan times it directly, each open less a probe and scan of the
+// same folder run just before it. Beside them the physical limit of the same files.
 #include "app/app_log.h"
 #include "app/tform1.h"
 #include "app/widgets/history_combo.h"
@@ -19,9 +20,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
+#include <string>
+
+#include <malloc.h>
 
 namespace {
 
@@ -79,52 +86,113 @@ const Folder &FolderOf(int flights) {
   return *f;
 }
 
-// The folder opened as a pick in the folder box opens it, with the events that follow run.
-void BM_WindowOpen(benchmark::State &state) {
-  app();
-  const Folder &folder = FolderOf(int(state.range(0)));
-  skalorin::app::TForm1 form;
-  form.resize(1200, 800);
-  form.show();
-  QCoreApplication::processEvents();
-  bench_limit::ResetPeakMemory();
-  for (auto _ : state) {
-    state.PauseTiming(); // each open starts from an empty log, as the first open of a session does
-    form.AppLog->clear();
-    state.ResumeTiming();
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double HeapInUseMiB() {
+  return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+// The probe and the scan of the folder, as the open runs them.
+int ProbeAndScan(const Folder &folder) {
+  skalorin::NullReporter quiet;
+  const skalorin::flightlog::FolderProbe probe = skalorin::flightlog::CheckNumTurns(folder.path(), 5, quiet);
+  return skalorin::flightlog::BuildOverview(folder.path(), probe, {}, quiet).realFlights;
+}
+
+// The main window at its size, shown, its first events run.
+struct ShownWindow {
+  ShownWindow() {
+    form.resize(1200, 800);
+    form.show();
+    QCoreApplication::processEvents();
+  }
+  // The folder opened as a pick in the folder box opens it, with the events that follow run; each open
+  // starts from an empty log, as the first open of a session does.
+  void open(const Folder &folder) {
     form.cbxLogDir->setText(folder.path());
     form.SelDirAct(QString());
     QCoreApplication::processEvents();
   }
+  QApplication &application = app(); // before the window
+  skalorin::app::TForm1 form;
+};
+
+// Beside the time: the peak resident memory of the opens, the window thread's own time per open, and
+// the heap the open folder keeps (after an open, over the window before its first). The peak counts
+// what the benchmarks before left resident: run one size alone for its own.
+void BM_WindowOpen(benchmark::State &state) {
+  const Folder &folder = FolderOf(int(state.range(0)));
+  ShownWindow window;
+  const double heapBefore = HeapInUseMiB();
+  bench_limit::ResetPeakMemory();
+  double windowThreadMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.form.AppLog->clear();
+    state.ResumeTiming();
+    const double cpu = ThreadCpuMs();
+    window.open(folder);
+    windowThreadMs += ThreadCpuMs() - cpu;
+  }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["peak_rss_MiB"] = bench_limit::PeakMemoryMiB();
+  state.counters["window_thread_ms"] = windowThreadMs / double(state.iterations());
+  state.counters["kept_heap_MiB"] = HeapInUseMiB() - heapBefore;
 }
 
-// The probe and the scan of the same folder, as the open runs them.
+// The open less a probe and scan of the same folder run just before it, iteration by iteration: what
+// the window adds beyond the scan. Its slope over the three sizes is what grows with the rows.
+void BM_WindowBeyondScan(benchmark::State &state) {
+  using Clock = std::chrono::steady_clock;
+  const Folder &folder = FolderOf(int(state.range(0)));
+  ShownWindow window;
+  const double heapBefore = HeapInUseMiB();
+  bench_limit::ResetPeakMemory();
+  int flights = 0;
+  for (auto _ : state) {
+    window.form.AppLog->clear();
+    const Clock::time_point scanStart = Clock::now();
+    flights += ProbeAndScan(folder);
+    const Clock::time_point openStart = Clock::now();
+    window.open(folder);
+    const Clock::time_point end = Clock::now();
+    const std::chrono::duration<double> beyond = (end - openStart) - (openStart - scanStart);
+    state.SetIterationTime(std::max(0.0, beyond.count()));
+  }
+  benchmark::DoNotOptimize(flights);
+  state.counters["peak_rss_MiB"] = bench_limit::PeakMemoryMiB();
+  state.counters["kept_heap_MiB"] = HeapInUseMiB() - heapBefore;
+}
+
 void BM_ProbeAndScan(benchmark::State &state) {
   app();
   const Folder &folder = FolderOf(int(state.range(0)));
-  skalorin::NullReporter quiet;
   int flights = 0;
-  for (auto _ : state) {
-    const skalorin::flightlog::FolderProbe probe =
-        skalorin::flightlog::CheckNumTurns(folder.path(), 5, quiet);
-    flights += skalorin::flightlog::BuildOverview(folder.path(), probe, {}, quiet).realFlights;
-  }
+  for (auto _ : state)
+    flights += ProbeAndScan(folder);
   benchmark::DoNotOptimize(flights);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_WindowOpen)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ProbeAndScan)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
-const bool limits500 =
-    (bench_limit::RegisterLimits(
-         "BM_WindowOpen/500", [] { return FolderOf(500).files(); }, skalorin::flightlog::WorkerCount(500)),
-     true);
-const bool limits2000 =
-    (bench_limit::RegisterLimits(
-         "BM_WindowOpen/2000", [] { return FolderOf(2000).files(); }, skalorin::flightlog::WorkerCount(2000)),
-     true);
+BENCHMARK(BM_WindowOpen)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowBeyondScan)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_ProbeAndScan)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
+const bool limits = [] {
+  for (const int flights : {500, 2000, 8000})
+    bench_limit::RegisterLimits(
+        "BM_WindowOpen/" + std::to_string(flights), [flights] { return FolderOf(flights).files(); },
+        skalorin::flightlog::WorkerCount(flights));
+  return true;
+}();
 
 } // namespace
 

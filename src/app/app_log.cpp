@@ -38,6 +38,15 @@ AppLogView::AppLogView(const QString &name, QWidget *parent)
   connect(this, &QPlainTextEdit::blockCountChanged, this, &AppLogView::updateGutterWidth);
   connect(this, &QPlainTextEdit::updateRequest, this, &AppLogView::updateGutter);
   updateGutterWidth();
+  // A log at its end after lines were added stays there while the view settles; scrolling away ends it.
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+    if (followEnd_)
+      verticalScrollBar()->setValue(maximum);
+  });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    if (value != verticalScrollBar()->maximum())
+      followEnd_ = false;
+  });
 }
 
 QFont AppLogView::defaultFont() {
@@ -102,8 +111,12 @@ void AppLogView::flush() {
     cursor.insertBlock();
   cursor.insertText(text);
   cursor.endEditBlock();
-  if (atEnd)
+  if (atEnd) {
     bar->setValue(bar->maximum());
+    // The view lays out what it shows only when it paints it: a line wider than the view that
+    // brings the horizontal bar takes a line of height, and the end must stay in view.
+    followEnd_ = true;
+  }
 }
 
 void AppLogView::clear() {

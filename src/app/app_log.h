@@ -67,6 +67,7 @@ private:
   // Runs of lines, each before the pending line of its index.
   std::vector<std::pair<qsizetype, std::shared_ptr<const LogLines>>> pendingRuns_;
   QTimer *flushTimer_;
+  bool followEnd_ = false; // the view was at the end when lines were last added
 };
 
 } // namespace skalorin::app

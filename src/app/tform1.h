@@ -86,7 +86,8 @@ public:
   void takeFileVehicleType(int vehicleType);
   // A folder as its opening found it becomes the open folder: its state replaces the one before
   // whole, the flight list and the overview show its flights (CheckNumTurns opens through it).
-  void showOpenedFolder(flightlog::OpenedFolder opened);
+  // `logOverviewBlock`: the opening left the overview's block in the log to the window.
+  void showOpenedFolder(flightlog::OpenedFolder opened, bool logOverviewBlock = false);
   int gridDetailsTag = 19; // flight-mode column of the telemetry header
   TForm2 *FORM2 = nullptr; // the value window (set by the main block)
   struct DirDialogState {

@@ -1,3 +1,4 @@
+#include "app/app_log.h"
 #include "app/folder_events.h"
 #include "app/form_helpers.h"
 #include "app/off_window.h"
@@ -143,14 +144,23 @@ int TForm1::CheckNumTurns(const QString &folder) {
   tabScan->btnScanErr->setEnabled(true);
   flightlog::OpenedFolder opened;
   {
+    // What the log still holds unwritten (the block of the folder open before) is written while the
+    // window waits for the scan, so that the log keeps no more than its text of folders gone.
+    QTimer::singleShot(0, AppLog, [log = AppLog] { log->flush(); });
     const BusyCursor busy;
-    opened = RunOffWindow(*this, [&](Reporter &r) { return flightlog::OpenFolder(folder, settings, r); });
+    opened = RunOffWindow(*this, [&](Reporter &r) {
+      return flightlog::OpenFolder(folder, settings, r, flightlog::OverviewBlock::LeftToCaller);
+    });
   }
-  showOpenedFolder(std::move(opened));
+  showOpenedFolder(std::move(opened), true);
   return lbFlights->count();
 }
 
-void TForm1::showOpenedFolder(flightlog::OpenedFolder opened) {
+void TForm1::showOpenedFolder(flightlog::OpenedFolder opened, bool logOverviewBlock) {
+  // The log's block and the overview page share the table: the block is written when the log is read.
+  auto overview = std::make_shared<const flightlog::Overview>(std::move(opened.overview));
+  if (logOverviewBlock && overview->hasTotals)
+    logLines(flightlog::OverviewBlockLines(overview));
   if (opened.thunderbird)
     StaticText1->setText(CAPTHUNDER);
   const int n = opened.count();
@@ -166,9 +176,13 @@ void TForm1::showOpenedFolder(flightlog::OpenedFolder opened) {
   folder_ = std::move(state);
   shownVehicleType_.reset();
   {
+    // The keys come in the order of the overview's rows and the flights' positions: the list takes
+    // them as they are, at once, instead of sorting each one in by the locale's collation.
     const QSignalBlocker block(lbFlights);
     lbFlights->clear();
+    lbFlights->setSortingEnabled(false);
     lbFlights->addItems(opened.probe.keys);
+    lbFlights->setSortingEnabled(true); // sorts what is added later; the keys stay as they are
   }
   if (n == 0) {
     clearFolderTables();
@@ -183,10 +197,10 @@ void TForm1::showOpenedFolder(flightlog::OpenedFolder opened) {
   StaticText1->setText(yun_defs::VTypeToStr(folder_.V_TYPE));
   SetText(cbxText, StaticText1->text());
   PushHistory(cbxText, HistoryLength(*this));
-  btnFlugBuchTag = opened.overview.realFlights;
-  if (opened.overview.hasTotals)
+  btnFlugBuchTag = overview->realFlights;
+  if (overview->hasTotals)
     tabDetails->resetTimePosition();
-  tabOverview->showOverview(std::move(opened.overview), opened.probe.keys);
+  tabOverview->showOverview(std::move(overview), opened.probe.keys);
   const QSignalBlocker block(lbFlights);
   lbFlights->setCurrentRow(0);
 }

@@ -7,7 +7,32 @@
 
 namespace skalorin::flightlog {
 
-OpenedFolder OpenFolder(const QString &folder, const model::LogSettings &settings, Reporter &reporter) {
+namespace {
+
+class BlockLines : public LogLines {
+public:
+  explicit BlockLines(std::shared_ptr<const Overview> overview) : overview_(std::move(overview)) {}
+  // The braces, the header and the totals beside the flights' rows.
+  qint64 size() const override { return qint64(overview_->rows.size()) + (overview_->hasTotals ? 4 : 3); }
+  QString line(qint64 index) const override {
+    if (lines_.isEmpty())
+      lines_ = OverviewDump(*overview_); // the log reads all of them, on the thread that shows it
+    return lines_.value(index);
+  }
+
+private:
+  std::shared_ptr<const Overview> overview_;
+  mutable QStringList lines_;
+};
+
+} // namespace
+
+std::shared_ptr<const LogLines> OverviewBlockLines(std::shared_ptr<const Overview> overview) {
+  return std::make_shared<BlockLines>(std::move(overview));
+}
+
+OpenedFolder OpenFolder(const QString &folder, const model::LogSettings &settings, Reporter &reporter,
+                        OverviewBlock block) {
   OpenedFolder opened;
   opened.folder = folder;
   model::LogContext context;
@@ -31,8 +56,9 @@ OpenedFolder OpenFolder(const QString &folder, const model::LogSettings &setting
       opened.warnBits[std::size_t(i)] |= row.warnBits;
   if (opened.overview.hasTotals) {
     opened.TEND = opened.overview.lastEnd;
-    for (const QString &line : OverviewDump(opened.overview))
-      reporter.log(line);
+    if (block == OverviewBlock::Logged)
+      for (const QString &line : OverviewDump(opened.overview))
+        reporter.log(line);
   }
   return opened;
 }

@@ -6,6 +6,7 @@
 #include <QAbstractItemDelegate>
 #include <QColor>
 #include <QHeaderView>
+#include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
@@ -24,15 +25,21 @@ QColor ToQColor(model::Rgb rgb) {
 
 } // namespace
 
-OverviewModel::OverviewModel(flightlog::Overview overview, int vehicleType, model::LogSettings settings,
-                             std::function<quint32(const QString &)> warnBits, QObject *parent)
-    : QAbstractTableModel(parent), overview_(std::move(overview)), order_(overview_.rows.size()),
+OverviewModel::OverviewModel(std::shared_ptr<const flightlog::Overview> overview, int vehicleType,
+                             model::LogSettings settings, std::function<quint32(int)> warnBits,
+                             QObject *parent)
+    : QAbstractTableModel(parent), overview_(std::move(overview)), order_(overview_->rows.size()),
       vehicleType_(vehicleType), settings_(settings), warnBits_(std::move(warnBits)) {
   std::iota(order_.begin(), order_.end(), 0);
 }
 
+OverviewModel::OverviewModel(flightlog::Overview overview, int vehicleType, model::LogSettings settings,
+                             std::function<quint32(int)> warnBits, QObject *parent)
+    : OverviewModel(std::make_shared<const flightlog::Overview>(std::move(overview)), vehicleType, settings,
+                    std::move(warnBits), parent) {}
+
 int OverviewModel::rowCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : int(order_.size()) + (overview_.hasTotals ? 1 : 0);
+  return parent.isValid() ? 0 : int(order_.size()) + (overview_->hasTotals ? 1 : 0);
 }
 
 int OverviewModel::columnCount(const QModelIndex &parent) const {
@@ -44,12 +51,12 @@ bool OverviewModel::isFlightRow(int row) const {
 }
 
 const flightlog::OverviewCells &OverviewModel::cells(int row) const {
-  return isFlightRow(row) ? overview_.rows[std::size_t(order_[std::size_t(row)])].cells : overview_.totals;
+  return isFlightRow(row) ? overview_->rows[std::size_t(order_[std::size_t(row)])].cells : overview_->totals;
 }
 
 int OverviewModel::rowVehicleType(int row) const {
   if (isFlightRow(row))
-    if (const int own = overview_.rows[std::size_t(order_[std::size_t(row)])].vehicleType; own != 0)
+    if (const int own = overview_->rows[std::size_t(order_[std::size_t(row)])].vehicleType; own != 0)
       return own;
   return vehicleType_;
 }
@@ -67,11 +74,11 @@ QVariant OverviewModel::data(const QModelIndex &index, int role) const {
   case Qt::DisplayRole:
     return cells(row)[std::size_t(column)];
   case Qt::ToolTipRole:
-    return flightlog::OverviewHint(overview_.header, cells(row), kind, column, settings_,
+    return flightlog::OverviewHint(overview_->header, cells(row), kind, column, settings_,
                                    rowVehicleType(row));
   case Qt::BackgroundRole:
   case Qt::ForegroundRole: {
-    const quint32 bits = kind == RowKind::Flight && warnBits_ ? warnBits_(key(row)) : 0;
+    const quint32 bits = kind == RowKind::Flight && warnBits_ ? warnBits_(order_[std::size_t(row)]) : 0;
     const model::CellColor colour = flightlog::OverviewCellColor(kind, column, bits, vehicleType_);
     if (!colour)
       return {};
@@ -86,7 +93,7 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
   if (orientation != Qt::Horizontal || section < 0 || section >= flightlog::kOverviewColumns)
     return {};
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-    return overview_.header[std::size_t(section)];
+    return overview_->header[std::size_t(section)];
   return {};
 }
 
@@ -98,8 +105,8 @@ void OverviewModel::sort(int column, Qt::SortOrder order) {
   std::vector<int> oldOrder = order_;
   std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
     const int c =
-        flightlog::CompareOverviewCells(column, overview_.rows[std::size_t(a)].cells[std::size_t(column)],
-                                        overview_.rows[std::size_t(b)].cells[std::size_t(column)]);
+        flightlog::CompareOverviewCells(column, overview_->rows[std::size_t(a)].cells[std::size_t(column)],
+                                        overview_->rows[std::size_t(b)].cells[std::size_t(column)]);
     return order == Qt::AscendingOrder ? c < 0 : c > 0;
   });
   // Keep the persistent indexes (the selection) on their flights.
@@ -126,7 +133,7 @@ QString OverviewModel::tableText() const {
     }
     text += QLatin1Char('\n');
   };
-  addRow(overview_.header);
+  addRow(overview_->header);
   for (int row = 0; row < rowCount(); ++row)
     addRow(cells(row));
   return text;
@@ -150,10 +157,18 @@ void FitOverviewColumns(QTableView *view, int sampleRows) {
   option.fontMetrics = view->fontMetrics();
   option.features = QStyleOptionViewItem::HasDisplay;
   const int grid = view->showGrid() ? 1 : 0;
+  QSet<QString> measured;
   for (int c = 0; c < model->columnCount(); ++c) {
     int width = view->horizontalHeader()->sectionSizeHint(c);
+    // Cells of one text are as wide as each other (no cell of the overview has a font, icon or check
+    // box of its own): each text of the column is measured once.
+    measured.clear();
     for (int r : rows) {
       const QModelIndex index = model->index(r, c);
+      const QString text = index.data().toString();
+      if (measured.contains(text))
+        continue;
+      measured.insert(text);
       width = std::max(width, view->itemDelegateForIndex(index)->sizeHint(option, index).width() + grid);
     }
     view->setColumnWidth(c, width);

@@ -8,6 +8,7 @@
 class QTableView;
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace skalorin::views {
@@ -17,9 +18,14 @@ namespace skalorin::views {
 // rows only; the totals row stays last.
 class OverviewModel : public QAbstractTableModel {
 public:
-  // `warnBits` gives the warning bits of a flight by its key, so that the colours follow the flight.
+  // `warnBits` gives the warning bits of a flight by the index of its row in the overview (its place in
+  // the flight list), so that the colours follow the flight. The overview may be shared with others
+  // that read it (the log's block of it).
+  OverviewModel(std::shared_ptr<const flightlog::Overview> overview, int vehicleType,
+                model::LogSettings settings, std::function<quint32(int flight)> warnBits,
+                QObject *parent = nullptr);
   OverviewModel(flightlog::Overview overview, int vehicleType, model::LogSettings settings,
-                std::function<quint32(const QString &key)> warnBits, QObject *parent = nullptr);
+                std::function<quint32(int flight)> warnBits, QObject *parent = nullptr);
 
   int rowCount(const QModelIndex &parent = {}) const override;
   int columnCount(const QModelIndex &parent = {}) const override;
@@ -32,18 +38,18 @@ public:
   QString key(int row) const;
   // The whole table as text: header and rows, cells separated by tabs, rows by line ends.
   QString tableText() const;
-  const flightlog::Overview &overview() const { return overview_; }
+  const flightlog::Overview &overview() const { return *overview_; }
 
 private:
   const flightlog::OverviewCells &cells(int row) const;
   // The vehicle type of a flight row as its log was read (the voltage hints count its cells).
   int rowVehicleType(int row) const;
 
-  flightlog::Overview overview_;
-  std::vector<int> order_; // row -> index into overview_.rows
+  std::shared_ptr<const flightlog::Overview> overview_;
+  std::vector<int> order_; // row -> index into overview_->rows
   int vehicleType_;
   model::LogSettings settings_;
-  std::function<quint32(const QString &)> warnBits_;
+  std::function<quint32(int)> warnBits_;
 };
 
 // Fits the overview's columns to their headers, the first `sampleRows` rows and the last row (the

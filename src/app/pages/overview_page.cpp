@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -58,17 +57,18 @@ OverviewPage::OverviewPage(TForm1 &frame, QWidget *parent)
           [this](int top) { frame_.TOPP().overviewTopRow = top + 1; });
 }
 
-void OverviewPage::showOverview(flightlog::Overview overview, const QStringList &keys) {
-  // The warning colours are those of the flight with the row's key.
-  QHash<QString, int> flightIndex;
-  for (qsizetype i = keys.size() - 1; i >= 0; --i)
-    flightIndex.insert(keys[i], int(i));
+void OverviewPage::showOverview(std::shared_ptr<const flightlog::Overview> overview,
+                                const QStringList &keys) {
+  // The rows are in the order of the keys. The warning colours are those of the flight's place in the
+  // list; a key listed twice (beside itself, the keys being sorted) has them at its first place.
   const TForm1 &frame = frame_;
   setOverviewModel(new views::OverviewModel(
       std::move(overview), frame.folderState().V_TYPE, CurrentSettings(frame),
-      [&frame, flightIndex](const QString &key) {
-        const FlightPositions *flight = frame.folderState().TOPP.at(flightIndex.value(key, -1));
-        return flight ? flight->warnBits : 0u;
+      [&frame, keys](int flight) {
+        while (flight > 0 && flight < keys.size() && keys[flight - 1] == keys[flight])
+          --flight;
+        const FlightPositions *positions = frame.folderState().TOPP.at(flight);
+        return positions ? positions->warnBits : 0u;
       },
       gridOverview));
   gridOverview->setCurrentIndex(overviewModel->index(0, 1));

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class QPoint;
 
 class QTableView;
@@ -36,7 +38,7 @@ public:
 
   // The overview of the folder just opened, its flights in the order of `keys` (the flight list's):
   // scrolled to its left edge, its columns fitted, its first flight current.
-  void showOverview(flightlog::Overview overview, const QStringList &keys);
+  void showOverview(std::shared_ptr<const flightlog::Overview> overview, const QStringList &keys);
   // FlightPage: the page scrolls back to the top row kept for it.
   void showFlight(const ShownFlight &flight) override;
   // A folder without flights: no rows, the header of an empty overview.
