@@ -22,11 +22,13 @@ qint64 MaxTableBytes();
 // read gives its lines up to the new end, and a log line says so.
 std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter,
                                       qint64 maxBytes = MaxTableBytes());
-// The same, with onLines(lines, first, end) called for each block of lines as it is read (see
-// LineList::LinesRead), so that the loader's work on a line is done while its bytes are at hand.
-using LinesRead = std::function<void(const LineSource &lines, qsizetype first, qsizetype end)>;
-std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, const LinesRead &onLines,
-                                      qint64 maxBytes = MaxTableBytes());
+// The same, with onLines(lines, first, end, marks) called for each block of lines as it is read with
+// the marks of the separator in them (see LineList::MarkedLinesRead), so that the loader's work on a
+// line is done in the walk that reads it.
+using LinesRead = std::function<void(const LineSource &lines, qsizetype first, qsizetype end,
+                                     const model::SeparatorMarks &marks)>;
+std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, char separator,
+                                      const LinesRead &onLines, qint64 maxBytes = MaxTableBytes());
 
 // The most columns a table of a text file shows: the view measures and lays out each of them.
 constexpr int kMaxTextColumns = 1024;
