@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -82,6 +83,70 @@ void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
   state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_LoadIntoModelAndShowOneScreen)->Unit(benchmark::kMillisecond);
+
+// A Breeze log of as many records, ten a second: its nine header lines, then records of the 22 fields
+// the Breeze app writes.
+const QString &breezeFile() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString p = dir.filePath("1.log");
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly))
+      return p;
+    f.write(
+        "YC Breeze log\r\nversion 2\r\nApp: Breeze Cam iOS\r\nline3\r\nline4\r\nDroneSN:BENCH01\r\nline6\r\n"
+        "line7\r\ntime,x,flightMode,a,b,c,d,e,f,speed,alt,imu,lat,lon,takeoff,roll,pitch,yaw,motor,"
+        "errorFlags,"
+        "gps,battery\r\n");
+    for (int i = 0; i < kRecords; ++i) {
+      const int s = i / 10;
+      f.write(QString::asprintf(
+                  "2019-05-12 %02d:%02d:%02d,0,%d,%d,%d,0,%d,%d,%d,%d,%d,%d,%d,%d,1,%d,%d,%d,15,%d,%d,%d\r\n",
+                  14 + s / 3600, s / 60 % 60, s % 60, i % 50 == 0 ? 0 : 3, 10 + i % 90, i % 20, 10 + i % 200,
+                  10 + i % 700, 10 + i % 900, i % 400, 1200 + i % 3000, i % 64, 481234567 + i, 111234567 - i,
+                  i % 9000 - 4500, i % 7000 - 3500, i % 36000, i % 40 == 0 ? 4 : 0, 0x8A, 200 - i / 1000)
+                  .toLatin1());
+    }
+    return p;
+  }();
+  return path;
+}
+
+const bool breezeLimits = [] {
+  bench_limit::RegisterLimits(
+      "BM_LoadBreezeAndShowOneScreen", [] { return std::vector<std::string>{breezeFile().toStdString()}; },
+      1);
+  return true;
+}();
+
+// Opening a Breeze log of as many records: the loader, the table model and one screenful of cells.
+void BM_LoadBreezeAndShowOneScreen(benchmark::State &state) {
+  skalorin::details::LoadRequest request;
+  request.fileName = breezeFile();
+  request.visibleRows = kPageRows;
+  {
+    skalorin::RecordingReporter check;
+    const skalorin::details::LoadResult result = skalorin::details::BrAnzeigeCSV(request, check);
+    if (result.table.rowCount() != kRecords + 1 || !check.lines.filter("'92").isEmpty()) {
+      state.SkipWithError("the generated file is not well formed");
+      return;
+    }
+  }
+  skalorin::views::DetailsModel model;
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    skalorin::NullReporter quiet;
+    model.setTable(skalorin::details::BrAnzeigeCSV(request, quiet).table);
+    qsizetype chars = 0;
+    for (int r = 0; r < kPageRows; ++r)
+      for (int c = 0; c < model.columnCount(); ++c)
+        chars += model.index(r, c).data().toString().size();
+    benchmark::DoNotOptimize(chars);
+    bytes += QFile(request.fileName).size();
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_LoadBreezeAndShowOneScreen)->Unit(benchmark::kMillisecond);
 
 // What the table's delegate asks of every cell it paints.
 constexpr int kPaintRoles[] = {Qt::FontRole,       Qt::TextAlignmentRole, Qt::ForegroundRole,
