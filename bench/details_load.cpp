@@ -56,13 +56,17 @@ void BM_LineListRead(benchmark::State &state) {
 }
 BENCHMARK(BM_LineListRead)->Unit(benchmark::kMillisecond);
 
-void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
-  const skalorin::details::LoadRequest request = loadRequest();
+using Loader = skalorin::details::LoadResult (*)(const skalorin::details::LoadRequest &,
+                                                 skalorin::Reporter &);
+
+// The loader's opening of the file, the table model and one screenful of cells. The records are
+// well formed: the loader reports none of them (no log line with its error tags, '9...).
+void loadAndShowOneScreen(benchmark::State &state, const skalorin::details::LoadRequest &request, Loader load,
+                          const char *errorTags) {
   {
-    // The records are well formed: the loader reports none of them.
     skalorin::RecordingReporter check;
-    const skalorin::details::LoadResult result = skalorin::details::AnzeigeCSV(request, check);
-    if (result.table.rowCount() != kRecords + 1 || !check.lines.filter("'90").isEmpty()) {
+    const skalorin::details::LoadResult result = load(request, check);
+    if (result.table.rowCount() != kRecords + 1 || !check.lines.filter(errorTags).isEmpty()) {
       state.SkipWithError("the generated file is not well formed");
       return;
     }
@@ -71,7 +75,7 @@ void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
   qint64 bytes = 0;
   for (auto _ : state) {
     skalorin::NullReporter quiet;
-    skalorin::details::LoadResult result = skalorin::details::AnzeigeCSV(request, quiet);
+    skalorin::details::LoadResult result = load(request, quiet);
     model.setTable(std::move(result.table));
     qsizetype chars = 0;
     for (int r = 0; r < kPageRows; ++r)
@@ -81,6 +85,10 @@ void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
     bytes += QFile(request.fileName).size();
   }
   state.SetBytesProcessed(bytes);
+}
+
+void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
+  loadAndShowOneScreen(state, loadRequest(), skalorin::details::AnzeigeCSV, "'90");
 }
 BENCHMARK(BM_LoadIntoModelAndShowOneScreen)->Unit(benchmark::kMillisecond);
 
@@ -124,27 +132,7 @@ void BM_LoadBreezeAndShowOneScreen(benchmark::State &state) {
   skalorin::details::LoadRequest request;
   request.fileName = breezeFile();
   request.visibleRows = kPageRows;
-  {
-    skalorin::RecordingReporter check;
-    const skalorin::details::LoadResult result = skalorin::details::BrAnzeigeCSV(request, check);
-    if (result.table.rowCount() != kRecords + 1 || !check.lines.filter("'92").isEmpty()) {
-      state.SkipWithError("the generated file is not well formed");
-      return;
-    }
-  }
-  skalorin::views::DetailsModel model;
-  qint64 bytes = 0;
-  for (auto _ : state) {
-    skalorin::NullReporter quiet;
-    model.setTable(skalorin::details::BrAnzeigeCSV(request, quiet).table);
-    qsizetype chars = 0;
-    for (int r = 0; r < kPageRows; ++r)
-      for (int c = 0; c < model.columnCount(); ++c)
-        chars += model.index(r, c).data().toString().size();
-    benchmark::DoNotOptimize(chars);
-    bytes += QFile(request.fileName).size();
-  }
-  state.SetBytesProcessed(bytes);
+  loadAndShowOneScreen(state, request, skalorin::details::BrAnzeigeCSV, "'92");
 }
 BENCHMARK(BM_LoadBreezeAndShowOneScreen)->Unit(benchmark::kMillisecond);
 

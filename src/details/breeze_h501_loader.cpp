@@ -83,13 +83,9 @@ private:
     }
     // The few fields a record is looked at for, found in one walk in the order of the line.
     const bool seeking = !scan_.begin;
-    qsizetype wanted[kWanted];
-    int slot[kWanted];
-    int n = 0;
-    auto want = [&](int which, qsizetype column) {
-      slot[which] = n;
-      wanted[n++] = column;
-    };
+    RecordFields<kWanted> &got = picked_;
+    got.clear();
+    const auto want = [&](int which, qsizetype column) { got.want(which, column); };
     if (seeking) {
       want(kLat, rules_.latField);
       want(kLon, rules_.lonField);
@@ -99,10 +95,9 @@ private:
     if (breeze && seeking)
       want(kGps, model::breeze::kGps);
     want(kLast, rules_.minFields - 1);
-    QByteArrayView *got = picked_;
     picker_.reset(marks, lines.offset(k), line, rules_.separator);
-    picker_.pick(wanted, n, got);
-    if (got[slot[kLast]].isNull()) {
+    got.pick(picker_);
+    if (got[kLast].isNull()) {
       ++scan_.invalid;
       rows.push_back(-1);
       return;
@@ -110,16 +105,16 @@ private:
     rows.push_back(k);
     const int row = int(rows.size());
     if (breeze) {
-      const int flags = sk_common::StrToIntDef(got[slot[kFlags]], 0);
+      const int flags = sk_common::StrToIntDef(got[kFlags], 0);
       if (flags != 0 && flags != 1) {
         scan_.errorSearch = true;
         if (scan_.firstErrorRow == 0)
           scan_.firstErrorRow = row;
       }
     }
-    if (seeking && (!breeze || yun_defs::BrGPSFix(QString::fromUtf8(got[slot[kGps]]))) &&
-        bothNonZero(got[slot[kLat]], got[slot[kLon]]))
-      scan_.begin = std::pair(fieldText(got[slot[kLat]]), fieldText(got[slot[kLon]]));
+    if (seeking && (!breeze || yun_defs::BrGPSFix(QString::fromUtf8(got[kGps]))) &&
+        bothNonZero(got[kLat], got[kLon]))
+      scan_.begin = std::pair(fieldText(got[kLat]), fieldText(got[kLon]));
     scan_.endLine = k;
   }
 
@@ -130,7 +125,7 @@ private:
   model::MarkedFields picker_;
   // The fields a record is looked at for, picked from the record read last.
   enum Wanted { kLat, kLon, kFlags, kGps, kLast, kWanted };
-  QByteArrayView picked_[kWanted];
+  RecordFields<kWanted> picked_;
   RecordScan scan_;
 };
 

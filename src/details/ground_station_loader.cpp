@@ -139,13 +139,9 @@ private:
     const bool telemetry = request_.source == model::DataSource::Telemetry;
     const bool seeking = !scan_.begin;
     const bool realSense = telemetry && !scan_.realSense && ctx.vehicleType == model::kVtTyphoonH;
-    qsizetype wanted[kWanted];
-    int slot[kWanted];
-    int n = 0;
-    auto want = [&](int which, qsizetype column) {
-      slot[which] = n;
-      wanted[n++] = column;
-    };
+    RecordFields<kWanted> &got = picked_;
+    got.clear();
+    const auto want = [&](int which, qsizetype column) { got.want(which, column); };
     if (telemetry) {
       if (seeking) {
         want(kLat, 5);
@@ -164,11 +160,9 @@ private:
       }
       want(kLast, model::telemetry::kMinFields - 1);
     }
-    QByteArrayView *got = picked_;
-    model::MarkedFields &f = picker_;
-    f.reset(marks, lines.offset(k), line, ',');
-    f.pick(wanted, n, got);
-    if (got[slot[kLast]].isNull()) {
+    picker_.reset(marks, lines.offset(k), line, ',');
+    got.pick(picker_);
+    if (got[kLast].isNull()) {
       scan_.shortLines.push_back(k);
       if (request_.mode == model::LoadMode::All)
         rows.push_back(-1);
@@ -177,13 +171,13 @@ private:
     rows.push_back(k);
     const int row = int(rows.size());
     if (telemetry) {
-      const QByteArrayView lat = seeking ? got[slot[kLat]] : QByteArrayView(),
-                           lon = seeking ? got[slot[kLon]] : QByteArrayView();
-      if (realSense && got[slot[kCompass]] == "245")
+      const QByteArrayView lat = seeking ? got[kLat] : QByteArrayView(),
+                           lon = seeking ? got[kLon] : QByteArrayView();
+      if (realSense && got[kCompass] == "245")
         scan_.realSense = true;
-      if (seeking && bothNonZero(lat, lon) && model::IsFlyingMode(got[slot[kMode]], ctx.vehicleType, true))
+      if (seeking && bothNonZero(lat, lon) && model::IsFlyingMode(got[kMode], ctx.vehicleType, true))
         scan_.begin = std::pair(fieldText(lat), fieldText(lon));
-      const int flags = sk_common::StrToIntDef(got[slot[kFlags]], 0);
+      const int flags = sk_common::StrToIntDef(got[kFlags], 0);
       if (flags != 0 && flags != 1) {
         scan_.errorSearch = true;
         if (scan_.firstErrorRow == 0)
@@ -191,8 +185,8 @@ private:
       }
       scan_.endLine = k;
     } else if (request_.source == model::DataSource::RemoteGps) {
-      if (seeking && k > 6 && bothNonZero(got[slot[kLon]], got[slot[kLat]]))
-        scan_.begin = std::pair(fieldText(got[slot[kLat]]), fieldText(got[slot[kLon]]));
+      if (seeking && k > 6 && bothNonZero(got[kLon], got[kLat]))
+        scan_.begin = std::pair(fieldText(got[kLat]), fieldText(got[kLon]));
       scan_.endLine = k;
     }
   }
@@ -204,7 +198,7 @@ private:
   model::MarkedFields picker_;
   // The fields a record is looked at for, picked from the record read last.
   enum Wanted { kLat, kLon, kLast, kCompass, kMode, kFlags, kWanted };
-  QByteArrayView picked_[kWanted];
+  RecordFields<kWanted> picked_;
   RecordScan scan_;
 };
 

@@ -30,6 +30,26 @@ using LinesRead = std::function<void(const LineSource &lines, qsizetype first, q
 std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, char separator,
                                       const LinesRead &onLines, qint64 maxBytes = MaxTableBytes());
 
+// The few fields of a record a loader looks at, named by the loader's own numbers (0 to N - 1) and
+// picked in one walk over the record's separator marks; a field the record lacks is a null view.
+// Only the fields wanted for the record picked last may be read.
+template <int N> class RecordFields {
+public:
+  void clear() { count_ = 0; }
+  void want(int which, qsizetype column) {
+    slot_[which] = count_;
+    columns_[count_++] = column;
+  }
+  void pick(model::MarkedFields &picker) { picker.pick(columns_, count_, got_); }
+  QByteArrayView operator[](int which) const { return got_[slot_[which]]; }
+
+private:
+  qsizetype columns_[N];
+  int slot_[N];
+  int count_ = 0;
+  QByteArrayView got_[N];
+};
+
 // The most columns a table of a text file shows: the view measures and lays out each of them.
 constexpr int kMaxTextColumns = 1024;
 // Cuts the header of a table to kMaxTextColumns, and says so in panel 5 and the log when it had more
