@@ -156,7 +156,10 @@ template <bool Marking, typename Chunks> void LineList::Indexer::walk(qsizetype 
 void LineList::Indexer::dropIndexed() {
   if (!marking_)
     return;
-  const qsizetype base = begin_ / 64 * 64;
+  // A line that waits after more than a megabyte keeps no marks (its fields are read from its bytes),
+  // so that the marks stay small beside any line.
+  constexpr qsizetype kLongLine = 1 << 20;
+  const qsizetype base = scanned_ - begin_ > kLongLine ? scanned_ / 64 * 64 : begin_ / 64 * 64;
   const std::size_t drop = std::size_t((base - base_) / 64);
   if (drop == 0)
     return;
@@ -174,7 +177,7 @@ bool LineList::load(const QString &path) {
 bool LineList::load(const QString &path, const LinesRead &onLines) {
   Indexer indexer(*this, ',', false);
   return readBlocks(path, indexer, [&](qsizetype first, qsizetype end) {
-    if (onLines)
+    if (onLines && end > first)
       onLines(first, end);
   });
 }
@@ -182,7 +185,7 @@ bool LineList::load(const QString &path, const LinesRead &onLines) {
 bool LineList::load(const QString &path, char separator, const MarkedLinesRead &onLines) {
   Indexer indexer(*this, separator, true);
   return readBlocks(path, indexer, [&](qsizetype first, qsizetype end) {
-    if (onLines)
+    if (onLines && end > first)
       onLines(first, end, indexer.marks());
     indexer.dropIndexed();
   });
@@ -214,8 +217,7 @@ bool LineList::readBlocks(const QString &path, Indexer &indexer, const Progress 
     ended = n < wanted || got == size; // fewer bytes than asked for: the file ends here
     const qsizetype first = this->size();
     indexer.advance(qsizetype(got), ended);
-    if (this->size() > first)
-      progress(first, this->size());
+    progress(first, this->size());
   }
   if (got < size) {
     bytes_.truncate(qsizetype(got));

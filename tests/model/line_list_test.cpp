@@ -325,6 +325,7 @@ TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
   }
   contents << varied << QByteArray(2 * block + 100, ',') + "\nend"; // a line of separators over blocks
   contents << "h\n" + QByteArray(Fields::kMaxFields + 100, ',') + "rest\n";
+  contents << "h\n" + QByteArray(3 << 19, ',') + "\nx,y\n"; // a line longer than a megabyte keeps no marks
   const QString path = dir.filePath(QStringLiteral("log.csv"));
   for (const QByteArray &content : contents)
     for (const char separator : {',', ';'}) {
