@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -55,13 +56,17 @@ void BM_LineListRead(benchmark::State &state) {
 }
 BENCHMARK(BM_LineListRead)->Unit(benchmark::kMillisecond);
 
-void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
-  const skalorin::details::LoadRequest request = loadRequest();
+using Loader = skalorin::details::LoadResult (*)(const skalorin::details::LoadRequest &,
+                                                 skalorin::Reporter &);
+
+// The loader's opening of the file, the table model and one screenful of cells. The records are
+// well formed: the loader reports none of them (no log line with its error tags, '9...).
+void loadAndShowOneScreen(benchmark::State &state, const skalorin::details::LoadRequest &request, Loader load,
+                          const char *errorTags) {
   {
-    // The records are well formed: the loader reports none of them.
     skalorin::RecordingReporter check;
-    const skalorin::details::LoadResult result = skalorin::details::AnzeigeCSV(request, check);
-    if (result.table.rowCount() != kRecords + 1 || !check.lines.filter("'90").isEmpty()) {
+    const skalorin::details::LoadResult result = load(request, check);
+    if (result.table.rowCount() != kRecords + 1 || !check.lines.filter(errorTags).isEmpty()) {
       state.SkipWithError("the generated file is not well formed");
       return;
     }
@@ -70,7 +75,7 @@ void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
   qint64 bytes = 0;
   for (auto _ : state) {
     skalorin::NullReporter quiet;
-    skalorin::details::LoadResult result = skalorin::details::AnzeigeCSV(request, quiet);
+    skalorin::details::LoadResult result = load(request, quiet);
     model.setTable(std::move(result.table));
     qsizetype chars = 0;
     for (int r = 0; r < kPageRows; ++r)
@@ -81,7 +86,55 @@ void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
   }
   state.SetBytesProcessed(bytes);
 }
+
+void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
+  loadAndShowOneScreen(state, loadRequest(), skalorin::details::AnzeigeCSV, "'90");
+}
 BENCHMARK(BM_LoadIntoModelAndShowOneScreen)->Unit(benchmark::kMillisecond);
+
+// A Breeze log of as many records, ten a second: its nine header lines, then records of the 22 fields
+// the Breeze app writes.
+const QString &breezeFile() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString p = dir.filePath("1.log");
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly))
+      return p;
+    f.write(
+        "YC Breeze log\r\nversion 2\r\nApp: Breeze Cam iOS\r\nline3\r\nline4\r\nDroneSN:BENCH01\r\nline6\r\n"
+        "line7\r\ntime,x,flightMode,a,b,c,d,e,f,speed,alt,imu,lat,lon,takeoff,roll,pitch,yaw,motor,"
+        "errorFlags,"
+        "gps,battery\r\n");
+    for (int i = 0; i < kRecords; ++i) {
+      const int s = i / 10;
+      f.write(QString::asprintf(
+                  "2019-05-12 %02d:%02d:%02d,0,%d,%d,%d,0,%d,%d,%d,%d,%d,%d,%d,%d,1,%d,%d,%d,15,%d,%d,%d\r\n",
+                  14 + s / 3600, s / 60 % 60, s % 60, i % 50 == 0 ? 0 : 3, 10 + i % 90, i % 20, 10 + i % 200,
+                  10 + i % 700, 10 + i % 900, i % 400, 1200 + i % 3000, i % 64, 481234567 + i, 111234567 - i,
+                  i % 9000 - 4500, i % 7000 - 3500, i % 36000, i % 40 == 0 ? 4 : 0, 0x8A, 200 - i / 1000)
+                  .toLatin1());
+    }
+    return p;
+  }();
+  return path;
+}
+
+const bool breezeLimits = [] {
+  bench_limit::RegisterLimits(
+      "BM_LoadBreezeAndShowOneScreen", [] { return std::vector<std::string>{breezeFile().toStdString()}; },
+      1);
+  return true;
+}();
+
+// Opening a Breeze log of as many records: the loader, the table model and one screenful of cells.
+void BM_LoadBreezeAndShowOneScreen(benchmark::State &state) {
+  skalorin::details::LoadRequest request;
+  request.fileName = breezeFile();
+  request.visibleRows = kPageRows;
+  loadAndShowOneScreen(state, request, skalorin::details::BrAnzeigeCSV, "'92");
+}
+BENCHMARK(BM_LoadBreezeAndShowOneScreen)->Unit(benchmark::kMillisecond);
 
 // What the table's delegate asks of every cell it paints.
 constexpr int kPaintRoles[] = {Qt::FontRole,       Qt::TextAlignmentRole, Qt::ForegroundRole,

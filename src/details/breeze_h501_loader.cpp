@@ -42,6 +42,93 @@ constexpr FamilyRules breezeRules{TableKind::Breeze,         model::kBreezeSepar
 constexpr FamilyRules h501Rules{TableKind::H501,        model::kH501Separator,  model::kVtH501, 0, 15, 9391,
                                 model::h501::kLatitude, model::h501::kLongitude};
 
+// What the pass over the records finds; the loader reports it once the file is read.
+struct RecordScan {
+  std::vector<int> rows;    // the table's rows
+  int invalid = 0;          // records of too few fields
+  bool errorSearch = false; // records with error flags exist
+  int firstErrorRow = 0;    // the first of them (0: none)
+  Position begin;           // the first position
+  int endLine = -1;         // the last record read
+};
+
+// The loader's work on each record, done on every block of lines while it is read.
+class RecordScanner {
+public:
+  RecordScanner(const FamilyRules &rules, const LoadRequest &request) : rules_(rules), request_(request) {}
+
+  void scan(const LineSource &lines, qsizetype first, qsizetype end, const model::SeparatorMarks &marks) {
+    if (!reserved_ && request_.mode == model::LoadMode::All) {
+      // A row a record of at least one byte a field: room that is not used is never touched.
+      scan_.rows.reserve(std::size_t(lines.bytes().size() / qMax(rules_.minFields, 1) + 16));
+      reserved_ = true;
+    }
+    for (qsizetype k = qMax<qsizetype>(first, rules_.headerLine + 1); k < end; ++k)
+      record(lines, marks, int(k));
+  }
+  RecordScan &result() { return scan_; }
+
+private:
+  void record(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
+    const bool breeze = rules_.kind == TableKind::Breeze;
+    const QByteArrayView line = lines.line(k);
+    std::vector<int> &rows = scan_.rows;
+    if (request_.mode == model::LoadMode::Filter) {
+      fields_.split(line, rules_.separator);
+      if (int(fields_.size()) < rules_.minFields)
+        ++scan_.invalid;
+      else if (FilterMatches(filterCell(fields_, request_.searchColumn), request_.searchText))
+        rows.push_back(k);
+      return;
+    }
+    // The few fields a record is looked at for, found in one walk in the order of the line.
+    const bool seeking = !scan_.begin;
+    RecordFields<kWanted> &got = picked_;
+    got.clear();
+    const auto want = [&](int which, qsizetype column) { got.want(which, column); };
+    if (seeking) {
+      want(kLat, rules_.latField);
+      want(kLon, rules_.lonField);
+    }
+    if (breeze)
+      want(kFlags, model::breeze::kErrorFlags);
+    if (breeze && seeking)
+      want(kGps, model::breeze::kGps);
+    want(kLast, rules_.minFields - 1);
+    picker_.reset(marks, lines.offset(k), line, rules_.separator);
+    got.pick(picker_);
+    if (got[kLast].isNull()) {
+      ++scan_.invalid;
+      rows.push_back(-1);
+      return;
+    }
+    rows.push_back(k);
+    const int row = int(rows.size());
+    if (breeze) {
+      const int flags = sk_common::StrToIntDef(got[kFlags], 0);
+      if (flags != 0 && flags != 1) {
+        scan_.errorSearch = true;
+        if (scan_.firstErrorRow == 0)
+          scan_.firstErrorRow = row;
+      }
+    }
+    if (seeking && (!breeze || yun_defs::BrGPSFix(QString::fromUtf8(got[kGps]))) &&
+        bothNonZero(got[kLat], got[kLon]))
+      scan_.begin = std::pair(fieldText(got[kLat]), fieldText(got[kLon]));
+    scan_.endLine = k;
+  }
+
+  const FamilyRules &rules_;
+  const LoadRequest &request_;
+  bool reserved_ = false;
+  model::Fields fields_;
+  model::MarkedFields picker_;
+  // The fields a record is looked at for, picked from the record read last.
+  enum Wanted { kLat, kLon, kFlags, kGps, kLast, kWanted };
+  RecordFields<kWanted> picked_;
+  RecordScan scan_;
+};
+
 LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Reporter &reporter) {
   const bool breeze = rules.kind == TableKind::Breeze;
   LoadResult result;
@@ -51,7 +138,10 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
   result.table.context.flightKey = request.flightKey;
 
   const QString name = fileNameOnly(request.fileName);
-  auto lines = readLines(request.fileName, reporter);
+  RecordScanner scanner(rules, request);
+  auto lines = readLines(request.fileName, reporter, rules.separator,
+                         [&](const LineSource &read, qsizetype first, qsizetype end,
+                             const model::SeparatorMarks &marks) { scanner.scan(read, first, end, marks); });
   if (!lines)
     return result;
   const int n = int(lines->size());
@@ -104,40 +194,15 @@ LoadResult loadFamily(const FamilyRules &rules, const LoadRequest &request, Repo
     context.largerUnits = largerUnits(*lines);
   table.context = context;
 
-  std::vector<int> &rows = table.rows();
-  rows.reserve(size_t(request.mode == model::LoadMode::All ? records : 16));
-  Position begin, end;
-  int endLine = -1; // last record read
-  for (int k = rules.headerLine + 1; k < n; ++k) {
-    fields.split(lines->line(k), rules.separator);
-    if (int(fields.size()) < rules.minFields) {
-      reporter.logError(rules.errorTag, yun_defs::RSINVALID.toString() + " " + QString::fromUtf8(text::RSDS));
-      if (request.mode == model::LoadMode::All)
-        rows.push_back(-1);
-      continue;
-    }
-    if (request.mode == model::LoadMode::Filter) {
-      if (FilterMatches(filterCell(fields, request.searchColumn), request.searchText))
-        rows.push_back(k);
-      continue;
-    }
-    rows.push_back(k);
-    const int row = int(rows.size());
-    const QByteArrayView lat = fields.at(rules.latField);
-    const QByteArrayView lon = fields.at(rules.lonField);
-    if (breeze) {
-      const int flags = sk_common::StrToIntDef(fields.at(model::breeze::kErrorFlags), 0);
-      if (flags != 0 && flags != 1) {
-        result.errorSearch = true;
-        if (result.firstErrorRow == 0)
-          result.firstErrorRow = row;
-      }
-    }
-    if (!begin && (!breeze || yun_defs::BrGPSFix(QString::fromUtf8(fields.at(model::breeze::kGps)))) &&
-        bothNonZero(lat, lon))
-      begin = std::pair(fieldText(lat), fieldText(lon));
-    endLine = k;
-  }
+  RecordScan &scan = scanner.result();
+  for (int k = 0; k < scan.invalid; ++k)
+    reporter.logError(rules.errorTag, yun_defs::RSINVALID.toString() + " " + QString::fromUtf8(text::RSDS));
+  table.setRows(std::move(scan.rows));
+  result.errorSearch = scan.errorSearch;
+  result.firstErrorRow = scan.firstErrorRow;
+  const Position &begin = scan.begin;
+  Position end;
+  const int endLine = scan.endLine;
 
   if (request.mode == model::LoadMode::Filter) {
     finishFilter(result, request, reporter);

@@ -42,7 +42,20 @@ void splitQuoted(QByteArrayView line, char sep, std::vector<QByteArrayView> &out
   }
 }
 
+// A cell's text from its bytes: in a quoted table a doubled quote stands for one.
+QString cellText(QByteArrayView field, bool quoted) {
+  QString text = QString::fromUtf8(field);
+  if (quoted && text.contains(QLatin1String("\"\"")))
+    text.replace(QLatin1String("\"\""), QLatin1String("\""));
+  return text;
+}
+
 } // namespace
+
+QString QuotedCell(QByteArrayView line, char separator, int column, std::vector<QByteArrayView> &fields) {
+  splitQuoted(line, separator, fields);
+  return column >= 0 && column < int(fields.size()) ? cellText(fields[size_t(column)], true) : QString();
+}
 
 DetailsTable::DetailsTable() = default;
 
@@ -110,10 +123,7 @@ QString DetailsTable::cell(int row, int column) const {
   if (source_)
     return row >= 1 && row < rowCount() && column >= 0 && column < columnCount() ? source_->cell(row, column)
                                                                                  : QString();
-  QString text = QString::fromUtf8(field(row, column));
-  if (quoted_ && text.contains(QLatin1String("\"\"")))
-    text.replace(QLatin1String("\"\""), QLatin1String("\""));
-  return text;
+  return cellText(field(row, column), quoted_);
 }
 
 } // namespace skalorin::details

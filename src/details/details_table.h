@@ -24,6 +24,11 @@ public:
   virtual double rowTime(int /*row*/) const { return 0; }
 };
 
+// The text of field `column` of a line split as a quoted table splits it (DetailsTable::cell with
+// quotes): a field in double quotes keeps the separators in it, and a doubled quote in it is one;
+// empty behind the line's last field. `fields` is room for the split, reused line after line.
+QString QuotedCell(QByteArrayView line, char separator, int column, std::vector<QByteArrayView> &fields);
+
 // One table of the details page: the file's lines, the header, and which line each row shows.
 // Rows are counted as in the table: row 0 is the header, row r >= 1 a record row. Cells are split
 // from their line when they are read, so a table of 100,000 records costs its lines plus one index

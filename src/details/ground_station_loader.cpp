@@ -96,7 +96,7 @@ public:
 
   // Reads the records up to line `end`; until the rules are known (they need three lines, or all of
   // a shorter file when `final`) the lines wait.
-  void scan(const LineSource &lines, qsizetype end, bool final) {
+  void scan(const LineSource &lines, qsizetype end, bool final, const model::SeparatorMarks &marks = {}) {
     if (!rules_) {
       if (end < 3 && !final)
         return;
@@ -110,17 +110,17 @@ public:
     if (!rules_->valid)
       return;
     for (; next_ < end; ++next_)
-      record(lines.line(next_), int(next_));
+      record(lines, marks, int(next_));
   }
   const RecordRules &rules() const { return *rules_; }
   RecordScan &result() { return scan_; }
 
 private:
-  void record(QByteArrayView line, int k) {
+  void record(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
+    const QByteArrayView line = lines.line(k);
     const model::LogContext &ctx = rules_->ctx;
-    const bool telemetry = request_.source == model::DataSource::Telemetry;
     std::vector<int> &rows = scan_.rows;
-    if (telemetry && ctx.skipsE7Record(line)) {
+    if (request_.source == model::DataSource::Telemetry && ctx.skipsE7Record(line)) {
       // The row stays, empty, so that row r still shows line r.
       if (request_.mode == model::LoadMode::All)
         rows.push_back(-1);
@@ -134,10 +134,35 @@ private:
         rows.push_back(k);
       return;
     }
-    // The few fields a record is looked at for, in the order of the line.
-    model::FieldPicker &f = picker_;
-    f.reset(line, ',');
-    if (!f.has(model::telemetry::kMinFields - 1)) {
+    // The few fields a record is looked at for, found in one walk in the order of the line (the
+    // compass status column lies before the flight mode).
+    const bool telemetry = request_.source == model::DataSource::Telemetry;
+    const bool seeking = !scan_.begin;
+    const bool realSense = telemetry && !scan_.realSense && ctx.vehicleType == model::kVtTyphoonH;
+    RecordFields<kWanted> &got = picked_;
+    got.clear();
+    const auto want = [&](int which, qsizetype column) { got.want(which, column); };
+    if (telemetry) {
+      if (seeking) {
+        want(kLat, 5);
+        want(kLon, 6);
+      }
+      want(kLast, model::telemetry::kMinFields - 1);
+      if (realSense)
+        want(kCompass, ctx.compassStatusColumn());
+      if (seeking)
+        want(kMode, ctx.fModeColumn);
+      want(kFlags, ctx.errorFlagsColumn());
+    } else {
+      if (seeking && k > 6 && request_.source == model::DataSource::RemoteGps) {
+        want(kLat, 2);
+        want(kLon, 1);
+      }
+      want(kLast, model::telemetry::kMinFields - 1);
+    }
+    picker_.reset(marks, lines.offset(k), line, ',');
+    got.pick(picker_);
+    if (got[kLast].isNull()) {
       scan_.shortLines.push_back(k);
       if (request_.mode == model::LoadMode::All)
         rows.push_back(-1);
@@ -146,17 +171,13 @@ private:
     rows.push_back(k);
     const int row = int(rows.size());
     if (telemetry) {
-      // Looked up in the order of the line (the compass status column lies before the flight mode).
-      const bool seeking = !scan_.begin;
-      const QByteArrayView lat = seeking ? f.at(5) : QByteArrayView(),
-                           lon = seeking ? f.at(6) : QByteArrayView();
-      if (!scan_.realSense && ctx.vehicleType == model::kVtTyphoonH &&
-          f.at(ctx.compassStatusColumn()) == "245")
+      const QByteArrayView lat = seeking ? got[kLat] : QByteArrayView(),
+                           lon = seeking ? got[kLon] : QByteArrayView();
+      if (realSense && got[kCompass] == "245")
         scan_.realSense = true;
-      if (seeking && bothNonZero(lat, lon) &&
-          model::IsFlyingMode(f.at(ctx.fModeColumn), ctx.vehicleType, true))
+      if (seeking && bothNonZero(lat, lon) && model::IsFlyingMode(got[kMode], ctx.vehicleType, true))
         scan_.begin = std::pair(fieldText(lat), fieldText(lon));
-      const int flags = sk_common::StrToIntDef(f.at(ctx.errorFlagsColumn()), 0);
+      const int flags = sk_common::StrToIntDef(got[kFlags], 0);
       if (flags != 0 && flags != 1) {
         scan_.errorSearch = true;
         if (scan_.firstErrorRow == 0)
@@ -164,8 +185,8 @@ private:
       }
       scan_.endLine = k;
     } else if (request_.source == model::DataSource::RemoteGps) {
-      if (!scan_.begin && k > 6 && bothNonZero(f.at(1), f.at(2)))
-        scan_.begin = std::pair(fieldText(f.at(2)), fieldText(f.at(1)));
+      if (seeking && k > 6 && bothNonZero(got[kLon], got[kLat]))
+        scan_.begin = std::pair(fieldText(got[kLat]), fieldText(got[kLon]));
       scan_.endLine = k;
     }
   }
@@ -174,7 +195,10 @@ private:
   std::optional<RecordRules> rules_;
   qsizetype next_ = 0; // the next line to read
   model::Fields fields_;
-  model::FieldPicker picker_;
+  model::MarkedFields picker_;
+  // The fields a record is looked at for, picked from the record read last.
+  enum Wanted { kLat, kLon, kLast, kCompass, kMode, kFlags, kWanted };
+  RecordFields<kWanted> picked_;
   RecordScan scan_;
 };
 
@@ -194,9 +218,9 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
 
   const QString name = fileNameOnly(request.fileName);
   RecordScanner scanner(request);
-  auto lines = readLines(request.fileName, reporter, [&](const LineSource &read, qsizetype, qsizetype end) {
-    scanner.scan(read, end, false);
-  });
+  auto lines = readLines(request.fileName, reporter, ',',
+                         [&](const LineSource &read, qsizetype, qsizetype end,
+                             const model::SeparatorMarks &marks) { scanner.scan(read, end, false, marks); });
   if (!lines)
     return result;
   const int n = int(lines->size());

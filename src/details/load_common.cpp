@@ -32,11 +32,11 @@ void tellTooLarge(Reporter &reporter, const QString &fileName, qint64 size) {
 } // namespace
 
 std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, qint64 maxBytes) {
-  return readLines(fileName, reporter, LinesRead(), maxBytes);
+  return readLines(fileName, reporter, ',', LinesRead(), maxBytes);
 }
 
-std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, const LinesRead &onLines,
-                                      qint64 maxBytes) {
+std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, char separator,
+                                      const LinesRead &onLines, qint64 maxBytes) {
   const qint64 size = QFileInfo(fileName).size();
   if (size > maxBytes) {
     tellTooLarge(reporter, fileName, size);
@@ -45,7 +45,10 @@ std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporte
   auto lines = std::make_shared<LineSource>();
   const LineSource &read = *lines;
   const bool loaded =
-      onLines ? lines->load(fileName, [&](qsizetype first, qsizetype end) { onLines(read, first, end); })
+      onLines ? lines->load(fileName, separator,
+                            [&](qsizetype first, qsizetype end, const model::SeparatorMarks &marks) {
+                              onLines(read, first, end, marks);
+                            })
               : lines->load(fileName);
   if (!loaded) {
     tell(reporter, fileName + QString::fromUtf8(text::NIXDA));

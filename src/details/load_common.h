@@ -22,11 +22,33 @@ qint64 MaxTableBytes();
 // read gives its lines up to the new end, and a log line says so.
 std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter,
                                       qint64 maxBytes = MaxTableBytes());
-// The same, with onLines(lines, first, end) called for each block of lines as it is read (see
-// LineList::LinesRead), so that the loader's work on a line is done while its bytes are at hand.
-using LinesRead = std::function<void(const LineSource &lines, qsizetype first, qsizetype end)>;
-std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, const LinesRead &onLines,
-                                      qint64 maxBytes = MaxTableBytes());
+// The same, with onLines(lines, first, end, marks) called for each block of lines as it is read with
+// the marks of the separator in them (see LineList::MarkedLinesRead), so that the loader's work on a
+// line is done in the walk that reads it.
+using LinesRead = std::function<void(const LineSource &lines, qsizetype first, qsizetype end,
+                                     const model::SeparatorMarks &marks)>;
+std::shared_ptr<LineSource> readLines(const QString &fileName, Reporter &reporter, char separator,
+                                      const LinesRead &onLines, qint64 maxBytes = MaxTableBytes());
+
+// The few fields of a record a loader looks at, named by the loader's own numbers (0 to N - 1) and
+// picked in one walk over the record's separator marks; a field the record lacks is a null view.
+// Only the fields wanted for the record picked last may be read.
+template <int N> class RecordFields {
+public:
+  void clear() { count_ = 0; }
+  void want(int which, qsizetype column) {
+    slot_[which] = count_;
+    columns_[count_++] = column;
+  }
+  void pick(model::MarkedFields &picker) { picker.pick(columns_, count_, got_); }
+  QByteArrayView operator[](int which) const { return got_[slot_[which]]; }
+
+private:
+  qsizetype columns_[N];
+  int slot_[N];
+  int count_ = 0;
+  QByteArrayView got_[N];
+};
 
 // The most columns a table of a text file shows: the view measures and lays out each of them.
 constexpr int kMaxTextColumns = 1024;

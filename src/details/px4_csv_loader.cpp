@@ -28,7 +28,26 @@ LoadResult AnzeigePX4CSV(const LoadRequest &request, Reporter &reporter) {
   table.context.source = model::DataSource::Sensor;
   table.context.fileName = fileName;
 
-  auto lines = readLines(fileName, reporter);
+  // The filter view keeps the records whose cell in the search column matches the search text,
+  // compared while the file is read.
+  const bool filter = request.mode == model::LoadMode::Filter;
+  std::vector<int> kept;
+  std::vector<QByteArrayView> fields;
+  const auto matches = [&](const LineSource &read, qsizetype first, qsizetype end,
+                           const model::SeparatorMarks &) {
+    if (request.searchColumn < 0 || request.searchColumn >= kColumns) {
+      // No cell of the table: each record's cell is empty.
+      for (qsizetype k = qMax<qsizetype>(first, 1); k < end; ++k)
+        if (FilterMatches(QString(), request.searchText))
+          kept.push_back(int(k));
+      return;
+    }
+    for (qsizetype k = qMax<qsizetype>(first, 1); k < end; ++k)
+      if (FilterMatches(QuotedCell(read.line(k), ',', request.searchColumn, fields).trimmed().toUpper(),
+                        request.searchText))
+        kept.push_back(int(k));
+  };
+  auto lines = filter ? readLines(fileName, reporter, ',', matches) : readLines(fileName, reporter);
   if (!lines)
     return result; // an empty table of 80 columns, never the table shown before
   const int n = int(lines->size());
@@ -51,12 +70,7 @@ LoadResult AnzeigePX4CSV(const LoadRequest &request, Reporter &reporter) {
   reporter.log(QString::number(records) + " PX4 " + QString::fromUtf8(text::RSMAVLINK) + " " +
                QString::fromUtf8(text::RSDS));
   reporter.log(QString());
-  if (request.mode == model::LoadMode::Filter && n > 0) {
-    // The filter view keeps the records whose cell in the search column matches the search text.
-    std::vector<int> kept;
-    for (int r = 1; r < table.rowCount(); ++r)
-      if (FilterMatches(table.cell(r, request.searchColumn).trimmed().toUpper(), request.searchText))
-        kept.push_back(table.lineOfRow(r));
+  if (filter && n > 0) {
     table.setRows(std::move(kept));
     finishFilter(result, request, reporter);
   }

@@ -1,17 +1,17 @@
 #include "model/line_list.h"
 
+#include "model/bit_scan.h"
 #include "model/regular_file.h"
 
 #include <QtEndian>
 
 #include <array>
 #include <cstring>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <limits>
 
 namespace skalorin::model {
+
+using namespace bits;
 
 LineList::LineList(QByteArray bytes) : bytes_(std::move(bytes)) {
   index();
@@ -31,11 +31,168 @@ struct LineList::Stream {
   }
 };
 
+// Finds the line ends (and, when marking, the separators) of bytes_ as they arrive, 64 bytes at a time,
+// in one walk: each byte is looked at once, however long its line.
+class LineList::Indexer {
+public:
+  Indexer(LineList &list, char separator, bool marking)
+      : list_(list), separator_(separator), marking_(marking) {}
+
+  // Indexes the lines ending before `available` bytes. Unless `final`, a line that may go on behind
+  // them (no line end yet, or a CR as the last byte) waits for the next bytes.
+  void advance(qsizetype available, bool final);
+  SeparatorMarks marks() const { return {marks_.data(), base_}; }
+  // Gives back the marks of the lines indexed: only those of the line that waits are kept.
+  void dropIndexed();
+
+private:
+  template <bool Marking, typename Chunks> void walk(qsizetype available, bool final);
+#ifdef SKALORIN_WIDE_CHUNKS
+  // The walk with the processor's 32-byte compares (chosen when the program runs).
+  SKALORIN_WIDE_CHUNKS __attribute__((flatten)) void walkWide(qsizetype available, bool final);
+#endif
+
+  LineList &list_;
+  const char separator_;
+  const bool marking_;
+  qsizetype begin_ = 0;        // where the first line not indexed begins
+  qsizetype scanned_ = 0;      // bytes walked over
+  qsizetype pendingCr_ = -1;   // a CR as the last byte available, waiting for the byte behind it
+  std::vector<quint64> marks_; // and kMarksBehind empty words behind the last
+  static constexpr int kMarksBehind = 2;
+  qsizetype base_ = 0; // byte of the first mark (a multiple of 64)
+};
+
+#ifdef SKALORIN_WIDE_CHUNKS
+void LineList::Indexer::walkWide(qsizetype available, bool final) {
+  if (marking_)
+    walk<true, WideChunks>(available, final);
+  else
+    walk<false, WideChunks>(available, final);
+}
+#endif
+
+void LineList::Indexer::advance(qsizetype available, bool final) {
+  const char *d = list_.bytes_.constData();
+  if (pendingCr_ >= 0) {
+    const qsizetype end = pendingCr_;
+    if (end + 1 >= available && !final)
+      return;
+    pendingCr_ = -1;
+    const int length = end + 1 < available && d[end + 1] == '\n' ? 2 : 1;
+    list_.addLine(begin_, length);
+    begin_ = end + length;
+  }
+  if (marking_)
+    marks_.resize(std::size_t((available - base_ + 63) / 64) + kMarksBehind);
+#ifdef SKALORIN_WIDE_CHUNKS
+  if (HasWideChunks())
+    walkWide(available, final);
+  else
+#endif
+      if (marking_)
+    walk<true, NarrowChunks>(available, final);
+  else
+    walk<false, NarrowChunks>(available, final);
+  if (final && pendingCr_ < 0 && begin_ < available) {
+    list_.addLine(begin_, 0);
+    begin_ = available;
+  }
+  if (marking_)
+    std::fill(marks_.end() - kMarksBehind, marks_.end(), 0);
+  list_.length_ = begin_;
+}
+
+template <bool Marking, typename Chunks> void LineList::Indexer::walk(qsizetype available, bool final) {
+  const char *d = list_.bytes_.constData();
+  quint64 *marks = marks_.data();
+  qsizetype begin = begin_;
+  // The line ends among the 64 bytes from `at`: LF ends a line, CR too, together with an LF right
+  // behind it. False when a CR as the last byte available waits for the byte behind it.
+  const auto lineEnds = [&](quint64 ends, qsizetype at) {
+    for (; ends; ends &= ends - 1) {
+      const qsizetype end = at + lowestBit64(ends);
+      if (end < begin)
+        continue; // the LF of a CR LF
+      int length = 1;
+      if (d[end] == '\r') {
+        if (end + 1 < available)
+          length = d[end + 1] == '\n' ? 2 : 1;
+        else if (!final) {
+          pendingCr_ = end;
+          return false;
+        }
+      }
+      list_.addLine(begin, length);
+      begin = end + length;
+    }
+    return true;
+  };
+  qsizetype at = scanned_;
+  for (; at + 64 <= available; at += 64) {
+    const ChunkMarks m = Chunks::template of<Marking>(d + at, separator_);
+    if (Marking)
+      marks[(at - base_) / 64] = m.separators;
+    if (!lineEnds(m.ends, at)) {
+      at += 64;
+      break;
+    }
+  }
+  if (final && at < available) {
+    // The last bytes, copied into a whole chunk; the bits behind them are cleared.
+    char tail[64] = {};
+    const qsizetype n = available - at;
+    std::memcpy(tail, d + at, std::size_t(n));
+    const quint64 valid = (quint64(1) << n) - 1;
+    const ChunkMarks m = Chunks::template of<Marking>(tail, separator_);
+    if (Marking)
+      marks[(at - base_) / 64] = m.separators & valid;
+    lineEnds(m.ends & valid, at);
+  }
+  scanned_ = final ? available : at;
+  begin_ = begin;
+}
+
+void LineList::Indexer::dropIndexed() {
+  if (!marking_)
+    return;
+  // A line that waits after more than a megabyte keeps no marks (its fields are read from its bytes),
+  // so that the marks stay small beside any line.
+  constexpr qsizetype kLongLine = 1 << 20;
+  const qsizetype base = scanned_ - begin_ > kLongLine ? scanned_ / 64 * 64 : begin_ / 64 * 64;
+  const std::size_t drop = std::size_t((base - base_) / 64);
+  if (drop == 0)
+    return;
+  const std::size_t keep = marks_.size() > drop ? marks_.size() - drop : 0;
+  std::copy(marks_.begin() + qsizetype(drop), marks_.begin() + qsizetype(drop + keep), marks_.begin());
+  marks_.resize(keep);
+  base_ = base;
+}
+
 bool LineList::load(const QString &path) {
-  return load(path, LinesRead());
+  Indexer indexer(*this, ',', false);
+  return readBlocks(path, indexer, [](qsizetype, qsizetype) {});
 }
 
 bool LineList::load(const QString &path, const LinesRead &onLines) {
+  Indexer indexer(*this, ',', false);
+  return readBlocks(path, indexer, [&](qsizetype first, qsizetype end) {
+    if (onLines && end > first)
+      onLines(first, end);
+  });
+}
+
+bool LineList::load(const QString &path, char separator, const MarkedLinesRead &onLines) {
+  Indexer indexer(*this, separator, true);
+  return readBlocks(path, indexer, [&](qsizetype first, qsizetype end) {
+    if (onLines && end > first)
+      onLines(first, end, indexer.marks());
+    indexer.dropIndexed();
+  });
+}
+
+template <typename Progress>
+bool LineList::readBlocks(const QString &path, Indexer &indexer, const Progress &progress) {
   // A block fits the processor's cache beside the reader's work on its lines, and is large enough
   // that the reads cost little beside the copy.
   constexpr qint64 kBlock = 128 << 10;
@@ -48,7 +205,6 @@ bool LineList::load(const QString &path, const LinesRead &onLines) {
   begins_.reserve(std::size_t(size / 64 + 1));
   eols_.reserve(std::size_t(size / 64 + 1));
   qint64 got = 0;
-  qsizetype begin = 0; // where the first line not yet indexed begins
   bool ended = size == 0;
   while (!ended) {
     const qint64 wanted = qMin(kBlock, size - got);
@@ -60,10 +216,8 @@ bool LineList::load(const QString &path, const LinesRead &onLines) {
     got += qMax<qint64>(n, 0);
     ended = n < wanted || got == size; // fewer bytes than asked for: the file ends here
     const qsizetype first = this->size();
-    begin = indexFrom(begin, qsizetype(got), ended);
-    length_ = begin;
-    if (onLines && this->size() > first)
-      onLines(first, this->size());
+    indexer.advance(qsizetype(got), ended);
+    progress(first, this->size());
   }
   if (got < size) {
     bytes_.truncate(qsizetype(got));
@@ -104,15 +258,6 @@ constexpr std::array<quint8, 256> kBitCount = [] {
   return t;
 }();
 
-// Index of the lowest set bit of a value that has one (without the zero test of the portable form).
-inline int lowestBit(unsigned v) {
-#if defined(__GNUC__) || defined(__clang__)
-  return __builtin_ctz(v);
-#else
-  return qCountTrailingZeroBits(v);
-#endif
-}
-
 // The first CR or LF at or behind `from`; `n` when there is none.
 qsizetype findLineEnd(const char *d, qsizetype from, qsizetype n) {
   qsizetype i = from;
@@ -141,26 +286,8 @@ void LineList::index() {
   const qsizetype n = bytes_.size();
   begins_.reserve(std::size_t(n / 64 + 1));
   eols_.reserve(std::size_t(n / 64 + 1));
-  indexFrom(0, n, true);
-  length_ = n;
-}
-
-qsizetype LineList::indexFrom(qsizetype begin, qsizetype available, bool final) {
-  const char *d = bytes_.constData();
-  // One scan for the next CR or LF per line: LF ends a line, CR too, together with an LF right
-  // behind it.
-  while (begin < available) {
-    const qsizetype end = findLineEnd(d, begin, available);
-    if (!final && (end == available || (d[end] == '\r' && end + 1 == available)))
-      break;
-    qsizetype next = end + 1;
-    if (end < available && d[end] == '\r' && next < available && d[next] == '\n')
-      ++next;
-    next = qMin(next, available);
-    addLine(begin, int(next - end));
-    begin = next;
-  }
-  return begin;
+  Indexer indexer(*this, ',', false);
+  indexer.advance(n, true);
 }
 
 // The same rule as index(), over the file read a window at a time: a line or a CR LF pair may run
@@ -262,7 +389,7 @@ QByteArrayView LineList::piece(qsizetype begin, qsizetype n) const {
   return data ? QByteArrayView(data, n) : QByteArrayView();
 }
 
-QByteArrayView LineList::line(qsizetype i) const {
+QByteArrayView LineList::streamedLine(qsizetype i) const {
   if (i < 0 || i >= size())
     return {};
   const qsizetype begin = begins_[std::size_t(i)];
@@ -465,6 +592,148 @@ QByteArrayView FieldPicker::at(qsizetype i) {
   while (end < size && d[end] != separator_)
     ++end;
   return QByteArrayView(d + begin, end - begin);
+}
+
+namespace {
+
+// The fields of a line from the marks (see MarkedFields::pick); `first` is the bit of its first byte.
+template <typename Bits>
+inline int pickMarked(const quint64 *bits, qsizetype first, QByteArrayView line, const qsizetype *wanted,
+                      int count, QByteArrayView *out) {
+  const qsizetype size = line.size();
+  if (size == 0) {
+    std::fill(out, out + count, QByteArrayView());
+    return 0;
+  }
+  if (size <= 128) {
+    // A line of up to two words of marks: both taken from the line's first byte on, and each
+    // separator selected from one of them without a branch on where the line lies in the words (the
+    // marks have two words behind the last line for this).
+    const quint64 *w = bits + first / 64;
+    const int shift = int(first % 64);
+    const quint64 low = (w[0] >> shift) | ((w[1] << 1) << (63 - shift)),
+                  high = (w[1] >> shift) | ((w[2] << 1) << (63 - shift));
+    const quint64 line0 = size < 64 ? low & ((quint64(1) << size) - 1) : low;
+    const quint64 line1 = size <= 64 ? 0 : size == 128 ? high : high & ((quint64(1) << (size - 64)) - 1);
+    const int inLow = Bits::count(line0), separators = inLow + Bits::count(line1);
+    const auto select = [&](qsizetype n) -> qsizetype { // separator n, 1 <= n <= separators
+      const bool first64 = n <= inLow;
+      return (first64 ? 0 : 64) + Bits::select(first64 ? line0 : line1, int(first64 ? n - 1 : n - 1 - inLow));
+    };
+    int found = 0;
+    for (int k = 0; k < count; ++k) {
+      const qsizetype i = wanted[k];
+      if (i < 0 || i > separators) {
+        out[k] = QByteArrayView();
+        continue;
+      }
+      const qsizetype begin = i == 0 ? 0 : select(i) + 1;
+      const qsizetype end = i == separators ? size : select(i + 1);
+      out[k] = QByteArrayView(line.data() + begin, end - begin);
+      ++found;
+    }
+    return found;
+  }
+  // The walk: the word it stands at, that word's marks from the line on, how many they are, and
+  // the separators before them.
+  qsizetype word = 0, before = 0;
+  quint64 marks = 0;
+  int inWord = 0;
+  const auto restart = [&] {
+    word = first / 64;
+    marks = bits[std::size_t(word)] & (~quint64(0) << (first % 64));
+    inWord = Bits::count(marks);
+    before = 0;
+  };
+  restart();
+  // Where separator n (counted from 1) is; -1 when the line has fewer.
+  const auto separator = [&](qsizetype n) -> qsizetype {
+    if (n <= before)
+      restart(); // behind the walk
+    while (before + inWord < n) {
+      if ((word + 1) * 64 - first >= size)
+        return -1; // the line ends in this word
+      before += inWord;
+      marks = bits[std::size_t(++word)];
+      inWord = Bits::count(marks);
+    }
+    const qsizetype at = word * 64 + Bits::select(marks, int(n - before - 1)) - first;
+    return at < size ? at : -1; // a mark behind the line is the next line's
+  };
+  int found = 0;
+  for (int k = 0; k < count; ++k) {
+    const qsizetype i = wanted[k];
+    out[k] = QByteArrayView();
+    if (i < 0 || i >= Fields::kMaxFields)
+      continue;
+    qsizetype begin = 0;
+    if (i > 0) {
+      begin = separator(i);
+      if (begin < 0)
+        continue;
+      ++begin;
+    }
+    // The last field Fields keeps holds the rest of the line; any other ends at the next separator.
+    qsizetype end = i + 1 == Fields::kMaxFields ? -1 : separator(i + 1);
+    if (end < 0)
+      end = size;
+    out[k] = QByteArrayView(line.data() + begin, end - begin);
+    ++found;
+  }
+  return found;
+}
+
+#ifdef SKALORIN_WORD_INSTRUCTIONS
+SKALORIN_WORD_INSTRUCTIONS __attribute__((flatten)) int
+pickWithWordInstructions(const quint64 *bits, qsizetype first, QByteArrayView line, const qsizetype *wanted,
+                         int count, QByteArrayView *out) {
+  return pickMarked<WordInstructionBits>(bits, first, line, wanted, count, out);
+}
+#else
+int pickWithWordInstructions(const quint64 *bits, qsizetype first, QByteArrayView line,
+                             const qsizetype *wanted, int count, QByteArrayView *out) {
+  return pickMarked<PortableBits>(bits, first, line, wanted, count, out);
+}
+#endif
+
+} // namespace
+
+MarkedFields::MarkedFields() : wordInstructions_(HasWordInstructions()) {}
+
+void MarkedFields::reset(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line, char separator) {
+  line_ = line;
+  if (!marks.bits || begin < marks.base) {
+    bits_ = nullptr;
+    bytes_.reset(line, separator);
+    return;
+  }
+  bits_ = marks.bits;
+  first_ = begin - marks.base;
+}
+
+int MarkedFields::pick(const qsizetype *wanted, int count, QByteArrayView *out) {
+  if (!bits_) {
+    int found = 0;
+    for (int k = 0; k < count; ++k) {
+      const bool has = bytes_.has(wanted[k]);
+      out[k] = has ? bytes_.at(wanted[k]) : QByteArrayView();
+      found += has;
+    }
+    return found;
+  }
+  return wordInstructions_ ? pickWithWordInstructions(bits_, first_, line_, wanted, count, out)
+                           : pickMarked<PortableBits>(bits_, first_, line_, wanted, count, out);
+}
+
+bool MarkedFields::has(qsizetype i) {
+  QByteArrayView field;
+  return pick(&i, 1, &field) == 1;
+}
+
+QByteArrayView MarkedFields::at(qsizetype i) {
+  QByteArrayView field;
+  pick(&i, 1, &field);
+  return field;
 }
 
 QStringList Fields::toStringList() const {

@@ -13,6 +13,14 @@
 
 namespace skalorin::model {
 
+// Where the separators lie in the lines of the block a file is being read in: one bit a byte, bit j
+// of bits[k] for byte base + 64 k + j of the file, for the bytes from base to the end of the block.
+// A reader finds the fields of those lines from them without reading the lines' bytes again.
+struct SeparatorMarks {
+  const quint64 *bits = nullptr;
+  qsizetype base = 0;
+};
+
 // The whole file as byte lines. LF, CRLF and CR each end a line; a final line end adds no empty
 // line. The bytes are kept as read: lineWithEnd() gives a line with its own line end, so a file
 // rewritten from some of its lines keeps every byte of them, and eol() is the file's line-ending
@@ -32,6 +40,10 @@ public:
   // The same as load(), with onLines called for every block of lines in order, so that a reader's
   // work on each line is done in the one pass that reads and indexes it.
   bool load(const QString &path, const LinesRead &onLines);
+  // The same, and the one walk over each block that finds its line ends marks the bytes equal to
+  // `separator` too: onLines gets the marks of its lines (valid during the call only).
+  using MarkedLinesRead = std::function<void(qsizetype first, qsizetype end, const SeparatorMarks &marks)>;
+  bool load(const QString &path, char separator, const MarkedLinesRead &onLines);
   // Opens the file for a reader that goes through it from the start (and may look at its last lines):
   // the lines are indexed in one pass and read again through a window of about a megabyte when they
   // are asked for, so the list holds its line index and two windows whatever the size of the file. A
@@ -53,7 +65,14 @@ public:
   qsizetype size() const { return qsizetype(begins_.size()); }
   bool isEmpty() const { return begins_.empty(); }
   // Line i without its line end; empty when i is out of range.
-  QByteArrayView line(qsizetype i) const;
+  QByteArrayView line(qsizetype i) const {
+    if (stream_ || i < 0 || i >= size())
+      return streamedLine(i);
+    const qsizetype begin = begins_[std::size_t(i)];
+    return QByteArrayView(bytes_.constData() + begin, endWithEol(i) - eols_[std::size_t(i)] - begin);
+  }
+  // Where line i begins in the file (0 when i is out of range).
+  qsizetype offset(qsizetype i) const { return i >= 0 && i < size() ? begins_[std::size_t(i)] : 0; }
   QByteArrayView operator[](qsizetype i) const { return line(i); }
   // Line i with its line end as in the file (the last line may have none).
   QByteArrayView lineWithEnd(qsizetype i) const;
@@ -74,14 +93,14 @@ public:
 
 private:
   struct Stream;
+  class Indexer;
+  template <typename Progress>
+  bool readBlocks(const QString &path, Indexer &indexer, const Progress &progress);
 
   // Where line i ends with its line end: where the next one begins, the last one at the end.
   qsizetype endWithEol(qsizetype i) const { return i + 1 < size() ? begins_[std::size_t(i + 1)] : length_; }
+  QByteArrayView streamedLine(qsizetype i) const;
   void index();
-  // Indexes the lines of bytes_ from `begin` up to `available` bytes and gives where the first line
-  // not indexed begins. Unless `final`, a line that may go on behind `available` (no line end yet,
-  // or a CR as its last byte) waits for the next block.
-  qsizetype indexFrom(qsizetype begin, qsizetype available, bool final);
   void indexStream();
   void addLine(qsizetype begin, int eolLength) {
     begins_.push_back(begin);
@@ -198,6 +217,30 @@ private:
   char separator_ = ',';
   qsizetype block_ = 0;  // the block the walk stands at
   qsizetype before_ = 0; // separators before it
+};
+
+// The fields of a line by the rule of Fields, found from the separator marks of the block it was read
+// in (LineList::load with a separator) instead of its bytes: the same fields as FieldPicker, asked for
+// in rising order for one walk over the marks. A line whose marks are not at hand (it begins before
+// their base, or there are none) is read from its bytes.
+class MarkedFields {
+public:
+  MarkedFields();
+  // Line `line` of the file, beginning at byte `begin`.
+  void reset(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line, char separator = ',');
+
+  bool has(qsizetype i);
+  QByteArrayView at(qsizetype i);
+  // Fields wanted[0..count) into out[0..count) in one walk (fastest in rising order); a field the line
+  // lacks is a null view (an empty field is not). Gives how many of them the line has.
+  int pick(const qsizetype *wanted, int count, QByteArrayView *out);
+
+private:
+  bool wordInstructions_;         // the processor counts and selects bits of a word in an instruction
+  const quint64 *bits_ = nullptr; // nullptr: the line's bytes are read
+  qsizetype first_ = 0;           // bit of the line's first byte
+  QByteArrayView line_;
+  FieldPicker bytes_;
 };
 
 // Field texts of a text line split by the same rule (for headers and table cells).

@@ -42,8 +42,9 @@ TEST(LineList, EveryLineEndStyleEndsALine) {
   }
 }
 
-// The scans go sixteen bytes at a time with an overlapping last block: line ends and separators at
-// every position of lines up to three blocks long give what a byte-by-byte reading gives.
+// The scans go sixteen or sixty-four bytes at a time with an overlapping or copied last block: line
+// ends and separators at every position of lines up to three blocks long give what a byte-by-byte
+// reading gives.
 TEST(LineList, LineEndsAndSeparatorsAtEveryPositionOfTheBlocks) {
   auto naiveLines = [](const QByteArray &bytes) {
     QList<QByteArray> lines;
@@ -63,7 +64,7 @@ TEST(LineList, LineEndsAndSeparatorsAtEveryPositionOfTheBlocks) {
     return lines;
   };
   Fields f;
-  for (int length = 1; length <= 48; ++length)
+  for (int length = 1; length <= 200; length += length < 48 || (length > 120 && length < 136) ? 1 : 7)
     for (int at = 0; at < length; ++at)
       for (const char *mark : {",", ",,", "\n", "\r", "\r\n", "\n\r"}) {
         QByteArray bytes(length, 'x');
@@ -306,6 +307,76 @@ TEST(LineList, AFileReadBlockByBlockGivesEachLineOnceAndAsInMemory) {
     EXPECT_EQ(loaded.endsWithEol(), expected.endsWithEol());
     EXPECT_FALSE(loaded.shortened());
   }
+}
+
+// The fields found from the separator marks of a file read block by block are those of the split:
+// lines over the borders of the blocks and of the marks' 64-byte words, dense and sparse fields.
+TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
+  QTemporaryDir dir;
+  constexpr qsizetype block = 128 << 10;
+  QList<QByteArray> contents = AcrossBorders(block);
+  QByteArray varied;
+  for (int i = 0; varied.size() < 3 * block; ++i) {
+    const int n = i % 97;
+    QByteArray line = QByteArray::number(i);
+    for (int k = 0; k < n; ++k)
+      line += (k % 5 == 0 ? ";" : ",") + QByteArray(k % 7, 'v');
+    varied += line + (i % 4 == 0 ? "\r\n" : i % 4 == 1 ? "\r" : "\n");
+  }
+  contents << varied << QByteArray(2 * block + 100, ',') + "\nend"; // a line of separators over blocks
+  contents << "h\n" + QByteArray(Fields::kMaxFields + 100, ',') + "rest\n";
+  contents << "h\n" + QByteArray(3 << 19, ',') + "\nx,y\n"; // a line longer than a megabyte keeps no marks
+  const QString path = dir.filePath(QStringLiteral("log.csv"));
+  for (const QByteArray &content : contents)
+    for (const char separator : {',', ';'}) {
+      WriteFile(path, content);
+      LineList loaded;
+      qsizetype next = 0;
+      MarkedFields rising, falling;
+      Fields split;
+      ASSERT_TRUE(
+          loaded.load(path, separator, [&](qsizetype first, qsizetype end, const SeparatorMarks &marks) {
+            EXPECT_EQ(first, next);
+            for (qsizetype i = first; i < end; ++i) {
+              const QByteArrayView line = loaded.line(i);
+              split.split(line, separator);
+              rising.reset(marks, loaded.offset(i), line, separator);
+              falling.reset(marks, loaded.offset(i), line, separator);
+              const qsizetype last = qMin(split.size() + 1, qsizetype(64));
+              for (qsizetype f = -1; f <= last; ++f) {
+                ASSERT_EQ(rising.has(f), split.has(f)) << i << " " << f;
+                ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
+              }
+              for (qsizetype f : {split.size() - 1, split.size(), Fields::kMaxFields - 1, Fields::kMaxFields})
+                ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
+              for (qsizetype f = last; f >= -1; --f)
+                ASSERT_EQ(falling.at(f), split.at(f)) << i << " " << f;
+              // Several in one walk, in and out of order: a field the line lacks is a null view.
+              const qsizetype wanted[] = {
+                  5, 6, 6, 16, 17, 20, 0, 3, 64, -1, Fields::kMaxFields - 1, Fields::kMaxFields};
+              QByteArrayView got[std::size(wanted)];
+              int has = 0;
+              const int found = rising.pick(wanted, int(std::size(wanted)), got);
+              for (std::size_t w = 0; w < std::size(wanted); ++w) {
+                ASSERT_EQ(got[w], split.at(wanted[w])) << i << " " << wanted[w];
+                ASSERT_EQ(!got[w].isNull(), split.has(wanted[w])) << i << " " << wanted[w];
+                has += split.has(wanted[w]);
+              }
+              ASSERT_EQ(found, has) << i;
+            }
+            next = end;
+          }));
+      const LineList expected(content);
+      ASSERT_EQ(loaded.size(), expected.size());
+      for (qsizetype i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(loaded.lineWithEnd(i), expected.lineWithEnd(i)) << i;
+      EXPECT_EQ(loaded.bytes(), content);
+    }
+  // Without marks (a line before their base, or none) the fields come from the line's bytes.
+  MarkedFields unmarked;
+  unmarked.reset(SeparatorMarks(), 0, "a,b,c");
+  EXPECT_EQ(unmarked.at(1), "b");
+  EXPECT_FALSE(unmarked.has(3));
 }
 
 TEST(FieldPicker, GivesTheFieldsOfTheSplitInAnyOrder) {

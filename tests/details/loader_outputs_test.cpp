@@ -1,0 +1,328 @@
+// Every loader's whole output (every cell of every row, the line each row shows, the result's values,
+// every status text and log line) on generated files of every family, pinned by a digest of the
+// output: files of varied records, short and empty lines, mixed line ends, lines across the blocks
+// the files are read in, and a line longer than a block.
+#include "details/details_load.h"
+#include "model/reporter.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace skalorin;
+using namespace skalorin::details;
+
+namespace {
+
+// A fixed sequence of numbers, so that the files are the same on every run.
+class Numbers {
+public:
+  explicit Numbers(quint32 seed) : state_(seed) {}
+  int below(int n) {
+    state_ = state_ * 1103515245u + 12345u;
+    return int((state_ >> 8) % quint32(n));
+  }
+
+private:
+  quint32 state_;
+};
+
+// The line ends of a file: CR LF mostly, with LF and CR alone between.
+QByteArray lineEnd(Numbers &n) {
+  const int k = n.below(20);
+  return k == 0 ? "\n" : k == 1 ? "\r" : "\r\n";
+}
+
+QByteArray telemetryFile(int records, int vehicleType, quint32 seed) {
+  Numbers n(seed);
+  QByteArray out = "time,fsk_rssi,voltage,current,altitude,latitude,longitude,tas,gps_used,fix_type,"
+                   "satellites_num,roll,yaw,pitch,motor_status,imu_status,press_compass_status,f_mode,"
+                   "gps_status,vehicle_type,error_flags,gps_accH\r\n";
+  for (int i = 0; i < records; ++i) {
+    const int kind = n.below(60);
+    if (kind == 0) {
+      out += "20190512 14:00:00:000,1,2" + lineEnd(n); // too short
+      continue;
+    }
+    if (kind == 1) {
+      out += lineEnd(n); // empty
+      continue;
+    }
+    const bool zero = i < 30 || n.below(9) == 0;
+    const QByteArray lat = zero        ? "0"
+                           : kind == 2 ? "4.81E7"
+                                       : "48." + QByteArray::number(1000000 + n.below(9000000));
+    const QByteArray lon = zero ? "0.0" : "11." + QByteArray::number(1000000 + n.below(9000000));
+    const int flags[] = {0, 0, 0, 0, 1, 4, 32};
+    QByteArray line =
+        QString::asprintf("20190512 14:%02d:%02d:%03d", i / 600 % 60, i / 10 % 60, i % 10 * 100).toUtf8();
+    line += "," + QByteArray::number(-60 - n.below(30)) + "," + QByteArray::number(15 + n.below(3)) +
+            ".5,0," + QByteArray::number(n.below(120)) + ".1," + lat + "," + lon + ",0.5,true,3," +
+            QByteArray::number(8 + n.below(8)) + ",0.1,0.2,0.3,15,65," + (n.below(200) == 0 ? "245" : "85") +
+            "," + QByteArray::number(n.below(40)) + ",0," + QByteArray::number(vehicleType) + "," +
+            QByteArray::number(flags[n.below(7)]) + ",1." + QByteArray::number(n.below(10));
+    if (n.below(30) == 0)
+      line += ",x,y,z"; // more fields than the header
+    if (n.below(40) == 0)
+      line.truncate(line.lastIndexOf(',', line.indexOf(",true,") + 20)); // cut behind a few fields
+    out += line + lineEnd(n);
+  }
+  return out;
+}
+
+QByteArray remoteGpsFile(int records, quint32 seed) {
+  Numbers n(seed);
+  QByteArray out = "time,lon,lat,alt,accuracy,speed,angle\r\n";
+  for (int i = 0; i < records; ++i) {
+    if (n.below(50) == 0) {
+      out += "20190512 14:00:00:000,1" + lineEnd(n);
+      continue;
+    }
+    const bool zero = n.below(5) == 0;
+    out += QString::asprintf("20190512 14:00:%02d:%03d", i / 10 % 60, i % 10 * 100).toUtf8() + "," +
+           (zero ? QByteArray("0") : "11." + QByteArray::number(n.below(100000))) + "," +
+           (zero ? QByteArray("0") : "48." + QByteArray::number(n.below(100000))) + "," +
+           QByteArray::number(n.below(500)) + ",2.5,0.3," + QByteArray::number(n.below(360)) + lineEnd(n);
+  }
+  return out;
+}
+
+QByteArray remoteFile(int records, quint32 seed) {
+  Numbers n(seed);
+  QByteArray out = "time";
+  for (int c = 1; c <= 24; ++c)
+    out += ",CH" + QByteArray::number(c - 1);
+  out += "\r\n";
+  for (int i = 0; i < records; ++i) {
+    QByteArray line = QString::asprintf("20190512 14:00:%02d:%03d", i / 10 % 60, i % 10 * 100).toUtf8();
+    const int fields = n.below(30) == 0 ? 3 : 24;
+    for (int c = 0; c < fields; ++c)
+      line += "," + QByteArray::number(n.below(4096));
+    out += line + lineEnd(n);
+  }
+  return out;
+}
+
+QByteArray breezeFile(int records, const char *app, quint32 seed) {
+  Numbers n(seed);
+  QByteArray out =
+      QByteArray("YC header\r\nline1\r\nApp: ") + app +
+      "\r\nline3\r\nline4\r\nDroneSN:ABC123\r\nline6\r\nline7\r\n"
+      "time,x,flightMode,a,b,c,d,e,f,g,alt,imu,lat,lon,takeoff,r,p,y,motor,errorFlags,gps,battery\r\n";
+  for (int i = 0; i < records; ++i) {
+    if (n.below(50) == 0) {
+      out += "2019-05-12 14:03:00,0,3,250" + lineEnd(n);
+      continue;
+    }
+    const bool zero = i < 20 || n.below(8) == 0;
+    const int flags[] = {0, 0, 0, 1, 4, 8};
+    out += QString::asprintf("2019-05-12 14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ",0," +
+           QByteArray::number(n.below(3)) + "," + QByteArray::number(n.below(300)) + ",10,0,10,10,10," +
+           QByteArray::number(n.below(600)) + ",1200,0," +
+           (zero ? QByteArray("0") : QByteArray::number(481234567 + n.below(10000))) + "," +
+           (zero ? QByteArray("0") : QByteArray::number(111234567 + n.below(10000))) + ",1,0,0,0,0," +
+           QByteArray::number(flags[n.below(6)]) + "," + QByteArray::number(n.below(256)) + ",200" +
+           lineEnd(n);
+  }
+  return out;
+}
+
+QByteArray h501File(int records, quint32 seed) {
+  Numbers n(seed);
+  QByteArray out =
+      "time;link;lat;lon;alt;h2;roll;pitch;yaw;volt;a;b;c;d;e;marker;video;photo;percent;speed\r\n";
+  for (int i = 0; i < records; ++i) {
+    const bool zero = i < 10 || n.below(7) == 0;
+    QByteArray line = QString::asprintf("14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ";" +
+                      QByteArray::number(n.below(8)) + ";" +
+                      (zero ? QByteArray("0") : "48.1" + QByteArray::number(n.below(1000))) + ";" +
+                      (zero ? QByteArray("0") : "11.5" + QByteArray::number(n.below(1000))) +
+                      ";1.2;1.2;0;0;0;8." + QByteArray::number(n.below(10));
+    if (n.below(25) != 0)
+      line +=
+          ";0;0;0;0;0;" + QByteArray::number(n.below(2)) + ";0;0;" + QByteArray::number(n.below(100)) + ";30";
+    out += line + lineEnd(n);
+  }
+  return out;
+}
+
+QByteArray px4File(int records, quint32 seed) {
+  Numbers n(seed);
+  QByteArray out = "Time";
+  for (int c = 1; c < 85; ++c)
+    out += ",n" + QByteArray::number(c);
+  out += "\r\n";
+  const char *texts[] = {"\"text, with comma\"", "\"say \"\"hi\"\"\"", "\"open", "55", "plain", ""};
+  for (int i = 0; i < records; ++i) {
+    QByteArray line = QString::asprintf("12:00:%02d.%03d", i / 10 % 60, i % 10 * 100).toUtf8();
+    const int fields = n.below(12);
+    for (int c = 0; c < fields; ++c)
+      line += "," + QByteArray(texts[n.below(6)]);
+    out += line + lineEnd(n);
+  }
+  return out;
+}
+
+// A line of more fields than a block of the read holds, among records.
+QByteArray withLongLine(QByteArray file, char separator) {
+  QByteArray longLine;
+  for (int i = 0; i < 70000; ++i)
+    longLine += separator + QByteArray::number(i % 10);
+  const qsizetype at = file.indexOf('\n', file.size() / 2) + 1;
+  return file.insert(at, "20190512 14:00:00:000" + longLine + "\r\n");
+}
+
+QString optional(const auto &value) {
+  if (!value)
+    return QStringLiteral("-");
+  if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, QString>)
+    return *value;
+  else if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, CellPos>)
+    return QString::number(value->col) + "/" + QString::number(value->row);
+  else
+    return QString::number(*value);
+}
+
+// Everything a load gives, as text.
+QByteArray dump(const LoadResult &r, const RecordingReporter &rep) {
+  QString out;
+  const DetailsTable &t = r.table;
+  const TableContext &c = t.context;
+  out += QStringLiteral("context %1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+             .arg(int(c.kind))
+             .arg(int(c.source))
+             .arg(c.vehicleType)
+             .arg(c.fModeColumn)
+             .arg(c.flightKey)
+             .arg(c.androidUtc)
+             .arg(c.largerUnits)
+             .arg(c.realSense)
+             .arg(c.fileName);
+  out += QStringLiteral("result %1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13\n")
+             .arg(optional(r.vehicleType), optional(r.fModeColumn), optional(r.vehicleCaption),
+                  optional(r.copterText))
+             .arg(r.errorSearch)
+             .arg(optional(r.firstErrorRow), optional(r.dataPointMax), optional(r.numPointsMax))
+             .arg(r.topRow)
+             .arg(optional(r.current), optional(r.cellFocus))
+             .arg(r.filtered)
+             .arg(t.columnCount());
+  out += t.header.join(u'|') + u'\n';
+  for (int row = 1; row < t.rowCount(); ++row) {
+    out += QString::number(t.lineOfRow(row));
+    for (int col = 0; col < t.columnCount(); ++col)
+      out += u'|' + t.cell(row, col);
+    out += u'\n';
+  }
+  for (const auto &[panel, text] : rep.statusCalls)
+    out += QStringLiteral("status %1 %2\n").arg(panel).arg(text);
+  for (const QString &line : rep.lines)
+    out += "log " + line + u'\n';
+  return out.toUtf8();
+}
+
+struct Case {
+  const char *name;
+  std::function<QByteArray()> file;
+  std::function<LoadResult(LoadRequest &, Reporter &)> load;
+  const char *digest; // SHA-1 of the dump
+};
+
+LoadRequest requestFor(const QString &path) {
+  LoadRequest r;
+  r.fileName = path;
+  r.flightKey = "7";
+  r.outFormatText = "KML";
+  r.cellFocus = {3, 40};
+  r.savedTopRow = 25;
+  return r;
+}
+
+auto telemetry(model::DataSource source, model::LoadMode mode = model::LoadMode::All, int column = 0,
+               const char *text = "") {
+  return [=](LoadRequest &r, Reporter &rep) {
+    r.source = source;
+    r.mode = mode;
+    r.searchColumn = column;
+    r.searchText = QString::fromUtf8(text);
+    return AnzeigeCSV(r, rep);
+  };
+}
+
+auto family(LoadResult (*loader)(const LoadRequest &, Reporter &),
+            model::LoadMode mode = model::LoadMode::All, int column = 0, const char *text = "") {
+  return [=](LoadRequest &r, Reporter &rep) {
+    r.mode = mode;
+    r.searchColumn = column;
+    r.searchText = QString::fromUtf8(text);
+    return loader(r, rep);
+  };
+}
+
+using model::DataSource;
+using model::LoadMode;
+
+const Case kCases[] = {
+    {"telemetry Typhoon H", [] { return telemetryFile(4000, 5, 1); }, telemetry(DataSource::Telemetry),
+     "6c4f5a1860534d48bb90856906103a34624d5da5"},
+    {"telemetry H Plus", [] { return telemetryFile(3000, 10, 2); }, telemetry(DataSource::Telemetry),
+     "e369a614d66b7b4d8331d853548c83fdabbe400a"},
+    {"telemetry Q500 long line", [] { return withLongLine(telemetryFile(3000, 2, 3), ','); },
+     telemetry(DataSource::Telemetry), "08d00b0cbdb7adc9b4c15df17e8fd9594cb6d1ae"},
+    {"telemetry few lines", [] { return telemetryFile(2, 5, 4); }, telemetry(DataSource::Telemetry),
+     "5a51b23dba837e291bbaf5bb57b27ba10ee8bb65"},
+    {"telemetry header only", [] { return telemetryFile(0, 5, 4); }, telemetry(DataSource::Telemetry),
+     "4a13766cd49647ae4406228881093eca709803d2"},
+    {"telemetry filter", [] { return telemetryFile(3000, 5, 5); },
+     telemetry(DataSource::Telemetry, LoadMode::Filter, 17, "3"), "cccacd4edc82b69d28b79bc2789d3ee08c000f48"},
+    {"remote GPS", [] { return remoteGpsFile(3000, 6); }, telemetry(DataSource::RemoteGps),
+     "b69a4534ffeb2eddb2d6b93aabd411682a8e3ea9"},
+    {"remote GPS filter", [] { return remoteGpsFile(3000, 6); },
+     telemetry(DataSource::RemoteGps, LoadMode::Filter, 3, "12"), "be7f2a5c41c63c8a7e13afb50f5cc7eff405a39f"},
+    {"remote channels", [] { return remoteFile(2000, 7); }, telemetry(DataSource::Remote),
+     "b3d96c4296337f7fa5ab499481bc1421738b1dc2"},
+    {"Breeze", [] { return breezeFile(4000, "Breeze Cam iOS", 8); }, family(BrAnzeigeCSV),
+     "beb3034769a4de46e95c836e44c72184bdea9784"},
+    {"Breeze Android long line", [] { return withLongLine(breezeFile(3000, "Android 9", 9), ','); },
+     family(BrAnzeigeCSV), "c9092309826bccadf906faa36422c7805d5f1119"},
+    {"Breeze filter", [] { return breezeFile(3000, "Android 9", 10); },
+     family(BrAnzeigeCSV, LoadMode::Filter, 19, "4"), "c30e16e0d6fbcc5aa10daffe6ca307968f12f1b6"},
+    {"Breeze header only", [] { return breezeFile(0, "Android 9", 10); }, family(BrAnzeigeCSV),
+     "f51e3600d185d7358223830647984025b93b4162"},
+    {"H501", [] { return h501File(4000, 11); }, family(H501AnzeigeCSV),
+     "22e51441ecad34432768679ea1952286f8393f52"},
+    {"H501 long line", [] { return withLongLine(h501File(3000, 12), ';'); }, family(H501AnzeigeCSV),
+     "c8dec257da2115e79af578a096b5e8766c955b13"},
+    {"H501 filter", [] { return h501File(3000, 13); }, family(H501AnzeigeCSV, LoadMode::Filter, 15, "1"),
+     "8fbf33879f9deba15704a3549ced598f4c978cc5"},
+    {"PX4 CSV", [] { return px4File(4000, 14); }, family(AnzeigePX4CSV),
+     "f9f8aca5dbae4835eb59f95305859b40f1a389a2"},
+    {"PX4 CSV filter", [] { return px4File(3000, 15); }, family(AnzeigePX4CSV, LoadMode::Filter, 2, "55"),
+     "d3662ef48e2fbe1f081b59ff34c8cd47d9770f23"},
+    {"PX4 CSV filter on a quoted cell", [] { return px4File(3000, 15); },
+     family(AnzeigePX4CSV, LoadMode::Filter, 1, "SAY \"HI\""), "9adfea719ee487facbddbb6fbabe90be062c8ed8"},
+};
+
+} // namespace
+
+TEST(LoaderOutputs, EveryFamilyGivesTheSameCellsRowsAndMessages) {
+  QTemporaryDir dir;
+  for (const Case &c : kCases) {
+    const QString path = dir.filePath("Telemetry_7.csv");
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.file());
+    }
+    LoadRequest request = requestFor(path);
+    RecordingReporter rep;
+    const LoadResult result = c.load(request, rep);
+    QByteArray text = dump(result, rep);
+    text.replace(path.toUtf8(), "<file>");
+    const QByteArray digest = QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex();
+    EXPECT_EQ(digest.toStdString(), std::string(c.digest)) << c.name << ":\n" << text.left(3000).constData();
+  }
+}
