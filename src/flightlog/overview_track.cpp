@@ -55,18 +55,7 @@ OverviewTrack::OverviewTrack() : memory_(ThreadMemory()), number_(++memory_.trac
 }
 
 KoordPoint OverviewTrack::point(double lat, double lon) {
-  LatEntry &e = memory_.lats[Slot(lat, kLatBits)];
-  if (e.track != number_ || !(e.lat == lat)) {
-    const KoordPoint p(lat, lon);
-    e = {lat, p.sinLat, p.cosLat, number_};
-    return p;
-  }
-  KoordPoint p;
-  p.lat = lat;
-  p.lon = lon;
-  p.sinLat = e.sinLat;
-  p.cosLat = e.cosLat;
-  return p;
+  return KoordPoint(lat, lon, latitudes_);
 }
 
 long double OverviewTrack::cosine(const KoordPoint &a, const KoordPoint &b) {

@@ -221,8 +221,12 @@ namespace {
 constexpr long double kRadPerDegree = 3.141592653589793238462643383279502884L / 180.0L;
 } // namespace
 
-KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(longitude) {
-  const long double x = (long double)latitude * kRadPerDegree;
+namespace {
+
+// The sine and cosine of a latitude (radians) by `sinCos`, which takes angles up to pi/4 and
+// may decline an angle (then the platform's sincosl gives them).
+template <typename SinCos>
+void LatitudeSinCos(long double x, long double &sine, long double &cosine, SinCos sinCos) {
   const long double ax = fabsl(x);
   // Beyond pi/4, where most latitudes lie, sincosl reduces its argument the costly way. There
   // the sine and cosine are the cosine and sine of pi/2 - |x|, which needs no reduction: pi/2 in
@@ -231,14 +235,26 @@ KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(l
   constexpr long double kHalfPiLo = -2.508278806334166011778e-20L; // pi/2 - kHalfPiHi
   if (ax > kHalfPiHi / 2 && ax <= kHalfPiHi) {
     const long double y = (kHalfPiHi - ax) + kHalfPiLo;
-    if (!model::QuickSinCos(y, cosLat, sinLat))
-      sincosl(y, &cosLat, &sinLat);
+    if (!sinCos(y, cosine, sine))
+      sincosl(y, &cosine, &sine);
     if (x < 0)
-      sinLat = -sinLat;
+      sine = -sine;
     return;
   }
-  if (!model::QuickSinCos(x, sinLat, cosLat))
-    sincosl(x, &sinLat, &cosLat);
+  if (!sinCos(x, sine, cosine))
+    sincosl(x, &sine, &cosine);
+}
+
+} // namespace
+
+KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(longitude) {
+  LatitudeSinCos((long double)latitude * kRadPerDegree, sinLat, cosLat, model::QuickSinCos);
+}
+
+KoordPoint::KoordPoint(double latitude, double longitude, model::NearSinCos &near)
+    : lat(latitude), lon(longitude) {
+  LatitudeSinCos((long double)latitude * kRadPerDegree, sinLat, cosLat,
+                 [&near](long double x, long double &s, long double &c) { return near.sinCos(x, s, c); });
 }
 
 long double KoordLonCosine(long double lonDelta) {

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringView>
 
+namespace skalorin::model {
+class NearSinCos;
+}
+
 namespace skalorin::sk_common {
 
 // Tolerant number of a log field. An upper-case "E7", "E8" or "E9" (searched in this order) is an
@@ -75,6 +79,9 @@ struct KoordPoint {
   long double sinLat = 0, cosLat = 1;
   KoordPoint() = default;
   KoordPoint(double latitude, double longitude);
+  // The same point, its sine and cosine worked out from those of a latitude near it (a track's
+  // points one after another).
+  KoordPoint(double latitude, double longitude, model::NearSinCos &near);
 };
 double DeltaKoord(const KoordPoint &a, const KoordPoint &b);
 // The two halves of that distance: the cosine of the angle between two positions (the smaller, the
