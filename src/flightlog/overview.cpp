@@ -168,6 +168,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
       const QByteArrayView emergency = context.vehicleType == model::kVtBlade350 ? "8" : "12";
       Scan scan(stats, {200, 1});
       StampReader clock(context.vehicleType);
+      NumberReader heights, speeds, voltages;
       double previousSpeed = 0;
       for (qsizetype i = 1; i < lines.size(); ++i) {
         Passed(lines, i);
@@ -177,13 +178,13 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
         fields.split(line);
         if (fields.size() < 21 || !model::CheckVT(context, fields.at(tag + 2), fields.at(tag)))
           continue;
-        const double height = StrToFloatN(fields[4]);
+        const double height = heights.read(fields[4]);
         if (!ValidHeight(height))
           continue;
-        const double speed = StrToFloatN(fields[7]);
+        const double speed = speeds.read(fields[7]);
         if (fields.is(15, "231") && StrToFloatN(fields[3]) > 0)
           stats.simulator = true;
-        const double volts = StrToFloatN(fields[2]);
+        const double volts = voltages.read(fields[2]);
         scan.voltage(volts);
         const bool valid = model::HPlusRecordValid(context.settings, height, previousSpeed, speed);
         if (model::IsFlyingMode(fields.at(tag), context.vehicleType, valid)) {

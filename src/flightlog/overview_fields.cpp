@@ -5,6 +5,7 @@
 #include "model/yun_defs.h"
 
 #include <QString>
+#include <QtEndian>
 #include <cstdint>
 #include <cstring>
 
@@ -13,19 +14,65 @@ namespace skalorin::flightlog {
 StampReader::StampReader(int selector, bool androidUtc)
     : selector_(selector), androidUtc_(androidUtc),
       // Stamps to the second repeat for several records; those to the millisecond seldom do.
-      memo_(selector == model::kZeitBreeze || selector == model::kZeitH501) {}
+      memo_(selector == model::kZeitBreeze || selector == model::kZeitH501),
+      groundStation_(selector != model::kZeitBreeze && selector != model::kZeitH501 &&
+                     selector != model::kZeitType13) {}
 
 double StampReader::read(QByteArrayView text) {
+  if (groundStation_)
+    return groundStation(text);
   if (!memo_)
     return model::ZeitToDT(text, selector_, androidUtc_);
-  if (text.size() == lastSize_ && std::memcmp(text.data(), last_.data(), std::size_t(lastSize_)) == 0)
-    return value_;
-  value_ = model::ZeitToDT(text, selector_, androidUtc_);
-  const bool keep = text.size() <= qsizetype(last_.size());
-  if (keep)
-    std::memcpy(last_.data(), text.data(), std::size_t(text.size()));
-  lastSize_ = keep ? text.size() : -1;
-  return value_;
+  if (last_.same(text))
+    return last_.value();
+  const double v = model::ZeitToDT(text, selector_, androidUtc_);
+  last_.keep(text, v);
+  return v;
+}
+
+namespace {
+
+// Whether the eight bytes at p are digits where `mask` has its bytes set (byte i of the text is
+// byte i of the word). A byte is a digit when it and the byte 6 above it both begin with 3; a
+// carry out of a byte above 0xF9 only meets a text that is no digits anyway.
+bool Digits(const char *p, std::uint64_t mask) {
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kThrees = 0x3030303030303030ull;
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, sizeof w);
+  w = qFromLittleEndian(w);
+  return ((((w & kHigh) ^ kThrees) | (((w + 0x0606060606060606ull) & kHigh) ^ kThrees)) & mask) == 0;
+}
+
+} // namespace
+
+// "yyyymmdd hh:nn:ss:zzz" with every digit in place, as ZeitToDT reads it: the day from the date,
+// 0 for an invalid date or time; any other shape goes to ZeitToDT.
+double StampReader::groundStation(QByteArrayView t) {
+  if (t.size() < 21 || t[8] != ' ' || t[11] != ':' || t[14] != ':' || t[17] != ':' ||
+      !Digits(t.data(), ~0ull) || !Digits(t.data() + 8, 0xFF00FFFF00FFFF00ull) ||
+      !Digits(t.data() + 13, 0xFFFFFF00FFFF00FFull))
+    return model::ZeitToDT(t, selector_, androidUtc_);
+  auto num = [&t](int at, int len) {
+    int v = 0;
+    for (int i = at; i < at + len; ++i)
+      v = v * 10 + (t[i] - '0');
+    return v;
+  };
+  const QByteArrayView date = t.first(8);
+  if (!day_.same(date)) {
+    const int year = num(0, 4), month = num(4, 2), day = num(6, 2);
+    // EncodeDate gives 0 for an invalid date and for day 0 itself (1899-12-30): an invalid date is
+    // kept as -0.5, which no day is.
+    const double value = model::EncodeDate(year, month, day);
+    day_.keep(date, value == 0 && !(year == 1899 && month == 12 && day == 30) ? -0.5 : value);
+  }
+  const double day = day_.value();
+  const int hour = num(9, 2), minute = num(12, 2), second = num(15, 2);
+  if (day == -0.5 || hour > 23 || minute > 59 || second > 59)
+    return 0;
+  // The milliseconds of the day are an integer: the one division is EncodeTime's.
+  const double time = double(((hour * 60 + minute) * 60 + second) * 1000 + num(18, 3)) / model::kMSecsPerDay;
+  return day < 0 ? day - time : day + time;
 }
 
 double BreezeCoordinate(QByteArrayView field) {

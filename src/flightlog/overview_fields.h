@@ -1,25 +1,91 @@
 #pragma once
 
+#include "model/sk_common.h"
+
 #include <QByteArrayView>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 // How the overview reads the record fields it needs, record after record, without text copies.
 namespace skalorin::flightlog {
 
+// Whether n bytes (at most 24) are the same, compared a word at a time: fields are short, and a
+// call of memcmp costs more than the comparison.
+inline bool SameBytes(const char *a, const char *b, qsizetype n) {
+  auto word = [](const char *p, auto &w) {
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  std::uint64_t x = 0, y = 0;
+  std::uint32_t u = 0, v = 0;
+  if (n >= 8) {
+    // The first, middle and last eight bytes (overlapping for fewer than 24).
+    return word(a, x) == word(b, y) && word(a + (n - 8) / 2, x) == word(b + (n - 8) / 2, y) &&
+           word(a + n - 8, x) == word(b + n - 8, y);
+  }
+  if (n >= 4)
+    return word(a, u) == word(b, v) && word(a + n - 4, u) == word(b + n - 4, v);
+  for (qsizetype i = 0; i < n; ++i)
+    if (a[i] != b[i])
+      return false;
+  return true;
+}
+
+// The last text read and its value: the records of a log repeat many of their fields.
+template <typename Value> class TextMemo {
+public:
+  // The kept value when `text` is the text kept.
+  bool same(QByteArrayView text) const {
+    return text.size() == size_ && SameBytes(text.data(), text_.data(), size_);
+  }
+  // Keeps `text` (one too long to keep is never the same).
+  void keep(QByteArrayView text, Value value) {
+    value_ = value;
+    const bool fits = text.size() <= qsizetype(text_.size());
+    if (fits)
+      std::memcpy(text_.data(), text.data(), std::size_t(text.size()));
+    size_ = fits ? text.size() : -1;
+  }
+  Value value() const { return value_; }
+
+private:
+  std::array<char, 24> text_{};
+  qsizetype size_ = -1; // none kept
+  Value value_{};
+};
+
 // Record times as ZeitToDT reads them by `selector`. A record with the stamp of the one before
-// (several records a second) gets that value again without a new reading.
+// (several records a second) gets that value again without a new reading; a ground-station stamp
+// keeps the day of the one before.
 class StampReader {
 public:
   explicit StampReader(int selector, bool androidUtc = false);
   double read(QByteArrayView text);
 
 private:
+  double groundStation(QByteArrayView text);
+
   int selector_;
   bool androidUtc_;
-  bool memo_;
-  std::array<char, 32> last_{};
-  qsizetype lastSize_ = -1; // none kept
-  double value_ = 0;
+  bool memo_, groundStation_;
+  TextMemo<double> last_;
+  TextMemo<double> day_; // the date part of the last ground-station stamp and its day
+};
+
+// Numbers as StrToFloatN reads them; a text like the one before gives its value again.
+class NumberReader {
+public:
+  double read(QByteArrayView text) {
+    if (last_.same(text))
+      return last_.value();
+    const double v = sk_common::StrToFloatN(text);
+    last_.keep(text, v);
+    return v;
+  }
+
+private:
+  TextMemo<double> last_;
 };
 
 // A Breeze coordinate field as BrCoordToFloat reads it (an integer of 1e-7 degrees: "-123456" is

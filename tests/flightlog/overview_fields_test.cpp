@@ -41,3 +41,70 @@ TEST(StampReader, ReadsAsZeitToDT) {
     EXPECT_EQ(clock.read(QByteArrayView(s)), model::ZeitToDT(QByteArrayView(s), model::kZeitBreeze, true))
         << s;
 }
+
+// Ground-station stamps keep the day of the one before: every stamp reads as ZeitToDT reads it,
+// after a stamp of the same day, of another day, or of no day.
+TEST(StampReader, GroundStationStampsAsZeitToDT) {
+  StampReader clock(5);
+  const char *stamps[] = {"20190512 14:00:00:000",
+                          "20190512 14:00:00:250",
+                          "20190512 23:59:59:999",
+                          "20190513 00:00:00:000",
+                          "18991230 12:00:00:000",
+                          "18991229 06:00:00:000",
+                          "00010101 00:00:00:001",
+                          "20190231 10:00:00:000",
+                          "20190512 10:00:00:000",
+                          "20190512 24:00:00:000",
+                          "20190512 10:60:00:000",
+                          "20190512 10:00:60:000",
+                          "20190512 10:00:00:000 trailing",
+                          "20190512 8:00:00:000",
+                          " 20190512 10:00:00:000",
+                          "2019051x 10:00:00:000",
+                          "20190512 1x:00:00:000",
+                          "20190512 10:0x:00:000",
+                          "20190512 10:00:0x:000",
+                          "20190512 10:00:00:00x",
+                          "20190512 10:00:00:0/0",
+                          "20190512 10:00:00:0:0",
+                          "20190512-10:00:00:000",
+                          "20190512 10.00:00:000",
+                          "20190512 10:00:00",
+                          "",
+                          "\xff\xff\xff\xff\xff\xff\xff\xff 10:00:00:000"};
+  for (const char *s : stamps)
+    EXPECT_EQ(clock.read(QByteArrayView(s)), model::ZeitToDT(QByteArrayView(s), 5)) << s;
+}
+
+// Texts of every length up to the longest kept are the same only byte for byte, wherever they
+// differ; a number field like the one before gives its value again.
+TEST(NumberReader, ReadsAsStrToFloatN) {
+  const QByteArray base = "123456789012345678901234"; // the longest text kept
+  for (qsizetype n = 0; n <= base.size(); ++n) {
+    const QByteArray a = base.left(n);
+    EXPECT_TRUE(SameBytes(a.data(), QByteArray(a).data(), n));
+    for (qsizetype i = 0; i < n; ++i) {
+      QByteArray b = a;
+      b[i] = 'x';
+      EXPECT_FALSE(SameBytes(a.data(), b.data(), n)) << n << " " << i;
+    }
+  }
+  NumberReader numbers;
+  const char *fields[] = {"12.5",
+                          "12.5",
+                          "12.50",
+                          "1e3",
+                          "1e3",
+                          "",
+                          "",
+                          "abc",
+                          "12345678901234567890.5",
+                          "12345678901234567890.5",
+                          "12345678901234567890123456.5",
+                          "12345678901234567890123456.5",
+                          "-0",
+                          "0"};
+  for (const char *f : fields)
+    EXPECT_EQ(numbers.read(QByteArrayView(f)), sk_common::StrToFloatN(QByteArrayView(f))) << f;
+}
