@@ -33,6 +33,27 @@ int IntField(QByteArrayView field, int fallback) {
   return sk_common::StrToIntDef(model::Trimmed(field), fallback);
 }
 
+// Flight modes as IsFlyingMode reads them for one vehicle type; a mode like the record's before
+// gives its answers (for a record found valid and for one found not) again.
+class FlyingModes {
+public:
+  explicit FlyingModes(int vehicleType) : vehicleType_(vehicleType) {}
+  bool flying(QByteArrayView mode, bool valid) {
+    if (!last_.same(mode))
+      last_.keep(mode, {model::IsFlyingMode(mode, vehicleType_, false),
+                        model::IsFlyingMode(mode, vehicleType_, true)});
+    return last_.value()[valid];
+  }
+
+private:
+  int vehicleType_;
+  TextMemo<std::array<bool, 2>> last_;
+};
+
+int ErrorFlags(QByteArrayView field) {
+  return IntField(field, 0);
+}
+
 // The log streamed: the scanners go through it once, and a thread holds its line index and a window
 // of the file, not the whole file.
 bool LoadLog(LineList &lines, const QString &file, Reporter &reporter) {
@@ -169,6 +190,8 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
       Scan scan(stats, {200, 1});
       StampReader clock(context.vehicleType);
       NumberReader heights, speeds, voltages;
+      FlyingModes modes(context.vehicleType);
+      MemoReader<int, ErrorFlags> flags;
       double previousSpeed = 0;
       for (qsizetype i = 1; i < lines.size(); ++i) {
         Passed(lines, i);
@@ -187,13 +210,13 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
         const double volts = voltages.read(fields[2]);
         scan.voltage(volts);
         const bool valid = model::HPlusRecordValid(context.settings, height, previousSpeed, speed);
-        if (model::IsFlyingMode(fields.at(tag), context.vehicleType, valid)) {
+        if (modes.flying(fields.at(tag), valid)) {
           const double time = clock.read(fields[0]);
           const double lat = StrToFloatN(model::Trimmed(fields[5]));
           const double lon = StrToFloatN(model::Trimmed(fields[6]));
           const bool used = IsTrue(fields[8]);
           if (!hplus) {
-            scan.errorFlags(IntField(fields.at(tag + 3), 0));
+            scan.errorFlags(flags.read(fields.at(tag + 3)));
             if (fields.at(tag) == emergency)
               stats.warnBits |= kEmergencyBit;
           }

@@ -73,20 +73,24 @@ private:
   TextMemo<double> day_; // the date part of the last ground-station stamp and its day
 };
 
-// Numbers as StrToFloatN reads them; a text like the one before gives its value again.
-class NumberReader {
+// Fields read by `Read` (a function of the field's text); a text like the one before gives its
+// value again.
+template <typename Value, Value (*Read)(QByteArrayView)> class MemoReader {
 public:
-  double read(QByteArrayView text) {
+  Value read(QByteArrayView text) {
     if (last_.same(text))
       return last_.value();
-    const double v = sk_common::StrToFloatN(text);
+    const Value v = Read(text);
     last_.keep(text, v);
     return v;
   }
 
 private:
-  TextMemo<double> last_;
+  TextMemo<Value> last_;
 };
+
+// Numbers as StrToFloatN reads them.
+using NumberReader = MemoReader<double, sk_common::StrToFloatN>;
 
 // A Breeze coordinate field as BrCoordToFloat reads it (an integer of 1e-7 degrees: "-123456" is
 // -0.0123456). The usual form, a sign and up to 12 digits, is worked out directly.
