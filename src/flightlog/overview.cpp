@@ -205,7 +205,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
         if (!ValidHeight(height))
           continue;
         const double speed = speeds.read(fields[7]);
-        if (fields.is(15, "231") && StrToFloatN(fields[3]) > 0)
+        if (FieldIs(fields[15], "231") && StrToFloatN(fields[3]) > 0)
           stats.simulator = true;
         const double volts = voltages.read(fields[2]);
         scan.voltage(volts);
@@ -217,7 +217,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
           const bool used = IsTrue(fields[8]);
           if (!hplus) {
             scan.errorFlags(flags.read(fields.at(tag + 3)));
-            if (fields.at(tag) == emergency)
+            if (FieldIs(fields.at(tag), emergency))
               stats.warnBits |= kEmergencyBit;
           }
           scan.flying(time, height, speed, volts, lat, lon, used);

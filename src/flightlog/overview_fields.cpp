@@ -93,7 +93,7 @@ double BreezeCoordinate(QByteArrayView field) {
 }
 
 bool IsTrue(QByteArrayView field) {
-  return field == "true" || model::Trimmed(field).compare("true", Qt::CaseInsensitive) == 0;
+  return FieldIs(field, "true") || model::Trimmed(field).compare("true", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace skalorin::flightlog

@@ -32,6 +32,11 @@ inline bool SameBytes(const char *a, const char *b, qsizetype n) {
   return true;
 }
 
+// Whether a field is exactly `text` (of at most 24 bytes), without a call of memcmp.
+inline bool FieldIs(QByteArrayView field, QByteArrayView text) {
+  return field.size() == text.size() && SameBytes(field.data(), text.data(), text.size());
+}
+
 // The last text read and its value: the records of a log repeat many of their fields.
 template <typename Value> class TextMemo {
 public:
