@@ -24,7 +24,11 @@ public:
   // The next position of the track (after start()).
   void add(double lat, double lon);
 
-  double route() const { return route_; }
+  // The route of the positions so far.
+  double route() const {
+    addSteps();
+    return route_;
+  }
   double maxDistance() const { return maxDistance_; }
 
 private:
@@ -53,7 +57,15 @@ private:
 
   bool started_ = false;
   sk_common::KoordPoint home_, previous_;
-  double route_ = 0, maxDistance_ = 0;
+  double maxDistance_ = 0;
+  // The route's steps wait in a batch for their distances: worked out one after another in a loop
+  // that does not wait for the sum, they overlap in the processor. The sum keeps their order.
+  // Asking for the route adds what waits.
+  void addSteps() const;
+  static constexpr int kBatch = 64;
+  mutable std::array<long double, kBatch> stepCosines_;
+  mutable int waiting_ = 0;
+  mutable double route_ = 0;
   long double farthestCosine_ = 2; // above every cosine: no farthest point yet
   double farthestRough_ = -1;      // RoughAngle2 of the farthest point; below 0: not usable
 };
