@@ -179,8 +179,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
   LoadLog(lines, file, reporter);
   if (lines.size() > 2) {
     reporter.status(1, QString::number(lines.size() - 1));
-    Fields fields(lines[0]);
-    if (fields.size() < 21) {
+    if (Fields(lines[0]).size() < 21) {
       reporter.logError(8505, kBadRecords);
     } else {
       stats.dataOk = model::ReadTelemetryVehicleType(lines, context);
@@ -193,6 +192,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
       FlyingModes modes(context.vehicleType);
       MemoReader<int, ErrorFlags> flags;
       double previousSpeed = 0;
+      RecordFields fields;
       for (qsizetype i = 1; i < lines.size(); ++i) {
         Passed(lines, i);
         const QByteArrayView line = lines[i];
@@ -249,7 +249,7 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
     return timeOfDay == 0 ? 0 : date + timeOfDay;
   };
   Scan scan(stats, {110, 0});
-  Fields fields;
+  RecordFields fields;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     Passed(lines, i);
     fields.split(lines[i], ';');
@@ -285,7 +285,7 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
     reporter.status(1, QString::number(lines.size() - 1));
     Scan scan(stats, {110, 0});
     StampReader clock(model::kZeitBreeze, context.androidUtc);
-    Fields fields;
+    RecordFields fields;
     for (qsizetype i = 9; i < lines.size(); ++i) {
       Passed(lines, i);
       fields.split(lines[i]);

@@ -6,10 +6,58 @@
 
 #include <QString>
 #include <QtEndian>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <cstring>
 
 namespace skalorin::flightlog {
+
+RecordFields &RecordFields::split(QByteArrayView line, char separator) {
+  line_ = line.data();
+  long_ = false;
+  count_ = 0;
+  const char *const d = line.data();
+  const qsizetype n = line.size();
+  if (n == 0)
+    return *this;
+  ends_[0] = -1;
+  qsizetype k = 1;
+  // The separators of sixteen bytes as a mask, bit j for byte `at` + j (only the line's bytes).
+  auto block = [d, n, separator](qsizetype at) -> std::uint64_t {
+#ifdef __SSE2__
+    if (at + 16 <= n)
+      return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(
+          _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + at)), _mm_set1_epi8(separator))));
+    if (n >= 16) // the line's last sixteen bytes, without those before `at`
+      return unsigned(_mm_movemask_epi8(
+                 _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + n - 16)),
+                                _mm_set1_epi8(separator)))) >>
+             (16 - (n - at));
+#endif
+    std::uint64_t mask = 0;
+    for (qsizetype j = at; j < n && j < at + 16; ++j)
+      mask |= std::uint64_t(d[j] == separator) << (j - at);
+    return mask;
+  };
+  for (qsizetype base = 0; base < n; base += 64) {
+    const std::uint64_t mask = block(base) | (base + 16 < n ? block(base + 16) << 16 : 0) |
+                               (base + 32 < n ? block(base + 32) << 32 : 0) |
+                               (base + 48 < n ? block(base + 48) << 48 : 0);
+    for (std::uint64_t m = mask; m != 0; m &= m - 1)
+      ends_[std::size_t(k++)] = base + __builtin_ctzll(m);
+    if (k > kMost) {
+      long_ = true;
+      many_.split(line, separator);
+      return *this;
+    }
+  }
+  ends_[std::size_t(k)] = n;
+  count_ = k;
+  return *this;
+}
 
 StampReader::StampReader(int selector, bool androidUtc)
     : selector_(selector), androidUtc_(androidUtc),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/line_list.h"
 #include "model/sk_common.h"
 
 #include <QByteArrayView>
@@ -58,6 +59,36 @@ private:
   std::array<char, 24> text_{};
   qsizetype size_ = -1; // none kept
   Value value_{};
+};
+
+// A record split as model::Fields splits it, for the short records of a log: the separators of
+// each 64 bytes are found as one mask and their places written one after another, without a test
+// per field. A line of more than kMost fields is split by model::Fields.
+class RecordFields {
+public:
+  RecordFields &split(QByteArrayView line, char separator = ',');
+
+  static constexpr qsizetype kMost = 64;
+
+  qsizetype size() const { return long_ ? many_.size() : count_; }
+  // Field i; an empty view when i is out of range.
+  QByteArrayView at(qsizetype i) const {
+    if (long_)
+      return many_.at(i);
+    if (i < 0 || i >= count_)
+      return {};
+    const qsizetype b = ends_[std::size_t(i)] + 1;
+    return QByteArrayView(line_ + b, ends_[std::size_t(i) + 1] - b);
+  }
+  QByteArrayView operator[](qsizetype i) const { return at(i); }
+
+private:
+  const char *line_ = nullptr;
+  qsizetype count_ = 0;
+  // Slot 0 holds -1, slot k + 1 the end of field k; room for a chunk's 64 separators beyond kMost.
+  std::array<qsizetype, kMost + 66> ends_{};
+  bool long_ = false;
+  model::Fields many_;
 };
 
 // Record times as ZeitToDT reads them by `selector`. A record with the stamp of the one before

@@ -108,3 +108,33 @@ TEST(NumberReader, ReadsAsStrToFloatN) {
   for (const char *f : fields)
     EXPECT_EQ(numbers.read(QByteArrayView(f)), sk_common::StrToFloatN(QByteArrayView(f))) << f;
 }
+
+// Records split as model::Fields splits them: separators at the edges of the blocks read at once,
+// at both ends, side by side, lines of every length up to beyond the most fields kept.
+TEST(RecordFields, SplitAsFields) {
+  std::vector<QByteArray> lines{"", ",", "a", ",,", "a,b", "abc,", ",abc", "1;2;3"};
+  std::uint64_t seed = 5;
+  for (int length = 1; length <= 200; ++length)
+    for (int kind = 0; kind < 3; ++kind) {
+      QByteArray line(length, 'x');
+      for (int i = 0; i < length; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int chance = kind == 0 ? 5 : kind == 1 ? 2 : 1; // one in 5, every other, every byte
+        if ((seed >> 33) % chance == 0)
+          line[i] = ',';
+      }
+      lines.push_back(line);
+    }
+  for (int at : {0, 15, 16, 17, 31, 32, 47, 48, 63, 64, 65, 127, 128})
+    lines.push_back(QByteArray(at, 'y') + ',' + QByteArray(20, 'z'));
+  RecordFields record;
+  model::Fields fields;
+  for (const QByteArray &line : lines)
+    for (const char separator : {',', ';'}) {
+      record.split(line, separator);
+      fields.split(line, separator);
+      ASSERT_EQ(record.size(), fields.size()) << line.constData();
+      for (qsizetype i = -1; i <= fields.size(); ++i)
+        EXPECT_EQ(record[i], fields[i]) << line.constData() << " " << i;
+    }
+}
