@@ -81,14 +81,11 @@ double StampReader::read(QByteArrayView text) {
 namespace {
 
 // Whether the eight bytes at p are digits where `mask` has its bytes set (byte i of the text is
-// byte i of the word). A byte is a digit when it and the byte 6 above it both begin with 3; a
-// carry out of a byte above 0xF9 only meets a text that is no digits anyway.
+// byte i of the word).
 bool Digits(const char *p, std::uint64_t mask) {
-  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kThrees = 0x3030303030303030ull;
   std::uint64_t w = 0;
   std::memcpy(&w, p, sizeof w);
-  w = qFromLittleEndian(w);
-  return ((((w & kHigh) ^ kThrees) | (((w + 0x0606060606060606ull) & kHigh) ^ kThrees)) & mask) == 0;
+  return sk_common::DigitBytes(qFromLittleEndian(w), mask);
 }
 
 } // namespace

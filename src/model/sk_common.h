@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+
 namespace skalorin::model {
 class NearSinCos;
 }
@@ -29,6 +31,14 @@ inline double StrToFloatN(const QByteArray &text) {
 }
 inline double StrToFloatN(const char *text) {
   return StrToFloatN(QByteArrayView(text));
+}
+
+// Whether the bytes of a little-endian word are ASCII digits wherever `mask` has its byte set. A
+// byte is a digit when it and the byte 6 above it both begin with 3; a carry out of a byte above
+// 0xF9 only meets a word that has a non-digit there anyway.
+inline bool DigitBytes(std::uint64_t word, std::uint64_t mask) {
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kThrees = 0x3030303030303030ull;
+  return ((((word & kHigh) ^ kThrees) | (((word + 0x0606060606060606ull) & kHigh) ^ kThrees)) & mask) == 0;
 }
 
 // A text as a signed 32-bit decimal integer the way the platform reads it: blanks before it and a
