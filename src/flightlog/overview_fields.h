@@ -49,7 +49,7 @@ public:
   void keep(QByteArrayView text, Value value) {
     value_ = value;
     const bool fits = text.size() <= qsizetype(text_.size());
-    if (fits)
+    if (fits && !text.isEmpty()) // an empty view may have no data
       std::memcpy(text_.data(), text.data(), std::size_t(text.size()));
     size_ = fits ? text.size() : -1;
   }

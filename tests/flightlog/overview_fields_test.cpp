@@ -107,6 +107,9 @@ TEST(NumberReader, ReadsAsStrToFloatN) {
                           "0"};
   for (const char *f : fields)
     EXPECT_EQ(numbers.read(QByteArrayView(f)), sk_common::StrToFloatN(QByteArrayView(f))) << f;
+  // A field the record does not have is a view without data.
+  EXPECT_EQ(numbers.read(QByteArrayView()), 0);
+  EXPECT_EQ(numbers.read(QByteArrayView()), 0);
 }
 
 // Records split as model::Fields splits them: separators at the edges of the blocks read at once,
