@@ -33,6 +33,27 @@ int IntField(QByteArrayView field, int fallback) {
   return sk_common::StrToIntDef(model::Trimmed(field), fallback);
 }
 
+// Flight modes as IsFlyingMode reads them for one vehicle type; a mode like the record's before
+// gives its answers (for a record found valid and for one found not) again.
+class FlyingModes {
+public:
+  explicit FlyingModes(int vehicleType) : vehicleType_(vehicleType) {}
+  bool flying(QByteArrayView mode, bool valid) {
+    if (!last_.same(mode))
+      last_.keep(mode, {model::IsFlyingMode(mode, vehicleType_, false),
+                        model::IsFlyingMode(mode, vehicleType_, true)});
+    return last_.value()[valid];
+  }
+
+private:
+  int vehicleType_;
+  TextMemo<std::array<bool, 2>> last_;
+};
+
+int ErrorFlags(QByteArrayView field) {
+  return IntField(field, 0);
+}
+
 // The log streamed: the scanners go through it once, and a thread holds its line index and a window
 // of the file, not the whole file.
 bool LoadLog(LineList &lines, const QString &file, Reporter &reporter) {
@@ -158,8 +179,7 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
   LoadLog(lines, file, reporter);
   if (lines.size() > 2) {
     reporter.status(1, QString::number(lines.size() - 1));
-    Fields fields(lines[0]);
-    if (fields.size() < 21) {
+    if (Fields(lines[0]).size() < 21) {
       reporter.logError(8505, kBadRecords);
     } else {
       stats.dataOk = model::ReadTelemetryVehicleType(lines, context);
@@ -168,7 +188,11 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
       const QByteArrayView emergency = context.vehicleType == model::kVtBlade350 ? "8" : "12";
       Scan scan(stats, {200, 1});
       StampReader clock(context.vehicleType);
+      NumberReader heights, speeds, voltages;
+      FlyingModes modes(context.vehicleType);
+      MemoReader<int, ErrorFlags> flags;
       double previousSpeed = 0;
+      RecordFields fields;
       for (qsizetype i = 1; i < lines.size(); ++i) {
         Passed(lines, i);
         const QByteArrayView line = lines[i];
@@ -177,23 +201,23 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
         fields.split(line);
         if (fields.size() < 21 || !model::CheckVT(context, fields.at(tag + 2), fields.at(tag)))
           continue;
-        const double height = StrToFloatN(fields[4]);
+        const double height = heights.read(fields[4]);
         if (!ValidHeight(height))
           continue;
-        const double speed = StrToFloatN(fields[7]);
-        if (fields.is(15, "231") && StrToFloatN(fields[3]) > 0)
+        const double speed = speeds.read(fields[7]);
+        if (FieldIs(fields[15], "231") && StrToFloatN(fields[3]) > 0)
           stats.simulator = true;
-        const double volts = StrToFloatN(fields[2]);
+        const double volts = voltages.read(fields[2]);
         scan.voltage(volts);
         const bool valid = model::HPlusRecordValid(context.settings, height, previousSpeed, speed);
-        if (model::IsFlyingMode(fields.at(tag), context.vehicleType, valid)) {
+        if (modes.flying(fields.at(tag), valid)) {
           const double time = clock.read(fields[0]);
           const double lat = StrToFloatN(model::Trimmed(fields[5]));
           const double lon = StrToFloatN(model::Trimmed(fields[6]));
           const bool used = IsTrue(fields[8]);
           if (!hplus) {
-            scan.errorFlags(IntField(fields.at(tag + 3), 0));
-            if (fields.at(tag) == emergency)
+            scan.errorFlags(flags.read(fields.at(tag + 3)));
+            if (FieldIs(fields.at(tag), emergency))
               stats.warnBits |= kEmergencyBit;
           }
           scan.flying(time, height, speed, volts, lat, lon, used);
@@ -225,7 +249,7 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
     return timeOfDay == 0 ? 0 : date + timeOfDay;
   };
   Scan scan(stats, {110, 0});
-  Fields fields;
+  RecordFields fields;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     Passed(lines, i);
     fields.split(lines[i], ';');
@@ -261,7 +285,7 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
     reporter.status(1, QString::number(lines.size() - 1));
     Scan scan(stats, {110, 0});
     StampReader clock(model::kZeitBreeze, context.androidUtc);
-    Fields fields;
+    RecordFields fields;
     for (qsizetype i = 9; i < lines.size(); ++i) {
       Passed(lines, i);
       fields.split(lines[i]);

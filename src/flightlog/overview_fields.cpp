@@ -5,27 +5,119 @@
 #include "model/yun_defs.h"
 
 #include <QString>
+#include <QtEndian>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <cstring>
 
 namespace skalorin::flightlog {
 
+RecordFields &RecordFields::split(QByteArrayView line, char separator) {
+  line_ = line.data();
+  long_ = false;
+  count_ = 0;
+  const char *const d = line.data();
+  const qsizetype n = line.size();
+  if (n == 0)
+    return *this;
+  ends_[0] = -1;
+  qsizetype k = 1;
+  // The separators of sixteen bytes as a mask, bit j for byte `at` + j (only the line's bytes).
+  auto block = [d, n, separator](qsizetype at) -> std::uint64_t {
+#ifdef __SSE2__
+    if (at + 16 <= n)
+      return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(
+          _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + at)), _mm_set1_epi8(separator))));
+    if (n >= 16) // the line's last sixteen bytes, without those before `at`
+      return unsigned(_mm_movemask_epi8(
+                 _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + n - 16)),
+                                _mm_set1_epi8(separator)))) >>
+             (16 - (n - at));
+#endif
+    std::uint64_t mask = 0;
+    for (qsizetype j = at; j < n && j < at + 16; ++j)
+      mask |= std::uint64_t(d[j] == separator) << (j - at);
+    return mask;
+  };
+  for (qsizetype base = 0; base < n; base += 64) {
+    const std::uint64_t mask = block(base) | (base + 16 < n ? block(base + 16) << 16 : 0) |
+                               (base + 32 < n ? block(base + 32) << 32 : 0) |
+                               (base + 48 < n ? block(base + 48) << 48 : 0);
+    for (std::uint64_t m = mask; m != 0; m &= m - 1)
+      ends_[std::size_t(k++)] = base + __builtin_ctzll(m);
+    if (k > kMost) {
+      long_ = true;
+      many_.split(line, separator);
+      return *this;
+    }
+  }
+  ends_[std::size_t(k)] = n;
+  count_ = k;
+  return *this;
+}
+
 StampReader::StampReader(int selector, bool androidUtc)
     : selector_(selector), androidUtc_(androidUtc),
       // Stamps to the second repeat for several records; those to the millisecond seldom do.
-      memo_(selector == model::kZeitBreeze || selector == model::kZeitH501) {}
+      memo_(selector == model::kZeitBreeze || selector == model::kZeitH501),
+      groundStation_(selector != model::kZeitBreeze && selector != model::kZeitH501 &&
+                     selector != model::kZeitType13) {}
 
 double StampReader::read(QByteArrayView text) {
+  if (groundStation_)
+    return groundStation(text);
   if (!memo_)
     return model::ZeitToDT(text, selector_, androidUtc_);
-  if (text.size() == lastSize_ && std::memcmp(text.data(), last_.data(), std::size_t(lastSize_)) == 0)
-    return value_;
-  value_ = model::ZeitToDT(text, selector_, androidUtc_);
-  const bool keep = text.size() <= qsizetype(last_.size());
-  if (keep)
-    std::memcpy(last_.data(), text.data(), std::size_t(text.size()));
-  lastSize_ = keep ? text.size() : -1;
-  return value_;
+  if (last_.same(text))
+    return last_.value();
+  const double v = model::ZeitToDT(text, selector_, androidUtc_);
+  last_.keep(text, v);
+  return v;
+}
+
+namespace {
+
+// Whether the eight bytes at p are digits where `mask` has its bytes set (byte i of the text is
+// byte i of the word).
+bool Digits(const char *p, std::uint64_t mask) {
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, sizeof w);
+  return sk_common::DigitBytes(qFromLittleEndian(w), mask);
+}
+
+} // namespace
+
+// "yyyymmdd hh:nn:ss:zzz" with every digit in place, as ZeitToDT reads it: the day from the date,
+// 0 for an invalid date or time; any other shape goes to ZeitToDT.
+double StampReader::groundStation(QByteArrayView t) {
+  if (t.size() < 21 || t[8] != ' ' || t[11] != ':' || t[14] != ':' || t[17] != ':' ||
+      !Digits(t.data(), ~0ull) || !Digits(t.data() + 8, 0xFF00FFFF00FFFF00ull) ||
+      !Digits(t.data() + 13, 0xFFFFFF00FFFF00FFull))
+    return model::ZeitToDT(t, selector_, androidUtc_);
+  auto num = [&t](int at, int len) {
+    int v = 0;
+    for (int i = at; i < at + len; ++i)
+      v = v * 10 + (t[i] - '0');
+    return v;
+  };
+  const QByteArrayView date = t.first(8);
+  if (!day_.same(date)) {
+    const int year = num(0, 4), month = num(4, 2), day = num(6, 2);
+    // EncodeDate gives 0 for an invalid date and for day 0 itself (1899-12-30): an invalid date is
+    // kept as -0.5, which no day is.
+    const double value = model::EncodeDate(year, month, day);
+    day_.keep(date, value == 0 && !(year == 1899 && month == 12 && day == 30) ? -0.5 : value);
+  }
+  const double day = day_.value();
+  const int hour = num(9, 2), minute = num(12, 2), second = num(15, 2);
+  if (day == -0.5 || hour > 23 || minute > 59 || second > 59)
+    return 0;
+  // The milliseconds of the day are an integer: the one division is EncodeTime's.
+  const double time = double(((hour * 60 + minute) * 60 + second) * 1000 + num(18, 3)) / model::kMSecsPerDay;
+  return day < 0 ? day - time : day + time;
 }
 
 double BreezeCoordinate(QByteArrayView field) {
@@ -46,7 +138,7 @@ double BreezeCoordinate(QByteArrayView field) {
 }
 
 bool IsTrue(QByteArrayView field) {
-  return field == "true" || model::Trimmed(field).compare("true", Qt::CaseInsensitive) == 0;
+  return FieldIs(field, "true") || model::Trimmed(field).compare("true", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace skalorin::flightlog

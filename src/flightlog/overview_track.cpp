@@ -55,18 +55,7 @@ OverviewTrack::OverviewTrack() : memory_(ThreadMemory()), number_(++memory_.trac
 }
 
 KoordPoint OverviewTrack::point(double lat, double lon) {
-  LatEntry &e = memory_.lats[Slot(lat, kLatBits)];
-  if (e.track != number_ || !(e.lat == lat)) {
-    const KoordPoint p(lat, lon);
-    e = {lat, p.sinLat, p.cosLat, number_};
-    return p;
-  }
-  KoordPoint p;
-  p.lat = lat;
-  p.lon = lon;
-  p.sinLat = e.sinLat;
-  p.cosLat = e.cosLat;
-  return p;
+  return KoordPoint(lat, lon, latitudes_);
 }
 
 long double OverviewTrack::cosine(const KoordPoint &a, const KoordPoint &b) {
@@ -89,8 +78,19 @@ void OverviewTrack::add(double lat, double lon) {
     return;
   const KoordPoint here = point(lat, lon);
   farther(here);
-  route_ += sk_common::KoordDistance(cosine(previous_, here));
+  stepCosines_[std::size_t(waiting_++)] = cosine(previous_, here);
+  if (waiting_ == kBatch)
+    addSteps();
   previous_ = here;
+}
+
+void OverviewTrack::addSteps() const {
+  double distances[kBatch];
+  for (int i = 0; i < waiting_; ++i)
+    distances[i] = sk_common::KoordDistance(stepCosines_[std::size_t(i)]);
+  for (int i = 0; i < waiting_; ++i)
+    route_ += distances[i];
+  waiting_ = 0;
 }
 
 // The greatest distance from the start point. Only a point farther away than the farthest so far

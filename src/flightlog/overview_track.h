@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/quick_trig.h"
 #include "model/sk_common.h"
 
 #include <QtGlobal>
@@ -9,7 +10,8 @@
 // The GPS track of one flight as the overview measures it: the route (the sum of the steps from
 // position to position) and the greatest distance from the start point, both by DeltaKoord's
 // extended-precision arithmetic. The costly long-double trigonometry is done only where a result
-// can depend on it, and a latitude or longitude difference met before reuses its values.
+// can depend on it, a latitude's from the one before, and a longitude difference met before reuses
+// its values.
 namespace skalorin::flightlog {
 
 class OverviewTrack {
@@ -22,7 +24,11 @@ public:
   // The next position of the track (after start()).
   void add(double lat, double lon);
 
-  double route() const { return route_; }
+  // The route of the positions so far.
+  double route() const {
+    addSteps();
+    return route_;
+  }
   double maxDistance() const { return maxDistance_; }
 
 private:
@@ -30,33 +36,36 @@ private:
   long double cosine(const sk_common::KoordPoint &a, const sk_common::KoordPoint &b);
   void farther(const sk_common::KoordPoint &here);
 
-  // Direct-mapped memories of the latitude sines and cosines and of the longitude-difference
-  // cosines: a hovering or returning drone meets the same values again and again. They belong to
-  // the thread and are handed from track to track without being cleared: an entry counts only for
-  // the track whose number it carries.
-  struct LatEntry {
-    double lat;
-    long double sinLat, cosLat;
-    quint32 track;
-  };
+  // A direct-mapped memory of the longitude-difference cosines: a hovering or returning drone
+  // meets the same steps again and again. It belongs to the thread and is handed from track to
+  // track without being cleared: an entry counts only for the track whose number it carries.
   struct CosEntry {
     long double delta, cosine;
     quint32 track;
   };
-  static constexpr int kLatBits = 13, kCosBits = 10;
-  static constexpr std::size_t kLatSlots = std::size_t(1) << kLatBits, kCosSlots = std::size_t(1) << kCosBits;
+  static constexpr int kCosBits = 10;
+  static constexpr std::size_t kCosSlots = std::size_t(1) << kCosBits;
   struct Memory {
-    std::array<LatEntry, kLatSlots> lats{};
     std::array<CosEntry, kCosSlots> cosines{};
     quint32 tracks = 0; // tracks begun on this thread; entries of number 0 are empty
   };
   static Memory &ThreadMemory();
   Memory &memory_;
   quint32 number_;
+  // The latitudes' sines and cosines, each from those of a latitude near it.
+  model::NearSinCos latitudes_;
 
   bool started_ = false;
   sk_common::KoordPoint home_, previous_;
-  double route_ = 0, maxDistance_ = 0;
+  double maxDistance_ = 0;
+  // The route's steps wait in a batch for their distances: worked out one after another in a loop
+  // that does not wait for the sum, they overlap in the processor. The sum keeps their order.
+  // Asking for the route adds what waits.
+  void addSteps() const;
+  static constexpr int kBatch = 64;
+  mutable std::array<long double, kBatch> stepCosines_;
+  mutable int waiting_ = 0;
+  mutable double route_ = 0;
   long double farthestCosine_ = 2; // above every cosine: no farthest point yet
   double farthestRough_ = -1;      // RoughAngle2 of the farthest point; below 0: not usable
 };

@@ -5,52 +5,67 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace skalorin::model {
 
 namespace {
 
-// A number as the unevaluated sum of two doubles (about 106 bits), and the exact steps that build
-// it: the sum and the product of two doubles with their rounding errors.
-struct DD {
-  double hi, lo;
-};
+// Two doubles worked on side by side (in the quick sine and cosine, the sine in one lane and the
+// cosine in the other: the sum of the angle's anchor and its offset is the same sum for both, with
+// the roles of the anchor's sine and cosine exchanged).
+using Pair = double __attribute__((vector_size(16)));
 
-DD QuickTwoSum(double a, double b) { // |a| >= |b|
-  const double s = a + b;
+template <typename T> T Splat(double v) {
+  if constexpr (std::is_same_v<T, double>)
+    return v;
+  else
+    return T{v, v};
+}
+
+// A number as the unevaluated sum of two doubles (about 106 bits), and the exact steps that build
+// it: the sum and the product of two doubles with their rounding errors. The same for pairs, lane
+// by lane.
+template <typename T> struct Two { T hi, lo; };
+using DD = Two<double>;
+using DDPair = Two<Pair>;
+
+template <typename T> Two<T> QuickTwoSum(T a, T b) { // |a| >= |b|
+  const T s = a + b;
   return {s, b - (s - a)};
 }
 
-DD TwoSum(double a, double b) {
-  const double s = a + b;
-  const double bb = s - a;
+template <typename T> Two<T> TwoSum(T a, T b) {
+  const T s = a + b;
+  const T bb = s - a;
   return {s, (a - (s - bb)) + (b - bb)};
 }
 
-DD TwoProduct(double a, double b) {
-  const double p = a * b;
+template <typename T> Two<T> TwoProduct(T a, T b) {
+  const T p = a * b;
 #ifdef __FMA__
-  return {p, std::fma(a, b, -p)};
-#else
-  constexpr double kSplit = 134217729.0; // 2^27 + 1
-  const double ta = kSplit * a, tb = kSplit * b;
-  const double ah = ta - (ta - a), al = a - ah;
-  const double bh = tb - (tb - b), bl = b - bh;
-  return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+  if constexpr (std::is_same_v<T, double>)
+    return {p, std::fma(a, b, -p)};
 #endif
+  // Dekker: every partial product below is exact.
+  const T split = Splat<T>(134217729.0); // 2^27 + 1
+  const T ta = split * a, tb = split * b;
+  const T ah = ta - (ta - a), al = a - ah;
+  const T bh = tb - (tb - b), bl = b - bh;
+  return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+template <typename T> Two<T> Add(Two<T> a, Two<T> b) {
+  Two<T> s = TwoSum(a.hi, b.hi);
+  s.lo += a.lo + b.lo;
+  return QuickTwoSum(s.hi, s.lo);
 }
 
 DD Mul(DD a, DD b) {
   DD p = TwoProduct(a.hi, b.hi);
   p.lo += a.hi * b.lo + a.lo * b.hi;
   return QuickTwoSum(p.hi, p.lo);
-}
-
-DD Add(DD a, DD b) {
-  DD s = TwoSum(a.hi, b.hi);
-  s.lo += a.lo + b.lo;
-  return QuickTwoSum(s.hi, s.lo);
 }
 
 DD Add(DD a, double b) {
@@ -140,20 +155,12 @@ void CoarseSinCos(int k, long double d, DD &sine, DD &cosine) {
   cosine = Add(c, Add(Mul(c, cosMinusOne), DD{-sinTerm.hi, -sinTerm.lo}));
 }
 
-// A value as a long double and the long double rest beside it.
-struct LD {
-  long double hi, lo;
-};
-LD ToLD(DD v) {
-  const long double hi = (long double)v.hi + (long double)v.lo;
-  return {hi, ((long double)v.hi - hi) + (long double)v.lo};
-}
-
-// The fine table the quick functions work from: sine and cosine of k/1024 up to pi/4.
+// The fine table the quick functions work from: sine and cosine of k/1024 up to pi/4, each as
+// the unevaluated sum of two doubles (about 100 bits).
 constexpr int kSteps = 1024;
 constexpr long double kLargest = 0.7853981633974483L; // just below pi/4
 struct FineAnchor {
-  LD sine, cosine;
+  DD sine, cosine;
 };
 const std::vector<FineAnchor> &FineAnchors() {
   static const std::vector<FineAnchor> table = [] {
@@ -163,99 +170,140 @@ const std::vector<FineAnchor> &FineAnchors() {
       const int coarse = int(x * 64 + 0.5L);
       DD s, c;
       CoarseSinCos(coarse, x - (long double)coarse / 64, s, c);
-      t.push_back({ToLD(s), ToLD(c)});
+      t.push_back({s, c});
     }
     return t;
   }();
   return table;
 }
 
-// Half a unit in the last place of a long double r > 0 on its lower side (below a power of two the
-// long doubles lie twice as close), from the exponent of the nearest double: reading the bits of an
-// x87 value back from memory stalls.
-long double HalfUlpBelow(long double r) {
-  const double d = double(r);
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &d, sizeof bits);
-  int e = int(bits >> 52) - 1023; // r is in [2^e, 2^(e+1)) unless it rounded up to d = 2^e
-  if ((bits & ((std::uint64_t(1) << 52) - 1)) == 0 && (long double)d >= r)
-    --e;
-  // A double: r is never near the ends of the range here.
-  const std::uint64_t halfBits = std::uint64_t(e - 64 + 1023) << 52;
-  double half = 0;
-  std::memcpy(&half, &halfBits, sizeof half);
-  return half;
+std::uint64_t Bits(double v) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
 }
 
-// hi + rest rounded once, unless the exact value lies within `margin` units in the last place of
-// the midpoint between two long doubles; r is positive.
-bool Rounded(long double hi, long double rest, long double margin, long double &out) {
-  const long double r = hi + rest;
-  const long double left = (hi - r) + rest; // what the rounding dropped; exact to far below a unit
-  const long double half = HalfUlpBelow(r);
-  if (fabsl(left) > half * (1 - 2 * margin))
+double FromBits(std::uint64_t b) {
+  double v = 0;
+  std::memcpy(&v, &b, sizeof v);
+  return v;
+}
+
+// hi + lo (a value of at least 1/8 to about 100 bits, |lo| at most half a unit of hi) rounded once
+// to a long double, unless the exact value lies within `margin` units in the last place of the
+// midpoint between two long doubles. The long doubles of hi's binade lie 2^11 to a unit of hi, so
+// the rounding only chooses how many of them lo adds; the sum of hi and that many is exact.
+bool Rounded(double hi, double lo, double margin, long double &out) {
+  const std::uint64_t bits = Bits(hi);
+  if ((bits & ((std::uint64_t(1) << 52) - 1)) == 0) // a power of two: lo may lead into the binade below
     return false;
-  out = r;
+  const int e = int(bits >> 52) - 1023;                                   // hi in [2^e, 2^(e+1))
+  const double units = lo * FromBits(std::uint64_t(63 - e + 1023) << 52); // lo in units of 2^(e-63), exact
+  constexpr double kRound = 0x1.8p52; // rounds to the nearest integer, ties to even
+  const double n = (units + kRound) - kRound;
+  if (std::fabs(units - n) > 0.5 - margin)
+    return false;
+  out = (long double)hi + (long double)(n * FromBits(std::uint64_t(e - 63 + 1023) << 52));
   return true;
 }
 
-// Own error of the quick values, about 2^-72, is below 1/100 of a unit in the last place of every
-// result from 1/8 up. The platform's sine and cosine of angles beyond 1/8 are off by up to about
-// 0.53 units (measured over millions of angles): near a midpoint they may round to the other side.
-// Its cosine of angles below 1/2048 rounds correctly (measured likewise).
-constexpr long double kWideMargin = 0.0625L, kNarrowMargin = 1.0L / 256;
+// Own error of the quick values, below 2^-84, is far below a unit in the last place of every
+// result from 1/8 up (2^-66). The platform's sine and cosine of angles beyond 1/8 are off by up to
+// about 0.53 units (measured over millions of angles): near a midpoint they may round to the other
+// side. Its cosine of angles below 1/2048 rounds correctly (measured likewise).
+constexpr double kWideMargin = 0.0625;
+constexpr long double kNarrowMargin = 1.0L / 256;
 constexpr long double kSmallestResult = 0.125L;
 constexpr long double kNearZero = 1.0L / 2048;
 
-// sin d - d and cos d - 1 of d = |x| - k/1024 (|d| <= 2^-11).
-struct Offset {
-  long double d, sinRest, cosMinusOne;
-  const FineAnchor *anchor;
-};
-bool Reduce(long double x, Offset &o) {
-  const long double ax = fabsl(x);
-  if (!(ax <= kLargest)) // also a NaN
-    return false;
-  const int k = int(double(ax) * kSteps + 0.5);
-  constexpr long double kStep = 1.0L / kSteps;
-  o.anchor = &FineAnchors()[std::size_t(k)];
-  o.d = ax - (long double)k * kStep; // exact: both lie within 2^-10 of each other
-  const long double z = o.d * o.d;
-  o.cosMinusOne = z * (-0.5L + z * (1.0L / 24 - z * (1.0L / 720)));
-  o.sinRest = o.d * z * (-1.0L / 6 + z * (1.0L / 120));
-  return true;
+} // namespace
+
+namespace {
+
+// Sine and cosine of 1/8 <= ax <= pi/4 to about 100 bits, from the fine table.
+DDPair TableSinCos(long double ax) {
+  // The angle as a double and its exact rest; its offset d from the anchor k/1024 (|d| <= 2^-11)
+  // as the same two parts: both subtractions are exact.
+  const double xh = double(ax);
+  const double dl = double(ax - (long double)xh);
+  const int k = int(xh * kSteps + 0.5);
+  const double dh = xh - double(k) / kSteps;
+  const FineAnchor &a = FineAnchors()[std::size_t(k)];
+  // sin(k + d) = sin k + cos k d + sin k (cos d - 1) + cos k (sin d - d), and
+  // cos(k + d) = cos k - sin k d + cos k (cos d - 1) - sin k (sin d - d).
+  const Pair anchorHi{a.sine.hi, a.cosine.hi}, anchorLo{a.sine.lo, a.cosine.lo};
+  const Pair crossHi{a.cosine.hi, -a.sine.hi}, crossLo{a.cosine.lo, -a.sine.lo};
+  // d² exactly enough, cos d - 1 = -d²/2 + d⁴/24 - d⁶/720 and sin d - d = -d³/6 + d⁵/120.
+  const DD square2 = TwoProduct(dh, dh);
+  const double z = square2.hi;
+  const double zRest = square2.lo + 2 * dh * dl;
+  const double cosTail = z * z * (1.0 / 24 - z * (1.0 / 720));
+  const double sinTail = dh * z * (-1.0 / 6 + z * (1.0 / 120));
+  DDPair linear = TwoProduct(crossHi, Splat<Pair>(dh));
+  linear.lo += crossHi * dl + crossLo * dh;
+  DDPair square = TwoProduct(anchorHi, Splat<Pair>(-0.5 * z));
+  square.lo += anchorHi * (cosTail - 0.5 * zRest) + anchorLo * (-0.5 * z) + crossHi * sinTail;
+  return Add(DDPair{anchorHi, anchorLo}, Add(linear, square));
 }
 
-long double SineRest(const Offset &o) {
-  const FineAnchor &a = *o.anchor;
-  // sin(k + d) = sin k + sin k (cos d - 1) + cos k sin d
-  return a.sine.lo + a.cosine.lo * o.d + (a.sine.hi * o.cosMinusOne + a.cosine.hi * (o.d + o.sinRest));
+// The platform's sine and cosine of ax from their values to about 90 bits or more (the platform is
+// asked where the rounding is in doubt), with the sign of x.
+void RoundedSinCos(const DDPair &value, long double x, long double ax, long double &sine,
+                   long double &cosine) {
+  long double s = 0, c = 0;
+  if (!Rounded(value.hi[0], value.lo[0], kWideMargin, s))
+    s = sinl(ax);
+  if (!Rounded(value.hi[1], value.lo[1], kWideMargin, c))
+    c = cosl(ax);
+  sine = x < 0 ? -s : s;
+  cosine = c;
 }
-long double CosineRest(const Offset &o) {
-  const FineAnchor &a = *o.anchor;
-  // cos(k + d) = cos k + cos k (cos d - 1) - sin k sin d
-  return a.cosine.lo - a.sine.lo * o.d + (a.cosine.hi * o.cosMinusOne - a.sine.hi * (o.d + o.sinRest));
+
+constexpr bool kExtended =
+    std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
+
+bool InQuickRange(long double ax) {
+  return kExtended && ax <= kLargest && ax >= kSmallestResult; // false for a NaN
 }
 
 } // namespace
 
 bool QuickSinCos(long double x, long double &sine, long double &cosine) {
-  if constexpr (std::numeric_limits<long double>::digits != 64 ||
-                std::endian::native != std::endian::little) {
+  const long double ax = fabsl(x);
+  if (!InQuickRange(ax))
     return false;
-  } else {
-    Offset o;
-    if (!Reduce(x, o) || fabsl(x) < kSmallestResult)
-      return false;
-    long double s = 0, c = 0;
-    if (!Rounded(o.anchor->sine.hi, SineRest(o), kWideMargin, s))
-      s = sinl(fabsl(x));
-    if (!Rounded(o.anchor->cosine.hi, CosineRest(o), kWideMargin, c))
-      c = cosl(x);
-    sine = x < 0 ? -s : s;
-    cosine = c;
+  RoundedSinCos(TableSinCos(ax), x, ax, sine, cosine);
+  return true;
+}
+
+bool NearSinCos::sinCos(long double x, long double &sine, long double &cosine) {
+  const long double ax = fabsl(x);
+  if (!InQuickRange(ax))
+    return false;
+  // Both lie in [1/8, pi/4] within 2^-17 of each other: the difference is exact.
+  const long double d = ax - anchor_;
+  if (!(fabsl(d) <= 0x1p-17L)) { // also the first angle (no anchor yet)
+    const DDPair value = TableSinCos(ax);
+    anchor_ = ax;
+    sinHi_ = value.hi[0];
+    sinLo_ = value.lo[0];
+    cosHi_ = value.hi[1];
+    cosLo_ = value.lo[1];
+    RoundedSinCos(value, x, ax, sine, cosine);
     return true;
   }
+  // As from the table, with the anchor for k: cos d - 1 = -d²/2 + d⁴/24 and sin d - d = -d³/6 to
+  // below 2^-86 for |d| <= 2^-17; only the term cos k d needs more than a double.
+  const double dh = double(d); // exact: d has at most 49 significant bits
+  const Pair anchorHi{sinHi_, cosHi_}, anchorLo{sinLo_, cosLo_};
+  const Pair crossHi{cosHi_, -sinHi_}, crossLo{cosLo_, -sinLo_};
+  const double z = dh * dh;
+  const double cosMinusOne = z * (-0.5 + z * (1.0 / 24));
+  const double sinMinusD = dh * z * (-1.0 / 6);
+  DDPair offset = TwoProduct(crossHi, Splat<Pair>(dh));
+  offset.lo += crossHi * sinMinusD + crossLo * dh + anchorHi * cosMinusOne;
+  RoundedSinCos(Add(DDPair{anchorHi, anchorLo}, offset), x, ax, sine, cosine);
+  return true;
 }
 
 bool QuickCos(long double x, long double &cosine) {

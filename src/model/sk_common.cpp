@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 
+#include <QtEndian>
+
 namespace skalorin::sk_common {
 
 namespace {
@@ -40,9 +42,19 @@ bool readDouble(const char *b, const char *e, double &out) {
 // Plain decimals such as "-12.5" or "48.1234567", the bulk of every log, without the general
 // parser: a mantissa below 2^53 divided by an exact power of ten (at most 1e22) is the correctly
 // rounded value, the same that the general parser gives. False for anything else.
+// The number of eight digit bytes of a little-endian word (the first the most significant; bytes
+// of 0 count as leading zeros), three multiplications that each join neighbouring groups.
+std::uint64_t EightDigits(std::uint64_t word) {
+  word = ((word & 0x0F0F0F0F0F0F0F0Full) * 2561) >> 8;
+  word = ((word & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+  return (((word & 0x0000FFFF0000FFFFull) * 42949672960001) >> 32) & 0xFFFFFFFFull;
+}
+
 bool readPlainDecimal(const char *b, const char *e, double &out) {
   static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr std::uint64_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  const char *const text = b;
   while (b < e && *b == ' ')
     ++b;
   while (e > b && e[-1] == ' ')
@@ -61,6 +73,19 @@ bool readPlainDecimal(const char *b, const char *e, double &out) {
   const bool point = b < e && *b == '.';
   if (point) {
     const char *fraction = ++b;
+    // Up to eight decimals at once (the usual coordinate has seven): the eight bytes of the text
+    // that end with them, the bytes before the decimals left out.
+    const std::ptrdiff_t rest = e - fraction;
+    if (rest >= 1 && rest <= 8 && e - text >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, e - 8, sizeof word);
+      word = qFromLittleEndian(word);
+      const std::uint64_t decimalBytes = rest == 8 ? ~0ull : ~((std::uint64_t(1) << (8 * (8 - rest))) - 1);
+      if (DigitBytes(word, decimalBytes)) {
+        mantissa = mantissa * kTens[rest] + EightDigits(word & decimalBytes);
+        b = e;
+      }
+    }
     while (b < e && unsigned(*b - '0') < 10)
       mantissa = mantissa * 10 + unsigned(*b++ - '0');
     decimals = int(b - fraction);
@@ -221,8 +246,12 @@ namespace {
 constexpr long double kRadPerDegree = 3.141592653589793238462643383279502884L / 180.0L;
 } // namespace
 
-KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(longitude) {
-  const long double x = (long double)latitude * kRadPerDegree;
+namespace {
+
+// The sine and cosine of a latitude (radians) by `sinCos`, which takes angles up to pi/4 and
+// may decline an angle (then the platform's sincosl gives them).
+template <typename SinCos>
+void LatitudeSinCos(long double x, long double &sine, long double &cosine, SinCos sinCos) {
   const long double ax = fabsl(x);
   // Beyond pi/4, where most latitudes lie, sincosl reduces its argument the costly way. There
   // the sine and cosine are the cosine and sine of pi/2 - |x|, which needs no reduction: pi/2 in
@@ -231,14 +260,26 @@ KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(l
   constexpr long double kHalfPiLo = -2.508278806334166011778e-20L; // pi/2 - kHalfPiHi
   if (ax > kHalfPiHi / 2 && ax <= kHalfPiHi) {
     const long double y = (kHalfPiHi - ax) + kHalfPiLo;
-    if (!model::QuickSinCos(y, cosLat, sinLat))
-      sincosl(y, &cosLat, &sinLat);
+    if (!sinCos(y, cosine, sine))
+      sincosl(y, &cosine, &sine);
     if (x < 0)
-      sinLat = -sinLat;
+      sine = -sine;
     return;
   }
-  if (!model::QuickSinCos(x, sinLat, cosLat))
-    sincosl(x, &sinLat, &cosLat);
+  if (!sinCos(x, sine, cosine))
+    sincosl(x, &sine, &cosine);
+}
+
+} // namespace
+
+KoordPoint::KoordPoint(double latitude, double longitude) : lat(latitude), lon(longitude) {
+  LatitudeSinCos((long double)latitude * kRadPerDegree, sinLat, cosLat, model::QuickSinCos);
+}
+
+KoordPoint::KoordPoint(double latitude, double longitude, model::NearSinCos &near)
+    : lat(latitude), lon(longitude) {
+  LatitudeSinCos((long double)latitude * kRadPerDegree, sinLat, cosLat,
+                 [&near](long double x, long double &s, long double &c) { return near.sinCos(x, s, c); });
 }
 
 long double KoordLonCosine(long double lonDelta) {

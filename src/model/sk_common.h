@@ -8,6 +8,12 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+
+namespace skalorin::model {
+class NearSinCos;
+}
+
 namespace skalorin::sk_common {
 
 // Tolerant number of a log field. An upper-case "E7", "E8" or "E9" (searched in this order) is an
@@ -25,6 +31,14 @@ inline double StrToFloatN(const QByteArray &text) {
 }
 inline double StrToFloatN(const char *text) {
   return StrToFloatN(QByteArrayView(text));
+}
+
+// Whether the bytes of a little-endian word are ASCII digits wherever `mask` has its byte set. A
+// byte is a digit when it and the byte 6 above it both begin with 3; a carry out of a byte above
+// 0xF9 only meets a word that has a non-digit there anyway.
+inline bool DigitBytes(std::uint64_t word, std::uint64_t mask) {
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kThrees = 0x3030303030303030ull;
+  return ((((word & kHigh) ^ kThrees) | (((word + 0x0606060606060606ull) & kHigh) ^ kThrees)) & mask) == 0;
 }
 
 // A text as a signed 32-bit decimal integer the way the platform reads it: blanks before it and a
@@ -75,6 +89,9 @@ struct KoordPoint {
   long double sinLat = 0, cosLat = 1;
   KoordPoint() = default;
   KoordPoint(double latitude, double longitude);
+  // The same point, its sine and cosine worked out from those of a latitude near it (a track's
+  // points one after another).
+  KoordPoint(double latitude, double longitude, model::NearSinCos &near);
 };
 double DeltaKoord(const KoordPoint &a, const KoordPoint &b);
 // The two halves of that distance: the cosine of the angle between two positions (the smaller, the

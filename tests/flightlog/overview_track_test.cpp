@@ -124,3 +124,23 @@ TEST(OverviewTrack, TracksOnOneThreadKeepTheirOwnDistances) {
 }
 
 } // namespace
+
+namespace {
+
+// The route asked for between the positions, at any count of them, is that of the positions so far.
+TEST(OverviewTrack, RouteOfThePositionsSoFar) {
+  const Points points = Walk(48.086, 11.28, 3e-5, 0.3, 21);
+  OverviewTrack track;
+  track.start(points[0].first, points[0].second);
+  double route = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    track.add(points[i].first, points[i].second);
+    route +=
+        sk_common::DeltaKoord(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second);
+    if (i % 37 == 0 || i < 3)
+      ASSERT_EQ(track.route(), route) << i;
+  }
+  EXPECT_EQ(track.route(), route);
+}
+
+} // namespace

@@ -68,6 +68,33 @@ TEST(QuickTrig, GivesThePlatformsValues) {
   EXPECT_GT(given, 250000); // and it is the quick way for most of them
 }
 
+// Angles worked out from an anchor near them are the platform's too: walks of tiny, usual and
+// long steps (past the anchor's reach and out of the range), as a track's latitudes go.
+TEST(QuickTrig, NearAnglesGiveThePlatformsValues) {
+  Random random;
+  NearSinCos near;
+  int given = 0, differing = 0;
+  long double x = 0.5L;
+  for (int i = 0; i < 300000; ++i) {
+    const double kind = random.next();
+    const double step = kind < 0.5 ? 1e-9 : kind < 0.9 ? 1e-6 : kind < 0.99 ? 7.6e-6 : 0.05;
+    x += (long double)((random.next() - 0.5) * 2 * step);
+    if (x > 0.9L || x < -0.9L)
+      x = 0;
+    long double s = 0, c = 0, ps = 0, pc = 0;
+    if (near.sinCos(x, s, c)) {
+      ++given;
+      sincosl(x, &ps, &pc);
+      differing += s != ps || c != pc;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(given, 150000);
+  long double s = 0, c = 0;
+  EXPECT_FALSE(near.sinCos(0.1L, s, c));
+  EXPECT_FALSE(near.sinCos(std::numeric_limits<long double>::quiet_NaN(), s, c));
+}
+
 TEST(QuickTrig, DeclinesWhatItCannotVouchFor) {
   long double s = 0, c = 0;
   for (long double x : {0.79L, -1.0L, 3.0L, std::numeric_limits<long double>::quiet_NaN(),

@@ -2,9 +2,9 @@
 
 #include "model/sk_common.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cfloat>
 #include <cstdint>
 #include <string>
 
@@ -158,6 +158,28 @@ TEST(StrToFloatN, PlainDecimalsReadExactlyAsTheGeneralParser) {
     if (res.ec != std::errc() || res.ptr != text.data() + text.size())
       expected = 0; // "" and "-" are no numbers
     ASSERT_EQ(StrToFloatN(QByteArrayView(text.data(), qsizetype(text.size()))), expected) << text;
+  }
+  // A byte of the text changed to a neighbour of the digits, a blank, a sign or a byte beyond
+  // ASCII: read as the general parser reads the text without blanks around it and a plus sign.
+  auto general = [](std::string t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+      t.erase(0, 1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+      t.pop_back();
+    if (t.size() > 1 && t[0] == '+' && t[1] != '-')
+      t.erase(0, 1);
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(v) ? v : 0.0;
+  };
+  static constexpr char kOdd[] = {'/', ':', ' ', '\t', 'x', '\xfa', '\xff', '.', '-', '+', '0'};
+  for (int i = 0; i < 40000; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const int intDigits = int(seed >> 60) % 4, fracDigits = int(seed >> 56 & 15) % 10;
+    std::string text = std::to_string(seed % 1000).substr(0, std::size_t(intDigits)) + "." +
+                       std::to_string(seed >> 20).substr(0, std::size_t(fracDigits));
+    text[std::size_t(seed >> 8) % text.size()] = kOdd[(seed >> 40) % sizeof kOdd];
+    ASSERT_EQ(StrToFloatN(QByteArrayView(text.data(), qsizetype(text.size()))), general(text)) << text;
   }
   EXPECT_EQ(StrToFloatN(QByteArrayView("12345678901234567890.5")), 12345678901234567890.5);
   EXPECT_EQ(StrToFloatN(QByteArrayView("0.000000000000000000000000123")), 1.23e-25);

@@ -61,9 +61,57 @@ inline QByteArray Coordinate(double v, Rng &rng) {
     return Fixed(v, 0);
   case 9:
     return Fixed(v, 12);
+  case 10:
+    return Fixed(v, 1 + rng.below(4));
+  case 11:
+    return Fixed(v, 8) + "E7";
+  case 12:
+    return Fixed(v / 100, 9) + "E9";
+  case 13:
+    return Fixed(v, 7) + "\t";
   default:
     return Fixed(v, 7);
   }
+}
+
+// A number field as a damaged or hand-edited file may hold it: empty, words, special values,
+// blanks, signs, exponents, too many digits, bytes beyond ASCII.
+inline QByteArray OddNumber(Rng &rng) {
+  static const char *const kOdd[] = {"",
+                                     "abc",
+                                     "nan",
+                                     "inf",
+                                     "-inf",
+                                     "-",
+                                     ".",
+                                     "+",
+                                     "1e3",
+                                     "12.5e-1",
+                                     " 7.25",
+                                     "7.25 ",
+                                     "\t3.5",
+                                     "+-2",
+                                     "-0",
+                                     "-0.0",
+                                     ".5",
+                                     "5.",
+                                     "0x10",
+                                     "1e400",
+                                     "4.8e7",
+                                     "3.4E7",
+                                     "2E8",
+                                     "12345678901234567890.5",
+                                     "000000000000000000012.5",
+                                     "1.000000000000000000000001",
+                                     "\xc3\xa9",
+                                     "1 2"};
+  return kOdd[rng.below(int(std::size(kOdd)))];
+}
+
+// `normal`, or now and then an odd number text (drawn from its own source, so that the rest of
+// a flight stays as it is).
+inline QByteArray Sometimes(const QByteArray &normal, Rng &odd, double p = 0.004) {
+  return odd.chance(p) ? OddNumber(odd) : normal;
 }
 
 // The next position of a random walk: still, tiny, usual, long and very long steps.
@@ -107,6 +155,7 @@ inline QByteArray Stamp(int ms) {
 // Ground-station flight `f`: its vehicle type and profile follow from the number.
 inline QByteArray TelemetryFlight(int f) {
   Rng rng(std::uint64_t(f) * 7919 + 17);
+  Rng odd(std::uint64_t(f) * 6271 + 29);
   static constexpr int kTypes[] = {5, 5, 5, 10, 3, 1, 2, 4, 6, 5};
   const int type = kTypes[f % 10];
   const bool hPlusHeader = type == 10 && f % 20 == 3;
@@ -120,6 +169,10 @@ inline QByteArray TelemetryFlight(int f) {
     lat = rng.chance(0.5) ? rng.range(80, 89.5) : rng.range(-89.5, -80);
   if (f % 11 == 0)
     lon = 179.99;
+  if (f % 17 == 0) { // across the equator and the prime meridian
+    lat = rng.range(-0.002, 0.002);
+    lon = rng.range(-0.002, 0.002);
+  }
   int ms = 30000000 + rng.below(40000000);
   double volts = rng.range(11, 17), height = 0, speed = 0;
   const bool noGps = f % 9 == 4;
@@ -135,22 +188,38 @@ inline QByteArray TelemetryFlight(int f) {
     QByteArray stamp = Stamp(ms);
     if (rng.chance(0.01))
       stamp = rng.chance(0.5) ? QByteArray("2019-06-xx") : QByteArray();
+    if (odd.chance(0.004)) {
+      static const char *const kOddStamps[] = {"20190601 8:00:00:000",   " 20190601 10:00:00:000",
+                                               "20190631 10:00:00:000",  "20190601 24:00:00:000",
+                                               "20190601 10:00:00:000 ", "20190601 10:61:00:000"};
+      stamp = kOddStamps[odd.below(int(std::size(kOddStamps)))];
+    }
     QByteArray alt = Fixed(height, 2);
     if (rng.chance(0.005))
       alt = "9000.0";
     QByteArray la = Coordinate(lat, rng), lo = Coordinate(lon, rng);
     if (noGps || rng.chance(0.02))
       la = lo = "0.0000000";
+    la = Sometimes(la, odd);
+    lo = Sometimes(lo, odd);
+    // A current in some flights: with the simulator's sensor status it marks a simulated flight.
+    const QByteArray current =
+        Sometimes(f % 8 == 5 && odd.chance(0.2) ? QByteArray("0.5") : QByteArray("0"), odd);
+    QByteArray modeText = QByteArray::number(mode);
+    if (odd.chance(0.004))
+      modeText = odd.chance(0.5) ? " " + modeText : modeText + "x";
     const int flags = rng.chance(0.02) ? int(rng.next() & 0x1FFFF) : 0;
+    const QByteArray flagText = Sometimes(QByteArray::number(flags), odd);
     int vt = type;
     if (type == 10)
       vt = rng.chance(0.9) ? 5 : 10;
     QByteArray used = rng.chance(0.95) ? "true" : (rng.chance(0.5) ? "false" : " TRUE");
-    QByteArray line = stamp + ",-" + QByteArray::number(40 + rng.below(30)) + "," + Fixed(volts, 2) + ",0," +
-                      alt + "," + la + "," + lo + "," + Fixed(speed, 2) + "," + used + ",3," +
+    QByteArray line = stamp + ",-" + QByteArray::number(40 + rng.below(30)) + "," +
+                      Sometimes(Fixed(volts, 2), odd) + "," + current + "," + Sometimes(alt, odd) + "," + la +
+                      "," + lo + "," + Sometimes(Fixed(speed, 2), odd) + "," + used + ",3," +
                       QByteArray::number(rng.below(20)) + ",0.1,12.5,-0.2,255," +
-                      (rng.chance(0.01) ? "231" : "229") + ",245," + QByteArray::number(mode) + ",0," +
-                      QByteArray::number(vt) + "," + QByteArray::number(flags) + ",0.9";
+                      (rng.chance(0.01) ? "231" : "229") + ",245," + modeText + ",0," +
+                      Sometimes(QByteArray::number(vt), odd) + "," + flagText + ",0.9";
     if (rng.chance(0.004))
       line.truncate(rng.below(int(line.size())));
     if (type == 10 && rng.chance(0.01))
@@ -162,6 +231,7 @@ inline QByteArray TelemetryFlight(int f) {
 
 inline QByteArray BreezeFlight(int f) {
   Rng rng(std::uint64_t(f) * 104729 + 3);
+  Rng odd(std::uint64_t(f) * 7127 + 31);
   QByteArray out = "YCBL,1.0\r\nHardware:Breeze 4K\r\n";
   out += f % 3 == 0 ? "App:Breeze Cam 1.2.7 Android 8\r\n" : "App:Breeze Cam 1.2.7 iOS 12.1.4\r\n";
   out += "Firmware:Autopilot 1.0.14\r\nCamera:C07_V1.1.24\r\nDroneSN:BR1A0000C4EA5F71\r\nFlight:0017\r\n"
@@ -187,11 +257,13 @@ inline QByteArray BreezeFlight(int f) {
                                 .arg(sec % 60, 2, 10, QChar('0'))
                                 .toLatin1();
     const int flags = rng.chance(0.01) ? rng.below(16) : 0;
-    QByteArray line =
-        time + "," + QByteArray::number(i) + "," + QByteArray::number(mode) + ",0,0,0,0,0,0,0," +
-        QByteArray::number(height) + ",-1," + QByteArray::number(qint64(std::llround(lat * 1e7))) + "," +
-        QByteArray::number(qint64(std::llround(lon * 1e7))) + "," + (flying ? "2" : "0") +
-        ",-243,-207,-8400,0," + QByteArray::number(flags) + ",139," + QByteArray::number(battery);
+    QByteArray line = time + "," + QByteArray::number(i) + "," + QByteArray::number(mode) +
+                      ",0,0,0,0,0,0,0," + Sometimes(QByteArray::number(height), odd) + ",-1," +
+                      Sometimes(QByteArray::number(qint64(std::llround(lat * 1e7))), odd) + "," +
+                      Sometimes(QByteArray::number(qint64(std::llround(lon * 1e7))), odd) + "," +
+                      (flying ? "2" : "0") + ",-243,-207,-8400,0," +
+                      Sometimes(QByteArray::number(flags), odd) + ",139," +
+                      Sometimes(QByteArray::number(battery), odd);
     if (rng.chance(0.005))
       line.truncate(rng.below(int(line.size())));
     out += line + "\r\n";
@@ -201,6 +273,7 @@ inline QByteArray BreezeFlight(int f) {
 
 inline QByteArray H501Flight(int f) {
   Rng rng(std::uint64_t(f) * 15485863 + 5);
+  Rng odd(std::uint64_t(f) * 8191 + 37);
   QByteArray out =
       "Time;Link;Lat;Lon;Alt;AltBaro;Roll;Pitch;Yaw;Volt;RSSI;Sats;Dist;Dir;Mode;Marker;Video;Photo;"
       "Percent;Speed\r\n";
@@ -218,11 +291,12 @@ inline QByteArray H501Flight(int f) {
                                 .arg(sec / 60 % 60, 2, 10, QChar('0'))
                                 .arg(sec % 60, 2, 10, QChar('0'))
                                 .toLatin1();
-    QByteArray line = time + ";" + QByteArray::number(rng.below(4)) + ";" + Coordinate(lat, rng) + ";" +
-                      Coordinate(lon, rng) + ";" + Fixed(height, 1) + ";0.0;-2.6;0.4;7.0;" + Fixed(volts, 2) +
-                      ";71;12;0;0;1;0;0;0;99";
+    QByteArray line = time + ";" + Sometimes(QByteArray::number(rng.below(4)), odd) + ";" +
+                      Sometimes(Coordinate(lat, rng), odd) + ";" + Sometimes(Coordinate(lon, rng), odd) +
+                      ";" + Sometimes(Fixed(height, 1), odd) + ";0.0;-2.6;0.4;7.0;" +
+                      Sometimes(Fixed(volts, 2), odd) + ";71;12;0;0;1;0;0;0;99";
     if (i % 5 != 0) // some records without the speed field
-      line += ";" + QByteArray::number(rng.below(150));
+      line += ";" + Sometimes(QByteArray::number(rng.below(150)), odd);
     if (rng.chance(0.005))
       line.truncate(rng.below(int(line.size())));
     out += line + "\r\n";
