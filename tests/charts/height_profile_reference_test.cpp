@@ -2,6 +2,7 @@
 
 #include "details/details_load.h"
 #include "model/reporter.h"
+#include "support/kept_lines.h"
 #include "support/log_folder.h"
 #include "support/varied_flights.h"
 #include "support/zone_guard.h"
@@ -158,13 +159,6 @@ QStringList Shown(const Subject &subject) {
   return lines;
 }
 
-QStringList ReadReference() {
-  QFile f(kReference);
-  if (!f.open(QIODevice::ReadOnly))
-    return {};
-  return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 TEST(HeightProfileReference, EveryPointAsKept) {
@@ -172,15 +166,5 @@ TEST(HeightProfileReference, EveryPointAsKept) {
   QStringList all;
   for (const Subject &s : Subjects())
     all << Shown(s);
-  if (qEnvironmentVariableIsSet("SKALORIN_WRITE_HEIGHT_REFERENCE")) {
-    QFile f(kReference);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write((all.join(u'\n') + u'\n').toUtf8());
-    GTEST_SKIP() << "written: " << kReference.toStdString();
-  }
-  const QStringList kept = ReadReference();
-  ASSERT_FALSE(kept.isEmpty()) << "missing " << kReference.toStdString();
-  ASSERT_EQ(all.size(), kept.size());
-  for (qsizetype i = 0; i < all.size(); ++i)
-    EXPECT_EQ(all[i].toStdString(), kept[i].toStdString()) << "line " << i + 1;
+  ExpectLinesAsKept(all, kReference, "SKALORIN_WRITE_HEIGHT_REFERENCE");
 }

@@ -2,7 +2,9 @@
 
 #include "flightlog/folder_probe.h"
 #include "flightlog/overview.h"
+#include "support/kept_lines.h"
 #include "support/varied_flights.h"
+#include "support/zone_guard.h"
 
 #include <QFile>
 #include <QStringList>
@@ -109,39 +111,12 @@ QStringList Shown(const Subject &subject) {
   return lines;
 }
 
-QStringList ReadReference() {
-  QFile f(kReference);
-  if (!f.open(QIODevice::ReadOnly))
-    return {};
-  return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 TEST(OverviewReference, EveryCellAsKept) {
-  // The local times of the Breeze logs depend on the zone.
-  const bool zoneSet = qEnvironmentVariableIsSet("TZ");
-  const QByteArray zone = qgetenv("TZ");
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
+  const ZoneGuard zone("Europe/Berlin"); // the local times of the Breeze logs depend on the zone
   QStringList all;
   for (const Subject &s : Subjects())
     all << Shown(s);
-  if (zoneSet)
-    qputenv("TZ", zone);
-  else
-    qunsetenv("TZ");
-  tzset();
-  if (qEnvironmentVariableIsSet("SKALORIN_WRITE_OVERVIEW_REFERENCE")) {
-    QFile f(kReference);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write((all.join(u'\n') + u'\n').toUtf8());
-    GTEST_SKIP() << "written: " << kReference.toStdString();
-  }
-  const QStringList kept = ReadReference();
-  ASSERT_FALSE(kept.isEmpty()) << "missing " << kReference.toStdString();
-  ASSERT_EQ(all.size(), kept.size());
-  for (qsizetype i = 0; i < all.size(); ++i) {
-    EXPECT_EQ(all[i].toStdString(), kept[i].toStdString()) << "line " << i + 1;
-  }
+  ExpectLinesAsKept(all, kReference, "SKALORIN_WRITE_OVERVIEW_REFERENCE");
 }
