@@ -22,6 +22,7 @@ namespace skalorin::charts {
 namespace {
 
 using model::Fields;
+using sk_common::StrToFloatN;
 
 constexpr double kLowest = -1000, kHighest = 7999; // plausible altitudes
 
@@ -285,12 +286,12 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
     if (!accepted && !thunder)
       continue;
     // The cheap tests first; once a flag is set its fields need no more reading.
-    if (!thunder && !simulator && r.is(15, "231") && FieldNumber(r[3]) != 0)
+    if (!thunder && !simulator && r.is(15, "231") && StrToFloatN(r[3]) != 0)
       simulator = true;
     if (!gps && model::Trimmed(r[8]).compare("true", Qt::CaseInsensitive) == 0 &&
-        (FieldNumber(r[5]) != 0 || FieldNumber(r[6]) != 0))
+        (StrToFloatN(r[5]) != 0 || StrToFloatN(r[6]) != 0))
       gps = true;
-    double h = FieldNumber(r[4]);
+    double h = StrToFloatN(r[4]);
     if (inRange(h))
       peak = std::max(peak, h);
     if (!accepted)
@@ -299,7 +300,7 @@ HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
     if (t <= 0)
       continue; // a record without a time has no place on the time axis
     const int row = rowOf(in, i);
-    const double v = FieldNumber(r[2]);
+    const double v = StrToFloatN(r[2]);
     p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, ctx.vehicleType, v)) : v, row);
     if (!inRange(h))
       continue;
@@ -359,16 +360,16 @@ HeightProfile BrHDiagramm(const HeightInput &in, Reporter &reporter) {
       reporter.log(text);
       continue;
     }
-    if ((FieldNumber(f[12]) != 0 || FieldNumber(f[13]) != 0) && yun_defs::BrGPSFix(QString::fromUtf8(f[20])))
+    if ((StrToFloatN(f[12]) != 0 || StrToFloatN(f[13]) != 0) && yun_defs::BrGPSFix(QString::fromUtf8(f[20])))
       gps = true;
     const double t = model::ZeitToDT(f[0], model::kVtBreeze, ctx.androidUtc);
-    const double h = FieldNumber(f[10]) / 100;
+    const double h = StrToFloatN(f[10]) / 100;
     if (inRange(h))
       peak = std::max(peak, h);
     if (t <= 0)
       continue;
     const int row = rowOf(in, i);
-    p.battery.add(t, FieldNumber(f[21]) / 2.55, row);
+    p.battery.add(t, StrToFloatN(f[21]) / 2.55, row);
     p.altitude.add(t, h, row);
     classes.push_back((unsigned char)FlightModeClass(model::kVtBreeze, f[14]));
   }
@@ -401,15 +402,15 @@ HeightProfile H501HDiagramm(const HeightInput &in, Reporter &reporter) {
       reporter.log(text);
       continue;
     }
-    if (FieldNumber(f[2]) != 0 || FieldNumber(f[3]) != 0)
+    if (StrToFloatN(f[2]) != 0 || StrToFloatN(f[3]) != 0)
       gps = true;
     const double t = model::ZeitToDT(f[0], model::kVtH501);
-    const double h = FieldNumber(f[4]) * 10;
+    const double h = StrToFloatN(f[4]) * 10;
     peak = std::max(peak, h);
     if (t <= 0)
       continue;
     const int row = rowOf(in, i);
-    const double v = FieldNumber(f[9]);
+    const double v = StrToFloatN(f[9]);
     p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, model::kVtH501, v)) : v, row);
     p.altitude.add(t, h, row);
     const int cls = FlightModeClass(model::kVtH501, f[1]);

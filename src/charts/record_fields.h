@@ -4,11 +4,8 @@
 // behind the last field the reader needs: a height profile reads a dozen of the first twenty-odd
 // fields of every record and needs nothing behind them.
 
-#include "model/sk_common.h"
-
 #include <QByteArrayView>
 
-#include <cstdint>
 #include <vector>
 
 namespace skalorin::charts {
@@ -41,34 +38,5 @@ private:
   // a block's separators are stored without size checks.
   std::vector<qsizetype> ends_;
 };
-
-// StrToFloatN of a field. The short plain decimals that make up a record ("15.3", "-0.25") are read
-// here without a call, by the very arithmetic StrToFloatN gives them (the exact mantissa divided by
-// an exact power of ten); any other text goes to StrToFloatN.
-inline double FieldNumber(QByteArrayView field) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  const char *p = field.data(), *const end = p + field.size();
-  if (field.isEmpty() || field.size() > 9)
-    return sk_common::StrToFloatN(field);
-  const bool negative = *p == '-';
-  p += negative;
-  const auto isDigit = [](char c) { return unsigned(c - '0') < 10; };
-  std::uint64_t mantissa = 0;
-  const char *const start = p;
-  while (p < end && isDigit(*p))
-    mantissa = mantissa * 10 + unsigned(*p++ - '0');
-  int decimals = 0;
-  const bool point = p < end && *p == '.';
-  if (point) {
-    const char *const fraction = ++p;
-    while (p < end && isDigit(*p))
-      mantissa = mantissa * 10 + unsigned(*p++ - '0');
-    decimals = int(p - fraction);
-  }
-  if (p != end || p - start - point == 0)
-    return sk_common::StrToFloatN(field);
-  const double v = decimals == 0 ? double(mantissa) : double(mantissa) / kPow10[decimals];
-  return negative ? -v : v;
-}
 
 } // namespace skalorin::charts

@@ -40,27 +40,3 @@ TEST(LeadingFields, AsFieldsSplitsUpToTheLastField) {
           EXPECT_EQ(leading[i], all[i]) << "field " << i;
       }
 }
-
-// Every text of up to four characters from digits, signs, points, blanks and exponents, and longer
-// plain and odd numbers: the same double as StrToFloatN, to the bit (the sign of a zero included).
-TEST(FieldNumber, AsStrToFloatNToTheBit) {
-  std::vector<QByteArray> texts = {"15.3",      "-0.25",    "123456789", "1234567890",  "99999.999",
-                                   "-99999.99", "0.000001", "-0",        "-.5",         "5.",
-                                   "007",       "1e3",      "nan",       "inf",         "12,5",
-                                   "\xff",      "1.2.3",    "--1",       "4.81234567E8"};
-  const char alphabet[] = {'0', '1', '9', '-', '+', '.', ' ', 'e', 'E', '7', 'x'};
-  std::vector<QByteArray> shorter = {QByteArray()};
-  for (int length = 1; length <= 4; ++length) {
-    std::vector<QByteArray> longer;
-    for (const QByteArray &t : shorter)
-      for (char c : alphabet)
-        longer.push_back(t + c);
-    texts.insert(texts.end(), longer.begin(), longer.end());
-    shorter = std::move(longer);
-  }
-  for (const QByteArray &t : texts) {
-    const double fast = skalorin::charts::FieldNumber(t), general = skalorin::sk_common::StrToFloatN(t);
-    EXPECT_EQ(std::memcmp(&fast, &general, sizeof fast), 0)
-        << "'" << t.toStdString() << "' " << fast << " " << general;
-  }
-}
