@@ -1,28 +1,13 @@
 #include "charts/record_fields.h"
 
+#include "model/bit_scan.h"
 #include "model/line_list.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace skalorin::charts {
-
-namespace {
-
-// Set bits of a mask (the build targets processors without a bit count instruction).
-inline int countBits(quint64 v) {
-  v = v - ((v >> 1) & 0x5555555555555555ull);
-  v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
-  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return int((v * 0x0101010101010101ull) >> 56);
-}
-
-} // namespace
 
 void LeadingFields::locate(QByteArrayView line, char separator, qsizetype last) {
   line_ = line.data();
@@ -40,7 +25,7 @@ void LeadingFields::locate(QByteArrayView line, char separator, qsizetype last) 
   const char *const d = line.data();
   const qsizetype n = line.size();
   qsizetype k = 0, i = 0;
-#ifdef __SSE2__
+#ifdef SKALORIN_SSE2
   // Sixty-four bytes at a time, a bit for each separator. The separators of a chunk are stored four
   // at a time until none is left (those stored beyond the last one are overwritten later or never
   // read), so that the loop branches about once per four separators, not once per each.
@@ -54,7 +39,7 @@ void LeadingFields::locate(QByteArrayView line, char separator, qsizetype last) 
   };
   const auto store = [&](quint64 hits, qsizetype base) {
     qsizetype *out = ends + k + 1;
-    k += countBits(hits);
+    k += model::bits::bitCount64(hits);
     while (hits) {
       for (int j = 0; j < 4; ++j) {
         out[j] = base + __builtin_ctzll(hits | (quint64(1) << 63));

@@ -1,5 +1,6 @@
 #include "flightlog/overview_fields.h"
 
+#include "model/bit_scan.h"
 #include "model/datetime.h"
 #include "model/line_list.h"
 #include "model/yun_defs.h"
@@ -7,9 +8,6 @@
 #include <QString>
 #include <QtEndian>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <cstdint>
 #include <cstring>
 
@@ -27,7 +25,7 @@ RecordFields &RecordFields::split(QByteArrayView line, char separator) {
   qsizetype k = 1;
   // The separators of sixteen bytes as a mask, bit j for byte `at` + j (only the line's bytes).
   auto block = [d, n, separator](qsizetype at) -> std::uint64_t {
-#ifdef __SSE2__
+#ifdef SKALORIN_SSE2
     if (at + 16 <= n)
       return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(
           _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + at)), _mm_set1_epi8(separator))));

@@ -8,10 +8,13 @@
 
 #include <array>
 
-#ifdef __SSE2__
+// With SKALORIN_PORTABLE_BITS every word-at-a-time walk is built without the processor's vector
+// instructions, the way processors of other architectures run it (the sanitized suite runs so).
+#if defined(__SSE2__) && !defined(SKALORIN_PORTABLE_BITS)
+#define SKALORIN_SSE2 1
 #include <emmintrin.h>
 #endif
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(SKALORIN_PORTABLE_BITS)
 #include <immintrin.h>
 #define SKALORIN_WIDE_CHUNKS __attribute__((target("avx2")))
 #define SKALORIN_WORD_INSTRUCTIONS __attribute__((target("popcnt,bmi,bmi2")))
@@ -84,7 +87,7 @@ struct ChunkMarks {
 
 template <bool Marking> inline ChunkMarks marksOf(const char *d, char separator) {
   ChunkMarks m;
-#ifdef __SSE2__
+#ifdef SKALORIN_SSE2
   const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), sep = _mm_set1_epi8(separator);
   const auto ends = [&](const __m128i &b) {
     return quint64(unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, lf)))));

@@ -261,7 +261,7 @@ constexpr std::array<quint8, 256> kBitCount = [] {
 // The first CR or LF at or behind `from`; `n` when there is none.
 qsizetype findLineEnd(const char *d, qsizetype from, qsizetype n) {
   qsizetype i = from;
-#ifdef __SSE2__
+#ifdef SKALORIN_SSE2
   // Sixteen bytes at a time, both line-end characters at once.
   const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
   for (; i + 16 <= n; i += 16) {
@@ -456,7 +456,7 @@ Fields &Fields::split(QByteArrayView line, char separator) {
   };
   room(1)[0] = -1;
   qsizetype i = 0;
-#ifdef __SSE2__
+#ifdef SKALORIN_SSE2
   // Sixteen bytes at a time: each byte equal to the separator sets one bit of `hits`. The first three
   // separators of a block are stored without a test (fields are about five bytes long), so
   // that the loop does not branch on how many there are; the bits above the block keep the bit scan
@@ -543,7 +543,7 @@ qsizetype FieldPicker::separator(qsizetype n) {
     i = 0;
     before = 0;
   }
-#ifdef __SSE2__
+#ifdef SKALORIN_SSE2
   const __m128i pattern = _mm_set1_epi8(separator_);
   for (; i + 16 <= size; i += 16) {
     const unsigned mask = unsigned(_mm_movemask_epi8(
