@@ -131,7 +131,7 @@ private:
   bool parseGPXRow13(const Fields &f, GpxRow &row, QByteArray &texts) const;
   bool parseBrGPXRow(const Fields &f, GpxRow &row, QByteArray &texts) const;
   bool parseH501GPXRow(const Fields &f, GpxRow &row, QByteArray &texts) const;
-  GpxChunk parseLines(qsizetype begin, qsizetype end) const;
+  GpxChunk parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const;
   // Keeps the points of a chunk in line order: the ground height of the first point, the times in UTC.
   void takeLines(const GpxChunk &chunk);
   // The ground station's path, when it is wanted and its file is there; `written` tells whether the
@@ -147,7 +147,7 @@ private:
   QByteArray elevation_; // the elevation text of a ground-station point being kept
 };
 
-GpxChunk GpxConversion::parseLines(qsizetype begin, qsizetype end) const {
+GpxChunk GpxConversion::parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const {
   GpxChunk c;
   c.rows.resize(std::size_t(end - begin));
   c.texts.reserve((end - begin) * 36);
@@ -155,7 +155,7 @@ GpxChunk GpxConversion::parseLines(qsizetype begin, qsizetype end) const {
   for (qsizetype i = begin; i < end; ++i) {
     GpxRow &row = c.rows[std::size_t(i - begin)];
     row.begin = c.texts.size();
-    const QByteArrayView line = log_.lines[i];
+    const QByteArrayView line = lines[i];
     f.split(line, log_.separator);
     if (f.size() < kMinTrackFields) {
       row.kind = GpxRow::Short;
@@ -208,11 +208,13 @@ void GpxConversion::takeLines(const GpxChunk &chunk) {
 }
 
 void GpxConversion::readRows() {
-  points_.reserve(log_.lines.size() - log_.firstDataLine);
+  points_.reserve(log_.blocks.estimatedLines() - log_.firstDataLine);
   ReadRowChunks<GpxChunk>(
-      log_.firstDataLine, log_.lines.size(),
-      [&](qsizetype begin, qsizetype end) { return parseLines(begin, end); },
-      [&](qsizetype, const GpxChunk &c) { takeLines(c); });
+      log_.blocks, log_.firstDataLine,
+      [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
+        return parseLines(lines, begin, end);
+      },
+      [&](const model::LineList &, qsizetype, const GpxChunk &c) { takeLines(c); });
 }
 
 bool GpxConversion::parseGPXRow(QByteArrayView line, const Fields &f, GpxRow &row, QByteArray &texts) const {
@@ -289,18 +291,18 @@ GpxPointRun GpxConversion::pilotTrack(bool &written) {
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
   if (!model::IsRegularFile(path)) // none, or a FIFO or device named like it
     return points;
-  model::LineList lines;
-  if (!LoadLog(path, lines, reporter_))
+  LogBlocks pilot;
+  if (!LoadLog(path, pilot, kPilotFirstLines, reporter_))
     return points;
-  if (lines.size() <= 5)
+  if (pilot.lines().size() < kPilotFirstLines)
     return points;
   written = true;
   namespace r = model::remote_gps;
-  points.reserve(lines.size());
+  points.reserve(pilot.estimatedLines());
   model::UtcClock clock;
   ReadRowChunks<GpxChunk>(
-      1, lines.size(),
-      [&](qsizetype begin, qsizetype end) {
+      pilot, 1,
+      [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
         GpxChunk c;
         c.rows.resize(std::size_t(end - begin));
         Fields f;
@@ -317,7 +319,7 @@ GpxPointRun GpxConversion::pilotTrack(bool &written) {
         }
         return c;
       },
-      [&](qsizetype, const GpxChunk &c) {
+      [&](const model::LineList &, qsizetype, const GpxChunk &c) {
         const QByteArrayView texts(c.texts);
         for (const GpxRow &row : c.rows)
           if (row.kind == GpxRow::Point && row.onGlobe)
@@ -356,9 +358,9 @@ QByteArray GpxConversion::document() {
 
 } // namespace
 
-TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
+TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
                        Reporter &reporter) {
-  return BuildTrack<GpxConversion>(flight, settings, std::move(lines), reporter);
+  return BuildTrack<GpxConversion>(flight, settings, std::move(log), reporter);
 }
 
 WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
@@ -366,10 +368,10 @@ WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings
   const QString target = OutputFileName(flight.logPath, OutFormatItem(kFormatGpx), flight.vehicleType);
   if (KeepsExistingOutput(target, reporter)) // the log says that the file is kept
     return WriteOutcome::Exists;
-  model::LineList lines;
-  if (!LoadLog(flight.logPath, lines, reporter))
+  LogBlocks log;
+  if (!LoadLog(flight.logPath, log, kTrackFirstLines, reporter))
     return WriteOutcome::Missing;
-  const TrackDocument gpx = BuildGPX(flight, settings, std::move(lines), reporter);
+  const TrackDocument gpx = BuildGPX(flight, settings, std::move(log), reporter);
   if (gpx.bytes.isEmpty())
     return WriteOutcome::NoFile;
   QString error;

@@ -12,11 +12,11 @@
 
 namespace skalorin::exporter {
 
-// The GPX of a flight whose log lines were read already. A line too short to be a record shows
+// The GPX of a flight whose log was opened (with its first kTrackFirstLines lines). A line too short to be a record shows
 // "ungültige Daten" with the tag 10897; a record whose position or height the schema cannot hold is
 // left out. The ground station's altitudes get the ground height from its RemoteGPS file. No
 // document (empty bytes) for 10 or fewer lines or track points.
-TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
+TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
                        Reporter &reporter);
 
 // MacheGPX: converts one flight to <OutputFileName of the log and ".gpx">. An existing file is

@@ -104,10 +104,10 @@ private:
   bool parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) const;
   bool parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) const;
   bool parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts) const;
-  RowChunk parseLines(qsizetype begin, qsizetype end) const;
+  RowChunk parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const;
   void takeKMLRow(const RowPoint &p);
   void takeH501KMLRow(const RowPoint &p);
-  void takeLines(qsizetype begin, const RowChunk &chunk);
+  void takeLines(const model::LineList &lines, qsizetype begin, const RowChunk &chunk);
   // A distance way-point once the track has come far enough since the last one.
   void KMLWaypoint(double latitude, double longitude);
 
@@ -184,7 +184,7 @@ bool PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, Row
   return TextsOnTheGlobe(p, texts, lat, lon);
 }
 
-RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
+RowChunk KmlConversion::parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const {
   RowChunk c;
   c.points.resize(std::size_t(end - begin));
   c.texts.reserve((end - begin) * 32);
@@ -192,7 +192,7 @@ RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
   for (qsizetype i = begin; i < end; ++i) {
     RowPoint &p = c.points[std::size_t(i - begin)];
     p.begin = c.texts.size();
-    const QByteArrayView line = log_.lines[i];
+    const QByteArrayView line = lines[i];
     if (log_.ctx.skipsE7Record(line))
       continue;
     f.split(line, log_.separator);
@@ -223,13 +223,13 @@ RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
   return c;
 }
 
-void KmlConversion::takeLines(qsizetype begin, const RowChunk &chunk) {
+void KmlConversion::takeLines(const model::LineList &lines, qsizetype begin, const RowChunk &chunk) {
   chunk_ = &chunk;
   for (std::size_t k = 0; k < chunk.points.size(); ++k) {
     const RowPoint &p = chunk.points[k];
     if (p.kind == RowPoint::Short) {
       reporter_.log(QString::fromUtf8(text::RSNOTUSED) + QStringLiteral(": ") +
-                    Text(log_.lines[begin + qsizetype(k)]));
+                    Text(lines[begin + qsizetype(k)]));
       continue;
     }
     if (p.kind != RowPoint::Point)
@@ -253,13 +253,14 @@ void KmlConversion::takeLines(qsizetype begin, const RowChunk &chunk) {
 
 void KmlConversion::readRows() {
   // About 24 characters a time stamp and 40 a coordinate triple.
-  const qsizetype first = log_.firstDataLine, lines = std::max<qsizetype>(log_.lines.size() - first, 0);
+  const qsizetype lines = std::max<qsizetype>(log_.blocks.estimatedLines() - log_.firstDataLine, 0);
   utcs_.reserve(std::size_t(lines));
   coords_.reserve(lines, lines * 40);
   withMs_ = log_.family == TrackFamily::GroundStation;
   ReadRowChunks<RowChunk>(
-      first, log_.lines.size(), [&](qsizetype begin, qsizetype end) { return parseLines(begin, end); },
-      [&](qsizetype begin, const RowChunk &c) { takeLines(begin, c); });
+      log_.blocks, log_.firstDataLine,
+      [&](const model::LineList &l, qsizetype begin, qsizetype end) { return parseLines(l, begin, end); },
+      [&](const model::LineList &l, qsizetype begin, const RowChunk &c) { takeLines(l, begin, c); });
 }
 
 void KmlConversion::setTime(const RowPoint &p) {
@@ -407,17 +408,17 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
   if (!model::IsRegularFile(path)) // none, or a FIFO or device named like it
     return;
-  model::LineList lines;
-  if (!LoadLog(path, lines, reporter_))
+  LogBlocks pilot;
+  if (!LoadLog(path, pilot, kPilotFirstLines, reporter_))
     return;
-  if (lines.size() <= 5)
+  if (pilot.lines().size() < kPilotFirstLines)
     return;
   namespace r = model::remote_gps;
   QString tuples;
-  tuples.reserve(lines.size() * 30);
+  tuples.reserve(pilot.estimatedLines() * 30);
   ReadRowChunks<QString>(
-      1, lines.size(),
-      [&](qsizetype begin, qsizetype end) {
+      pilot, 1,
+      [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
         QString chunk;
         chunk.reserve((end - begin) * 30);
         Fields f;
@@ -439,7 +440,7 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
         }
         return chunk;
       },
-      [&](qsizetype, const QString &chunk) { tuples += chunk; });
+      [&](const model::LineList &, qsizetype, const QString &chunk) { tuples += chunk; });
   KMLLinePlacemark(xml, u"RemoteGPS", QFileInfo(path).fileName(), kStyleGroundStation, AltitudeModeName(2),
                    tuples);
 }
@@ -480,17 +481,17 @@ QByteArray KmlConversion::document() {
 
 } // namespace
 
-TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
+TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
                        Reporter &reporter) {
-  return BuildTrack<KmlConversion>(flight, settings, std::move(lines), reporter);
+  return BuildTrack<KmlConversion>(flight, settings, std::move(log), reporter);
 }
 
 WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
                       model::FileWriter &files) {
-  model::LineList lines;
-  if (!LoadLog(flight.logPath, lines, reporter))
+  LogBlocks log;
+  if (!LoadLog(flight.logPath, log, kTrackFirstLines, reporter))
     return WriteOutcome::Missing;
-  const TrackDocument kml = BuildKML(flight, settings, std::move(lines), reporter);
+  const TrackDocument kml = BuildKML(flight, settings, std::move(log), reporter);
   if (kml.bytes.isEmpty())
     return WriteOutcome::NoFile;
   const QString kmlName = OutputFileName(flight.logPath, OutFormatItem(kFormatKml), flight.vehicleType);
