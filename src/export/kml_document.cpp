@@ -137,7 +137,9 @@ bool AppendPointPlacemark(QByteArray &out, const QXmlStreamWriter &like, int dep
   return true;
 }
 
-void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
+namespace {
+// The track placemark up to its <gx:Track>'s <altitudeMode>.
+void StartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), track.name);
   WriteXmlText(xml, QStringLiteral("description"), track.description);
@@ -146,6 +148,47 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   if (track.extrude)
     xml.writeTextElement(QStringLiteral("extrude"), QStringLiteral("1"));
   xml.writeTextElement(QStringLiteral("altitudeMode"), track.altitudeMode);
+}
+
+// The <when> of a UTC time as bytes after `indent`; false for a year UtcStamp writes otherwise.
+bool AppendWhen(QByteArray &out, QByteArrayView indent, model::DateTime utc, bool withMs) {
+  char stamp[24];
+  const qsizetype n = WriteUtcStamp(stamp, utc, withMs);
+  return n >= 0 && AppendTextElement(out, indent, "when", QByteArrayView(stamp, n));
+}
+} // namespace
+
+void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector<KmlTrackPiece> &pieces) {
+  StartTrackPlacemark(xml, track);
+  // Inside kml, Document, Placemark and gx:Track, as in the placemark of a whole track.
+  const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
+  const QByteArray indent = XmlIndent(xml, 4);
+  const bool ms = track.whensWithMs;
+  for (KmlTrackPiece &piece : pieces) {
+    const std::vector<model::DateTime> &utcs = piece.whenUtcs;
+    WriteSiblings(
+        xml, 4, qsizetype(utcs.size()),
+        [&](QXmlStreamWriter &w, qsizetype i) {
+          const model::DateTime utc = utcs[std::size_t(i)];
+          WriteTextElement(w, when, ms ? UtcStampMs(utc) : UtcStamp(utc));
+        },
+        [&](QByteArray &out, qsizetype i) { return AppendWhen(out, indent, utcs[std::size_t(i)], ms); });
+    piece.whenUtcs = {};
+  }
+  for (KmlTrackPiece &piece : pieces) {
+    const ByteRun &coords = piece.coords;
+    WriteSiblings(
+        xml, 4, coords.size(),
+        [&](QXmlStreamWriter &w, qsizetype i) { WriteTextElement(w, coord, QString::fromUtf8(coords[i])); },
+        [&](QByteArray &out, qsizetype i) { return AppendTextElement(out, indent, "gx:coord", coords[i]); });
+    piece.coords = ByteRun();
+  }
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
+  StartTrackPlacemark(xml, track);
   // One run of every <when>, then every <gx:coord>, inside kml, Document, Placemark and gx:Track.
   // The gx prefix is the root's.
   const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
@@ -168,9 +211,7 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
           return AppendTextElement(out, indent, "gx:coord", track.coords[i - whens]);
         if (texts)
           return AppendTextElement(out, indent, "when", track.whens[i]);
-        char stamp[24];
-        const qsizetype n = WriteUtcStamp(stamp, utcAt(i), track.whensWithMs);
-        return n >= 0 && AppendTextElement(out, indent, "when", QByteArrayView(stamp, n));
+        return AppendWhen(out, indent, utcAt(i), track.whensWithMs);
       });
   xml.writeEndElement();
   xml.writeEndElement();

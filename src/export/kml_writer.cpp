@@ -79,10 +79,10 @@ struct RowPoint {
   qsizetype begin = 0, lonEnd = 0, latEnd = 0, altEnd = 0;
 };
 
-// The points of a run of lines, and their texts one after the other.
+// The points of a run of lines, and their texts one after the other (UTF-8).
 struct RowChunk {
   std::vector<RowPoint> points;
-  QString texts;
+  QByteArray texts;
 };
 
 // One conversion: the log, the settings, and what the row readers collect. The lines are read on
@@ -100,10 +100,10 @@ public:
 private:
   // The row readers, one per family: KMLRow, KMLRow13, BrKMLRow, H501KMLRow. parse* tells whether a
   // record is a track point and works out what it can on its own; take* keeps it.
-  bool parseKMLRow(const Fields &f, RowPoint &p, QString &texts) const;
-  bool parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) const;
-  bool parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) const;
-  bool parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts) const;
+  bool parseKMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const;
+  bool parseKMLRow13(const Fields &f, RowPoint &p, QByteArray &texts) const;
+  bool parseBrKMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const;
+  bool parseH501KMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const;
   RowChunk parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const;
   void takeKMLRow(const RowPoint &p);
   void takeH501KMLRow(const RowPoint &p);
@@ -115,11 +115,11 @@ private:
   void setTime(const RowPoint &p);
   // Appends a kept record at the UTC time set, from its texts in `texts` (the altitude `altitude`
   // instead, when not empty); the first one is also the start point.
-  void keep(const RowPoint &p, const QString &texts, const QString &altitude = {});
+  void keep(const RowPoint &p, const QByteArray &texts, const QByteArray &altitude = {});
   // The texts of the last kept record (none before the first).
-  QString lastWhen() const { return n_ ? utcStamp(utcs_.back()) : QString(); }
+  QString lastWhen() const { return n_ ? utcStamp(lastUtc_) : QString(); }
   QString utcStamp(DateTime utc) const { return withMs_ ? UtcStampMs(utc) : UtcStamp(utc); }
-  QString lastCoord() const { return n_ ? coords_.last().toString() : QString(); }
+  QString lastCoord() const;
   void addMarker(Marker marker) {
     marker.when = lastWhen();
     marker.coordinates = lastCoord();
@@ -135,9 +135,12 @@ private:
   const RowChunk *chunk_ = nullptr; // the chunk being taken
 
   int n_ = 0;
-  std::vector<DateTime> utcs_; // the kept records' times
-  bool withMs_ = false;        // written with their milliseconds
-  TextRun coords_;
+  // The kept records' times and coordinates, a piece for each block of the log: the document is
+  // written from them piece by piece, each given back as it is written.
+  std::vector<KmlTrackPiece> pieces_;
+  qsizetype pieceBlock_ = -1; // the block the last piece is of (its first line)
+  DateTime lastUtc_ = 0;
+  bool withMs_ = false; // the times written with their milliseconds
   std::vector<Marker> markers_;
   int previousMode_ = kNoMode;
   int previousCounters_[3] = {0, 0, 0};
@@ -149,21 +152,21 @@ private:
 
 // The three texts of a point appended to `texts`, their ends noted in the point.
 template <typename Lon, typename Lat, typename Alt>
-void PutTexts(RowPoint &p, QString &texts, Lon lon, Lat lat, Alt alt) {
+void PutTexts(RowPoint &p, QByteArray &texts, Lon lon, Lat lat, Alt alt) {
   p.begin = texts.size();
   lon(texts);
   p.lonEnd = texts.size();
-  texts.append(QLatin1Char(' '));
+  texts.append(' ');
   lat(texts);
   p.latEnd = texts.size();
-  texts.append(QLatin1Char(' '));
+  texts.append(' ');
   alt(texts);
   p.altEnd = texts.size();
 }
 
 // Whether the position of a point's texts lies on the globe, judged as they are written.
-bool TextsOnTheGlobe(const RowPoint &p, const QString &texts, double lat, double lon) {
-  const QStringView all(texts);
+bool TextsOnTheGlobe(const RowPoint &p, const QByteArray &texts, double lat, double lon) {
+  const QByteArrayView all(texts);
   return OnTheGlobe(all.sliced(p.lonEnd + 1, p.latEnd - p.lonEnd - 1), lat,
                     all.sliced(p.begin, p.lonEnd - p.begin), lon);
 }
@@ -171,7 +174,7 @@ bool TextsOnTheGlobe(const RowPoint &p, const QString &texts, double lat, double
 // The way-point values (with markers) and the texts of a point whose fields hold plain degrees;
 // the altitude's text comes from `alt`. False for a position off the globe.
 template <typename Alt>
-bool PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QString &texts,
+bool PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QByteArray &texts,
                 Alt alt) {
   if (markers) {
     p.lat = StrToFloatN(f[latColumn]);
@@ -179,8 +182,8 @@ bool PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, Row
   }
   double lat = 0, lon = 0;
   PutTexts(
-      p, texts, [&](QString &out) { lon = AppendCoordText(out, f[lonColumn]); },
-      [&](QString &out) { lat = AppendCoordText(out, f[latColumn]); }, alt);
+      p, texts, [&](QByteArray &out) { lon = AppendCoordText(out, f[lonColumn]); },
+      [&](QByteArray &out) { lat = AppendCoordText(out, f[latColumn]); }, alt);
   return TextsOnTheGlobe(p, texts, lat, lon);
 }
 
@@ -253,9 +256,6 @@ void KmlConversion::takeLines(const model::LineList &lines, qsizetype begin, con
 
 void KmlConversion::readRows() {
   // About 24 characters a time stamp and 40 a coordinate triple.
-  const qsizetype lines = std::max<qsizetype>(log_.blocks.estimatedLines() - log_.firstDataLine, 0);
-  utcs_.reserve(std::size_t(lines));
-  coords_.reserve(lines, lines * 40);
   withMs_ = log_.family == TrackFamily::GroundStation;
   ReadRowChunks<RowChunk>(
       log_.blocks, log_.firstDataLine,
@@ -270,24 +270,40 @@ void KmlConversion::setTime(const RowPoint &p) {
     KMLWaypoint(p.lat, p.lon);
 }
 
-void KmlConversion::keep(const RowPoint &p, const QString &texts, const QString &altitude) {
-  const QStringView all(texts);
-  utcs_.push_back(utc_);
+void KmlConversion::keep(const RowPoint &p, const QByteArray &texts, const QByteArray &altitude) {
+  if (pieceBlock_ != log_.blocks.first()) {
+    pieceBlock_ = log_.blocks.first();
+    const qsizetype lines = log_.blocks.lines().size();
+    pieces_.emplace_back();
+    pieces_.back().whenUtcs.reserve(std::size_t(lines));
+    pieces_.back().coords.reserve(lines, lines * 40);
+  }
+  KmlTrackPiece &piece = pieces_.back();
+  const QByteArrayView all(texts);
+  piece.whenUtcs.push_back(utc_);
+  lastUtc_ = utc_;
   if (altitude.isEmpty()) {
-    coords_ << all.sliced(p.begin, p.altEnd - p.begin);
+    piece.coords << all.sliced(p.begin, p.altEnd - p.begin);
   } else {
-    QString &coord = coords_.next();
+    QByteArray &coord = piece.coords.next();
     coord.append(all.sliced(p.begin, p.latEnd + 1 - p.begin));
     coord.append(altitude);
-    coords_.endText();
+    piece.coords.endText();
   }
   if (n_ == 0) {
     startWhen_ = utcStamp(utc_);
-    startCoord_ =
-        all.sliced(p.begin, p.latEnd - p.begin).toString().replace(QLatin1Char(' '), QLatin1Char(',')) +
-        QStringLiteral(",0.0");
+    startCoord_ = QString::fromUtf8(all.sliced(p.begin, p.latEnd - p.begin))
+                      .replace(QLatin1Char(' '), QLatin1Char(',')) +
+                  QStringLiteral(",0.0");
   }
   ++n_;
+}
+
+QString KmlConversion::lastCoord() const {
+  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece)
+    if (!piece->coords.isEmpty())
+      return QString::fromUtf8(piece->coords.last());
+  return {};
 }
 
 void KmlConversion::KMLWaypoint(double latitude, double longitude) {
@@ -303,7 +319,7 @@ void KmlConversion::KMLWaypoint(double latitude, double longitude) {
   }
 }
 
-bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QString &texts) const {
+bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const {
   namespace t = model::telemetry;
   const int tag = log_.ctx.fModeColumn;
   if (!HasPosition(f[t::kLatitude], f[t::kLongitude]))
@@ -318,7 +334,7 @@ bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QString &texts) co
   p.altitude = altitude;
   p.mode = sk_common::StrToIntDef(model::Trimmed(f[tag]), kNoMode);
   return PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
-                    [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
+                    [&](QByteArray &out) { AppendAltitudeText(out, f[t::kAltitude]); });
 }
 
 void KmlConversion::takeKMLRow(const RowPoint &p) {
@@ -328,8 +344,8 @@ void KmlConversion::takeKMLRow(const RowPoint &p) {
   // An absolute track carries the ground height in every point.
   keep(p, chunk_->texts,
        altitudeOffset_ != 0 && settings_.altitudeMode() == 0
-           ? model::FormatFloat(u"0.00", p.altitude + altitudeOffset_)
-           : QString());
+           ? model::FormatFloat(u"0.00", p.altitude + altitudeOffset_).toLatin1()
+           : QByteArray());
   if (previousMode_ != kNoMode && p.mode != kNoMode && p.mode != previousMode_) {
     Marker marker = FlightModeMarker(p.mode);
     if (!marker.name.isEmpty())
@@ -338,7 +354,7 @@ void KmlConversion::takeKMLRow(const RowPoint &p) {
   previousMode_ = p.mode;
 }
 
-bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) const {
+bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QByteArray &texts) const {
   namespace t = model::type13;
   if (!HasPosition(f[t::kLatitude], f[t::kLongitude]))
     return false;
@@ -346,10 +362,10 @@ bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) 
   if (p.local <= 0)
     return false;
   return PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
-                    [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
+                    [&](QByteArray &out) { AppendAltitudeText(out, f[t::kAltitude]); });
 }
 
-bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) const {
+bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const {
   namespace b = model::breeze;
   if (!HasPosition(f[b::kLatitude], f[b::kLongitude]) || model::Trimmed(f[b::kTakeOff]) == "0")
     return false;
@@ -361,13 +377,13 @@ bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) 
   p.lat = yun_defs::BrCoordToFloat(latField);
   p.lon = yun_defs::BrCoordToFloat(lonField);
   PutTexts(
-      p, texts, [&](QString &out) { out += yun_defs::BrCoordFormat(lonField); },
-      [&](QString &out) { out += yun_defs::BrCoordFormat(latField); },
-      [&](QString &out) { out += yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1); });
+      p, texts, [&](QByteArray &out) { out += yun_defs::BrCoordFormat(lonField).toUtf8(); },
+      [&](QByteArray &out) { out += yun_defs::BrCoordFormat(latField).toUtf8(); },
+      [&](QByteArray &out) { out += yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1).toUtf8(); });
   return TextsOnTheGlobe(p, texts, p.lat, p.lon);
 }
 
-bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts) const {
+bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const {
   namespace h = model::h501;
   if (!HasPosition(f[h::kLatitude], f[h::kLongitude]))
     return false;
@@ -377,8 +393,8 @@ bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts
   const int columns[3] = {h::kMarker, h::kVideo, h::kPhoto};
   for (int c = 0; c < 3; ++c)
     p.counters[c] = sk_common::StrToIntDef(model::Trimmed(f[columns[c]]), 0);
-  return PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts, [&](QString &out) {
-    out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10);
+  return PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts, [&](QByteArray &out) {
+    out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10).toLatin1();
   });
 }
 
@@ -448,7 +464,10 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
 QByteArray KmlConversion::document() {
   QByteArray bytes;
   // The track's texts and, for each point, its two elements' tags and indentation.
-  bytes.reserve(coords_.characters() + qsizetype(n_) * 80 + qsizetype(markers_.size()) * 256 + 8192);
+  qsizetype texts = 0;
+  for (const KmlTrackPiece &piece : pieces_)
+    texts += piece.coords.bytes();
+  bytes.reserve(texts + qsizetype(n_) * 80 + qsizetype(markers_.size()) * 256 + 8192);
   QXmlStreamWriter xml(&bytes);
   KMLHeader(xml, flight_.logPath, log_.startUtc, settings_);
   KMLPointPlacemark(xml, {}, startWhen_, kStyleStart, startCoord_);
@@ -458,10 +477,8 @@ QByteArray KmlConversion::document() {
   track.description = QFileInfo(flight_.logPath).fileName();
   track.altitudeMode = altitudeModeText();
   track.extrude = settings_.extrude();
-  track.whenUtcs = std::move(utcs_);
   track.whensWithMs = withMs_;
-  track.coords = std::move(coords_);
-  KMLTrackPlacemark(xml, track);
+  KMLTrackPlacemark(xml, track, pieces_);
   // Inside kml and Document, after the track placemark.
   WriteSiblings(
       xml, 2, qsizetype(markers_.size()),

@@ -28,6 +28,36 @@ inline void AppendBytes(QByteArray &out, std::initializer_list<QByteArrayView> p
   }
 }
 
+// Many short byte texts in one buffer (UTF-8), as TextRun keeps texts: half its memory for ASCII.
+class ByteRun {
+public:
+  void reserve(qsizetype texts, qsizetype bytes) {
+    ends_.reserve(std::size_t(texts));
+    bytes_.reserve(bytes);
+  }
+  ByteRun &operator<<(QByteArrayView text) {
+    bytes_.append(text);
+    endText();
+    return *this;
+  }
+  // The buffer the next text is appended to in pieces; endText() closes it.
+  QByteArray &next() { return bytes_; }
+  void endText() { ends_.push_back(bytes_.size()); }
+
+  qsizetype size() const { return qsizetype(ends_.size()); }
+  bool isEmpty() const { return ends_.empty(); }
+  QByteArrayView operator[](qsizetype i) const {
+    const qsizetype begin = i == 0 ? 0 : ends_[std::size_t(i - 1)];
+    return QByteArrayView(bytes_).sliced(begin, ends_[std::size_t(i)] - begin);
+  }
+  QByteArrayView last() const { return (*this)[size() - 1]; }
+  qsizetype bytes() const { return bytes_.size(); }
+
+private:
+  QByteArray bytes_;
+  std::vector<qsizetype> ends_;
+};
+
 class TextRun {
 public:
   void reserve(qsizetype texts, qsizetype characters) {

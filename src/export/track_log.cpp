@@ -158,6 +158,11 @@ bool OnTheGlobe(QStringView latText, double latitude, QStringView lonText, doubl
          CoordinateWithin(lonText, longitude, -180, 180, true);
 }
 
+bool OnTheGlobe(QByteArrayView latText, double latitude, QByteArrayView lonText, double longitude) {
+  return CoordinateWithin(latText, latitude, -90, 90, true) &&
+         CoordinateWithin(lonText, longitude, -180, 180, true);
+}
+
 void AppendAltitudeText(QString &out, QByteArrayView field) {
   const QByteArrayView trimmed = model::Trimmed(field);
   if (IsXsdDecimal(trimmed)) // ASCII only, so its bytes are its text

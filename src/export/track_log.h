@@ -77,6 +77,7 @@ bool CoordinateWithin(QStringView text, double value, double low, double high, b
 // Whether a position lies on the globe (latitude -90..90, longitude -180..180), its texts and values
 // as CoordinateWithin takes them.
 bool OnTheGlobe(QStringView latText, double latitude, QStringView lonText, double longitude);
+bool OnTheGlobe(QByteArrayView latText, double latitude, QByteArrayView lonText, double longitude);
 
 // An altitude field as the documents write it unchanged: the trimmed text when it is a plain decimal
 // number, else the number it reads as (so no stray text lands among the coordinates).
