@@ -63,6 +63,9 @@ using GpxTrackPointAt = std::function<GpxTrackPoint(qsizetype i)>;
 // opened, with the bytes GPXPoint(xml, u"trkpt", ...) writes for each; a long run is written on the
 // worker threads.
 void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point);
+// More <trkpt> elements after those GPXTrackPoints wrote, in the same bytes as if they had been
+// among them.
+void GPXMoreTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point);
 
 // <trk> with its <name> and the start of its one <trkseg>; GPXEndTrack closes both.
 void GPXStartTrack(QXmlStreamWriter &xml, QStringView name);

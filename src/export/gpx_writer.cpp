@@ -94,6 +94,58 @@ private:
   std::vector<Ends> ends_;
 };
 
+// The points of a long track, a run for each block of the log they come from, so that the track is
+// written run by run, each given back as soon as it is written.
+class GpxTrackRuns {
+public:
+  qsizetype size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  qsizetype textBytes() const {
+    qsizetype bytes = 0;
+    for (const GpxPointRun &run : runs_)
+      bytes += run.textBytes();
+    return bytes;
+  }
+  // Keeps a point of `log`'s block (GpxPointRun::add).
+  void add(const LogBlocks &log, QByteArrayView lat, QByteArrayView lon, QByteArrayView ele, DateTime local,
+           model::UtcClock &clock) {
+    if (log.first() != block_ || runs_.empty()) {
+      block_ = log.first();
+      runs_.emplace_back();
+      runs_.back().reserve(log.lines().size());
+    }
+    runs_.back().add(lat, lon, ele, local, clock);
+    ++size_;
+  }
+  // The first and the last point as a way-point's texts (the track has points).
+  GpxPoint firstTexts() const { return nonEmpty(runs_.begin(), runs_.end()).texts(0); }
+  GpxPoint lastTexts() const { return nonEmpty(runs_.rbegin(), runs_.rend()).lastTexts(); }
+  // The <trkpt> elements of every point in order (GPXTrackPoints), the runs given back as they go.
+  void write(QXmlStreamWriter &xml) {
+    bool first = true;
+    for (GpxPointRun &run : runs_) {
+      if (run.empty())
+        continue;
+      const auto point = [&run](qsizetype i) { return run[i]; };
+      if (first)
+        GPXTrackPoints(xml, run.size(), point);
+      else
+        GPXMoreTrackPoints(xml, run.size(), point);
+      first = false;
+      run = GpxPointRun();
+    }
+  }
+
+private:
+  template <typename It> static const GpxPointRun &nonEmpty(It begin, It end) {
+    return *std::find_if(begin, end, [](const GpxPointRun &run) { return !run.empty(); });
+  }
+
+  std::vector<GpxPointRun> runs_;
+  qsizetype block_ = -1;
+  qsizetype size_ = 0;
+};
+
 // The coordinate texts of a row appended to `texts`, and whether the schema takes the position
 // (judged on the values the texts are written from).
 void PutPosition(GpxRow &row, QByteArray &texts, QByteArrayView latField, QByteArrayView lonField) {
@@ -136,13 +188,13 @@ private:
   void takeLines(const GpxChunk &chunk);
   // The ground station's path, when it is wanted and its file is there; `written` tells whether the
   // track goes into the document.
-  GpxPointRun pilotTrack(bool &written);
+  GpxTrackRuns pilotTrack(bool &written);
 
   const ExportFlight &flight_;
   const ExportSettings &settings_;
   TrackLog log_;
   Reporter &reporter_;
-  GpxPointRun points_;
+  GpxTrackRuns points_;
   double groundHeight_ = 0;
   QByteArray elevation_; // the elevation text of a ground-station point being kept
 };
@@ -202,13 +254,12 @@ void GpxConversion::takeLines(const GpxChunk &chunk) {
       ele = elevation_;
     }
     if (row.onGlobe && (ele.isEmpty() || IsXsdDecimal(ele)))
-      points_.add(texts.sliced(row.begin, row.latEnd - row.begin),
+      points_.add(log_.blocks, texts.sliced(row.begin, row.latEnd - row.begin),
                   texts.sliced(row.latEnd, row.lonEnd - row.latEnd), ele, row.local, log_.clock);
   }
 }
 
 void GpxConversion::readRows() {
-  points_.reserve(log_.blocks.estimatedLines() - log_.firstDataLine);
   ReadRowChunks<GpxChunk>(
       log_.blocks, log_.firstDataLine,
       [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
@@ -283,9 +334,9 @@ bool GpxConversion::parseH501GPXRow(const Fields &f, GpxRow &row, QByteArray &te
   return true;
 }
 
-GpxPointRun GpxConversion::pilotTrack(bool &written) {
+GpxTrackRuns GpxConversion::pilotTrack(bool &written) {
   written = false;
-  GpxPointRun points;
+  GpxTrackRuns points;
   if (!settings_.pilotPath())
     return points;
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
@@ -298,7 +349,6 @@ GpxPointRun GpxConversion::pilotTrack(bool &written) {
     return points;
   written = true;
   namespace r = model::remote_gps;
-  points.reserve(pilot.estimatedLines());
   model::UtcClock clock;
   ReadRowChunks<GpxChunk>(
       pilot, 1,
@@ -323,7 +373,7 @@ GpxPointRun GpxConversion::pilotTrack(bool &written) {
         const QByteArrayView texts(c.texts);
         for (const GpxRow &row : c.rows)
           if (row.kind == GpxRow::Point && row.onGlobe)
-            points.add(texts.sliced(row.begin, row.latEnd - row.begin),
+            points.add(pilot, texts.sliced(row.begin, row.latEnd - row.begin),
                        texts.sliced(row.latEnd, row.lonEnd - row.latEnd),
                        texts.sliced(row.lonEnd, row.eleEnd - row.lonEnd), row.local, clock);
       });
@@ -332,7 +382,7 @@ GpxPointRun GpxConversion::pilotTrack(bool &written) {
 
 QByteArray GpxConversion::document() {
   bool pilotWritten = false;
-  const GpxPointRun pilot = pilotTrack(pilotWritten);
+  GpxTrackRuns pilot = pilotTrack(pilotWritten);
   const QString logName = QFileInfo(flight_.logPath).fileName();
 
   QByteArray bytes;
@@ -342,14 +392,14 @@ QByteArray GpxConversion::document() {
   GPXHeader(xml, settings_.programName, settings_.trackName,
             model::FormatDateTime(u"yyyy-mm-dd hh:nn", log_.startUtc) + QStringLiteral("h - ") + logName);
   // Every way-point comes before the first track, as the schema wants it.
-  GPXPoint(xml, u"wpt", points_.texts(0), u"Start");
+  GPXPoint(xml, u"wpt", points_.firstTexts(), u"Start");
   GPXPoint(xml, u"wpt", pilot.empty() ? points_.lastTexts() : pilot.lastTexts(), u"Stop");
   GPXStartTrack(xml, logName);
-  GPXTrackPoints(xml, points_.size(), [&](qsizetype i) { return points_[i]; });
+  points_.write(xml);
   GPXEndTrack(xml);
   if (pilotWritten) {
     GPXStartTrack(xml, QFileInfo(flightlog::RemoteGPSFile(flight_.folder, flight_.key)).fileName());
-    GPXTrackPoints(xml, pilot.size(), [&](qsizetype i) { return pilot[i]; });
+    pilot.write(xml);
     GPXEndTrack(xml);
   }
   GPXFooter(xml);

@@ -1,12 +1,14 @@
 #include "export/kml_document.h"
 
 #include "export/export_strings.h"
+#include "export/log_blocks.h"
 #include "export/track_log.h"
 #include "export/xml_element_run.h"
 #include "export/xml_text.h"
 #include "model/format.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 
 namespace skalorin::exporter {
 
@@ -173,7 +175,8 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector
           WriteTextElement(w, when, ms ? UtcStampMs(utc) : UtcStamp(utc));
         },
         [&](QByteArray &out, qsizetype i) { return AppendWhen(out, indent, utcs[std::size_t(i)], ms); });
-    piece.whenUtcs = {};
+    std::vector<model::DateTime>().swap(piece.whenUtcs);
+    ReleaseFreedMemory();
   }
   for (KmlTrackPiece &piece : pieces) {
     const ByteRun &coords = piece.coords;
@@ -182,6 +185,7 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector
         [&](QXmlStreamWriter &w, qsizetype i) { WriteTextElement(w, coord, QString::fromUtf8(coords[i])); },
         [&](QByteArray &out, qsizetype i) { return AppendTextElement(out, indent, "gx:coord", coords[i]); });
     piece.coords = ByteRun();
+    ReleaseFreedMemory();
   }
   xml.writeEndElement();
   xml.writeEndElement();
@@ -218,7 +222,7 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
 }
 
 void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
-                      QStringView altitudeMode, QStringView tuples) {
+                      QStringView altitudeMode, QByteArrayView tuples) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), name);
   WriteXmlText(xml, QStringLiteral("description"), description);
@@ -226,14 +230,21 @@ void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView descr
   xml.writeStartElement(QStringLiteral("LineString"));
   WriteXmlText(xml, QStringLiteral("altitudeMode"), altitudeMode);
   // A long path goes to the device as it stands, after the closed <altitudeMode>, when it is plain.
-  const QString text = tuples.toString() + QLatin1Char('\n');
-  QByteArray raw;
-  if (xml.device() && AppendTextElement(raw, XmlIndent(xml, 4), "coordinates", text, true))
-    xml.device()->write(raw);
-  else
-    xml.writeTextElement(QStringLiteral("coordinates"), XmlCleanText(text));
+  if (QIODevice *device = xml.device(); device && IsPlainXmlText(tuples, true)) {
+    device->write(XmlIndent(xml, 4) + "<coordinates>");
+    device->write(tuples.data(), tuples.size());
+    device->write("\n</coordinates>");
+  } else {
+    xml.writeTextElement(QStringLiteral("coordinates"),
+                         XmlCleanText(QString::fromUtf8(tuples) + QLatin1Char('\n')));
+  }
   xml.writeEndElement();
   xml.writeEndElement();
+}
+
+void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
+                      QStringView altitudeMode, QStringView tuples) {
+  KMLLinePlacemark(xml, name, description, styleUrl, altitudeMode, QByteArrayView(tuples.toUtf8()));
 }
 
 } // namespace skalorin::exporter

@@ -105,8 +105,10 @@ struct KmlTrackPiece {
 void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector<KmlTrackPiece> &pieces);
 
 // A line placemark (the pilot's path): <name>, <description>, <styleUrl>, <LineString> with
-// <altitudeMode> and <coordinates>, one "lon,lat,alt" tuple per line. `tuples` holds them each after
-// a line break ("\n8.1,49.2,0.0\n8.2,49.3,0.0").
+// <altitudeMode> and <coordinates>, one "lon,lat,alt" tuple per line. `tuples` (UTF-8) holds them each
+// after a line break ("\n8.1,49.2,0.0\n8.2,49.3,0.0").
+void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
+                      QStringView altitudeMode, QByteArrayView tuples);
 void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
                       QStringView altitudeMode, QStringView tuples);
 

@@ -430,12 +430,12 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
   if (pilot.lines().size() < kPilotFirstLines)
     return;
   namespace r = model::remote_gps;
-  QString tuples;
+  QByteArray tuples;
   tuples.reserve(pilot.estimatedLines() * 30);
-  ReadRowChunks<QString>(
+  ReadRowChunks<QByteArray>(
       pilot, 1,
       [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
-        QString chunk;
+        QByteArray chunk;
         chunk.reserve((end - begin) * 30);
         Fields f;
         for (qsizetype i = begin; i < end; ++i) {
@@ -443,20 +443,20 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
           if (f.size() < 6 || !HasPosition(f[r::kLatitude], f[r::kLongitude]))
             continue;
           const qsizetype at = chunk.size();
-          chunk.append(QLatin1Char('\n'));
+          chunk.append('\n');
           const double lon = AppendCoordText(chunk, f[r::kLongitude]);
           const qsizetype lonEnd = chunk.size();
-          chunk.append(QLatin1Char(','));
+          chunk.append(',');
           const double lat = AppendCoordText(chunk, f[r::kLatitude]);
-          const QStringView all(chunk);
+          const QByteArrayView all(chunk);
           if (OnTheGlobe(all.sliced(lonEnd + 1), lat, all.sliced(at + 1, lonEnd - at - 1), lon))
-            chunk.append(QLatin1String(",0.0"));
+            chunk.append(",0.0");
           else
             chunk.truncate(at);
         }
         return chunk;
       },
-      [&](const model::LineList &, qsizetype, const QString &chunk) { tuples += chunk; });
+      [&](const model::LineList &, qsizetype, const QByteArray &chunk) { tuples += chunk; });
   KMLLinePlacemark(xml, u"RemoteGPS", QFileInfo(path).fileName(), kStyleGroundStation, AltitudeModeName(2),
                    tuples);
 }

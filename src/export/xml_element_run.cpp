@@ -98,9 +98,10 @@ bool IsPlainXmlText(QStringView text, bool lineBreaks) {
   });
 }
 
-bool IsPlainXmlText(QByteArrayView text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return isPlainUnit(static_cast<unsigned char>(c)); });
+bool IsPlainXmlText(QByteArrayView text, bool lineBreaks) {
+  return std::all_of(text.begin(), text.end(), [lineBreaks](char c) {
+    return isPlainUnit(static_cast<unsigned char>(c)) || (lineBreaks && c == '\n');
+  });
 }
 
 QByteArray XmlIndent(const QXmlStreamWriter &like, int depth) {

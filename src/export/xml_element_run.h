@@ -33,7 +33,7 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
 // Whether the writer puts a text out as it stands: printable ASCII, none of the characters it
 // escapes or cleans (< > & " ' and controls; with `lineBreaks`, line feeds are plain too).
 bool IsPlainXmlText(QStringView text, bool lineBreaks = false);
-bool IsPlainXmlText(QByteArrayView text);
+bool IsPlainXmlText(QByteArrayView text, bool lineBreaks = false);
 
 // What the writer's formatting puts before an element at `depth` open elements: a line break and
 // the indentation (nothing without auto-formatting).
