@@ -35,15 +35,22 @@ void keyLine(QByteArray &out, const char *key, double value) {
 
 std::vector<TWayPH> CCCWaypoints(const model::LineList &log, model::LogContext ctx, int spacing,
                                  Reporter &reporter) {
+  LogBlocks whole(log);
+  return CCCWaypoints(whole, ctx, spacing, reporter);
+}
+
+std::vector<TWayPH> CCCWaypoints(LogBlocks &log, model::LogContext ctx, int spacing, Reporter &reporter) {
   using namespace model::telemetry;
   std::vector<TWayPH> out;
-  model::ReadTelemetryVehicleType(log, ctx);
+  model::ReadTelemetryVehicleType(log.lines(), ctx);
   const int mode = ctx.fModeColumn, type = ctx.vehicleTypeColumn();
   sk_common::KoordPoint last;
   double lastYaw = 0;
   model::Fields f;
-  for (qsizetype i = FirstTelemetryRecord(log); i < log.size(); ++i) {
-    const QByteArrayView line = log.line(i);
+  for (qsizetype i = FirstTelemetryRecord(log.lines());; ++i) {
+    if (i - log.first() >= log.lines().size() && !log.next())
+      break;
+    const QByteArrayView line = log.lines().line(i - log.first());
     if (ctx.skipsE7Record(line))
       continue;
     f.split(line, model::kGroundStationSeparator);
@@ -112,12 +119,13 @@ WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings
                       model::FileWriter &files) {
   WriterResult result;
   result.output = WriterOutputName(flight, QStringLiteral("CCC"));
-  model::LineList log;
-  if (!LoadLog(flight.logPath, log, reporter)) {
+  LogBlocks log;
+  if (!LoadLog(flight.logPath, log, kWriterFirstLines, reporter)) {
     result.outcome = WriteOutcome::Missing;
     return result;
   }
-  if (log.size() <= kCCCMinLines)
+  static_assert(kCCCMinLines < kWriterFirstLines); // the first block tells
+  if (log.lines().size() <= kCCCMinLines)
     return result;
   const std::vector<TWayPH> points =
       CCCWaypoints(log, WriterContext(flight, settings), settings.distWP, reporter);

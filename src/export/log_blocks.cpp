@@ -33,10 +33,17 @@ bool holdsLines(const QByteArray &bytes, qsizetype end, qsizetype n) {
 
 } // namespace
 
+LogBlocks::LogBlocks(model::LineList whole) : block_(std::move(whole)) {
+  estimate_ = block_.size();
+  shortened_ = block_.shortened();
+  ended_ = true;
+}
+
 bool LogBlocks::open(const QString &path, qsizetype firstLines, qsizetype blockBytes) {
   *this = LogBlocks();
   if (!file_.open(path))
     return false;
+  path_ = path;
   size_ = std::max<qint64>(file_.size(), 0);
   blockBytes_ = std::max<qsizetype>(blockBytes, 1);
   ended_ = size_ == 0;

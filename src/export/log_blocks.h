@@ -17,6 +17,10 @@ public:
   // Enough lines for the row readers' workers to share, few enough to stay small beside a writer's output.
   static constexpr qsizetype kBlockBytes = 4 << 20;
 
+  LogBlocks() = default;
+  // A log read whole already, as its one block.
+  explicit LogBlocks(model::LineList whole);
+
   // Opens the file (only a regular file, and never blocking) and reads its first block, which holds
   // at least `firstLines` lines unless the file has fewer; false when it cannot be read.
   bool open(const QString &path, qsizetype firstLines = 1, qsizetype blockBytes = kBlockBytes);
@@ -34,11 +38,14 @@ public:
   qsizetype estimatedLines() const { return estimate_; }
   // Whether the file ended before the size it had when it was opened (lines behind are gone).
   bool shortened() const { return shortened_; }
+  // The file's path (empty for a log read whole already).
+  const QString &path() const { return path_; }
 
 private:
   // Reads the next block of at least `minLines` lines (or what is left of the file).
   bool readBlock(qsizetype minLines);
 
+  QString path_;
   model::RegularFile file_;
   qint64 size_ = 0;   // the file's size when opened
   qint64 offset_ = 0; // the next byte to read
