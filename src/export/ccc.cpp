@@ -1,5 +1,6 @@
 #include "export/ccc.h"
 
+#include "export/text_run.h"
 #include "export/writer_common.h"
 #include "export/writer_report.h"
 #include "model/format.h"
@@ -97,6 +98,7 @@ std::vector<TWayPH> CCCWaypoints(LogBlocks &log, model::LogContext ctx, int spac
 
 QByteArray CCCDocument(const std::vector<TWayPH> &waypoints) {
   QByteArray out = "{\n    \"way_points\": [\n";
+  ReserveDocument(out, qsizetype(waypoints.size()) * 400); // nine key lines a point
   for (std::size_t i = 0; i < waypoints.size(); ++i) {
     const TWayPH &w = waypoints[i];
     out += "        {\n";

@@ -133,6 +133,7 @@ public:
         GPXMoreTrackPoints(xml, run.size(), point);
       first = false;
       run = GpxPointRun();
+      ReleaseFreedMemory();
     }
   }
 
@@ -387,7 +388,8 @@ QByteArray GpxConversion::document() {
 
   QByteArray bytes;
   // The texts, and for each point 105 bytes: the tags, the time and the indentation.
-  bytes.reserve(points_.textBytes() + pilot.textBytes() + (points_.size() + pilot.size()) * 105 + 8192);
+  ReserveDocument(bytes,
+                  points_.textBytes() + pilot.textBytes() + (points_.size() + pilot.size()) * 105 + 8192);
   QXmlStreamWriter xml(&bytes);
   GPXHeader(xml, settings_.programName, settings_.trackName,
             model::FormatDateTime(u"yyyy-mm-dd hh:nn", log_.startUtc) + QStringLiteral("h - ") + logName);

@@ -20,6 +20,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace skalorin::exporter {
@@ -126,7 +127,13 @@ private:
     markers_.push_back(std::move(marker));
   }
   QString altitudeModeText() const;
-  void pilotPath(QXmlStreamWriter &xml);
+  // The pilot's path (its RemoteGPS file) as the tuples of a line placemark, when it is wanted and
+  // its file is there.
+  struct PilotPath {
+    QString file;
+    QByteArray tuples;
+  };
+  std::optional<PilotPath> pilotPath();
 
   const ExportFlight &flight_;
   const ExportSettings &settings_;
@@ -418,17 +425,17 @@ QString KmlConversion::altitudeModeText() const {
   return AltitudeModeName(settings_.altitudeMode() == 2 ? 2 : 1);
 }
 
-void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
+std::optional<KmlConversion::PilotPath> KmlConversion::pilotPath() {
   if (log_.family != TrackFamily::GroundStation || !settings_.pilotPath())
-    return;
+    return std::nullopt;
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
   if (!model::IsRegularFile(path)) // none, or a FIFO or device named like it
-    return;
+    return std::nullopt;
   LogBlocks pilot;
   if (!LoadLog(path, pilot, kPilotFirstLines, reporter_))
-    return;
+    return std::nullopt;
   if (pilot.lines().size() < kPilotFirstLines)
-    return;
+    return std::nullopt;
   namespace r = model::remote_gps;
   QByteArray tuples;
   tuples.reserve(pilot.estimatedLines() * 30);
@@ -457,8 +464,7 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
         return chunk;
       },
       [&](const model::LineList &, qsizetype, const QByteArray &chunk) { tuples += chunk; });
-  KMLLinePlacemark(xml, u"RemoteGPS", QFileInfo(path).fileName(), kStyleGroundStation, AltitudeModeName(2),
-                   tuples);
+  return PilotPath{QFileInfo(path).fileName(), std::move(tuples)};
 }
 
 QByteArray KmlConversion::document() {
@@ -467,7 +473,9 @@ QByteArray KmlConversion::document() {
   qsizetype texts = 0;
   for (const KmlTrackPiece &piece : pieces_)
     texts += piece.coords.bytes();
-  bytes.reserve(texts + qsizetype(n_) * 80 + qsizetype(markers_.size()) * 256 + 8192);
+  const std::optional<PilotPath> pilot = pilotPath();
+  ReserveDocument(bytes, texts + qsizetype(n_) * 80 + qsizetype(markers_.size()) * 256 +
+                             (pilot ? pilot->tuples.size() : 0) + 8192);
   QXmlStreamWriter xml(&bytes);
   KMLHeader(xml, flight_.logPath, log_.startUtc, settings_);
   KMLPointPlacemark(xml, {}, startWhen_, kStyleStart, startCoord_);
@@ -491,7 +499,8 @@ QByteArray KmlConversion::document() {
         return AppendPointPlacemark(out, xml, 2, m.name, m.when, m.style, m.coordinates);
       });
   KMLPointPlacemark(xml, {}, landingWhen, kStyleLanding, landingCoord);
-  pilotPath(xml);
+  if (pilot)
+    KMLLinePlacemark(xml, u"RemoteGPS", pilot->file, kStyleGroundStation, AltitudeModeName(2), pilot->tuples);
   KMLFooter(xml);
   return bytes;
 }

@@ -1,6 +1,7 @@
 #include "export/racerender.h"
 
 #include "export/telemetry_rows.h"
+#include "export/text_run.h"
 #include "export/writer_common.h"
 #include "flightlog/family.h"
 #include "model/format.h"
@@ -165,6 +166,8 @@ std::optional<QByteArray> RaceRenderDocument(LogBlocks &log, model::LogContext c
   }
   out += kRaceRenderHeader;
   out += '\n';
+  if (breeze) // the telemetry rows make their room themselves
+    ReserveDocument(out, log.estimatedLines() * 128);
   lines += breeze ? MacheRRBreeze(log, ctx, out) : MacheRRTelemetry(log, ctx, out, reporter);
   if (lines < kMinLines)
     return std::nullopt;

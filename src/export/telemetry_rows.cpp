@@ -1,5 +1,6 @@
 #include "export/telemetry_rows.h"
 
+#include "export/text_run.h"
 #include "export/writer_common.h"
 #include "flightlog/overview_workers.h"
 #include "model/format.h"
@@ -174,7 +175,7 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
         },
         [&](int, QByteArray piece) {
           if (!reserved) // room for the whole file's rows at the first chunk's size
-            out.text.reserve(out.text.size() + piece.size() * (log.estimatedLines() / kChunk + 1));
+            ReserveDocument(out.text, piece.size() * (log.estimatedLines() / kChunk + 1));
           reserved = true;
           out.text += piece;
         });

@@ -58,6 +58,13 @@ private:
   std::vector<qsizetype> ends_;
 };
 
+// Makes room in `bytes` for about `expected` bytes more, and a quarter beyond: a large buffer that
+// has to grow past its room is copied, which for a moment takes its memory twice. Room that is not
+// written takes no memory.
+inline void ReserveDocument(QByteArray &bytes, qsizetype expected) {
+  bytes.reserve(bytes.size() + expected + expected / 4 + 65536);
+}
+
 class TextRun {
 public:
   void reserve(qsizetype texts, qsizetype characters) {
