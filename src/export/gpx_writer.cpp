@@ -56,23 +56,25 @@ class GpxPointRun {
 public:
   void reserve(qsizetype points) {
     ends_.reserve(std::size_t(points));
-    texts_.reserve(points * 36);
+    texts_.reserve(std::size_t(points) * 36);
   }
   qsizetype size() const { return qsizetype(ends_.size()); }
   bool empty() const { return ends_.empty(); }
-  qsizetype textBytes() const { return texts_.size(); }
+  qsizetype textBytes() const { return qsizetype(texts_.size()); }
   // Keeps a point; its time is none for a local time of 0.
   void add(QByteArrayView lat, QByteArrayView lon, QByteArrayView ele, DateTime local,
            model::UtcClock &clock) {
-    const qsizetype at = texts_.size();
-    AppendBytes(texts_, {lat, lon, ele});
+    const qsizetype at = qsizetype(texts_.size());
+    for (const QByteArrayView text : {lat, lon, ele})
+      texts_.insert(texts_.end(), text.begin(), text.end());
     const qsizetype latEnd = at + lat.size(), lonEnd = latEnd + lon.size();
-    ends_.push_back({latEnd, lonEnd, texts_.size(), local > 0 ? clock.toUtc(local) : 0, local > 0});
+    ends_.push_back(
+        {latEnd, lonEnd, qsizetype(texts_.size()), local > 0 ? clock.toUtc(local) : 0, local > 0});
   }
   GpxTrackPoint operator[](qsizetype i) const {
     const Ends &e = ends_[std::size_t(i)];
     const qsizetype begin = i == 0 ? 0 : ends_[std::size_t(i - 1)].ele;
-    const QByteArrayView all(texts_);
+    const QByteArrayView all(texts_.data(), qsizetype(texts_.size()));
     return {all.sliced(begin, e.lat - begin), all.sliced(e.lat, e.lon - e.lat),
             all.sliced(e.lon, e.ele - e.lon), e.utc, e.timed};
   }
@@ -90,8 +92,9 @@ private:
     DateTime utc;
     bool timed;
   };
-  QByteArray texts_;
-  std::vector<Ends> ends_;
+  // Mapped memory of their own: a long track keeps a run for each block while its document grows.
+  MappedVector<char> texts_;
+  MappedVector<Ends> ends_;
 };
 
 // The points of a long track, a run for each block of the log they come from, so that the track is
@@ -133,7 +136,6 @@ public:
         GPXMoreTrackPoints(xml, run.size(), point);
       first = false;
       run = GpxPointRun();
-      ReleaseFreedMemory();
     }
   }
 

@@ -167,7 +167,7 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector
   const QByteArray indent = XmlIndent(xml, 4);
   const bool ms = track.whensWithMs;
   for (KmlTrackPiece &piece : pieces) {
-    const std::vector<model::DateTime> &utcs = piece.whenUtcs;
+    const MappedVector<model::DateTime> &utcs = piece.whenUtcs;
     WriteSiblings(
         xml, 4, qsizetype(utcs.size()),
         [&](QXmlStreamWriter &w, qsizetype i) {
@@ -175,8 +175,7 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector
           WriteTextElement(w, when, ms ? UtcStampMs(utc) : UtcStamp(utc));
         },
         [&](QByteArray &out, qsizetype i) { return AppendWhen(out, indent, utcs[std::size_t(i)], ms); });
-    std::vector<model::DateTime>().swap(piece.whenUtcs);
-    ReleaseFreedMemory();
+    MappedVector<model::DateTime>().swap(piece.whenUtcs);
   }
   for (KmlTrackPiece &piece : pieces) {
     const ByteRun &coords = piece.coords;
@@ -185,7 +184,6 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector
         [&](QXmlStreamWriter &w, qsizetype i) { WriteTextElement(w, coord, QString::fromUtf8(coords[i])); },
         [&](QByteArray &out, qsizetype i) { return AppendTextElement(out, indent, "gx:coord", coords[i]); });
     piece.coords = ByteRun();
-    ReleaseFreedMemory();
   }
   xml.writeEndElement();
   xml.writeEndElement();

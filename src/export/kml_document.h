@@ -96,7 +96,7 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track);
 // A run of a long track's points kept together: their UTC times and their coordinate texts ("lon lat
 // alt", UTF-8).
 struct KmlTrackPiece {
-  std::vector<model::DateTime> whenUtcs;
+  MappedVector<model::DateTime> whenUtcs;
   ByteRun coords;
 };
 // The same placemark with the points of `pieces` in their order instead of track's whens and coords,

@@ -292,9 +292,8 @@ void KmlConversion::keep(const RowPoint &p, const QByteArray &texts, const QByte
   if (altitude.isEmpty()) {
     piece.coords << all.sliced(p.begin, p.altEnd - p.begin);
   } else {
-    QByteArray &coord = piece.coords.next();
-    coord.append(all.sliced(p.begin, p.latEnd + 1 - p.begin));
-    coord.append(altitude);
+    piece.coords.append(all.sliced(p.begin, p.latEnd + 1 - p.begin));
+    piece.coords.append(altitude);
     piece.coords.endText();
   }
   if (n_ == 0) {

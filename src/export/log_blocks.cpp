@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace skalorin::exporter {
 
 namespace {
@@ -92,12 +88,6 @@ bool LogBlocks::readBlock(qsizetype minLines) {
   }
   block_ = model::LineList(std::move(bytes));
   return !block_.isEmpty();
-}
-
-void ReleaseFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
 }
 
 } // namespace skalorin::exporter

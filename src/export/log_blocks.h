@@ -58,9 +58,4 @@ private:
   bool shortened_ = false;
 };
 
-// Gives the memory freed so far back to the system: the C library keeps freed pieces of its heap
-// for later allocations, but a writer's output grows in memory of its own, so the blocks and the
-// track pieces a writer is done with would count beside it.
-void ReleaseFreedMemory();
-
 } // namespace skalorin::exporter

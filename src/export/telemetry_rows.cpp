@@ -181,7 +181,6 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
         });
     out.rows += qsizetype(rows.size());
   } while (log.next());
-  ReleaseFreedMemory();
   return out;
 }
 

@@ -138,7 +138,6 @@ void ReadRowChunks(LogBlocks &log, qsizetype first, Parse parse, Take take) {
         },
         [&](int i, const Chunk &chunk) { take(lines, from + qsizetype(i) * kRowChunk, chunk); });
   } while (log.next());
-  ReleaseFreedMemory(); // the blocks and the workers' results
 }
 
 // Bytes of a field as text.
