@@ -65,8 +65,7 @@ public:
   void add(QByteArrayView lat, QByteArrayView lon, QByteArrayView ele, DateTime local,
            model::UtcClock &clock) {
     const qsizetype at = qsizetype(texts_.size());
-    for (const QByteArrayView text : {lat, lon, ele})
-      texts_.insert(texts_.end(), text.begin(), text.end());
+    AppendPieces(texts_, {lat, lon, ele});
     const qsizetype latEnd = at + lat.size(), lonEnd = latEnd + lon.size();
     ends_.push_back(
         {latEnd, lonEnd, qsizetype(texts_.size()), local > 0 ? clock.toUtc(local) : 0, local > 0});
@@ -109,13 +108,13 @@ public:
       bytes += run.textBytes();
     return bytes;
   }
-  // Keeps a point of `log`'s block (GpxPointRun::add).
-  void add(const LogBlocks &log, QByteArrayView lat, QByteArrayView lon, QByteArrayView ele, DateTime local,
-           model::UtcClock &clock) {
-    if (log.first() != block_ || runs_.empty()) {
-      block_ = log.first();
+  // Keeps a point of the block of `lines` that begins at line `block` (GpxPointRun::add).
+  void add(const model::LineList &lines, qsizetype block, QByteArrayView lat, QByteArrayView lon,
+           QByteArrayView ele, DateTime local, model::UtcClock &clock) {
+    if (block != block_ || runs_.empty()) {
+      block_ = block;
       runs_.emplace_back();
-      runs_.back().reserve(log.lines().size());
+      runs_.back().reserve(lines.size());
     }
     runs_.back().add(lat, lon, ele, local, clock);
     ++size_;
@@ -188,7 +187,7 @@ private:
   bool parseH501GPXRow(const Fields &f, GpxRow &row, QByteArray &texts) const;
   GpxChunk parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const;
   // Keeps the points of a chunk in line order: the ground height of the first point, the times in UTC.
-  void takeLines(const GpxChunk &chunk);
+  void takeLines(const model::LineList &lines, qsizetype block, const GpxChunk &chunk);
   // The ground station's path, when it is wanted and its file is there; `written` tells whether the
   // track goes into the document.
   GpxTrackRuns pilotTrack(bool &written);
@@ -239,7 +238,7 @@ GpxChunk GpxConversion::parseLines(const model::LineList &lines, qsizetype begin
   return c;
 }
 
-void GpxConversion::takeLines(const GpxChunk &chunk) {
+void GpxConversion::takeLines(const model::LineList &lines, qsizetype block, const GpxChunk &chunk) {
   const QByteArrayView texts(chunk.texts);
   for (const GpxRow &row : chunk.rows) {
     if (row.kind == GpxRow::Short) {
@@ -257,7 +256,7 @@ void GpxConversion::takeLines(const GpxChunk &chunk) {
       ele = elevation_;
     }
     if (row.onGlobe && (ele.isEmpty() || IsXsdDecimal(ele)))
-      points_.add(log_.blocks, texts.sliced(row.begin, row.latEnd - row.begin),
+      points_.add(lines, block, texts.sliced(row.begin, row.latEnd - row.begin),
                   texts.sliced(row.latEnd, row.lonEnd - row.latEnd), ele, row.local, log_.clock);
   }
 }
@@ -268,7 +267,9 @@ void GpxConversion::readRows() {
       [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
         return parseLines(lines, begin, end);
       },
-      [&](const model::LineList &, qsizetype, const GpxChunk &c) { takeLines(c); });
+      [&](const model::LineList &lines, qsizetype block, qsizetype, const GpxChunk &c) {
+        takeLines(lines, block, c);
+      });
 }
 
 bool GpxConversion::parseGPXRow(QByteArrayView line, const Fields &f, GpxRow &row, QByteArray &texts) const {
@@ -372,11 +373,11 @@ GpxTrackRuns GpxConversion::pilotTrack(bool &written) {
         }
         return c;
       },
-      [&](const model::LineList &, qsizetype, const GpxChunk &c) {
+      [&](const model::LineList &lines, qsizetype block, qsizetype, const GpxChunk &c) {
         const QByteArrayView texts(c.texts);
         for (const GpxRow &row : c.rows)
           if (row.kind == GpxRow::Point && row.onGlobe)
-            points.add(pilot, texts.sliced(row.begin, row.latEnd - row.begin),
+            points.add(lines, block, texts.sliced(row.begin, row.latEnd - row.begin),
                        texts.sliced(row.latEnd, row.lonEnd - row.latEnd),
                        texts.sliced(row.lonEnd, row.eleEnd - row.lonEnd), row.local, clock);
       });

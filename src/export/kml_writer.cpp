@@ -108,7 +108,7 @@ private:
   RowChunk parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const;
   void takeKMLRow(const RowPoint &p);
   void takeH501KMLRow(const RowPoint &p);
-  void takeLines(const model::LineList &lines, qsizetype begin, const RowChunk &chunk);
+  void takeLines(const model::LineList &lines, qsizetype blockFirst, qsizetype begin, const RowChunk &chunk);
   // A distance way-point once the track has come far enough since the last one.
   void KMLWaypoint(double latitude, double longitude);
 
@@ -233,8 +233,15 @@ RowChunk KmlConversion::parseLines(const model::LineList &lines, qsizetype begin
   return c;
 }
 
-void KmlConversion::takeLines(const model::LineList &lines, qsizetype begin, const RowChunk &chunk) {
+void KmlConversion::takeLines(const model::LineList &lines, qsizetype blockFirst, qsizetype begin,
+                              const RowChunk &chunk) {
   chunk_ = &chunk;
+  if (pieceBlock_ != blockFirst) { // the points of a new block start a piece
+    pieceBlock_ = blockFirst;
+    pieces_.emplace_back();
+    pieces_.back().whenUtcs.reserve(std::size_t(lines.size()));
+    pieces_.back().coords.reserve(lines.size(), lines.size() * 40);
+  }
   for (std::size_t k = 0; k < chunk.points.size(); ++k) {
     const RowPoint &p = chunk.points[k];
     if (p.kind == RowPoint::Short) {
@@ -267,7 +274,9 @@ void KmlConversion::readRows() {
   ReadRowChunks<RowChunk>(
       log_.blocks, log_.firstDataLine,
       [&](const model::LineList &l, qsizetype begin, qsizetype end) { return parseLines(l, begin, end); },
-      [&](const model::LineList &l, qsizetype begin, const RowChunk &c) { takeLines(l, begin, c); });
+      [&](const model::LineList &l, qsizetype blockFirst, qsizetype begin, const RowChunk &c) {
+        takeLines(l, blockFirst, begin, c);
+      });
 }
 
 void KmlConversion::setTime(const RowPoint &p) {
@@ -278,13 +287,6 @@ void KmlConversion::setTime(const RowPoint &p) {
 }
 
 void KmlConversion::keep(const RowPoint &p, const QByteArray &texts, const QByteArray &altitude) {
-  if (pieceBlock_ != log_.blocks.first()) {
-    pieceBlock_ = log_.blocks.first();
-    const qsizetype lines = log_.blocks.lines().size();
-    pieces_.emplace_back();
-    pieces_.back().whenUtcs.reserve(std::size_t(lines));
-    pieces_.back().coords.reserve(lines, lines * 40);
-  }
   KmlTrackPiece &piece = pieces_.back();
   const QByteArrayView all(texts);
   piece.whenUtcs.push_back(utc_);
@@ -462,7 +464,7 @@ std::optional<KmlConversion::PilotPath> KmlConversion::pilotPath() {
         }
         return chunk;
       },
-      [&](const model::LineList &, qsizetype, const QByteArray &chunk) { tuples += chunk; });
+      [&](const model::LineList &, qsizetype, qsizetype, const QByteArray &chunk) { tuples += chunk; });
   return PilotPath{QFileInfo(path).fileName(), std::move(tuples)};
 }
 

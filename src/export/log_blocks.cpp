@@ -1,6 +1,7 @@
 #include "export/log_blocks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skalorin::exporter {
 
@@ -30,7 +31,7 @@ bool holdsLines(const QByteArray &bytes, qsizetype end, qsizetype n) {
 } // namespace
 
 LogBlocks::LogBlocks(model::LineList whole) : block_(std::move(whole)) {
-  estimate_ = block_.size();
+  blockSize_ = estimate_ = block_.size();
   shortened_ = block_.shortened();
   ended_ = true;
 }
@@ -54,9 +55,13 @@ bool LogBlocks::open(const QString &path, qsizetype firstLines, qsizetype blockB
 }
 
 bool LogBlocks::next() {
-  first_ += block_.size();
+  first_ += blockSize_;
   block_ = model::LineList(); // before the next block is read: one block at a time
   return readBlock(1);
+}
+
+model::LineList LogBlocks::take() {
+  return std::exchange(block_, model::LineList());
 }
 
 bool LogBlocks::readBlock(qsizetype minLines) {
@@ -87,6 +92,7 @@ bool LogBlocks::readBlock(qsizetype minLines) {
     bytes.truncate(end);
   }
   block_ = model::LineList(std::move(bytes));
+  blockSize_ = block_.size();
   return !block_.isEmpty();
 }
 

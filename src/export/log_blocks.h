@@ -33,6 +33,9 @@ public:
   bool last() const { return ended_ && carry_.isEmpty(); }
   // Goes to the next block; false (and no lines) after the last.
   bool next();
+  // Hands the block's lines over, for a reader that works on them while the next block is read; the
+  // list holds none of them then, and next() goes on behind them.
+  model::LineList take();
 
   // The number of lines the file has by the first block's lines and the file's size.
   qsizetype estimatedLines() const { return estimate_; }
@@ -53,6 +56,7 @@ private:
   QByteArray carry_; // bytes read behind the block's last line
   model::LineList block_;
   qsizetype first_ = 0;
+  qsizetype blockSize_ = 0; // the lines of the block, also when handed over
   qsizetype estimate_ = 0;
   bool ended_ = false;
   bool shortened_ = false;

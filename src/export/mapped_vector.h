@@ -8,6 +8,8 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstring>
+#include <initializer_list>
 #include <new>
 #include <vector>
 
@@ -30,5 +32,19 @@ template <typename T> struct MappedAllocator {
 };
 
 template <typename T> using MappedVector = std::vector<T, MappedAllocator<T>>;
+
+// Appends pieces of bytes with one growth of the vector (as AppendBytes does to a QByteArray).
+template <typename Piece> void AppendPieces(MappedVector<char> &out, std::initializer_list<Piece> pieces) {
+  std::size_t size = 0;
+  for (const Piece &piece : pieces)
+    size += std::size_t(piece.size());
+  const std::size_t at = out.size();
+  out.resize(at + size);
+  char *p = out.data() + at;
+  for (const Piece &piece : pieces) {
+    std::memcpy(p, piece.data(), std::size_t(piece.size()));
+    p += piece.size();
+  }
+}
 
 } // namespace skalorin::exporter

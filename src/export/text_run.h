@@ -44,7 +44,7 @@ public:
     return *this;
   }
   // Appends a piece of the next text; endText() closes it.
-  void append(QByteArrayView piece) { bytes_.insert(bytes_.end(), piece.begin(), piece.end()); }
+  void append(QByteArrayView piece) { AppendPieces(bytes_, {piece}); }
   void endText() { ends_.push_back(qsizetype(bytes_.size())); }
 
   qsizetype size() const { return qsizetype(ends_.size()); }

@@ -6,6 +6,7 @@
 
 #include "export/export_settings.h"
 #include "export/log_blocks.h"
+#include "export/row_pipeline.h"
 #include "flightlog/overview_workers.h"
 #include "model/datetime.h"
 #include "model/line_list.h"
@@ -115,29 +116,6 @@ TrackDocument BuildTrack(const ExportFlight &flight, const ExportSettings &setti
   if (out.points > kMinTrackPoints)
     out.bytes = conversion.document();
   return out;
-}
-
-// Lines a worker reads at a time.
-inline constexpr qsizetype kRowChunk = 2048;
-
-// Reads the log's lines from line `first` on, a block at a time, each block in chunks on the worker
-// threads: parse(lines, begin, end) gives the result of the block's lines [begin, end) on a worker,
-// take(lines, begin, result) gets the results on this thread in line order. Only one block is held,
-// with the results of its chunks.
-template <typename Chunk, typename Parse, typename Take>
-void ReadRowChunks(LogBlocks &log, qsizetype first, Parse parse, Take take) {
-  do {
-    const model::LineList &lines = log.lines();
-    const qsizetype from = std::max<qsizetype>(first - log.first(), 0), end = lines.size();
-    const int chunks = int((std::max<qsizetype>(end - from, 0) + kRowChunk - 1) / kRowChunk);
-    flightlog::RunInOrder<Chunk>(
-        chunks, flightlog::WorkerCount(chunks),
-        [&](int i) {
-          const qsizetype begin = from + qsizetype(i) * kRowChunk;
-          return parse(lines, begin, std::min(end, begin + kRowChunk));
-        },
-        [&](int i, const Chunk &chunk) { take(lines, from + qsizetype(i) * kRowChunk, chunk); });
-  } while (log.next());
 }
 
 // Bytes of a field as text.
