@@ -112,20 +112,22 @@ bool appendTrackPoint(QByteArray &out, const QByteArray &indent, const QByteArra
 
 } // namespace
 
-void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point) {
+void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point,
+                    const std::function<void(qsizetype written)> &written) {
   if (count <= 0)
     return;
   // The first one closes the <trkseg> start tag, so that the rest follow a closed sibling.
   GPXPoint(xml, u"trkpt", textsOf(point(0)));
-  GPXMoreTrackPoints(xml, count - 1, [&](qsizetype i) { return point(i + 1); });
-}
-
-void GPXMoreTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point) {
   constexpr int kDepth = 3; // gpx, trk, trkseg
   const QByteArray indent = XmlIndent(xml, kDepth), inner = XmlIndent(xml, kDepth + 1);
   WriteSiblings(
-      xml, kDepth, count, [&](QXmlStreamWriter &w, qsizetype i) { GPXPoint(w, u"trkpt", textsOf(point(i))); },
-      [&](QByteArray &out, qsizetype i) { return appendTrackPoint(out, indent, inner, point(i)); });
+      xml, kDepth, count - 1,
+      [&](QXmlStreamWriter &w, qsizetype i) { GPXPoint(w, u"trkpt", textsOf(point(i + 1))); },
+      [&](QByteArray &out, qsizetype i) { return appendTrackPoint(out, indent, inner, point(i + 1)); },
+      [&](qsizetype n) {
+        if (written)
+          written(n + 1);
+      });
 }
 
 void GPXStartTrack(QXmlStreamWriter &xml, QStringView name) {

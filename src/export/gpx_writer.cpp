@@ -124,18 +124,20 @@ public:
   GpxPoint lastTexts() const { return nonEmpty(runs_.rbegin(), runs_.rend()).lastTexts(); }
   // The <trkpt> elements of every point in order (GPXTrackPoints), the runs given back as they go.
   void write(QXmlStreamWriter &xml) {
-    bool first = true;
-    for (GpxPointRun &run : runs_) {
-      if (run.empty())
-        continue;
-      const auto point = [&run](qsizetype i) { return run[i]; };
-      if (first)
-        GPXTrackPoints(xml, run.size(), point);
-      else
-        GPXMoreTrackPoints(xml, run.size(), point);
-      first = false;
-      run = GpxPointRun();
-    }
+    std::vector<qsizetype> starts{0}; // where each run's points begin among all of them
+    for (const GpxPointRun &run : runs_)
+      starts.push_back(starts.back() + run.size());
+    std::size_t freed = 0;
+    GPXTrackPoints(
+        xml, size_,
+        [&](qsizetype i) {
+          const auto r = std::size_t(std::upper_bound(starts.begin(), starts.end(), i) - starts.begin() - 1);
+          return runs_[r][i - starts[r]];
+        },
+        [&](qsizetype written) {
+          for (; freed < runs_.size() && starts[freed + 1] <= written; ++freed)
+            runs_[freed] = GpxPointRun();
+        });
   }
 
 private:

@@ -8,7 +8,10 @@
 #include "model/format.h"
 
 #include <QFileInfo>
+
 #include <QIODevice>
+#include <algorithm>
+#include <utility>
 
 namespace skalorin::exporter {
 
@@ -166,25 +169,42 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector
   const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
   const QByteArray indent = XmlIndent(xml, 4);
   const bool ms = track.whensWithMs;
-  for (KmlTrackPiece &piece : pieces) {
-    const MappedVector<model::DateTime> &utcs = piece.whenUtcs;
-    WriteSiblings(
-        xml, 4, qsizetype(utcs.size()),
-        [&](QXmlStreamWriter &w, qsizetype i) {
-          const model::DateTime utc = utcs[std::size_t(i)];
-          WriteTextElement(w, when, ms ? UtcStampMs(utc) : UtcStamp(utc));
-        },
-        [&](QByteArray &out, qsizetype i) { return AppendWhen(out, indent, utcs[std::size_t(i)], ms); });
-    MappedVector<model::DateTime>().swap(piece.whenUtcs);
-  }
-  for (KmlTrackPiece &piece : pieces) {
-    const ByteRun &coords = piece.coords;
-    WriteSiblings(
-        xml, 4, coords.size(),
-        [&](QXmlStreamWriter &w, qsizetype i) { WriteTextElement(w, coord, QString::fromUtf8(coords[i])); },
-        [&](QByteArray &out, qsizetype i) { return AppendTextElement(out, indent, "gx:coord", coords[i]); });
-    piece.coords = ByteRun();
-  }
+  // Where each piece's points begin among all of them; one run of every <when>, then every
+  // <gx:coord>.
+  std::vector<qsizetype> starts{0};
+  for (const KmlTrackPiece &piece : pieces)
+    starts.push_back(starts.back() + piece.coords.size());
+  const qsizetype points = starts.back();
+  const auto at = [&](qsizetype point) {
+    const std::size_t p =
+        std::size_t(std::upper_bound(starts.begin(), starts.end(), point) - starts.begin() - 1);
+    return std::pair{&pieces[p], point - starts[p]};
+  };
+  std::size_t whensFreed = 0, coordsFreed = 0;
+  WriteSiblings(
+      xml, 4, 2 * points,
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        const auto [piece, k] = at(i % points);
+        if (i >= points) {
+          WriteTextElement(w, coord, QString::fromUtf8(piece->coords[k]));
+          return;
+        }
+        const model::DateTime utc = piece->whenUtcs[std::size_t(k)];
+        WriteTextElement(w, when, ms ? UtcStampMs(utc) : UtcStamp(utc));
+      },
+      [&](QByteArray &out, qsizetype i) {
+        const auto [piece, k] = at(i % points);
+        if (i >= points)
+          return AppendTextElement(out, indent, "gx:coord", piece->coords[k]);
+        return AppendWhen(out, indent, piece->whenUtcs[std::size_t(k)], ms);
+      },
+      [&](qsizetype written) {
+        // A piece whose times, or texts, are all written gives them back.
+        for (; whensFreed < pieces.size() && starts[whensFreed + 1] <= written; ++whensFreed)
+          MappedVector<model::DateTime>().swap(pieces[whensFreed].whenUtcs);
+        for (; coordsFreed < pieces.size() && points + starts[coordsFreed + 1] <= written; ++coordsFreed)
+          pieces[coordsFreed].coords = ByteRun();
+      });
   xml.writeEndElement();
   xml.writeEndElement();
 }

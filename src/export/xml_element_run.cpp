@@ -57,12 +57,14 @@ Chunk chunkBytes(const QXmlStreamWriter &like, int depth, qsizetype begin, qsize
 } // namespace
 
 void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write,
-                   const WriteItemBytes &bytes) {
+                   const WriteItemBytes &bytes, const ItemsWritten &written) {
   QIODevice *device = xml.device();
   // A short run is not worth the threads.
   if (!device || count < 2 * kMinChunk) {
     for (qsizetype i = 0; i < count; ++i)
       write(xml, i);
+    if (written)
+      written(count);
     return;
   }
   // Chunks enough for every worker to have a few.
@@ -75,7 +77,11 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
         const qsizetype begin = qsizetype(i) * size;
         return chunkBytes(xml, depth, begin, std::min(count, begin + size), write, bytes);
       },
-      [&](int, const Chunk &c) { device->write(c.bytes.constData() + c.from, c.bytes.size() - c.from); });
+      [&](int i, const Chunk &c) {
+        device->write(c.bytes.constData() + c.from, c.bytes.size() - c.from);
+        if (written)
+          written(std::min(count, qsizetype(i + 1) * size));
+      });
 }
 
 namespace {
