@@ -1,5 +1,6 @@
 #include "export/xml_element_run.h"
 
+#include "export/ordered_work.h"
 #include "export/xml_text.h"
 #include "flightlog/overview_workers.h"
 
@@ -71,8 +72,10 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
   const int workers = flightlog::WorkerCount(int(count / kMinChunk));
   const qsizetype size = std::clamp<qsizetype>(count / (4 * workers), kMinChunk, 4 * kMinChunk);
   const int chunks = int((count + size - 1) / size);
-  flightlog::RunInOrder<Chunk>(
-      chunks, std::min(workers, chunks),
+  // The workers stay a few chunks ahead of the device, so that the chunks in memory are few.
+  const int threads = std::min(workers, chunks);
+  RunInOrderAhead<Chunk>(
+      chunks, threads, 4 * threads,
       [&](int i) {
         const qsizetype begin = qsizetype(i) * size;
         return chunkBytes(xml, depth, begin, std::min(count, begin + size), write, bytes);
