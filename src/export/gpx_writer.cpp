@@ -420,6 +420,11 @@ TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &setting
   return BuildTrack<GpxConversion>(flight, settings, std::move(log), reporter);
 }
 
+TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
+                       Reporter &reporter) {
+  return BuildGPX(flight, settings, LogBlocks(std::move(lines)), reporter);
+}
+
 WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
                       model::FileWriter &files) {
   const QString target = OutputFileName(flight.logPath, OutFormatItem(kFormatGpx), flight.vehicleType);

@@ -18,6 +18,9 @@ namespace skalorin::exporter {
 // (empty bytes) for 10 or fewer lines or track points.
 TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
                        Reporter &reporter);
+// The same of a log read whole already.
+TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
+                       Reporter &reporter);
 
 // MacheGPX: converts one flight to <OutputFileName of the log and ".gpx">. An existing file is
 // never replaced: the call then does nothing and says nothing. Reports "<file> gespeichert", or

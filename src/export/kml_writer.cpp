@@ -513,6 +513,11 @@ TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &setting
   return BuildTrack<KmlConversion>(flight, settings, std::move(log), reporter);
 }
 
+TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
+                       Reporter &reporter) {
+  return BuildKML(flight, settings, LogBlocks(std::move(lines)), reporter);
+}
+
 WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
                       model::FileWriter &files) {
   LogBlocks log;

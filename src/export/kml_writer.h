@@ -20,6 +20,9 @@ namespace skalorin::exporter {
 // RemoteGPS file. No document (empty bytes) for 10 or fewer lines or track points.
 TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
                        Reporter &reporter);
+// The same of a log read whole already.
+TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
+                       Reporter &reporter);
 
 // MacheKML: converts one flight to <OutputFileName of the log and ".kml">, replacing an earlier
 // file; with the format ".kmz" the document is packed into the .kmz of that name instead (the .kml
