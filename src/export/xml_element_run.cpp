@@ -75,7 +75,7 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
   // The workers stay a few chunks ahead of the device, so that the chunks in memory are few.
   const int threads = std::min(workers, chunks);
   RunInOrderAhead<Chunk>(
-      chunks, threads, 4 * threads,
+      chunks, threads, 8 * threads,
       [&](int i) {
         const qsizetype begin = qsizetype(i) * size;
         return chunkBytes(xml, depth, begin, std::min(count, begin + size), write, bytes);
