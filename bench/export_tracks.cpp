@@ -79,15 +79,15 @@ qint64 inputBytes() {
 }
 
 using Build = exporter::TrackDocument (*)(const exporter::ExportFlight &, const exporter::ExportSettings &,
-                                          model::LineList, Reporter &);
+                                          exporter::LogBlocks, Reporter &);
 
 // What the subject does but the write: the log read, the document built in memory.
 QByteArray readAndBuild(Build build) {
   NullReporter quiet;
-  model::LineList lines;
-  if (!exporter::LoadLog(flight().logPath, lines, quiet))
+  exporter::LogBlocks log;
+  if (!exporter::LoadLog(flight().logPath, log, exporter::kTrackFirstLines, quiet))
     std::abort();
-  return build(flight(), exporter::ExportSettings{}, std::move(lines), quiet).bytes;
+  return build(flight(), exporter::ExportSettings{}, std::move(log), quiet).bytes;
 }
 
 const QByteArray &document(bool gpx) {

@@ -1,5 +1,6 @@
 #include "export/ccc.h"
 
+#include "export/text_run.h"
 #include "export/writer_common.h"
 #include "export/writer_report.h"
 #include "model/format.h"
@@ -35,15 +36,22 @@ void keyLine(QByteArray &out, const char *key, double value) {
 
 std::vector<TWayPH> CCCWaypoints(const model::LineList &log, model::LogContext ctx, int spacing,
                                  Reporter &reporter) {
+  LogBlocks whole(log);
+  return CCCWaypoints(whole, ctx, spacing, reporter);
+}
+
+std::vector<TWayPH> CCCWaypoints(LogBlocks &log, model::LogContext ctx, int spacing, Reporter &reporter) {
   using namespace model::telemetry;
   std::vector<TWayPH> out;
-  model::ReadTelemetryVehicleType(log, ctx);
+  model::ReadTelemetryVehicleType(log.lines(), ctx);
   const int mode = ctx.fModeColumn, type = ctx.vehicleTypeColumn();
   sk_common::KoordPoint last;
   double lastYaw = 0;
   model::Fields f;
-  for (qsizetype i = FirstTelemetryRecord(log); i < log.size(); ++i) {
-    const QByteArrayView line = log.line(i);
+  for (qsizetype i = FirstTelemetryRecord(log.lines());; ++i) {
+    if (i - log.first() >= log.lines().size() && !log.next())
+      break;
+    const QByteArrayView line = log.lines().line(i - log.first());
     if (ctx.skipsE7Record(line))
       continue;
     f.split(line, model::kGroundStationSeparator);
@@ -90,6 +98,7 @@ std::vector<TWayPH> CCCWaypoints(const model::LineList &log, model::LogContext c
 
 QByteArray CCCDocument(const std::vector<TWayPH> &waypoints) {
   QByteArray out = "{\n    \"way_points\": [\n";
+  ReserveDocument(out, qsizetype(waypoints.size()) * 400); // nine key lines a point
   for (std::size_t i = 0; i < waypoints.size(); ++i) {
     const TWayPH &w = waypoints[i];
     out += "        {\n";
@@ -112,12 +121,13 @@ WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings
                       model::FileWriter &files) {
   WriterResult result;
   result.output = WriterOutputName(flight, QStringLiteral("CCC"));
-  model::LineList log;
-  if (!LoadLog(flight.logPath, log, reporter)) {
+  LogBlocks log;
+  if (!LoadLog(flight.logPath, log, kWriterFirstLines, reporter)) {
     result.outcome = WriteOutcome::Missing;
     return result;
   }
-  if (log.size() <= kCCCMinLines)
+  static_assert(kCCCMinLines < kWriterFirstLines); // the first block tells
+  if (log.lines().size() <= kCCCMinLines)
     return result;
   const std::vector<TWayPH> points =
       CCCWaypoints(log, WriterContext(flight, settings), settings.distWP, reporter);

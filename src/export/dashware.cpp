@@ -92,11 +92,17 @@ void appendRecordFields(QByteArray &out, const model::Fields &f) {
 
 std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::LogContext ctx,
                                            const GroundHeightFn &groundHeight, Reporter &reporter) {
-  if (log.size() <= 2)
-    return std::nullopt;
-  model::ReadTelemetryVehicleType(log, ctx);
+  LogBlocks whole(log);
+  return DashwareDocument(whole, ctx, groundHeight, reporter);
+}
 
-  QByteArray head = header(log);
+std::optional<QByteArray> DashwareDocument(LogBlocks &log, model::LogContext ctx,
+                                           const GroundHeightFn &groundHeight, Reporter &reporter) {
+  if (log.lines().size() <= 2)
+    return std::nullopt;
+  model::ReadTelemetryVehicleType(log.lines(), ctx);
+
+  QByteArray head = header(log.lines());
   head += '\n';
   // Read once, for the whole file: the altitude column stays comparable over every take-off.
   const double ground = groundHeight ? groundHeight(FirstValidRecordTime(log, ctx)) : 0.0;
@@ -125,7 +131,7 @@ WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &setting
   };
   return WriteNewDocument(
       flight, WriterOutputName(flight, OutFormatItem(settings.outFormat)), 11130,
-      [&](const model::LineList &log) {
+      [&](LogBlocks &log) {
         return DashwareDocument(log, WriterContext(flight, settings), groundHeight, reporter);
       },
       reporter, files);

@@ -28,6 +28,9 @@ using GroundHeightFn = std::function<double(model::DateTime)>;
 // flight-mode column are worked out here. Nothing when 10 or fewer lines would be written.
 std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::LogContext ctx,
                                            const GroundHeightFn &groundHeight, Reporter &reporter);
+// The same of a log read a block at a time (opened with its first kWriterFirstLines lines).
+std::optional<QByteArray> DashwareDocument(LogBlocks &log, model::LogContext ctx,
+                                           const GroundHeightFn &groundHeight, Reporter &reporter);
 
 // TForm1.MacheDash: the Dashware file of a ground-station flight (its telemetry at flight.logPath),
 // named by the suffix of the chosen format ("dashw.csv"). An existing file is kept (the log says

@@ -112,7 +112,8 @@ bool appendTrackPoint(QByteArray &out, const QByteArray &indent, const QByteArra
 
 } // namespace
 
-void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point) {
+void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point,
+                    const std::function<void(qsizetype written)> &written) {
   if (count <= 0)
     return;
   // The first one closes the <trkseg> start tag, so that the rest follow a closed sibling.
@@ -122,7 +123,11 @@ void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointA
   WriteSiblings(
       xml, kDepth, count - 1,
       [&](QXmlStreamWriter &w, qsizetype i) { GPXPoint(w, u"trkpt", textsOf(point(i + 1))); },
-      [&](QByteArray &out, qsizetype i) { return appendTrackPoint(out, indent, inner, point(i + 1)); });
+      [&](QByteArray &out, qsizetype i) { return appendTrackPoint(out, indent, inner, point(i + 1)); },
+      [&](qsizetype n) {
+        if (written)
+          written(n + 1);
+      });
 }
 
 void GPXStartTrack(QXmlStreamWriter &xml, QStringView name) {

@@ -62,7 +62,9 @@ using GpxTrackPointAt = std::function<GpxTrackPoint(qsizetype i)>;
 // The <trkpt> elements of points 0..count-1 in that order, inside the <trkseg> GPXStartTrack
 // opened, with the bytes GPXPoint(xml, u"trkpt", ...) writes for each; a long run is written on the
 // worker threads.
-void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point);
+// `written`, when given, is told how many points have gone to the device so far, as they go.
+void GPXTrackPoints(QXmlStreamWriter &xml, qsizetype count, const GpxTrackPointAt &point,
+                    const std::function<void(qsizetype written)> &written = {});
 
 // <trk> with its <name> and the start of its one <trkseg>; GPXEndTrack closes both.
 void GPXStartTrack(QXmlStreamWriter &xml, QStringView name);

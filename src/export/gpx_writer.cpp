@@ -56,23 +56,24 @@ class GpxPointRun {
 public:
   void reserve(qsizetype points) {
     ends_.reserve(std::size_t(points));
-    texts_.reserve(points * 36);
+    texts_.reserve(std::size_t(points) * 36);
   }
   qsizetype size() const { return qsizetype(ends_.size()); }
   bool empty() const { return ends_.empty(); }
-  qsizetype textBytes() const { return texts_.size(); }
+  qsizetype textBytes() const { return qsizetype(texts_.size()); }
   // Keeps a point; its time is none for a local time of 0.
   void add(QByteArrayView lat, QByteArrayView lon, QByteArrayView ele, DateTime local,
            model::UtcClock &clock) {
-    const qsizetype at = texts_.size();
-    AppendBytes(texts_, {lat, lon, ele});
+    const qsizetype at = qsizetype(texts_.size());
+    AppendPieces(texts_, {lat, lon, ele});
     const qsizetype latEnd = at + lat.size(), lonEnd = latEnd + lon.size();
-    ends_.push_back({latEnd, lonEnd, texts_.size(), local > 0 ? clock.toUtc(local) : 0, local > 0});
+    ends_.push_back(
+        {latEnd, lonEnd, qsizetype(texts_.size()), local > 0 ? clock.toUtc(local) : 0, local > 0});
   }
   GpxTrackPoint operator[](qsizetype i) const {
     const Ends &e = ends_[std::size_t(i)];
     const qsizetype begin = i == 0 ? 0 : ends_[std::size_t(i - 1)].ele;
-    const QByteArrayView all(texts_);
+    const QByteArrayView all(texts_.data(), qsizetype(texts_.size()));
     return {all.sliced(begin, e.lat - begin), all.sliced(e.lat, e.lon - e.lat),
             all.sliced(e.lon, e.ele - e.lon), e.utc, e.timed};
   }
@@ -90,8 +91,63 @@ private:
     DateTime utc;
     bool timed;
   };
-  QByteArray texts_;
-  std::vector<Ends> ends_;
+  // Mapped memory of their own: a long track keeps a run for each block while its document grows.
+  MappedVector<char> texts_;
+  MappedVector<Ends> ends_;
+};
+
+// The points of a long track, a run for each block of the log they come from, so that the track is
+// written run by run, each given back as soon as it is written.
+class GpxTrackRuns {
+public:
+  qsizetype size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  qsizetype textBytes() const {
+    qsizetype bytes = 0;
+    for (const GpxPointRun &run : runs_)
+      bytes += run.textBytes();
+    return bytes;
+  }
+  // Keeps a point of the block of `lines` that begins at line `block` (GpxPointRun::add).
+  void add(const model::LineList &lines, qsizetype block, QByteArrayView lat, QByteArrayView lon,
+           QByteArrayView ele, DateTime local, model::UtcClock &clock) {
+    if (block != block_ || runs_.empty()) {
+      block_ = block;
+      runs_.emplace_back();
+      runs_.back().reserve(lines.size());
+    }
+    runs_.back().add(lat, lon, ele, local, clock);
+    ++size_;
+  }
+  // The first and the last point as a way-point's texts (the track has points).
+  GpxPoint firstTexts() const { return nonEmpty(runs_.begin(), runs_.end()).texts(0); }
+  GpxPoint lastTexts() const { return nonEmpty(runs_.rbegin(), runs_.rend()).lastTexts(); }
+  // The <trkpt> elements of every point in order (GPXTrackPoints), the runs given back as they go.
+  void write(QXmlStreamWriter &xml) {
+    std::vector<qsizetype> starts{0}; // where each run's points begin among all of them
+    for (const GpxPointRun &run : runs_)
+      starts.push_back(starts.back() + run.size());
+    std::size_t freed = 0;
+    GPXTrackPoints(
+        xml, size_,
+        [&](qsizetype i) {
+          const auto r = std::size_t(std::upper_bound(starts.begin(), starts.end(), i) - starts.begin() - 1);
+          return runs_[r][i - starts[r]];
+        },
+        [&](qsizetype written) {
+          for (; freed < runs_.size() && starts[freed + 1] <= written; ++freed)
+            runs_[freed] = GpxPointRun();
+        });
+  }
+
+private:
+  template <typename It> static const GpxPointRun &nonEmpty(It begin, It end) {
+    return *std::find_if(begin, end, [](const GpxPointRun &run) { return !run.empty(); });
+  }
+
+  std::vector<GpxPointRun> runs_;
+  qsizetype block_ = -1;
+  qsizetype size_ = 0;
 };
 
 // The coordinate texts of a row appended to `texts`, and whether the schema takes the position
@@ -131,23 +187,23 @@ private:
   bool parseGPXRow13(const Fields &f, GpxRow &row, QByteArray &texts) const;
   bool parseBrGPXRow(const Fields &f, GpxRow &row, QByteArray &texts) const;
   bool parseH501GPXRow(const Fields &f, GpxRow &row, QByteArray &texts) const;
-  GpxChunk parseLines(qsizetype begin, qsizetype end) const;
+  GpxChunk parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const;
   // Keeps the points of a chunk in line order: the ground height of the first point, the times in UTC.
-  void takeLines(const GpxChunk &chunk);
+  void takeLines(const model::LineList &lines, qsizetype block, const GpxChunk &chunk);
   // The ground station's path, when it is wanted and its file is there; `written` tells whether the
   // track goes into the document.
-  GpxPointRun pilotTrack(bool &written);
+  GpxTrackRuns pilotTrack(bool &written);
 
   const ExportFlight &flight_;
   const ExportSettings &settings_;
   TrackLog log_;
   Reporter &reporter_;
-  GpxPointRun points_;
+  GpxTrackRuns points_;
   double groundHeight_ = 0;
   QByteArray elevation_; // the elevation text of a ground-station point being kept
 };
 
-GpxChunk GpxConversion::parseLines(qsizetype begin, qsizetype end) const {
+GpxChunk GpxConversion::parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const {
   GpxChunk c;
   c.rows.resize(std::size_t(end - begin));
   c.texts.reserve((end - begin) * 36);
@@ -155,7 +211,7 @@ GpxChunk GpxConversion::parseLines(qsizetype begin, qsizetype end) const {
   for (qsizetype i = begin; i < end; ++i) {
     GpxRow &row = c.rows[std::size_t(i - begin)];
     row.begin = c.texts.size();
-    const QByteArrayView line = log_.lines[i];
+    const QByteArrayView line = lines[i];
     f.split(line, log_.separator);
     if (f.size() < kMinTrackFields) {
       row.kind = GpxRow::Short;
@@ -184,7 +240,7 @@ GpxChunk GpxConversion::parseLines(qsizetype begin, qsizetype end) const {
   return c;
 }
 
-void GpxConversion::takeLines(const GpxChunk &chunk) {
+void GpxConversion::takeLines(const model::LineList &lines, qsizetype block, const GpxChunk &chunk) {
   const QByteArrayView texts(chunk.texts);
   for (const GpxRow &row : chunk.rows) {
     if (row.kind == GpxRow::Short) {
@@ -202,17 +258,20 @@ void GpxConversion::takeLines(const GpxChunk &chunk) {
       ele = elevation_;
     }
     if (row.onGlobe && (ele.isEmpty() || IsXsdDecimal(ele)))
-      points_.add(texts.sliced(row.begin, row.latEnd - row.begin),
+      points_.add(lines, block, texts.sliced(row.begin, row.latEnd - row.begin),
                   texts.sliced(row.latEnd, row.lonEnd - row.latEnd), ele, row.local, log_.clock);
   }
 }
 
 void GpxConversion::readRows() {
-  points_.reserve(log_.lines.size() - log_.firstDataLine);
   ReadRowChunks<GpxChunk>(
-      log_.firstDataLine, log_.lines.size(),
-      [&](qsizetype begin, qsizetype end) { return parseLines(begin, end); },
-      [&](qsizetype, const GpxChunk &c) { takeLines(c); });
+      log_.blocks, log_.firstDataLine,
+      [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
+        return parseLines(lines, begin, end);
+      },
+      [&](const model::LineList &lines, qsizetype block, qsizetype, const GpxChunk &c) {
+        takeLines(lines, block, c);
+      });
 }
 
 bool GpxConversion::parseGPXRow(QByteArrayView line, const Fields &f, GpxRow &row, QByteArray &texts) const {
@@ -281,26 +340,25 @@ bool GpxConversion::parseH501GPXRow(const Fields &f, GpxRow &row, QByteArray &te
   return true;
 }
 
-GpxPointRun GpxConversion::pilotTrack(bool &written) {
+GpxTrackRuns GpxConversion::pilotTrack(bool &written) {
   written = false;
-  GpxPointRun points;
+  GpxTrackRuns points;
   if (!settings_.pilotPath())
     return points;
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
   if (!model::IsRegularFile(path)) // none, or a FIFO or device named like it
     return points;
-  model::LineList lines;
-  if (!LoadLog(path, lines, reporter_))
+  LogBlocks pilot;
+  if (!LoadLog(path, pilot, kPilotFirstLines, reporter_))
     return points;
-  if (lines.size() <= 5)
+  if (pilot.lines().size() < kPilotFirstLines)
     return points;
   written = true;
   namespace r = model::remote_gps;
-  points.reserve(lines.size());
   model::UtcClock clock;
   ReadRowChunks<GpxChunk>(
-      1, lines.size(),
-      [&](qsizetype begin, qsizetype end) {
+      pilot, 1,
+      [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
         GpxChunk c;
         c.rows.resize(std::size_t(end - begin));
         Fields f;
@@ -317,11 +375,11 @@ GpxPointRun GpxConversion::pilotTrack(bool &written) {
         }
         return c;
       },
-      [&](qsizetype, const GpxChunk &c) {
+      [&](const model::LineList &lines, qsizetype block, qsizetype, const GpxChunk &c) {
         const QByteArrayView texts(c.texts);
         for (const GpxRow &row : c.rows)
           if (row.kind == GpxRow::Point && row.onGlobe)
-            points.add(texts.sliced(row.begin, row.latEnd - row.begin),
+            points.add(lines, block, texts.sliced(row.begin, row.latEnd - row.begin),
                        texts.sliced(row.latEnd, row.lonEnd - row.latEnd),
                        texts.sliced(row.lonEnd, row.eleEnd - row.lonEnd), row.local, clock);
       });
@@ -330,24 +388,25 @@ GpxPointRun GpxConversion::pilotTrack(bool &written) {
 
 QByteArray GpxConversion::document() {
   bool pilotWritten = false;
-  const GpxPointRun pilot = pilotTrack(pilotWritten);
+  GpxTrackRuns pilot = pilotTrack(pilotWritten);
   const QString logName = QFileInfo(flight_.logPath).fileName();
 
   QByteArray bytes;
   // The texts, and for each point 105 bytes: the tags, the time and the indentation.
-  bytes.reserve(points_.textBytes() + pilot.textBytes() + (points_.size() + pilot.size()) * 105 + 8192);
+  ReserveDocument(bytes,
+                  points_.textBytes() + pilot.textBytes() + (points_.size() + pilot.size()) * 105 + 8192);
   QXmlStreamWriter xml(&bytes);
   GPXHeader(xml, settings_.programName, settings_.trackName,
             model::FormatDateTime(u"yyyy-mm-dd hh:nn", log_.startUtc) + QStringLiteral("h - ") + logName);
   // Every way-point comes before the first track, as the schema wants it.
-  GPXPoint(xml, u"wpt", points_.texts(0), u"Start");
+  GPXPoint(xml, u"wpt", points_.firstTexts(), u"Start");
   GPXPoint(xml, u"wpt", pilot.empty() ? points_.lastTexts() : pilot.lastTexts(), u"Stop");
   GPXStartTrack(xml, logName);
-  GPXTrackPoints(xml, points_.size(), [&](qsizetype i) { return points_[i]; });
+  points_.write(xml);
   GPXEndTrack(xml);
   if (pilotWritten) {
     GPXStartTrack(xml, QFileInfo(flightlog::RemoteGPSFile(flight_.folder, flight_.key)).fileName());
-    GPXTrackPoints(xml, pilot.size(), [&](qsizetype i) { return pilot[i]; });
+    pilot.write(xml);
     GPXEndTrack(xml);
   }
   GPXFooter(xml);
@@ -356,9 +415,14 @@ QByteArray GpxConversion::document() {
 
 } // namespace
 
+TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
+                       Reporter &reporter) {
+  return BuildTrack<GpxConversion>(flight, settings, std::move(log), reporter);
+}
+
 TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
                        Reporter &reporter) {
-  return BuildTrack<GpxConversion>(flight, settings, std::move(lines), reporter);
+  return BuildGPX(flight, settings, LogBlocks(std::move(lines)), reporter);
 }
 
 WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
@@ -366,10 +430,10 @@ WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings
   const QString target = OutputFileName(flight.logPath, OutFormatItem(kFormatGpx), flight.vehicleType);
   if (KeepsExistingOutput(target, reporter)) // the log says that the file is kept
     return WriteOutcome::Exists;
-  model::LineList lines;
-  if (!LoadLog(flight.logPath, lines, reporter))
+  LogBlocks log;
+  if (!LoadLog(flight.logPath, log, kTrackFirstLines, reporter))
     return WriteOutcome::Missing;
-  const TrackDocument gpx = BuildGPX(flight, settings, std::move(lines), reporter);
+  const TrackDocument gpx = BuildGPX(flight, settings, std::move(log), reporter);
   if (gpx.bytes.isEmpty())
     return WriteOutcome::NoFile;
   QString error;

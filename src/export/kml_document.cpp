@@ -1,12 +1,17 @@
 #include "export/kml_document.h"
 
 #include "export/export_strings.h"
+#include "export/log_blocks.h"
 #include "export/track_log.h"
 #include "export/xml_element_run.h"
 #include "export/xml_text.h"
 #include "model/format.h"
 
 #include <QFileInfo>
+
+#include <QIODevice>
+#include <algorithm>
+#include <utility>
 
 namespace skalorin::exporter {
 
@@ -137,7 +142,9 @@ bool AppendPointPlacemark(QByteArray &out, const QXmlStreamWriter &like, int dep
   return true;
 }
 
-void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
+namespace {
+// The track placemark up to its <gx:Track>'s <altitudeMode>.
+void StartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), track.name);
   WriteXmlText(xml, QStringLiteral("description"), track.description);
@@ -146,6 +153,64 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   if (track.extrude)
     xml.writeTextElement(QStringLiteral("extrude"), QStringLiteral("1"));
   xml.writeTextElement(QStringLiteral("altitudeMode"), track.altitudeMode);
+}
+
+// The <when> of a UTC time as bytes after `indent`; false for a year UtcStamp writes otherwise.
+bool AppendWhen(QByteArray &out, QByteArrayView indent, model::DateTime utc, bool withMs) {
+  char stamp[24];
+  const qsizetype n = WriteUtcStamp(stamp, utc, withMs);
+  return n >= 0 && AppendTextElement(out, indent, "when", QByteArrayView(stamp, n));
+}
+} // namespace
+
+void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector<KmlTrackPiece> &pieces) {
+  StartTrackPlacemark(xml, track);
+  // Inside kml, Document, Placemark and gx:Track, as in the placemark of a whole track.
+  const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
+  const QByteArray indent = XmlIndent(xml, 4);
+  const bool ms = track.whensWithMs;
+  // Where each piece's points begin among all of them; one run of every <when>, then every
+  // <gx:coord>.
+  std::vector<qsizetype> starts{0};
+  for (const KmlTrackPiece &piece : pieces)
+    starts.push_back(starts.back() + piece.coords.size());
+  const qsizetype points = starts.back();
+  const auto at = [&](qsizetype point) {
+    const std::size_t p =
+        std::size_t(std::upper_bound(starts.begin(), starts.end(), point) - starts.begin() - 1);
+    return std::pair{&pieces[p], point - starts[p]};
+  };
+  std::size_t whensFreed = 0, coordsFreed = 0;
+  WriteSiblings(
+      xml, 4, 2 * points,
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        const auto [piece, k] = at(i % points);
+        if (i >= points) {
+          WriteTextElement(w, coord, QString::fromUtf8(piece->coords[k]));
+          return;
+        }
+        const model::DateTime utc = piece->whenUtcs[std::size_t(k)];
+        WriteTextElement(w, when, ms ? UtcStampMs(utc) : UtcStamp(utc));
+      },
+      [&](QByteArray &out, qsizetype i) {
+        const auto [piece, k] = at(i % points);
+        if (i >= points)
+          return AppendTextElement(out, indent, "gx:coord", piece->coords[k]);
+        return AppendWhen(out, indent, piece->whenUtcs[std::size_t(k)], ms);
+      },
+      [&](qsizetype written) {
+        // A piece whose times, or texts, are all written gives them back.
+        for (; whensFreed < pieces.size() && starts[whensFreed + 1] <= written; ++whensFreed)
+          MappedVector<model::DateTime>().swap(pieces[whensFreed].whenUtcs);
+        for (; coordsFreed < pieces.size() && points + starts[coordsFreed + 1] <= written; ++coordsFreed)
+          pieces[coordsFreed].coords = ByteRun();
+      });
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
+  StartTrackPlacemark(xml, track);
   // One run of every <when>, then every <gx:coord>, inside kml, Document, Placemark and gx:Track.
   // The gx prefix is the root's.
   const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
@@ -168,16 +233,14 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
           return AppendTextElement(out, indent, "gx:coord", track.coords[i - whens]);
         if (texts)
           return AppendTextElement(out, indent, "when", track.whens[i]);
-        char stamp[24];
-        const qsizetype n = WriteUtcStamp(stamp, utcAt(i), track.whensWithMs);
-        return n >= 0 && AppendTextElement(out, indent, "when", QByteArrayView(stamp, n));
+        return AppendWhen(out, indent, utcAt(i), track.whensWithMs);
       });
   xml.writeEndElement();
   xml.writeEndElement();
 }
 
 void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
-                      QStringView altitudeMode, QStringView tuples) {
+                      QStringView altitudeMode, QByteArrayView tuples) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), name);
   WriteXmlText(xml, QStringLiteral("description"), description);
@@ -185,14 +248,21 @@ void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView descr
   xml.writeStartElement(QStringLiteral("LineString"));
   WriteXmlText(xml, QStringLiteral("altitudeMode"), altitudeMode);
   // A long path goes to the device as it stands, after the closed <altitudeMode>, when it is plain.
-  const QString text = tuples.toString() + QLatin1Char('\n');
-  QByteArray raw;
-  if (xml.device() && AppendTextElement(raw, XmlIndent(xml, 4), "coordinates", text, true))
-    xml.device()->write(raw);
-  else
-    xml.writeTextElement(QStringLiteral("coordinates"), XmlCleanText(text));
+  if (QIODevice *device = xml.device(); device && IsPlainXmlText(tuples, true)) {
+    device->write(XmlIndent(xml, 4) + "<coordinates>");
+    device->write(tuples.data(), tuples.size());
+    device->write("\n</coordinates>");
+  } else {
+    xml.writeTextElement(QStringLiteral("coordinates"),
+                         XmlCleanText(QString::fromUtf8(tuples) + QLatin1Char('\n')));
+  }
   xml.writeEndElement();
   xml.writeEndElement();
+}
+
+void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
+                      QStringView altitudeMode, QStringView tuples) {
+  KMLLinePlacemark(xml, name, description, styleUrl, altitudeMode, QByteArrayView(tuples.toUtf8()));
 }
 
 } // namespace skalorin::exporter

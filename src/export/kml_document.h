@@ -93,9 +93,22 @@ struct KmlTrack {
 // to line strings, not to tracks, so an absolute track carries the ground height in its coordinates instead.
 void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track);
 
+// A run of a long track's points kept together: their UTC times and their coordinate texts ("lon lat
+// alt", UTF-8).
+struct KmlTrackPiece {
+  MappedVector<model::DateTime> whenUtcs;
+  ByteRun coords;
+};
+// The same placemark with the points of `pieces` in their order instead of track's whens and coords,
+// in the same bytes. Each piece's times, and then its texts, are given back as soon as they are
+// written: the document grows as the points it is written from go.
+void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector<KmlTrackPiece> &pieces);
+
 // A line placemark (the pilot's path): <name>, <description>, <styleUrl>, <LineString> with
-// <altitudeMode> and <coordinates>, one "lon,lat,alt" tuple per line. `tuples` holds them each after
-// a line break ("\n8.1,49.2,0.0\n8.2,49.3,0.0").
+// <altitudeMode> and <coordinates>, one "lon,lat,alt" tuple per line. `tuples` (UTF-8) holds them each
+// after a line break ("\n8.1,49.2,0.0\n8.2,49.3,0.0").
+void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
+                      QStringView altitudeMode, QByteArrayView tuples);
 void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
                       QStringView altitudeMode, QStringView tuples);
 

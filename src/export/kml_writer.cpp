@@ -20,6 +20,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace skalorin::exporter {
@@ -79,10 +80,10 @@ struct RowPoint {
   qsizetype begin = 0, lonEnd = 0, latEnd = 0, altEnd = 0;
 };
 
-// The points of a run of lines, and their texts one after the other.
+// The points of a run of lines, and their texts one after the other (UTF-8).
 struct RowChunk {
   std::vector<RowPoint> points;
-  QString texts;
+  QByteArray texts;
 };
 
 // One conversion: the log, the settings, and what the row readers collect. The lines are read on
@@ -100,14 +101,14 @@ public:
 private:
   // The row readers, one per family: KMLRow, KMLRow13, BrKMLRow, H501KMLRow. parse* tells whether a
   // record is a track point and works out what it can on its own; take* keeps it.
-  bool parseKMLRow(const Fields &f, RowPoint &p, QString &texts) const;
-  bool parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) const;
-  bool parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) const;
-  bool parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts) const;
-  RowChunk parseLines(qsizetype begin, qsizetype end) const;
+  bool parseKMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const;
+  bool parseKMLRow13(const Fields &f, RowPoint &p, QByteArray &texts) const;
+  bool parseBrKMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const;
+  bool parseH501KMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const;
+  RowChunk parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const;
   void takeKMLRow(const RowPoint &p);
   void takeH501KMLRow(const RowPoint &p);
-  void takeLines(qsizetype begin, const RowChunk &chunk);
+  void takeLines(const model::LineList &lines, qsizetype blockFirst, qsizetype begin, const RowChunk &chunk);
   // A distance way-point once the track has come far enough since the last one.
   void KMLWaypoint(double latitude, double longitude);
 
@@ -115,18 +116,24 @@ private:
   void setTime(const RowPoint &p);
   // Appends a kept record at the UTC time set, from its texts in `texts` (the altitude `altitude`
   // instead, when not empty); the first one is also the start point.
-  void keep(const RowPoint &p, const QString &texts, const QString &altitude = {});
+  void keep(const RowPoint &p, const QByteArray &texts, const QByteArray &altitude = {});
   // The texts of the last kept record (none before the first).
-  QString lastWhen() const { return n_ ? utcStamp(utcs_.back()) : QString(); }
+  QString lastWhen() const { return n_ ? utcStamp(lastUtc_) : QString(); }
   QString utcStamp(DateTime utc) const { return withMs_ ? UtcStampMs(utc) : UtcStamp(utc); }
-  QString lastCoord() const { return n_ ? coords_.last().toString() : QString(); }
+  QString lastCoord() const;
   void addMarker(Marker marker) {
     marker.when = lastWhen();
     marker.coordinates = lastCoord();
     markers_.push_back(std::move(marker));
   }
   QString altitudeModeText() const;
-  void pilotPath(QXmlStreamWriter &xml);
+  // The pilot's path (its RemoteGPS file) as the tuples of a line placemark, when it is wanted and
+  // its file is there.
+  struct PilotPath {
+    QString file;
+    QByteArray tuples;
+  };
+  std::optional<PilotPath> pilotPath();
 
   const ExportFlight &flight_;
   const ExportSettings &settings_;
@@ -135,9 +142,12 @@ private:
   const RowChunk *chunk_ = nullptr; // the chunk being taken
 
   int n_ = 0;
-  std::vector<DateTime> utcs_; // the kept records' times
-  bool withMs_ = false;        // written with their milliseconds
-  TextRun coords_;
+  // The kept records' times and coordinates, a piece for each block of the log: the document is
+  // written from them piece by piece, each given back as it is written.
+  std::vector<KmlTrackPiece> pieces_;
+  qsizetype pieceBlock_ = -1; // the block the last piece is of (its first line)
+  DateTime lastUtc_ = 0;
+  bool withMs_ = false; // the times written with their milliseconds
   std::vector<Marker> markers_;
   int previousMode_ = kNoMode;
   int previousCounters_[3] = {0, 0, 0};
@@ -149,21 +159,21 @@ private:
 
 // The three texts of a point appended to `texts`, their ends noted in the point.
 template <typename Lon, typename Lat, typename Alt>
-void PutTexts(RowPoint &p, QString &texts, Lon lon, Lat lat, Alt alt) {
+void PutTexts(RowPoint &p, QByteArray &texts, Lon lon, Lat lat, Alt alt) {
   p.begin = texts.size();
   lon(texts);
   p.lonEnd = texts.size();
-  texts.append(QLatin1Char(' '));
+  texts.append(' ');
   lat(texts);
   p.latEnd = texts.size();
-  texts.append(QLatin1Char(' '));
+  texts.append(' ');
   alt(texts);
   p.altEnd = texts.size();
 }
 
 // Whether the position of a point's texts lies on the globe, judged as they are written.
-bool TextsOnTheGlobe(const RowPoint &p, const QString &texts, double lat, double lon) {
-  const QStringView all(texts);
+bool TextsOnTheGlobe(const RowPoint &p, const QByteArray &texts, double lat, double lon) {
+  const QByteArrayView all(texts);
   return OnTheGlobe(all.sliced(p.lonEnd + 1, p.latEnd - p.lonEnd - 1), lat,
                     all.sliced(p.begin, p.lonEnd - p.begin), lon);
 }
@@ -171,7 +181,7 @@ bool TextsOnTheGlobe(const RowPoint &p, const QString &texts, double lat, double
 // The way-point values (with markers) and the texts of a point whose fields hold plain degrees;
 // the altitude's text comes from `alt`. False for a position off the globe.
 template <typename Alt>
-bool PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QString &texts,
+bool PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, RowPoint &p, QByteArray &texts,
                 Alt alt) {
   if (markers) {
     p.lat = StrToFloatN(f[latColumn]);
@@ -179,12 +189,12 @@ bool PutDegrees(bool markers, const Fields &f, int latColumn, int lonColumn, Row
   }
   double lat = 0, lon = 0;
   PutTexts(
-      p, texts, [&](QString &out) { lon = AppendCoordText(out, f[lonColumn]); },
-      [&](QString &out) { lat = AppendCoordText(out, f[latColumn]); }, alt);
+      p, texts, [&](QByteArray &out) { lon = AppendCoordText(out, f[lonColumn]); },
+      [&](QByteArray &out) { lat = AppendCoordText(out, f[latColumn]); }, alt);
   return TextsOnTheGlobe(p, texts, lat, lon);
 }
 
-RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
+RowChunk KmlConversion::parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const {
   RowChunk c;
   c.points.resize(std::size_t(end - begin));
   c.texts.reserve((end - begin) * 32);
@@ -192,7 +202,7 @@ RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
   for (qsizetype i = begin; i < end; ++i) {
     RowPoint &p = c.points[std::size_t(i - begin)];
     p.begin = c.texts.size();
-    const QByteArrayView line = log_.lines[i];
+    const QByteArrayView line = lines[i];
     if (log_.ctx.skipsE7Record(line))
       continue;
     f.split(line, log_.separator);
@@ -223,13 +233,20 @@ RowChunk KmlConversion::parseLines(qsizetype begin, qsizetype end) const {
   return c;
 }
 
-void KmlConversion::takeLines(qsizetype begin, const RowChunk &chunk) {
+void KmlConversion::takeLines(const model::LineList &lines, qsizetype blockFirst, qsizetype begin,
+                              const RowChunk &chunk) {
   chunk_ = &chunk;
+  if (pieceBlock_ != blockFirst) { // the points of a new block start a piece
+    pieceBlock_ = blockFirst;
+    pieces_.emplace_back();
+    pieces_.back().whenUtcs.reserve(std::size_t(lines.size()));
+    pieces_.back().coords.reserve(lines.size(), lines.size() * 40);
+  }
   for (std::size_t k = 0; k < chunk.points.size(); ++k) {
     const RowPoint &p = chunk.points[k];
     if (p.kind == RowPoint::Short) {
       reporter_.log(QString::fromUtf8(text::RSNOTUSED) + QStringLiteral(": ") +
-                    Text(log_.lines[begin + qsizetype(k)]));
+                    Text(lines[begin + qsizetype(k)]));
       continue;
     }
     if (p.kind != RowPoint::Point)
@@ -253,13 +270,13 @@ void KmlConversion::takeLines(qsizetype begin, const RowChunk &chunk) {
 
 void KmlConversion::readRows() {
   // About 24 characters a time stamp and 40 a coordinate triple.
-  const qsizetype first = log_.firstDataLine, lines = std::max<qsizetype>(log_.lines.size() - first, 0);
-  utcs_.reserve(std::size_t(lines));
-  coords_.reserve(lines, lines * 40);
   withMs_ = log_.family == TrackFamily::GroundStation;
   ReadRowChunks<RowChunk>(
-      first, log_.lines.size(), [&](qsizetype begin, qsizetype end) { return parseLines(begin, end); },
-      [&](qsizetype begin, const RowChunk &c) { takeLines(begin, c); });
+      log_.blocks, log_.firstDataLine,
+      [&](const model::LineList &l, qsizetype begin, qsizetype end) { return parseLines(l, begin, end); },
+      [&](const model::LineList &l, qsizetype blockFirst, qsizetype begin, const RowChunk &c) {
+        takeLines(l, blockFirst, begin, c);
+      });
 }
 
 void KmlConversion::setTime(const RowPoint &p) {
@@ -269,24 +286,32 @@ void KmlConversion::setTime(const RowPoint &p) {
     KMLWaypoint(p.lat, p.lon);
 }
 
-void KmlConversion::keep(const RowPoint &p, const QString &texts, const QString &altitude) {
-  const QStringView all(texts);
-  utcs_.push_back(utc_);
+void KmlConversion::keep(const RowPoint &p, const QByteArray &texts, const QByteArray &altitude) {
+  KmlTrackPiece &piece = pieces_.back();
+  const QByteArrayView all(texts);
+  piece.whenUtcs.push_back(utc_);
+  lastUtc_ = utc_;
   if (altitude.isEmpty()) {
-    coords_ << all.sliced(p.begin, p.altEnd - p.begin);
+    piece.coords << all.sliced(p.begin, p.altEnd - p.begin);
   } else {
-    QString &coord = coords_.next();
-    coord.append(all.sliced(p.begin, p.latEnd + 1 - p.begin));
-    coord.append(altitude);
-    coords_.endText();
+    piece.coords.append(all.sliced(p.begin, p.latEnd + 1 - p.begin));
+    piece.coords.append(altitude);
+    piece.coords.endText();
   }
   if (n_ == 0) {
     startWhen_ = utcStamp(utc_);
-    startCoord_ =
-        all.sliced(p.begin, p.latEnd - p.begin).toString().replace(QLatin1Char(' '), QLatin1Char(',')) +
-        QStringLiteral(",0.0");
+    startCoord_ = QString::fromUtf8(all.sliced(p.begin, p.latEnd - p.begin))
+                      .replace(QLatin1Char(' '), QLatin1Char(',')) +
+                  QStringLiteral(",0.0");
   }
   ++n_;
+}
+
+QString KmlConversion::lastCoord() const {
+  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece)
+    if (!piece->coords.isEmpty())
+      return QString::fromUtf8(piece->coords.last());
+  return {};
 }
 
 void KmlConversion::KMLWaypoint(double latitude, double longitude) {
@@ -302,7 +327,7 @@ void KmlConversion::KMLWaypoint(double latitude, double longitude) {
   }
 }
 
-bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QString &texts) const {
+bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const {
   namespace t = model::telemetry;
   const int tag = log_.ctx.fModeColumn;
   if (!HasPosition(f[t::kLatitude], f[t::kLongitude]))
@@ -317,7 +342,7 @@ bool KmlConversion::parseKMLRow(const Fields &f, RowPoint &p, QString &texts) co
   p.altitude = altitude;
   p.mode = sk_common::StrToIntDef(model::Trimmed(f[tag]), kNoMode);
   return PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
-                    [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
+                    [&](QByteArray &out) { AppendAltitudeText(out, f[t::kAltitude]); });
 }
 
 void KmlConversion::takeKMLRow(const RowPoint &p) {
@@ -327,8 +352,8 @@ void KmlConversion::takeKMLRow(const RowPoint &p) {
   // An absolute track carries the ground height in every point.
   keep(p, chunk_->texts,
        altitudeOffset_ != 0 && settings_.altitudeMode() == 0
-           ? model::FormatFloat(u"0.00", p.altitude + altitudeOffset_)
-           : QString());
+           ? model::FormatFloat(u"0.00", p.altitude + altitudeOffset_).toLatin1()
+           : QByteArray());
   if (previousMode_ != kNoMode && p.mode != kNoMode && p.mode != previousMode_) {
     Marker marker = FlightModeMarker(p.mode);
     if (!marker.name.isEmpty())
@@ -337,7 +362,7 @@ void KmlConversion::takeKMLRow(const RowPoint &p) {
   previousMode_ = p.mode;
 }
 
-bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) const {
+bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QByteArray &texts) const {
   namespace t = model::type13;
   if (!HasPosition(f[t::kLatitude], f[t::kLongitude]))
     return false;
@@ -345,10 +370,10 @@ bool KmlConversion::parseKMLRow13(const Fields &f, RowPoint &p, QString &texts) 
   if (p.local <= 0)
     return false;
   return PutDegrees(settings_.markers, f, t::kLatitude, t::kLongitude, p, texts,
-                    [&](QString &out) { AppendAltitudeText(out, f[t::kAltitude]); });
+                    [&](QByteArray &out) { AppendAltitudeText(out, f[t::kAltitude]); });
 }
 
-bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) const {
+bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const {
   namespace b = model::breeze;
   if (!HasPosition(f[b::kLatitude], f[b::kLongitude]) || model::Trimmed(f[b::kTakeOff]) == "0")
     return false;
@@ -360,13 +385,13 @@ bool KmlConversion::parseBrKMLRow(const Fields &f, RowPoint &p, QString &texts) 
   p.lat = yun_defs::BrCoordToFloat(latField);
   p.lon = yun_defs::BrCoordToFloat(lonField);
   PutTexts(
-      p, texts, [&](QString &out) { out += yun_defs::BrCoordFormat(lonField); },
-      [&](QString &out) { out += yun_defs::BrCoordFormat(latField); },
-      [&](QString &out) { out += yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1); });
+      p, texts, [&](QByteArray &out) { out += yun_defs::BrCoordFormat(lonField).toUtf8(); },
+      [&](QByteArray &out) { out += yun_defs::BrCoordFormat(latField).toUtf8(); },
+      [&](QByteArray &out) { out += yun_defs::BrTeilen(Text(f[b::kAltitudeCm]), 1).toUtf8(); });
   return TextsOnTheGlobe(p, texts, p.lat, p.lon);
 }
 
-bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts) const {
+bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const {
   namespace h = model::h501;
   if (!HasPosition(f[h::kLatitude], f[h::kLongitude]))
     return false;
@@ -376,8 +401,8 @@ bool KmlConversion::parseH501KMLRow(const Fields &f, RowPoint &p, QString &texts
   const int columns[3] = {h::kMarker, h::kVideo, h::kPhoto};
   for (int c = 0; c < 3; ++c)
     p.counters[c] = sk_common::StrToIntDef(model::Trimmed(f[columns[c]]), 0);
-  return PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts, [&](QString &out) {
-    out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10);
+  return PutDegrees(settings_.markers, f, h::kLatitude, h::kLongitude, p, texts, [&](QByteArray &out) {
+    out += model::FormatFloat(u"0.0", StrToFloatN(f[h::kAltitude]) * 10).toLatin1();
   });
 }
 
@@ -401,24 +426,24 @@ QString KmlConversion::altitudeModeText() const {
   return AltitudeModeName(settings_.altitudeMode() == 2 ? 2 : 1);
 }
 
-void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
+std::optional<KmlConversion::PilotPath> KmlConversion::pilotPath() {
   if (log_.family != TrackFamily::GroundStation || !settings_.pilotPath())
-    return;
+    return std::nullopt;
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
   if (!model::IsRegularFile(path)) // none, or a FIFO or device named like it
-    return;
-  model::LineList lines;
-  if (!LoadLog(path, lines, reporter_))
-    return;
-  if (lines.size() <= 5)
-    return;
+    return std::nullopt;
+  LogBlocks pilot;
+  if (!LoadLog(path, pilot, kPilotFirstLines, reporter_))
+    return std::nullopt;
+  if (pilot.lines().size() < kPilotFirstLines)
+    return std::nullopt;
   namespace r = model::remote_gps;
-  QString tuples;
-  tuples.reserve(lines.size() * 30);
-  ReadRowChunks<QString>(
-      1, lines.size(),
-      [&](qsizetype begin, qsizetype end) {
-        QString chunk;
+  QByteArray tuples;
+  tuples.reserve(pilot.estimatedLines() * 30);
+  ReadRowChunks<QByteArray>(
+      pilot, 1,
+      [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
+        QByteArray chunk;
         chunk.reserve((end - begin) * 30);
         Fields f;
         for (qsizetype i = begin; i < end; ++i) {
@@ -426,28 +451,32 @@ void KmlConversion::pilotPath(QXmlStreamWriter &xml) {
           if (f.size() < 6 || !HasPosition(f[r::kLatitude], f[r::kLongitude]))
             continue;
           const qsizetype at = chunk.size();
-          chunk.append(QLatin1Char('\n'));
+          chunk.append('\n');
           const double lon = AppendCoordText(chunk, f[r::kLongitude]);
           const qsizetype lonEnd = chunk.size();
-          chunk.append(QLatin1Char(','));
+          chunk.append(',');
           const double lat = AppendCoordText(chunk, f[r::kLatitude]);
-          const QStringView all(chunk);
+          const QByteArrayView all(chunk);
           if (OnTheGlobe(all.sliced(lonEnd + 1), lat, all.sliced(at + 1, lonEnd - at - 1), lon))
-            chunk.append(QLatin1String(",0.0"));
+            chunk.append(",0.0");
           else
             chunk.truncate(at);
         }
         return chunk;
       },
-      [&](qsizetype, const QString &chunk) { tuples += chunk; });
-  KMLLinePlacemark(xml, u"RemoteGPS", QFileInfo(path).fileName(), kStyleGroundStation, AltitudeModeName(2),
-                   tuples);
+      [&](const model::LineList &, qsizetype, qsizetype, const QByteArray &chunk) { tuples += chunk; });
+  return PilotPath{QFileInfo(path).fileName(), std::move(tuples)};
 }
 
 QByteArray KmlConversion::document() {
   QByteArray bytes;
   // The track's texts and, for each point, its two elements' tags and indentation.
-  bytes.reserve(coords_.characters() + qsizetype(n_) * 80 + qsizetype(markers_.size()) * 256 + 8192);
+  qsizetype texts = 0;
+  for (const KmlTrackPiece &piece : pieces_)
+    texts += piece.coords.bytes();
+  const std::optional<PilotPath> pilot = pilotPath();
+  ReserveDocument(bytes, texts + qsizetype(n_) * 80 + qsizetype(markers_.size()) * 256 +
+                             (pilot ? pilot->tuples.size() : 0) + 8192);
   QXmlStreamWriter xml(&bytes);
   KMLHeader(xml, flight_.logPath, log_.startUtc, settings_);
   KMLPointPlacemark(xml, {}, startWhen_, kStyleStart, startCoord_);
@@ -457,10 +486,8 @@ QByteArray KmlConversion::document() {
   track.description = QFileInfo(flight_.logPath).fileName();
   track.altitudeMode = altitudeModeText();
   track.extrude = settings_.extrude();
-  track.whenUtcs = std::move(utcs_);
   track.whensWithMs = withMs_;
-  track.coords = std::move(coords_);
-  KMLTrackPlacemark(xml, track);
+  KMLTrackPlacemark(xml, track, pieces_);
   // Inside kml and Document, after the track placemark.
   WriteSiblings(
       xml, 2, qsizetype(markers_.size()),
@@ -473,24 +500,30 @@ QByteArray KmlConversion::document() {
         return AppendPointPlacemark(out, xml, 2, m.name, m.when, m.style, m.coordinates);
       });
   KMLPointPlacemark(xml, {}, landingWhen, kStyleLanding, landingCoord);
-  pilotPath(xml);
+  if (pilot)
+    KMLLinePlacemark(xml, u"RemoteGPS", pilot->file, kStyleGroundStation, AltitudeModeName(2), pilot->tuples);
   KMLFooter(xml);
   return bytes;
 }
 
 } // namespace
 
+TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
+                       Reporter &reporter) {
+  return BuildTrack<KmlConversion>(flight, settings, std::move(log), reporter);
+}
+
 TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
                        Reporter &reporter) {
-  return BuildTrack<KmlConversion>(flight, settings, std::move(lines), reporter);
+  return BuildKML(flight, settings, LogBlocks(std::move(lines)), reporter);
 }
 
 WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
                       model::FileWriter &files) {
-  model::LineList lines;
-  if (!LoadLog(flight.logPath, lines, reporter))
+  LogBlocks log;
+  if (!LoadLog(flight.logPath, log, kTrackFirstLines, reporter))
     return WriteOutcome::Missing;
-  const TrackDocument kml = BuildKML(flight, settings, std::move(lines), reporter);
+  const TrackDocument kml = BuildKML(flight, settings, std::move(log), reporter);
   if (kml.bytes.isEmpty())
     return WriteOutcome::NoFile;
   const QString kmlName = OutputFileName(flight.logPath, OutFormatItem(kFormatKml), flight.vehicleType);

@@ -14,9 +14,13 @@
 
 namespace skalorin::exporter {
 
-// The KML of a flight whose log lines were read already. Lines too short to be records are logged
+// The KML of a flight whose log was opened (with its first kTrackFirstLines lines). Lines too short to be
+// records are logged
 // ("nicht benutzt: " and the line); the ground height of an absolute track comes from the flight's
 // RemoteGPS file. No document (empty bytes) for 10 or fewer lines or track points.
+TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
+                       Reporter &reporter);
+// The same of a log read whole already.
 TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
                        Reporter &reporter);
 

@@ -1,6 +1,7 @@
 #include "export/racerender.h"
 
 #include "export/telemetry_rows.h"
+#include "export/text_run.h"
 #include "export/writer_common.h"
 #include "flightlog/family.h"
 #include "model/format.h"
@@ -62,8 +63,7 @@ void putDistance(QByteArray &out, double metres) {
 
 } // namespace
 
-int MacheRRTelemetry(const model::LineList &log, const model::LogContext &ctx, QByteArray &out,
-                     Reporter &reporter) {
+int MacheRRTelemetry(LogBlocks &log, const model::LogContext &ctx, QByteArray &out, Reporter &reporter) {
   using namespace model::telemetry;
   TelemetryRowsText rows = TelemetryRows(
       log, ctx,
@@ -92,14 +92,16 @@ int MacheRRTelemetry(const model::LineList &log, const model::LogContext &ctx, Q
   return int(rows.rows);
 }
 
-int MacheRRBreeze(const model::LineList &log, const model::LogContext &ctx, QByteArray &out) {
+int MacheRRBreeze(LogBlocks &log, const model::LogContext &ctx, QByteArray &out) {
   using namespace model::breeze;
-  const bool androidUtc = IsAndroidLog(log);
+  const bool androidUtc = IsAndroidLog(log.lines());
   std::optional<sk_common::KoordPoint> start;
   model::Fields f;
   int rows = 0;
-  for (qsizetype i = kFirstRecordLine; i < log.size(); ++i) {
-    f.split(log.line(i), model::kBreezeSeparator);
+  for (qsizetype i = kFirstRecordLine;; ++i) {
+    if (i - log.first() >= log.lines().size() && !log.next())
+      break;
+    f.split(log.lines().line(i - log.first()), model::kBreezeSeparator);
     if (f.size() <= kBattery)
       continue; // a short line
     const auto lat = PlainNumber(f[kLatitude]), lon = PlainNumber(f[kLongitude]);
@@ -145,20 +147,27 @@ int MacheRRBreeze(const model::LineList &log, const model::LogContext &ctx, QByt
 
 std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::LogContext ctx,
                                              Reporter &reporter) {
-  if (log.size() <= 2)
+  LogBlocks whole(log);
+  return RaceRenderDocument(whole, ctx, reporter);
+}
+
+std::optional<QByteArray> RaceRenderDocument(LogBlocks &log, model::LogContext ctx, Reporter &reporter) {
+  if (log.lines().size() <= 2)
     return std::nullopt;
   const bool breeze = flightlog::FamilyOf(ctx.vehicleType).id == flightlog::Family::Breeze;
   if (!breeze)
-    model::ReadTelemetryVehicleType(log, ctx);
+    model::ReadTelemetryVehicleType(log.lines(), ctx);
 
   QByteArray out = "# RaceRender Data\n# " + yun_defs::VTypeToStr(ctx.vehicleType).toUtf8() + '\n';
   int lines = 3;
   if (breeze) {
-    out += "# " + model::Trimmed(log.line(model::breeze::kSerialLine)).toByteArray() + '\n';
+    out += "# " + model::Trimmed(log.lines().line(model::breeze::kSerialLine)).toByteArray() + '\n';
     ++lines;
   }
   out += kRaceRenderHeader;
   out += '\n';
+  if (breeze) // the telemetry rows make their room themselves
+    ReserveDocument(out, log.estimatedLines() * 128);
   lines += breeze ? MacheRRBreeze(log, ctx, out) : MacheRRTelemetry(log, ctx, out, reporter);
   if (lines < kMinLines)
     return std::nullopt;
@@ -169,9 +178,7 @@ WriterResult MacheRR(const ExportFlight &flight, const ExportSettings &settings,
                      model::FileWriter &files) {
   return WriteNewDocument(
       flight, WriterOutputName(flight, OutFormatItem(settings.outFormat)), 11313,
-      [&](const model::LineList &log) {
-        return RaceRenderDocument(log, WriterContext(flight, settings), reporter);
-      },
+      [&](LogBlocks &log) { return RaceRenderDocument(log, WriterContext(flight, settings), reporter); },
       reporter, files);
 }
 

@@ -1,5 +1,6 @@
 #include "export/telemetry_rows.h"
 
+#include "export/text_run.h"
 #include "export/writer_common.h"
 #include "flightlog/overview_workers.h"
 #include "model/format.h"
@@ -81,106 +82,129 @@ struct Chunk {
   QByteArray piece; // the row texts of its written lines
 };
 
+// A row to be written, in its chunk of the block, with the start point it is measured from.
+struct Row {
+  const Chunk *chunk;
+  const LineInfo *line;
+  std::optional<sk_common::KoordPoint> start; // none: distance 0
+};
+
 } // namespace
 
-TelemetryRowsText TelemetryRows(const model::LineList &log, const model::LogContext &ctx,
-                                const RowFormat &format, Reporter &reporter, QByteArray head) {
-  const qsizetype first = FirstTelemetryRecord(log);
-  const qsizetype count = std::max<qsizetype>(log.size() - first, 0);
-
-  // Every line on its own, on the worker threads: its kind, position and row text.
-  std::vector<Chunk> chunks;
-  chunks.reserve(std::size_t(count / kChunk + 1));
-  inChunks<Chunk>(
-      count,
-      [&](qsizetype begin, qsizetype end) {
-        Chunk c;
-        c.lines.resize(std::size_t(end - begin));
-        c.piece.reserve((end - begin) * 160);
-        model::Fields f;
-        for (qsizetype i = begin; i < end; ++i) {
-          LineInfo &info = c.lines[std::size_t(i - begin)];
-          info = classify(log.line(first + i), ctx, f);
-          if (!info.written)
-            continue;
-          info.begin = c.piece.size();
-          info.distanceAt = format(f, c.piece);
-          info.end = c.piece.size();
-        }
-        return c;
-      },
-      [&](int, Chunk c) { chunks.push_back(std::move(c)); });
-
-  // The start points and the messages, in line order.
-  struct Row {
-    const Chunk *chunk;
-    const LineInfo *line;
-    const sk_common::KoordPoint *start; // null: distance 0
-  };
-  std::vector<Row> rows;
-  rows.reserve(std::size_t(count));
-  const sk_common::KoordPoint *start = nullptr;
-  bool invalidShown = false;
-  qsizetype line = first;
-  for (const Chunk &c : chunks) {
-    for (const LineInfo &info : c.lines) {
-      switch (info.kind) {
-      case LineInfo::Skipped:
-        break;
-      case LineInfo::Invalid:
-        // The panel shows it once; the text would not change for the lines after.
-        if (!invalidShown)
-          reporter.status(5, QString::fromUtf8(text::RSINVALID));
-        invalidShown = true;
-        break;
-      case LineInfo::Bad:
-        ReportBadRecord(reporter, line);
-        break;
-      case LineInfo::Valid:
-        if (info.measured && !start)
-          start = &info.position;
-        if (!info.measured && info.motorStart)
-          start = nullptr;
-        if (info.written)
-          rows.push_back({&c, &info, info.measured ? start : nullptr});
-        break;
-      }
-      ++line;
-    }
-  }
-
-  // The distances and the joined text, on the worker threads again.
+TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, const RowFormat &format,
+                                Reporter &reporter, QByteArray head) {
+  const qsizetype first = FirstTelemetryRecord(log.lines());
   TelemetryRowsText out;
   out.text = std::move(head);
-  out.rows = qsizetype(rows.size());
-  inChunks<QByteArray>(
-      out.rows,
-      [&](qsizetype begin, qsizetype end) {
-        QByteArray piece;
-        piece.reserve((end - begin) * 176);
-        for (qsizetype i = begin; i < end; ++i) {
-          const Row &r = rows[std::size_t(i)];
-          const char *text = r.chunk->piece.constData();
-          piece.append(text + r.line->begin, r.line->distanceAt - r.line->begin);
-          model::AppendFixed(piece, r.start ? sk_common::DeltaKoord(*r.start, r.line->position) : 0.0, 1);
-          piece.append(text + r.line->distanceAt, r.line->end - r.line->distanceAt);
+  // The start point and the panel's message carry on from block to block.
+  std::optional<sk_common::KoordPoint> start;
+  bool invalidShown = false, reserved = false;
+  do {
+    const model::LineList &lines = log.lines();
+    const qsizetype from = std::max<qsizetype>(first - log.first(), 0);
+    const qsizetype count = std::max<qsizetype>(lines.size() - from, 0);
+
+    // Every line on its own, on the worker threads: its kind, position and row text.
+    std::vector<Chunk> chunks;
+    chunks.reserve(std::size_t(count / kChunk + 1));
+    inChunks<Chunk>(
+        count,
+        [&](qsizetype begin, qsizetype end) {
+          Chunk c;
+          c.lines.resize(std::size_t(end - begin));
+          c.piece.reserve((end - begin) * 160);
+          model::Fields f;
+          for (qsizetype i = begin; i < end; ++i) {
+            LineInfo &info = c.lines[std::size_t(i - begin)];
+            info = classify(lines.line(from + i), ctx, f);
+            if (!info.written)
+              continue;
+            info.begin = c.piece.size();
+            info.distanceAt = format(f, c.piece);
+            info.end = c.piece.size();
+          }
+          return c;
+        },
+        [&](int, Chunk c) { chunks.push_back(std::move(c)); });
+
+    // The start points and the messages, in line order.
+    std::vector<Row> rows;
+    rows.reserve(std::size_t(count));
+    qsizetype line = log.first() + from;
+    for (const Chunk &c : chunks) {
+      for (const LineInfo &info : c.lines) {
+        switch (info.kind) {
+        case LineInfo::Skipped:
+          break;
+        case LineInfo::Invalid:
+          // The panel shows it once; the text would not change for the lines after.
+          if (!invalidShown)
+            reporter.status(5, QString::fromUtf8(text::RSINVALID));
+          invalidShown = true;
+          break;
+        case LineInfo::Bad:
+          ReportBadRecord(reporter, line);
+          break;
+        case LineInfo::Valid:
+          if (info.measured && !start)
+            start = info.position;
+          if (!info.measured && info.motorStart)
+            start.reset();
+          if (info.written)
+            rows.push_back({&c, &info, info.measured ? start : std::nullopt});
+          break;
         }
-        return piece;
-      },
-      [&](int i, QByteArray piece) {
-        if (i == 0)
-          out.text.reserve(out.text.size() + piece.size() * (out.rows / kChunk + 1));
-        out.text += piece;
-      });
+        ++line;
+      }
+    }
+
+    // The distances and the joined text, on the worker threads again.
+    inChunks<QByteArray>(
+        qsizetype(rows.size()),
+        [&](qsizetype begin, qsizetype end) {
+          QByteArray piece;
+          piece.reserve((end - begin) * 176);
+          for (qsizetype i = begin; i < end; ++i) {
+            const Row &r = rows[std::size_t(i)];
+            const char *text = r.chunk->piece.constData();
+            piece.append(text + r.line->begin, r.line->distanceAt - r.line->begin);
+            model::AppendFixed(piece, r.start ? sk_common::DeltaKoord(*r.start, r.line->position) : 0.0, 1);
+            piece.append(text + r.line->distanceAt, r.line->end - r.line->distanceAt);
+          }
+          return piece;
+        },
+        [&](int, QByteArray piece) {
+          if (!reserved) // room for the whole file's rows at the first chunk's size
+            ReserveDocument(out.text, piece.size() * (log.estimatedLines() / kChunk + 1));
+          reserved = true;
+          out.text += piece;
+        });
+    out.rows += qsizetype(rows.size());
+  } while (log.next());
   return out;
 }
 
-model::DateTime FirstValidRecordTime(const model::LineList &log, const model::LogContext &ctx) {
+namespace {
+// The time of the first valid record among the lines of the blocks from `log`'s on; 0 without one.
+model::DateTime firstValidTime(LogBlocks &log, qsizetype first, const model::LogContext &ctx) {
   model::Fields f;
-  for (qsizetype i = FirstTelemetryRecord(log); i < log.size(); ++i)
-    if (classify(log.line(i), ctx, f).kind == LineInfo::Valid)
-      return model::ZeitToDT(f[model::telemetry::kTime], ctx.vehicleType);
+  do {
+    for (qsizetype i = std::max<qsizetype>(first - log.first(), 0); i < log.lines().size(); ++i)
+      if (classify(log.lines().line(i), ctx, f).kind == LineInfo::Valid)
+        return model::ZeitToDT(f[model::telemetry::kTime], ctx.vehicleType);
+  } while (log.next());
   return 0;
+}
+} // namespace
+
+model::DateTime FirstValidRecordTime(const LogBlocks &log, const model::LogContext &ctx) {
+  const qsizetype first = FirstTelemetryRecord(log.lines());
+  LogBlocks firstBlock(log.lines());
+  if (const model::DateTime t = firstValidTime(firstBlock, first, ctx); t != 0 || log.last())
+    return t;
+  // Rarely the first block holds none: the rest of the file is read again from its start.
+  LogBlocks again;
+  return again.open(log.path()) ? firstValidTime(again, first, ctx) : 0;
 }
 
 } // namespace skalorin::exporter

@@ -3,6 +3,8 @@
 // Many short texts in one buffer: a track's time stamps or coordinates, one text a point, kept
 // without an allocation for each of them; and short pieces appended to bytes.
 
+#include "export/mapped_vector.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -26,6 +28,44 @@ inline void AppendBytes(QByteArray &out, std::initializer_list<QByteArrayView> p
     std::memcpy(p, piece.data(), std::size_t(piece.size()));
     p += piece.size();
   }
+}
+
+// Many short byte texts in one buffer (UTF-8), as TextRun keeps texts: half its memory for ASCII. Its
+// memory is mapped for it (MappedVector): a long track keeps many of them while its document grows.
+class ByteRun {
+public:
+  void reserve(qsizetype texts, qsizetype bytes) {
+    ends_.reserve(std::size_t(texts));
+    bytes_.reserve(std::size_t(bytes));
+  }
+  ByteRun &operator<<(QByteArrayView text) {
+    append(text);
+    endText();
+    return *this;
+  }
+  // Appends a piece of the next text; endText() closes it.
+  void append(QByteArrayView piece) { AppendPieces(bytes_, {piece}); }
+  void endText() { ends_.push_back(qsizetype(bytes_.size())); }
+
+  qsizetype size() const { return qsizetype(ends_.size()); }
+  bool isEmpty() const { return ends_.empty(); }
+  QByteArrayView operator[](qsizetype i) const {
+    const qsizetype begin = i == 0 ? 0 : ends_[std::size_t(i - 1)];
+    return QByteArrayView(bytes_.data() + begin, ends_[std::size_t(i)] - begin);
+  }
+  QByteArrayView last() const { return (*this)[size() - 1]; }
+  qsizetype bytes() const { return qsizetype(bytes_.size()); }
+
+private:
+  MappedVector<char> bytes_;
+  MappedVector<qsizetype> ends_;
+};
+
+// Makes room in `bytes` for about `expected` bytes more, and a quarter beyond: a large buffer that
+// has to grow past its room is copied, which for a moment takes its memory twice. Room that is not
+// written takes no memory.
+inline void ReserveDocument(QByteArray &bytes, qsizetype expected) {
+  bytes.reserve(bytes.size() + expected + expected / 4 + 65536);
 }
 
 class TextRun {

@@ -17,9 +17,10 @@ namespace skalorin::exporter {
 
 using model::DateTime;
 
-TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines) {
+TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &settings, LogBlocks blocks) {
   TrackLog log;
-  log.lines = std::move(lines);
+  log.blocks = std::move(blocks);
+  const model::LineList &lines = log.blocks.lines();
   log.ctx.settings = settings.log;
   log.ctx.vehicleType = flight.vehicleType;
   switch (flightlog::FamilyOf(flight.vehicleType).id) {
@@ -27,7 +28,7 @@ TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &setti
     log.family = TrackFamily::Breeze;
     log.firstDataLine = model::breeze::kFirstRecordLine;
     log.timeSelector = model::kZeitBreeze;
-    log.ctx.androidUtc = model::breeze::IsAndroidLog(log.lines);
+    log.ctx.androidUtc = model::breeze::IsAndroidLog(lines);
     break;
   case flightlog::Family::H501:
     log.family = TrackFamily::H501;
@@ -37,14 +38,14 @@ TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &setti
     break;
   default:
     // The file says what it is; the folder's type of an earlier file does not.
-    model::ReadTelemetryVehicleType(log.lines, log.ctx);
+    model::ReadTelemetryVehicleType(lines, log.ctx);
     if (log.ctx.vehicleType == model::kVtType13) {
       log.family = TrackFamily::Type13;
       log.timeSelector = model::kZeitType13;
     }
     break;
   }
-  const model::Fields first(log.lines[log.firstDataLine], log.separator);
+  const model::Fields first(lines[log.firstDataLine], log.separator);
   const DateTime start = RecordTime(log, first[0]);
   log.startUtc = start > 0 ? model::LocalToUTC(start) : 0;
   return log;
@@ -153,6 +154,11 @@ bool CoordinateWithin(QStringView text, double value, double low, double high, b
 }
 
 bool OnTheGlobe(QStringView latText, double latitude, QStringView lonText, double longitude) {
+  return CoordinateWithin(latText, latitude, -90, 90, true) &&
+         CoordinateWithin(lonText, longitude, -180, 180, true);
+}
+
+bool OnTheGlobe(QByteArrayView latText, double latitude, QByteArrayView lonText, double longitude) {
   return CoordinateWithin(latText, latitude, -90, 90, true) &&
          CoordinateWithin(lonText, longitude, -180, 180, true);
 }

@@ -5,6 +5,8 @@
 // coordinates, altitudes and UTC time stamps.
 
 #include "export/export_settings.h"
+#include "export/log_blocks.h"
+#include "export/row_pipeline.h"
 #include "flightlog/overview_workers.h"
 #include "model/datetime.h"
 #include "model/line_list.h"
@@ -23,7 +25,7 @@ enum class TrackFamily { GroundStation, Type13, Breeze, H501 };
 
 // A flight's log, ready to be read row by row.
 struct TrackLog {
-  model::LineList lines;
+  LogBlocks blocks;      // read a block at a time; the first block holds the lines looked at first
   model::LogContext ctx; // the file's own vehicle type and flight-mode column
   TrackFamily family = TrackFamily::GroundStation;
   char separator = ',';
@@ -36,6 +38,11 @@ struct TrackLog {
 
 // At most this many lines give no file.
 inline constexpr qsizetype kMinTrackLines = 10;
+// The lines a track's log is opened with in its first block: enough to tell whether a file is made,
+// and every header line the preparation reads.
+inline constexpr qsizetype kTrackFirstLines = kMinTrackLines + 1;
+// A pilot's path (RemoteGPS) of fewer lines is not written.
+inline constexpr qsizetype kPilotFirstLines = 6;
 // A track of this many points or fewer gives no file.
 inline constexpr int kMinTrackPoints = 10;
 // Lines with fewer fields are not records.
@@ -44,7 +51,7 @@ inline constexpr qsizetype kMinTrackFields = 15;
 // Makes the lines of `flight`'s log ready: the family by the open folder's vehicle type, and for the
 // ground station the file's own header and vehicle type (a type-13 file gets its own rows), the
 // Breeze app's UTC times, the H501 date from the flight key, and the start time.
-TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines);
+TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &settings, LogBlocks blocks);
 
 // Local date-time of a record (0 when its time stamp cannot be read).
 model::DateTime RecordTime(const TrackLog &log, QByteArrayView timeField);
@@ -71,6 +78,7 @@ bool CoordinateWithin(QStringView text, double value, double low, double high, b
 // Whether a position lies on the globe (latitude -90..90, longitude -180..180), its texts and values
 // as CoordinateWithin takes them.
 bool OnTheGlobe(QStringView latText, double latitude, QStringView lonText, double longitude);
+bool OnTheGlobe(QByteArrayView latText, double latitude, QByteArrayView lonText, double longitude);
 
 // An altitude field as the documents write it unchanged: the trimmed text when it is a plain decimal
 // number, else the number it reads as (so no stray text lands among the coordinates).
@@ -95,37 +103,19 @@ struct TrackDocument {
 };
 
 // The document of a conversion class (its row readers in readRows, its layout in document()) over
-// the log lines: none for 10 or fewer lines or track points.
+// the log, opened with its first kTrackFirstLines lines: none for 10 or fewer lines or track points.
 template <class Conversion>
-TrackDocument BuildTrack(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
+TrackDocument BuildTrack(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
                          Reporter &reporter) {
-  if (lines.size() <= kMinTrackLines)
+  if (log.lines().size() <= kMinTrackLines)
     return {};
-  Conversion conversion(flight, settings, PrepareTrackLog(flight, settings, std::move(lines)), reporter);
+  Conversion conversion(flight, settings, PrepareTrackLog(flight, settings, std::move(log)), reporter);
   conversion.readRows();
   TrackDocument out;
   out.points = conversion.points();
   if (out.points > kMinTrackPoints)
     out.bytes = conversion.document();
   return out;
-}
-
-// Lines a worker reads at a time.
-inline constexpr qsizetype kRowChunk = 2048;
-
-// Reads the lines [first, end) in chunks on the worker threads: parse(begin, end) gives a chunk's
-// result on a worker, take(begin, result) gets the results on this thread in line order.
-template <typename Chunk, typename Parse, typename Take>
-void ReadRowChunks(qsizetype first, qsizetype end, Parse parse, Take take) {
-  const qsizetype lines = std::max<qsizetype>(end - first, 0);
-  const int chunks = int((lines + kRowChunk - 1) / kRowChunk);
-  flightlog::RunInOrder<Chunk>(
-      chunks, flightlog::WorkerCount(chunks),
-      [&](int i) {
-        const qsizetype begin = first + qsizetype(i) * kRowChunk;
-        return parse(begin, std::min(end, begin + kRowChunk));
-      },
-      [&](int i, const Chunk &chunk) { take(first + qsizetype(i) * kRowChunk, chunk); });
 }
 
 // Bytes of a field as text.

@@ -90,8 +90,8 @@ WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output,
     result.outcome = WriteOutcome::Exists;
     return result;
   }
-  model::LineList log;
-  if (!LoadLog(flight.logPath, log, reporter)) {
+  LogBlocks log;
+  if (!LoadLog(flight.logPath, log, kWriterFirstLines, reporter)) {
     result.outcome = WriteOutcome::Missing;
     return result;
   }

@@ -5,6 +5,7 @@
 
 #include "export/export_settings.h"
 #include "export/export_strings.h"
+#include "export/log_blocks.h"
 #include "model/datetime.h"
 #include "model/file_writer.h"
 #include "model/line_list.h"
@@ -45,10 +46,15 @@ model::LogContext WriterContext(const ExportFlight &flight, const ExportSettings
 WriteOutcome SaveOutput(const QString &path, const QByteArray &bytes, bool replace, int failTag,
                         Reporter &reporter, model::FileWriter &files);
 
+// The lines a writer's log is opened with in its first block: every line a writer looks at before
+// its records, and enough to tell whether a file is made.
+inline constexpr qsizetype kWriterFirstLines = 64;
+
 // The steps of a writer whose output is never replaced: an existing output is kept (the log says
-// so); the log at flight.logPath is read; document() builds the bytes (nothing: too few records, no
-// file); they are saved as a new file, a failure reported with failTag.
-using DocumentFn = std::function<std::optional<QByteArray>(const model::LineList &log)>;
+// so); the log at flight.logPath is opened (its first block of kWriterFirstLines lines); document()
+// builds the bytes from it (nothing: too few records, no file); they are saved as a new file, a
+// failure reported with failTag.
+using DocumentFn = std::function<std::optional<QByteArray>(LogBlocks &log)>;
 WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output, int failTag,
                               const DocumentFn &document, Reporter &reporter, model::FileWriter &files);
 

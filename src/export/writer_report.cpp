@@ -18,6 +18,13 @@ bool LoadLog(const QString &path, model::LineList &lines, Reporter &reporter) {
   return false;
 }
 
+bool LoadLog(const QString &path, LogBlocks &log, qsizetype firstLines, Reporter &reporter) {
+  if (log.open(path, firstLines))
+    return true;
+  Say(reporter, path + QString::fromUtf8(text::NIXDA));
+  return false;
+}
+
 void ReportSaved(Reporter &reporter, const QString &file) {
   Say(reporter, file + QLatin1Char(' ') + QString::fromUtf8(text::RSSAVED));
 }

@@ -1,5 +1,6 @@
 #include "export/xml_element_run.h"
 
+#include "export/ordered_work.h"
 #include "export/xml_text.h"
 #include "flightlog/overview_workers.h"
 
@@ -57,25 +58,33 @@ Chunk chunkBytes(const QXmlStreamWriter &like, int depth, qsizetype begin, qsize
 } // namespace
 
 void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write,
-                   const WriteItemBytes &bytes) {
+                   const WriteItemBytes &bytes, const ItemsWritten &written) {
   QIODevice *device = xml.device();
   // A short run is not worth the threads.
   if (!device || count < 2 * kMinChunk) {
     for (qsizetype i = 0; i < count; ++i)
       write(xml, i);
+    if (written)
+      written(count);
     return;
   }
   // Chunks enough for every worker to have a few.
   const int workers = flightlog::WorkerCount(int(count / kMinChunk));
   const qsizetype size = std::clamp<qsizetype>(count / (4 * workers), kMinChunk, 4 * kMinChunk);
   const int chunks = int((count + size - 1) / size);
-  flightlog::RunInOrder<Chunk>(
-      chunks, std::min(workers, chunks),
+  // The workers stay a few chunks ahead of the device, so that the chunks in memory are few.
+  const int threads = std::min(workers, chunks);
+  RunInOrderAhead<Chunk>(
+      chunks, threads, 8 * threads,
       [&](int i) {
         const qsizetype begin = qsizetype(i) * size;
         return chunkBytes(xml, depth, begin, std::min(count, begin + size), write, bytes);
       },
-      [&](int, const Chunk &c) { device->write(c.bytes.constData() + c.from, c.bytes.size() - c.from); });
+      [&](int i, const Chunk &c) {
+        device->write(c.bytes.constData() + c.from, c.bytes.size() - c.from);
+        if (written)
+          written(std::min(count, qsizetype(i + 1) * size));
+      });
 }
 
 namespace {
@@ -98,9 +107,10 @@ bool IsPlainXmlText(QStringView text, bool lineBreaks) {
   });
 }
 
-bool IsPlainXmlText(QByteArrayView text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return isPlainUnit(static_cast<unsigned char>(c)); });
+bool IsPlainXmlText(QByteArrayView text, bool lineBreaks) {
+  return std::all_of(text.begin(), text.end(), [lineBreaks](char c) {
+    return isPlainUnit(static_cast<unsigned char>(c)) || (lineBreaks && c == '\n');
+  });
 }
 
 QByteArray XmlIndent(const QXmlStreamWriter &like, int depth) {

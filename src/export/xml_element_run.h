@@ -20,6 +20,10 @@ using WriteItem = std::function<void(QXmlStreamWriter &xml, qsizetype i)>;
 // gives false when a text of the item is not plain (IsPlainXmlText), whatever it appended.
 using WriteItemBytes = std::function<bool(QByteArray &out, qsizetype i)>;
 
+// Told on the calling thread how many items of a run have gone to the device so far, as they go: a
+// writer may give back what the items were written from.
+using ItemsWritten = std::function<void(qsizetype written)>;
+
 // Writes items 0..count-1 of a run with the same bytes as write(xml, i) one after the other would.
 // `depth` is the number of elements open in `xml`, and the last thing it wrote must be a closed
 // element (a sibling before the run). The items are written in chunks on the worker threads, each
@@ -28,12 +32,12 @@ using WriteItemBytes = std::function<bool(QByteArray &out, qsizetype i)>;
 // in order. A short run, or a writer without a device (one writing into a QString), gets the items
 // one by one.
 void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write,
-                   const WriteItemBytes &bytes = {});
+                   const WriteItemBytes &bytes = {}, const ItemsWritten &written = {});
 
 // Whether the writer puts a text out as it stands: printable ASCII, none of the characters it
 // escapes or cleans (< > & " ' and controls; with `lineBreaks`, line feeds are plain too).
 bool IsPlainXmlText(QStringView text, bool lineBreaks = false);
-bool IsPlainXmlText(QByteArrayView text);
+bool IsPlainXmlText(QByteArrayView text, bool lineBreaks = false);
 
 // What the writer's formatting puts before an element at `depth` open elements: a line break and
 // the indentation (nothing without auto-formatting).

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <ctime>
@@ -159,5 +160,64 @@ TEST(TrackBytes, LongFlightAcrossZoneChangesIsWrittenAsExpected) {
               WriteOutcome::Written);
     ExpectSameBytes(ReadAll(dir.path() + (c.gpx ? "/Telemetry00001.gpx" : "/Telemetry00001.kml")),
                     c.expected);
+  }
+}
+
+namespace {
+
+// A flight long enough that every writer reads it in several blocks, its records as above (the
+// seconds running on into the day), with the pilot's path.
+QByteArray LongTelemetry(int records) {
+  QByteArray out = telemetry_rows::kHeader + "\r\n";
+  for (int i = 0; i < records; ++i)
+    out += OffGlobeRecord(i) + "\r\n";
+  return out;
+}
+
+QString Sha256(const QByteArray &bytes) {
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+TEST(TrackBytes, FlightOfManyBlocksGivesTheSameFilesAndMessages) {
+  const ZoneGuard berlin("Europe/Berlin");
+  LogFolder dir;
+  dir.write("Telemetry/Telemetry_00001.csv", LongTelemetry(70000));
+  dir.write("RemoteGPS/RemoteGPS_00001.csv", Pilot(true));
+  const ExportFlight flight = track_fixtures::Flight(dir.path(), "00001", 5);
+  struct Case {
+    int format;
+    const char *output;
+    const char *file, *messages; // SHA-256 of the file and of the log and panel texts
+  };
+  const Case cases[] = {
+      {kFormatKml, "Telemetry00001.kml", "39e49e7810a0a3b957376c47e61998b8320a2cb897abb6d1e07fee3f4408ce04",
+       "b383df7376ef7db6a8fee3f8283843f35bffc96ccb1e3e75a2efcd810c515052"},
+      {kFormatGpx, "Telemetry00001.gpx", "be088d3efb2ad952f2f323cb3e8c06f4491ec63dddd1df5838eb758268462f01",
+       "6731fd0ae5b181272cb7c84686ba42502f4723709df1fc43f2b2a6e9d4b16005"},
+      {kFormatDashware, "Telemetry00001dashw.csv",
+       "29db7b93d6aa82892bc7558979ffb20a871936b2ae9b07889b87936cb73b87e2",
+       "3b8bf32753bd07f5459f9231ae7e450f3bbdce333e80f1f578cfe947bdc790d8"},
+      {kFormatRaceRender, "Telemetry00001_rr.csv",
+       "9f2f330f2c05ba7d333b1db3df2858d9c9431b997089033d838e281f8e9c350f",
+       "a48eaece082596dbd2cc38c934a2d0b82f85f5082f6aa4d138ec9863191ed87a"},
+      {kFormatCcc, "Telemetry00001CCC", "338a8dcaf0a51e8999571121886be816ba482a3859c58832d7a8e08d65c5d771",
+       "35a5ed81fca04f4331877b11584d6168084ce47929bad4cf0eed4ef48ee9e132"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.output);
+    ExportSettings settings;
+    settings.outFormat = c.format;
+    settings.markers = c.format == kFormatKml;
+    skalorin::RecordingReporter said;
+    ASSERT_NE(WriterOf(WriterFor(5, c.format)), nullptr);
+    EXPECT_EQ(WriterOf(WriterFor(5, c.format))(flight, settings, said), WriteOutcome::Written);
+    QString messages = said.lines.join(u'\n');
+    for (const auto &[panel, text] : said.statusCalls)
+      messages += QString::number(panel) + u' ' + text + u'\n';
+    messages.replace(dir.path(), QStringLiteral("<folder>"));
+    EXPECT_EQ(Sha256(ReadAll(dir.path() + "/" + c.output)), QString::fromLatin1(c.file));
+    EXPECT_EQ(Sha256(messages.toUtf8()), QString::fromLatin1(c.messages));
   }
 }
