@@ -1,6 +1,5 @@
 #include "export/xml_element_run.h"
 
-#include "export/ordered_work.h"
 #include "export/xml_text.h"
 #include "flightlog/overview_workers.h"
 
@@ -74,8 +73,8 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
   const int chunks = int((count + size - 1) / size);
   // The workers stay a few chunks ahead of the device, so that the chunks in memory are few.
   const int threads = std::min(workers, chunks);
-  RunInOrderAhead<Chunk>(
-      chunks, threads, 8 * threads,
+  flightlog::RunInOrder<Chunk>(
+      chunks, threads,
       [&](int i) {
         const qsizetype begin = qsizetype(i) * size;
         return chunkBytes(xml, depth, begin, std::min(count, begin + size), write, bytes);
@@ -84,7 +83,8 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
         device->write(c.bytes.constData() + c.from, c.bytes.size() - c.from);
         if (written)
           written(std::min(count, qsizetype(i + 1) * size));
-      });
+      },
+      {}, 8 * threads);
 }
 
 namespace {

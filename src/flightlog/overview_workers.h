@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -47,9 +46,14 @@ std::vector<int> LargestFirst(const std::vector<qint64> &sizes);
 // on the calling thread, in the order of i. An exception of a job is raised here when its turn comes.
 // `startOrder` (a permutation of the jobs, or empty for 0, 1, 2, ...) is the order in which the
 // threads begin them: the longest first, so that no long job is begun last and runs alone.
+// With `ahead` above 0 no job is begun more than `ahead` places in front of the last one taken, so
+// that a run of many large results (a document's chunks) holds only a few of them at a time; the jobs
+// are then begun in their own order.
 template <typename Result, typename Work, typename Take>
-void RunInOrder(int count, int threads, Work work, Take take, const std::vector<int> &startOrder = {}) {
-  const bool ordered = startOrder.size() == std::size_t(std::max(count, 0));
+void RunInOrder(int count, int threads, Work work, Take take, const std::vector<int> &startOrder = {},
+                int ahead = 0) {
+  const bool bounded = ahead > 0;
+  const bool ordered = !bounded && startOrder.size() == std::size_t(std::max(count, 0));
   struct Slot {
     std::optional<Result> result;
     std::exception_ptr error;
@@ -57,24 +61,33 @@ void RunInOrder(int count, int threads, Work work, Take take, const std::vector<
   };
   std::vector<Slot> jobs(std::size_t(std::max(count, 0)));
   std::mutex mutex;
-  std::condition_variable doneSignal;
-  std::atomic<int> next{0};
-  std::atomic<bool> stop{false};
-  auto worker = [&] {
-    for (int k = next++; k < count && !stop; k = next++) {
-      const int i = ordered ? startOrder[std::size_t(k)] : k;
-      std::optional<Result> result;
-      std::exception_ptr error;
-      try {
-        result.emplace(work(i));
-      } catch (...) {
-        error = std::current_exception();
-      }
-      const std::lock_guard lock(mutex);
-      jobs[std::size_t(i)].result = std::move(result);
-      jobs[std::size_t(i)].error = error;
-      jobs[std::size_t(i)].done = true;
-      doneSignal.notify_all();
+  std::condition_variable doneSignal, roomSignal;
+  int next = 0, taken = 0; // jobs begun, jobs taken
+  bool stop = false;
+  const auto run = [&](int i) {
+    std::optional<Result> result;
+    std::exception_ptr error;
+    try {
+      result.emplace(work(i));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    const std::lock_guard lock(mutex);
+    jobs[std::size_t(i)].result = std::move(result);
+    jobs[std::size_t(i)].error = error;
+    jobs[std::size_t(i)].done = true;
+    doneSignal.notify_all();
+  };
+  const auto worker = [&] {
+    std::unique_lock lock(mutex);
+    while (true) {
+      roomSignal.wait(lock, [&] { return stop || next >= count || !bounded || next < taken + ahead; });
+      if (stop || next >= count)
+        return;
+      const int k = next++;
+      lock.unlock();
+      run(ordered ? startOrder[std::size_t(k)] : k);
+      lock.lock();
     }
   };
   std::vector<std::thread> pool;
@@ -86,9 +99,11 @@ void RunInOrder(int count, int threads, Work work, Take take, const std::vector<
   }
   std::exception_ptr failure;
   try {
-    if (pool.empty())
-      worker();
+    if (pool.empty() && !bounded)
+      worker(); // every job, in the start order
     for (int i = 0; i < count; ++i) {
+      if (pool.empty() && bounded)
+        run(i); // each job just before its turn
       std::unique_lock lock(mutex);
       doneSignal.wait(lock, [&] { return jobs[std::size_t(i)].done; });
       Slot slot = std::move(jobs[std::size_t(i)]);
@@ -96,11 +111,21 @@ void RunInOrder(int count, int threads, Work work, Take take, const std::vector<
       if (slot.error)
         std::rethrow_exception(slot.error);
       take(i, std::move(*slot.result));
+      if (bounded) {
+        lock.lock();
+        taken = i + 1;
+        lock.unlock();
+        roomSignal.notify_all();
+      }
     }
   } catch (...) {
     failure = std::current_exception();
+  }
+  {
+    const std::lock_guard lock(mutex);
     stop = true;
   }
+  roomSignal.notify_all();
   for (std::thread &t : pool)
     t.join();
   if (failure)

@@ -79,3 +79,41 @@ TEST(RunInOrder, BeginsJobsInTheStartOrder) {
     EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4})) << threads;
   }
 }
+
+// With a bound, the workers begin no job more than that many places ahead of the last one taken,
+// and a failing job still stops the run in its turn.
+TEST(RunInOrder, BeginsNoJobBeyondTheBoundAheadOfTheTake) {
+  for (int threads : {1, 4}) {
+    std::mutex mutex;
+    int taken = 0, furthest = 0;
+    std::vector<int> order;
+    RunInOrder<int>(
+        200, threads,
+        [&](int i) {
+          const std::lock_guard lock(mutex);
+          furthest = std::max(furthest, i - taken);
+          return i;
+        },
+        [&](int i, int &&r) {
+          EXPECT_EQ(r, i);
+          order.push_back(i);
+          const std::lock_guard lock(mutex);
+          taken = i + 1;
+        },
+        {}, 3);
+    EXPECT_LT(furthest, 3) << threads;
+    ASSERT_EQ(order.size(), 200u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  }
+  std::vector<int> taken;
+  EXPECT_THROW(RunInOrder<int>(
+                   50, 4,
+                   [](int i) {
+                     if (i == 7)
+                       throw std::runtime_error("unreadable");
+                     return i;
+                   },
+                   [&](int i, int &&) { taken.push_back(i); }, {}, 2),
+               std::runtime_error);
+  EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
