@@ -80,10 +80,13 @@ struct RowPoint {
   qsizetype begin = 0, lonEnd = 0, latEnd = 0, altEnd = 0;
 };
 
-// The points of a run of lines, and their texts one after the other (UTF-8).
+// The points of a run of lines, and their texts one after the other (UTF-8). The worker also lays
+// out what the track keeps of them: their coordinate texts and room for their times, in memory
+// mapped for them, so that the thread taking the chunks in order neither copies nor faults them in.
 struct RowChunk {
   std::vector<RowPoint> points;
   QByteArray texts;
+  KmlTrackPiece piece;
 };
 
 // One conversion: the log, the settings, and what the row readers collect. The lines are read on
@@ -108,19 +111,19 @@ private:
   RowChunk parseLines(const model::LineList &lines, qsizetype begin, qsizetype end) const;
   void takeKMLRow(const RowPoint &p);
   void takeH501KMLRow(const RowPoint &p);
-  void takeLines(const model::LineList &lines, qsizetype blockFirst, qsizetype begin, const RowChunk &chunk);
+  void takeLines(const model::LineList &lines, qsizetype begin, RowChunk &chunk);
   // A distance way-point once the track has come far enough since the last one.
   void KMLWaypoint(double latitude, double longitude);
 
   // Sets the time of the record being kept (local as read, and UTC); with markers, the way-point.
   void setTime(const RowPoint &p);
-  // Appends a kept record at the UTC time set, from its texts in `texts` (the altitude `altitude`
-  // instead, when not empty); the first one is also the start point.
+  // Keeps the record at the UTC time set, with its texts in `texts` (the altitude `altitude` in
+  // place of its own, when not empty); the first one is also the start point.
   void keep(const RowPoint &p, const QByteArray &texts, const QByteArray &altitude = {});
   // The texts of the last kept record (none before the first).
   QString lastWhen() const { return n_ ? utcStamp(lastUtc_) : QString(); }
   QString utcStamp(DateTime utc) const { return withMs_ ? UtcStampMs(utc) : UtcStamp(utc); }
-  QString lastCoord() const;
+  QString lastCoord() const { return QString::fromUtf8(lastCoord_); }
   void addMarker(Marker marker) {
     marker.when = lastWhen();
     marker.coordinates = lastCoord();
@@ -142,10 +145,12 @@ private:
   const RowChunk *chunk_ = nullptr; // the chunk being taken
 
   int n_ = 0;
-  // The kept records' times and coordinates, a piece for each block of the log: the document is
+  // The kept records' times and coordinates, a piece for each chunk of lines: the document is
   // written from them piece by piece, each given back as it is written.
   std::vector<KmlTrackPiece> pieces_;
-  qsizetype pieceBlock_ = -1; // the block the last piece is of (its first line)
+  qsizetype pieceKept_ = 0; // the records of the last piece kept so far
+  ByteRun altered_;         // the last piece's texts with altitudes of their own, if it has them
+  QByteArrayView lastCoord_;
   DateTime lastUtc_ = 0;
   bool withMs_ = false; // the times written with their milliseconds
   std::vector<Marker> markers_;
@@ -230,18 +235,22 @@ RowChunk KmlConversion::parseLines(const model::LineList &lines, qsizetype begin
     else
       c.texts.truncate(p.begin);
   }
+  // Every point is kept: the track's piece of this chunk is its points' texts as they are.
+  const qsizetype count = std::count_if(c.points.begin(), c.points.end(),
+                                        [](const RowPoint &p) { return p.kind == RowPoint::Point; });
+  c.piece.whenUtcs.resize(std::size_t(count));
+  c.piece.coords.reserve(count, c.texts.size());
+  for (const RowPoint &p : c.points)
+    if (p.kind == RowPoint::Point)
+      c.piece.coords << QByteArrayView(c.texts).sliced(p.begin, p.altEnd - p.begin);
   return c;
 }
 
-void KmlConversion::takeLines(const model::LineList &lines, qsizetype blockFirst, qsizetype begin,
-                              const RowChunk &chunk) {
+void KmlConversion::takeLines(const model::LineList &lines, qsizetype begin, RowChunk &chunk) {
   chunk_ = &chunk;
-  if (pieceBlock_ != blockFirst) { // the points of a new block start a piece
-    pieceBlock_ = blockFirst;
-    pieces_.emplace_back();
-    pieces_.back().whenUtcs.reserve(std::size_t(lines.size()));
-    pieces_.back().coords.reserve(lines.size(), lines.size() * 40);
-  }
+  pieces_.push_back(std::move(chunk.piece));
+  pieceKept_ = 0;
+  altered_ = ByteRun();
   for (std::size_t k = 0; k < chunk.points.size(); ++k) {
     const RowPoint &p = chunk.points[k];
     if (p.kind == RowPoint::Short) {
@@ -265,6 +274,8 @@ void KmlConversion::takeLines(const model::LineList &lines, qsizetype blockFirst
       break;
     }
   }
+  if (!altered_.isEmpty())
+    pieces_.back().coords = std::move(altered_); // its buffers, and the last text's view, stay
   chunk_ = nullptr;
 }
 
@@ -274,9 +285,7 @@ void KmlConversion::readRows() {
   ReadRowChunks<RowChunk>(
       log_.blocks, log_.firstDataLine,
       [&](const model::LineList &l, qsizetype begin, qsizetype end) { return parseLines(l, begin, end); },
-      [&](const model::LineList &l, qsizetype blockFirst, qsizetype begin, const RowChunk &c) {
-        takeLines(l, blockFirst, begin, c);
-      });
+      [&](const model::LineList &l, qsizetype, qsizetype begin, RowChunk &c) { takeLines(l, begin, c); });
 }
 
 void KmlConversion::setTime(const RowPoint &p) {
@@ -289,15 +298,19 @@ void KmlConversion::setTime(const RowPoint &p) {
 void KmlConversion::keep(const RowPoint &p, const QByteArray &texts, const QByteArray &altitude) {
   KmlTrackPiece &piece = pieces_.back();
   const QByteArrayView all(texts);
-  piece.whenUtcs.push_back(utc_);
+  piece.whenUtcs[std::size_t(pieceKept_)] = utc_;
   lastUtc_ = utc_;
   if (altitude.isEmpty()) {
-    piece.coords << all.sliced(p.begin, p.altEnd - p.begin);
+    lastCoord_ = piece.coords[pieceKept_];
   } else {
-    piece.coords.append(all.sliced(p.begin, p.latEnd + 1 - p.begin));
-    piece.coords.append(altitude);
-    piece.coords.endText();
+    if (altered_.isEmpty())
+      altered_.reserve(piece.coords.size(), piece.coords.bytes() + piece.coords.size() * 8);
+    altered_.append(all.sliced(p.begin, p.latEnd + 1 - p.begin));
+    altered_.append(altitude);
+    altered_.endText();
+    lastCoord_ = altered_.last();
   }
+  ++pieceKept_;
   if (n_ == 0) {
     startWhen_ = utcStamp(utc_);
     startCoord_ = QString::fromUtf8(all.sliced(p.begin, p.latEnd - p.begin))
@@ -305,13 +318,6 @@ void KmlConversion::keep(const RowPoint &p, const QByteArray &texts, const QByte
                   QStringLiteral(",0.0");
   }
   ++n_;
-}
-
-QString KmlConversion::lastCoord() const {
-  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece)
-    if (!piece->coords.isEmpty())
-      return QString::fromUtf8(piece->coords.last());
-  return {};
 }
 
 void KmlConversion::KMLWaypoint(double latitude, double longitude) {

@@ -92,7 +92,7 @@ void ReadRowChunks(LogBlocks &log, qsizetype first, Parse parse, Take take) {
   };
 
   addBlock();
-  addBlock(); // one block ahead of the one being taken
+  // The workers begin on the first block while the next one is read.
   std::vector<std::thread> pool;
   try {
     const int threads = flightlog::WorkerCount(int(log.estimatedLines() / kRowChunk + 1));
@@ -103,6 +103,7 @@ void ReadRowChunks(LogBlocks &log, qsizetype first, Parse parse, Take take) {
   }
   std::exception_ptr failure;
   try {
+    addBlock(); // one block ahead of the one being taken
     for (std::size_t taken = 0;; ++taken) {
       std::unique_lock lock(mutex);
       if (pool.empty() && handedOut == taken && taken < jobs.size()) {
