@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -148,6 +149,59 @@ void BM_HeightChartFillAndFirstDraw(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_HeightChartFillAndFirstDraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The details load with the height profile collected in its pass over the lines.
+skalorin::details::LoadResult LoadCollecting(skalorin::charts::HeightCollector &collector) {
+  skalorin::details::LoadRequest request;
+  request.fileName = telemetryFile();
+  request.visibleRows = 40;
+  request.collector = &collector;
+  skalorin::NullReporter quiet;
+  return skalorin::details::AnzeigeCSV(request, quiet);
+}
+
+// The height chart as the window builds it now: `Arg(1)` the details load that collects the profile,
+// then the profile, the eight series into the chart and the first draw (compare with
+// BM_HeightChartFillAndFirstDraw/1); `Arg(0)` the profile from the collected values and the first draw
+// (compare with /0; the collected values are copied outside the timing).
+void BM_HeightChartCollected(benchmark::State &state) {
+  app();
+  TimeChart chart(QStringLiteral("Chart1"));
+  chart.resize(1200, 600);
+  chart.show();
+  std::vector<int> series;
+  for (int i = 0; i < 8; ++i)
+    series.push_back(chart.addSeries(QString::number(i),
+                                     i < 6 ? TimeChart::Style::Bars : TimeChart::Style::Line,
+                                     i == 6 ? TimeChart::Axis::Right : TimeChart::Axis::Left, Qt::red));
+  const skalorin::charts::HeightInput settings;
+  skalorin::charts::HeightCollector collected(settings);
+  skalorin::details::LoadResult loaded = LoadCollecting(collected);
+  if (!collected.collected(loaded.table.lines())) {
+    state.SkipWithError("the load collected no profile");
+    return;
+  }
+  for (auto _ : state) {
+    std::optional<skalorin::charts::HeightCollector> collector;
+    if (state.range(0) == 1) {
+      collector.emplace(settings);
+      loaded = LoadCollecting(*collector);
+    } else {
+      state.PauseTiming();
+      collector.emplace(collected);
+      state.ResumeTiming();
+    }
+    skalorin::NullReporter quiet;
+    skalorin::charts::HeightProfile p = collector->finish(quiet);
+    for (int i = 0; i < 6; ++i)
+      chart.setSeriesData(series[std::size_t(i)], std::move(p.bars[std::size_t(i)]));
+    chart.setSeriesData(series[6], std::move(p.battery));
+    chart.setSeriesData(series[7], std::move(p.altitude));
+    chart.redraw();
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_HeightChartCollected)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -249,7 +249,10 @@ HeightCollector::HeightCollector(HeightInput in) : in_(std::move(in)) {
   in_.rows = nullptr;
 }
 
-std::vector<qsizetype> HeightCollector::begin(QByteArrayView firstLine, int vehicleType) {
+std::vector<qsizetype> HeightCollector::begin(QByteArrayView firstLine, int vehicleType, qsizetype records) {
+  p_.altitude.reserve(std::size_t(records));
+  p_.battery.reserve(std::size_t(records));
+  classes_.reserve(std::size_t(records));
   ctx_ = in_.context;
   ctx_.vehicleType = vehicleType;
   ctx_.fModeColumn = 19;
@@ -317,12 +320,6 @@ void HeightCollector::record(const QByteArrayView *f, int row) {
   classes_.push_back((unsigned char)FlightModeClass(ctx_.vehicleType, f[kMode]));
 }
 
-void HeightCollector::reserve(std::size_t records) {
-  p_.altitude.reserve(records);
-  p_.battery.reserve(records);
-  classes_.reserve(records);
-}
-
 void HeightCollector::end(const std::shared_ptr<const model::LineList> &lines) {
   p_.lineCount = lines ? lines->size() : 0;
   lines_ = lines;
@@ -362,9 +359,8 @@ HeightProfile HeightCollector::finish(Reporter &reporter) {
 HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
   const model::LineList &lines = *in.lines;
   HeightCollector collector(in);
-  const std::vector<qsizetype> columns = collector.begin(lines[0], in.context.vehicleType);
+  const std::vector<qsizetype> columns = collector.begin(lines[0], in.context.vehicleType, lines.size());
   const qsizetype last = *std::max_element(columns.begin(), columns.end());
-  collector.reserve(std::size_t(lines.size()));
   LeadingFields r;
   QByteArrayView fields[details::RecordCollector::kMaxColumns];
   for (qsizetype i = 1; i < lines.size(); ++i) {

@@ -76,13 +76,12 @@ class HeightCollector : public details::RecordCollector {
 public:
   explicit HeightCollector(HeightInput in);
 
-  std::vector<qsizetype> begin(QByteArrayView firstLine, int vehicleType) override;
+  // Room for the points of `records` records: pages of it the points do not reach are never touched.
+  std::vector<qsizetype> begin(QByteArrayView firstLine, int vehicleType, qsizetype records) override;
   bool skips(QByteArrayView line) const override { return ctx_.skipsE7Record(line); }
   void record(const QByteArrayView *fields, int row) override;
   void end(const std::shared_ptr<const model::LineList> &lines) override;
 
-  // Room for the points of `records` records.
-  void reserve(std::size_t records);
   // Whether a load gave it every record of these lines (it was begun and ended on them).
   bool collected(const std::shared_ptr<const model::LineList> &lines) const {
     return lines && lines == lines_;

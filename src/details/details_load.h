@@ -30,8 +30,9 @@ public:
   static constexpr int kMaxColumns = 16;
   virtual ~RecordCollector() = default;
   // Line 0 of the file (a header, or the first record of a headerless file) and the vehicle type the
-  // load found; gives the columns each record() gets, at most kMaxColumns of them.
-  virtual std::vector<qsizetype> begin(QByteArrayView firstLine, int vehicleType) = 0;
+  // load found, and at least as many records as the file can hold; gives the columns each record()
+  // gets, at most kMaxColumns of them.
+  virtual std::vector<qsizetype> begin(QByteArrayView firstLine, int vehicleType, qsizetype records) = 0;
   // Whether a record line is passed by (record() does not get it).
   virtual bool skips(QByteArrayView line) const = 0;
   // The next record line from line 1 on, in the order of the file: its fields in the order of

@@ -80,6 +80,33 @@ RecordRules rulesOf(const LineSource &lines, const LoadRequest &request) {
   return rules;
 }
 
+// The fields of a record the loader and a collector look at (see RecordFields), where the two may
+// ask for the same column: wantOnce() picks such a column once for both.
+template <int N> class SharedFields {
+public:
+  void clear() { count_ = 0; }
+  void want(int which, qsizetype column) {
+    slot_[which] = count_;
+    columns_[count_++] = column;
+  }
+  void wantOnce(int which, qsizetype column) {
+    for (int s = 0; s < count_; ++s)
+      if (columns_[s] == column) {
+        slot_[which] = s;
+        return;
+      }
+    want(which, column);
+  }
+  void pick(model::MarkedFields &picker) { picker.pick(columns_, count_, got_); }
+  QByteArrayView operator[](int which) const { return got_[slot_[which]]; }
+
+private:
+  qsizetype columns_[N];
+  int slot_[N];
+  int count_ = 0;
+  QByteArrayView got_[N];
+};
+
 // What the pass over the records finds; the loader reports it once the file is read.
 struct RecordScan {
   std::vector<int> rows;       // the table's rows
@@ -158,7 +185,7 @@ private:
     const bool telemetry = request_.source == model::DataSource::Telemetry;
     const bool seeking = !scan_.begin;
     const bool realSense = telemetry && !scan_.realSense && ctx.vehicleType == model::kVtTyphoonH;
-    RecordFields<kPicked> &got = picked_;
+    SharedFields<kPicked> &got = picked_;
     const auto want = [&](int which, qsizetype column) { got.want(which, column); };
     if (collecting_) {
       // The same fields of every record, found once for the flight.
@@ -221,7 +248,7 @@ private:
   // marks; the loader's are all picked from every record then, whether it looks at them or not.
   void beginCollecting(const LineSource &lines) {
     const model::LogContext &ctx = rules_->ctx;
-    collected_ = collector_->begin(lines.line(0), ctx.vehicleType);
+    collected_ = collector_->begin(lines.line(0), ctx.vehicleType, lines.bytes().size() / 32 + 16);
     if (collected_.size() > std::size_t(RecordCollector::kMaxColumns))
       return; // more than the loader picks: the collector gets nothing and stays incomplete
     std::vector<std::pair<qsizetype, int>> columns{{5, kLat},
@@ -236,20 +263,20 @@ private:
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     picked_.clear();
     for (const auto &[column, which] : columns)
-      picked_.want(which, column);
+      picked_.wantOnce(which, column);
     collecting_ = true;
   }
   void giveCollector(int row) {
-    QByteArrayView fields[RecordCollector::kMaxColumns];
     for (std::size_t j = 0; j < collected_.size(); ++j)
-      fields[j] = picked_[kWanted + int(j)];
-    collector_->record(fields, row);
+      given_[j] = picked_[kWanted + int(j)];
+    collector_->record(given_, row);
   }
 
   const LoadRequest &request_;
   RecordCollector *const collector_; // for a full view of telemetry
   bool collecting_ = false;
-  std::vector<qsizetype> collected_; // the collector's columns
+  std::vector<qsizetype> collected_;                   // the collector's columns
+  QByteArrayView given_[RecordCollector::kMaxColumns]; // their fields of the record read last
   std::optional<RecordRules> rules_;
   qsizetype next_ = 0; // the next line to read
   model::Fields fields_;
@@ -258,7 +285,7 @@ private:
   // the loader's own.
   enum Wanted { kLat, kLon, kLast, kCompass, kMode, kFlags, kWanted };
   static constexpr int kPicked = kWanted + RecordCollector::kMaxColumns;
-  RecordFields<kPicked> picked_;
+  SharedFields<kPicked> picked_;
   RecordScan scan_;
 };
 
