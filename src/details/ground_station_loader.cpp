@@ -80,33 +80,6 @@ RecordRules rulesOf(const LineSource &lines, const LoadRequest &request) {
   return rules;
 }
 
-// The fields of a record the loader and a collector look at (see RecordFields), where the two may
-// ask for the same column: wantOnce() picks such a column once for both.
-template <int N> class SharedFields {
-public:
-  void clear() { count_ = 0; }
-  void want(int which, qsizetype column) {
-    slot_[which] = count_;
-    columns_[count_++] = column;
-  }
-  void wantOnce(int which, qsizetype column) {
-    for (int s = 0; s < count_; ++s)
-      if (columns_[s] == column) {
-        slot_[which] = s;
-        return;
-      }
-    want(which, column);
-  }
-  void pick(model::MarkedFields &picker) { picker.pick(columns_, count_, got_); }
-  QByteArrayView operator[](int which) const { return got_[slot_[which]]; }
-
-private:
-  qsizetype columns_[N];
-  int slot_[N];
-  int count_ = 0;
-  QByteArrayView got_[N];
-};
-
 // What the pass over the records finds; the loader reports it once the file is read.
 struct RecordScan {
   std::vector<int> rows;       // the table's rows
@@ -185,7 +158,7 @@ private:
     const bool telemetry = request_.source == model::DataSource::Telemetry;
     const bool seeking = !scan_.begin;
     const bool realSense = telemetry && !scan_.realSense && ctx.vehicleType == model::kVtTyphoonH;
-    SharedFields<kPicked> &got = picked_;
+    RecordFields<kPicked> &got = picked_;
     const auto want = [&](int which, qsizetype column) { got.want(which, column); };
     if (collecting_) {
       // The same fields of every record, found once for the flight.
@@ -285,7 +258,7 @@ private:
   // the loader's own.
   enum Wanted { kLat, kLon, kLast, kCompass, kMode, kFlags, kWanted };
   static constexpr int kPicked = kWanted + RecordCollector::kMaxColumns;
-  SharedFields<kPicked> picked_;
+  RecordFields<kPicked> picked_;
   RecordScan scan_;
 };
 
