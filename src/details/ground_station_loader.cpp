@@ -13,6 +13,7 @@
 #include "model/yun_defs.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace skalorin::details {
 
@@ -79,6 +80,50 @@ RecordRules rulesOf(const LineSource &lines, const LoadRequest &request) {
   model::ReadTelemetryVehicleType(lines, rules.ctx);
   return rules;
 }
+
+// Fields 0 to `last` of a line from the separator marks of its block, by the rule of Fields, its
+// separators taken in turn: for a reader of most of a record's leading fields this costs less than
+// finding each field by itself (MarkedFields).
+class LeadingMarks {
+public:
+  // False when the marks do not hold the line (it lies before their base, or there are none) or the
+  // last field would hold the rest of the line.
+  bool locate(const model::SeparatorMarks &marks, qsizetype begin, QByteArrayView line, qsizetype last) {
+    if (!marks.bits || begin < marks.base || last < 0 || last + 2 >= model::Fields::kMaxFields)
+      return false;
+    line_ = line;
+    found_ = 0;
+    if (qsizetype(ends_.size()) < last + 1)
+      ends_.resize(std::size_t(last + 1));
+    if (line.isEmpty())
+      return true;
+    // The words that hold the line's bytes, without the marks of its neighbours in the first and last.
+    const qsizetype first = begin - marks.base, end = first + line.size() - 1;
+    for (qsizetype w = first / 64; w <= end / 64 && found_ <= last; ++w) {
+      quint64 m = marks.bits[std::size_t(w)];
+      if (w == first / 64)
+        m &= ~quint64(0) << (first % 64);
+      if (w == end / 64 && end % 64 < 63)
+        m &= (quint64(2) << (end % 64)) - 1;
+      for (; m && found_ <= last; m &= m - 1)
+        ends_[std::size_t(found_++)] = w * 64 + std::countr_zero(m) - first;
+    }
+    return true;
+  }
+  // Field i (at most `last`); a null view when the line has none.
+  QByteArrayView at(qsizetype i) const {
+    if (line_.isEmpty() || i < 0 || i > found_)
+      return {};
+    const qsizetype from = i == 0 ? 0 : ends_[std::size_t(i - 1)] + 1;
+    const qsizetype to = i < found_ ? ends_[std::size_t(i)] : line_.size();
+    return QByteArrayView(line_.data() + from, to - from);
+  }
+
+private:
+  QByteArrayView line_;
+  qsizetype found_ = 0;         // separators found, at most last + 1
+  std::vector<qsizetype> ends_; // their places in the line
+};
 
 // What the pass over the records finds; the loader reports it once the file is read.
 struct RecordScan {
@@ -182,8 +227,12 @@ private:
       }
       want(kLast, model::telemetry::kMinFields - 1);
     }
-    picker_.reset(marks, lines.offset(k), line, ',');
-    got.pick(picker_);
+    if (!collecting_ || !leading_.locate(marks, lines.offset(k), line, lastColumn_)) {
+      picker_.reset(marks, lines.offset(k), line, ',');
+      got.pick(picker_);
+    } else {
+      got.take(leading_);
+    }
     if (got[kLast].isNull()) {
       scan_.shortLines.push_back(k);
       if (request_.mode == model::LoadMode::All)
@@ -237,6 +286,7 @@ private:
     picked_.clear();
     for (const auto &[column, which] : columns)
       picked_.wantOnce(which, column);
+    lastColumn_ = columns.back().first;
     collecting_ = true;
   }
   void giveCollector(int row) {
@@ -250,6 +300,8 @@ private:
   bool collecting_ = false;
   std::vector<qsizetype> collected_;                   // the collector's columns
   QByteArrayView given_[RecordCollector::kMaxColumns]; // their fields of the record read last
+  qsizetype lastColumn_ = 0;                           // the last column picked for both
+  LeadingMarks leading_;
   std::optional<RecordRules> rules_;
   qsizetype next_ = 0; // the next line to read
   model::Fields fields_;

@@ -257,9 +257,19 @@ TEST(HeightProfileReference, CollectedInTheLoadAsFromTheLines) {
     charts::HeightCollector collector(settings);
     details::LoadRequest request = Request(file, subject);
     request.collector = &collector;
-    NullReporter quiet;
-    const details::LoadResult loaded = details::AnzeigeCSV(request, quiet);
+    RecordingReporter loading;
+    details::LoadResult loaded = details::AnzeigeCSV(request, loading);
     ASSERT_TRUE(collector.collected(loaded.table.lines()));
+    // The table and what the load says are those of a load that collects nothing.
+    request.collector = nullptr;
+    RecordingReporter plainLoading;
+    details::LoadResult plain = details::AnzeigeCSV(request, plainLoading);
+    EXPECT_EQ(loaded.table.rows(), plain.table.rows());
+    EXPECT_EQ(loaded.table.context.realSense, plain.table.context.realSense);
+    EXPECT_EQ(loaded.errorSearch, plain.errorSearch);
+    EXPECT_EQ(loaded.firstErrorRow, plain.firstErrorRow);
+    EXPECT_EQ(loading.lines, plainLoading.lines);
+    EXPECT_EQ(loading.statusCalls, plainLoading.statusCalls);
     RecordingReporter collected, fromLines;
     const charts::HeightProfile got = collector.finish(collected);
 
