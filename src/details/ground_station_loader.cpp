@@ -97,17 +97,22 @@ public:
       ends_.resize(std::size_t(last + 1));
     if (line.isEmpty())
       return true;
-    // The words that hold the line's bytes, without the marks of its neighbours in the first and last.
+    // The words that hold the line's bytes, without the marks of its neighbours in the first and last;
+    // counted in locals, so that the stores to the places are the loop's only ones.
     const qsizetype first = begin - marks.base, end = first + line.size() - 1;
-    for (qsizetype w = first / 64; w <= end / 64 && found_ <= last; ++w) {
+    qsizetype *const ends = ends_.data();
+    qsizetype found = 0;
+    for (qsizetype w = first / 64; w <= end / 64 && found <= last; ++w) {
       quint64 m = marks.bits[std::size_t(w)];
       if (w == first / 64)
         m &= ~quint64(0) << (first % 64);
       if (w == end / 64 && end % 64 < 63)
         m &= (quint64(2) << (end % 64)) - 1;
-      for (; m && found_ <= last; m &= m - 1)
-        ends_[std::size_t(found_++)] = w * 64 + std::countr_zero(m) - first;
+      const qsizetype base = w * 64 - first;
+      for (; m && found <= last; m &= m - 1)
+        ends[found++] = base + std::countr_zero(m);
     }
+    found_ = found;
     return true;
   }
   // Field i (at most `last`); a null view when the line has none.
