@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -93,6 +94,27 @@ void BM_ZoomRedraw(benchmark::State &state) {
 }
 BENCHMARK(BM_ZoomRedraw)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The height chart's eight series: six of bars, the battery and the altitude lines.
+struct HeightChart {
+  QApplication &application = app(); // before the first widget
+  TimeChart chart{QStringLiteral("Chart1")};
+  std::vector<int> series;
+  HeightChart() {
+    chart.resize(1200, 600);
+    chart.show();
+    for (int i = 0; i < 8; ++i)
+      series.push_back(chart.addSeries(QString::number(i),
+                                       i < 6 ? TimeChart::Style::Bars : TimeChart::Style::Line,
+                                       i == 6 ? TimeChart::Axis::Right : TimeChart::Axis::Left, Qt::red));
+  }
+  void fill(skalorin::charts::HeightProfile p) {
+    for (int i = 0; i < 6; ++i)
+      chart.setSeriesData(series[std::size_t(i)], std::move(p.bars[std::size_t(i)]));
+    chart.setSeriesData(series[6], std::move(p.battery));
+    chart.setSeriesData(series[7], std::move(p.altitude));
+  }
+};
+
 // The details table of the file, as the window loads it (the height chart's common start).
 skalorin::details::LoadResult LoadDetails() {
   skalorin::details::LoadRequest request;
@@ -114,15 +136,8 @@ BENCHMARK(BM_DetailsLoad)->Unit(benchmark::kMillisecond);
 // the first draw. With `Arg(1)` also the details load before it, as the window does it; `Arg(2)`
 // without the draw; `Arg(3)` drawn in the window's look (translucent bars with outlines).
 void BM_HeightChartFillAndFirstDraw(benchmark::State &state) {
-  app();
-  TimeChart chart(QStringLiteral("Chart1"));
-  chart.resize(1200, 600);
-  chart.show();
-  std::vector<int> series;
-  for (int i = 0; i < 8; ++i)
-    series.push_back(chart.addSeries(QString::number(i),
-                                     i < 6 ? TimeChart::Style::Bars : TimeChart::Style::Line,
-                                     i == 6 ? TimeChart::Axis::Right : TimeChart::Axis::Left, Qt::red));
+  HeightChart height;
+  TimeChart &chart = height.chart;
   if (state.range(0) == 3) {
     chart.setBarTransparency(50);
     chart.setBarPenWidth(2);
@@ -137,17 +152,54 @@ void BM_HeightChartFillAndFirstDraw(benchmark::State &state) {
     in.lines = table.lines().get();
     in.rows = &rows;
     skalorin::NullReporter quiet;
-    skalorin::charts::HeightProfile p = skalorin::charts::HDiagramm(in, quiet);
-    for (int i = 0; i < 6; ++i)
-      chart.setSeriesData(series[std::size_t(i)], std::move(p.bars[std::size_t(i)]));
-    chart.setSeriesData(series[6], std::move(p.battery));
-    chart.setSeriesData(series[7], std::move(p.altitude));
+    height.fill(skalorin::charts::HDiagramm(in, quiet));
     if (state.range(0) != 2)
       chart.redraw();
   }
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_HeightChartFillAndFirstDraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The details load with the height profile collected in its pass over the lines.
+skalorin::details::LoadResult LoadCollecting(skalorin::charts::HeightCollector &collector) {
+  skalorin::details::LoadRequest request;
+  request.fileName = telemetryFile();
+  request.visibleRows = 40;
+  request.collector = &collector;
+  skalorin::NullReporter quiet;
+  return skalorin::details::AnzeigeCSV(request, quiet);
+}
+
+// The height chart as the window builds it now: `Arg(1)` the details load that collects the profile,
+// then the profile, the eight series into the chart and the first draw (compare with
+// BM_HeightChartFillAndFirstDraw/1); `Arg(0)` the profile from the collected values and the first draw
+// (compare with /0; the collected values are copied outside the timing).
+void BM_HeightChartCollected(benchmark::State &state) {
+  HeightChart height;
+  const skalorin::charts::HeightInput settings;
+  skalorin::charts::HeightCollector collected(settings);
+  skalorin::details::LoadResult loaded = LoadCollecting(collected);
+  if (!collected.collected(loaded.table.lines())) {
+    state.SkipWithError("the load collected no profile");
+    return;
+  }
+  for (auto _ : state) {
+    std::optional<skalorin::charts::HeightCollector> collector;
+    if (state.range(0) == 1) {
+      collector.emplace(settings);
+      loaded = LoadCollecting(*collector);
+    } else {
+      state.PauseTiming();
+      collector.emplace(collected);
+      state.ResumeTiming();
+    }
+    skalorin::NullReporter quiet;
+    height.fill(collector->finish(quiet));
+    height.chart.redraw();
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_HeightChartCollected)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   in.context.fModeColumn = 17 + ((pick >> 3) & 3);
   in.context.settings.speedUnit = skalorin::model::SpeedUnit((pick >> 5) % 3);
   in.percent = pick & 0x80;
-  in.groundHeight = [] { return 200.0; };
+  in.groundHeight = [](skalorin::Reporter &) { return 200.0; };
   const std::vector<int> rows(std::size_t(lines.size() / 2), 1);
   in.rows = &rows; // shorter than the file on purpose
   for (const charts::HeightProfile &p :

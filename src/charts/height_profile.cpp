@@ -244,97 +244,136 @@ std::vector<int> RowsOfLines(const details::DetailsTable &table) {
   return rows;
 }
 
-HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
-  HeightProfile p;
-  const model::LineList &lines = *in.lines;
-  model::LogContext ctx = in.context;
-  ctx.fModeColumn = 19;
-  p.lineCount = lines.size();
-  Fields f(lines[0]);
-  model::FModeFinden(f, ctx);
-  p.vehicleType = ctx.vehicleType;
-  p.fModeColumn = ctx.fModeColumn;
-  const int tag = ctx.fModeColumn;
-  const bool thunder = ctx.vehicleType == model::kVtThunderbird;
-  const model::SpeedUnit speedUnit = ctx.settings.speedUnit;
+HeightCollector::HeightCollector(HeightInput in) : in_(std::move(in)) {
+  in_.lines = nullptr;
+  in_.rows = nullptr;
+}
 
-  if (thunder) {
-    p.ground = in.groundHeight ? in.groundHeight() : 0;
-    reporter.log(QString::fromUtf8(RSABSGCS) + QStringLiteral(": ") + model::FormatFloat("0.00", p.ground) +
-                 QStringLiteral("m"));
-  }
-  // One pass over the records: peak, simulator and GPS from every record that counts (for the
-  // Thunderbird every record), the points from the records CheckVT accepts. Each record's fields
-  // are located up to the last one read.
-  bool simulator = false, gps = false;
-  double peak = 0;
-  const double limit = p.ground <= 1 ? 1 : double(model::Round(p.ground) - 40);
-  double held = p.ground;
-  bool seeded = p.ground != 0; // with no ground height the hold starts at the first altitude
-  p.altitude.reserve(std::size_t(lines.size()));
-  p.battery.reserve(std::size_t(lines.size()));
-  std::vector<unsigned char> classes; // of each altitude point, for the bars
-  classes.reserve(std::size_t(lines.size()));
-  LeadingFields r;
-  const qsizetype last = std::max(tag + 2, 20);
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    const QByteArrayView line = lines[i];
-    if (ctx.skipsE7Record(line))
-      continue;
-    r.locate(line, ',', last);
-    const bool accepted = r.size() > 20 && model::CheckVT(ctx, r[tag + 2], r[tag]);
-    if (!accepted && !thunder)
-      continue;
-    // The cheap tests first; once a flag is set its fields need no more reading.
-    if (!thunder && !simulator && r.is(15, "231") && StrToFloatN(r[3]) != 0)
-      simulator = true;
-    if (!gps && model::Trimmed(r[8]).compare("true", Qt::CaseInsensitive) == 0 &&
-        (StrToFloatN(r[5]) != 0 || StrToFloatN(r[6]) != 0))
-      gps = true;
-    double h = StrToFloatN(r[4]);
-    if (inRange(h))
-      peak = std::max(peak, h);
-    if (!accepted)
-      continue;
-    const double t = model::ZeitToDT(r[0], ctx.vehicleType);
-    if (t <= 0)
-      continue; // a record without a time has no place on the time axis
-    const int row = rowOf(in, i);
-    const double v = StrToFloatN(r[2]);
-    p.battery.add(t, in.percent ? double(model::VtoProz(ctx.settings, ctx.vehicleType, v)) : v, row);
-    if (!inRange(h))
-      continue;
-    if (thunder) {
-      if (!seeded) {
-        held = h;
-        seeded = true;
-      }
-      if (h <= limit)
-        h = held;
-      else
-        held = h;
-      h -= p.ground;
+std::vector<qsizetype> HeightCollector::begin(QByteArrayView firstLine, int vehicleType, qsizetype records) {
+  p_.altitude.reserve(std::size_t(records));
+  p_.battery.reserve(std::size_t(records));
+  classes_.reserve(std::size_t(records));
+  ctx_ = in_.context;
+  ctx_.vehicleType = vehicleType;
+  ctx_.fModeColumn = 19;
+  model::FModeFinden(Fields(firstLine), ctx_);
+  p_.vehicleType = ctx_.vehicleType;
+  p_.fModeColumn = ctx_.fModeColumn;
+  thunder_ = ctx_.vehicleType == model::kVtThunderbird;
+  if (thunder_)
+    p_.ground = in_.groundHeight ? in_.groundHeight(groundMessages_) : 0;
+  limit_ = p_.ground <= 1 ? 1 : double(model::Round(p_.ground) - 40);
+  held_ = p_.ground;
+  seeded_ = p_.ground != 0; // with no ground height the hold starts at the first altitude
+  const qsizetype tag = ctx_.fModeColumn;
+  std::vector<qsizetype> columns(kFields);
+  columns[kTime] = 0;
+  columns[kVolts] = 2;
+  columns[kAlt3] = 3;
+  columns[kAltitude] = 4;
+  columns[kLat] = 5;
+  columns[kLon] = 6;
+  columns[kGpsUsed] = 8;
+  columns[kSimulated] = 15;
+  columns[kField20] = 20;
+  columns[kMode] = tag;
+  columns[kType] = tag + 2;
+  return columns;
+}
+
+// Peak, simulator and GPS from every record that counts (for the Thunderbird every record), the
+// points from the records CheckVT accepts.
+void HeightCollector::record(const QByteArrayView *f, int row) {
+  const bool accepted = !f[kField20].isNull() && model::CheckVT(ctx_, f[kType], f[kMode]);
+  if (!accepted && !thunder_)
+    return;
+  // The cheap tests first; once a flag is set its fields need no more reading.
+  if (!thunder_ && !simulator_ && f[kSimulated] == "231" && StrToFloatN(f[kAlt3]) != 0)
+    simulator_ = true;
+  if (!gps_ && model::Trimmed(f[kGpsUsed]).compare("true", Qt::CaseInsensitive) == 0 &&
+      (StrToFloatN(f[kLat]) != 0 || StrToFloatN(f[kLon]) != 0))
+    gps_ = true;
+  double h = StrToFloatN(f[kAltitude]);
+  if (inRange(h))
+    peak_ = std::max(peak_, h);
+  if (!accepted)
+    return;
+  const double t = model::ZeitToDT(f[kTime], ctx_.vehicleType);
+  if (t <= 0)
+    return; // a record without a time has no place on the time axis
+  const double v = StrToFloatN(f[kVolts]);
+  p_.battery.add(t, in_.percent ? double(model::VtoProz(ctx_.settings, ctx_.vehicleType, v)) : v, row);
+  if (!inRange(h))
+    return;
+  if (thunder_) {
+    if (!seeded_) {
+      held_ = h;
+      seeded_ = true;
     }
-    p.altitude.add(t, h, row);
-    classes.push_back((unsigned char)FlightModeClass(ctx.vehicleType, r[tag]));
+    if (h <= limit_)
+      h = held_;
+    else
+      held_ = h;
+    h -= p_.ground;
   }
-  addBars(p, classes);
-  p.peak = peak - p.ground;
+  p_.altitude.add(t, h, row);
+  classes_.push_back((unsigned char)FlightModeClass(ctx_.vehicleType, f[kMode]));
+}
+
+void HeightCollector::end(const std::shared_ptr<const model::LineList> &lines) {
+  p_.lineCount = lines ? lines->size() : 0;
+  lines_ = lines;
+}
+
+HeightProfile HeightCollector::finish(Reporter &reporter) {
+  for (const auto &[panel, text] : groundMessages_.statusCalls)
+    reporter.status(panel, text);
+  for (const QString &line : groundMessages_.lines)
+    reporter.log(line);
+  if (thunder_)
+    reporter.log(QString::fromUtf8(RSABSGCS) + QStringLiteral(": ") + model::FormatFloat("0.00", p_.ground) +
+                 QStringLiteral("m"));
+  HeightProfile p = std::move(p_);
+  addBars(p, classes_);
+  p.peak = peak_ - p.ground;
+  const model::SpeedUnit speedUnit = ctx_.settings.speedUnit;
   addPeakTitle(p, speedUnit);
-  if (simulator) {
+  if (simulator_) {
     p.batteryColour = kBatterySimulator;
     p.title << QString::fromUtf8(RSSIMULATOR);
   }
-  if (!gps) {
+  if (!gps_) {
     p.batteryColour = kBatteryNoGps;
     p.title << yun_defs::RSNOGPS.toString();
   }
-  if (thunder && p.ground != 0) {
+  if (thunder_ && p.ground != 0) {
     const bool feet = speedUnit == model::SpeedUnit::MilesPerHour;
     p.title << QString::fromUtf8(RSABSGCS) + QStringLiteral(": ") +
                    model::Format("%f", {feet ? p.ground / model::kMetresPerFoot : p.ground}) +
                    (feet ? QStringLiteral("ft") : QStringLiteral("m"));
   }
+  return p;
+}
+
+// The records' fields located up to the last one the collector reads, a line at a time.
+HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter) {
+  const model::LineList &lines = *in.lines;
+  HeightCollector collector(in);
+  const std::vector<qsizetype> columns = collector.begin(lines[0], in.context.vehicleType, lines.size());
+  const qsizetype last = *std::max_element(columns.begin(), columns.end());
+  LeadingFields r;
+  QByteArrayView fields[details::RecordCollector::kMaxColumns];
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QByteArrayView line = lines[i];
+    if (collector.skips(line))
+      continue;
+    r.locate(line, ',', last);
+    for (std::size_t j = 0; j < columns.size(); ++j)
+      fields[j] = r[columns[j]];
+    collector.record(fields, rowOf(in, i));
+  }
+  HeightProfile p = collector.finish(reporter);
+  p.lineCount = lines.size();
   return p;
 }
 

@@ -5,8 +5,10 @@
 // log's lines for the three text-log families.
 
 #include "charts/chart_series.h"
+#include "details/details_load.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
+#include "model/reporter.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,12 +61,61 @@ struct HeightInput {
   model::LogContext context;              // vehicle type after the details load, settings
   bool percent = false;                   // cbCap: battery in percent
   const std::vector<int> *rows = nullptr; // RowsOfLines; null: the row is the line index
-  // Ground height for the Thunderbird (type 14): GetHfromST10 of the flight at time 0.
-  std::function<double()> groundHeight;
+  // Ground height for the Thunderbird (type 14): GetHfromST10 of the flight at time 0, telling the
+  // reporter what went wrong.
+  std::function<double(Reporter &)> groundHeight;
 };
 
 // Ground-station telemetry (HDiagramm): finds the flight-mode column (which may change the type).
 HeightProfile HDiagramm(const HeightInput &in, Reporter &reporter);
+
+// HDiagramm's profile built from the records a details load gives it (details::LoadRequest::collector),
+// the same profile to the bit, without a pass over the lines of its own. The input's lines and rows
+// are not used: the load gives the lines and the table's rows.
+class HeightCollector : public details::RecordCollector {
+public:
+  explicit HeightCollector(HeightInput in);
+
+  // Room for the points of `records` records: pages of it the points do not reach are never touched.
+  std::vector<qsizetype> begin(QByteArrayView firstLine, int vehicleType, qsizetype records) override;
+  bool skips(QByteArrayView line) const override { return ctx_.skipsE7Record(line); }
+  void record(const QByteArrayView *fields, int row) override;
+  void end(const std::shared_ptr<const model::LineList> &lines) override;
+
+  // Whether a load gave it every record of these lines (it was begun and ended on them).
+  bool collected(const std::shared_ptr<const model::LineList> &lines) const {
+    return lines && lines == lines_;
+  }
+  // The profile, and the messages HDiagramm gives; once.
+  HeightProfile finish(Reporter &reporter);
+
+private:
+  // The fields of a record it reads, in the order begin() gives their columns.
+  enum Field {
+    kTime,
+    kVolts,
+    kAlt3,
+    kAltitude,
+    kLat,
+    kLon,
+    kGpsUsed,
+    kSimulated,
+    kField20,
+    kMode,
+    kType,
+    kFields
+  };
+
+  HeightInput in_;
+  model::LogContext ctx_;
+  HeightProfile p_;
+  RecordingReporter groundMessages_;             // of the ground height, told with the profile
+  std::shared_ptr<const model::LineList> lines_; // that the records came from, once all were given
+  bool thunder_ = false, simulator_ = false, gps_ = false;
+  double peak_ = 0, limit_ = 1, held_ = 0;
+  bool seeded_ = false;                // the held altitude has a value
+  std::vector<unsigned char> classes_; // of each altitude point, for the bars
+};
 // Breeze log (BrHDiagramm): records from line 9, battery 0..255 as percent.
 HeightProfile BrHDiagramm(const HeightInput &in, Reporter &reporter);
 // H501 recorder file (H501HDiagramm): altitude field times 10.

@@ -3,8 +3,11 @@
 #include "details/details_table.h"
 #include "model/choices.h"
 
+#include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace skalorin {
 class Reporter;
@@ -17,6 +20,26 @@ struct CellPos {
   int col = 0;
   int row = 1;
   friend bool operator==(const CellPos &, const CellPos &) = default;
+};
+
+// Takes a few fields of every telemetry record while the ground-station loader reads the file, so that
+// a reader of those fields (the height chart) needs no pass over the lines of its own. The fields are
+// picked from the loader's separator marks in its walk over the record.
+class RecordCollector {
+public:
+  static constexpr int kMaxColumns = 16;
+  virtual ~RecordCollector() = default;
+  // Line 0 of the file (a header, or the first record of a headerless file) and the vehicle type the
+  // load found, and at least as many records as the file can hold; gives the columns each record()
+  // gets, at most kMaxColumns of them.
+  virtual std::vector<qsizetype> begin(QByteArrayView firstLine, int vehicleType, qsizetype records) = 0;
+  // Whether a record line is passed by (record() does not get it).
+  virtual bool skips(QByteArrayView line) const = 0;
+  // The next record line from line 1 on, in the order of the file: its fields in the order of
+  // begin()'s columns (a null view for a field it lacks) and its row in the table (-1: none).
+  virtual void record(const QByteArrayView *fields, int row) = 0;
+  // Every record of `lines` (the table's lines) was given.
+  virtual void end(const std::shared_ptr<const LineSource> &lines) = 0;
 };
 
 // What a loader reads from the window, passed in explicitly.
@@ -37,6 +60,8 @@ struct LoadRequest {
   QString searchText;      // filter text, upper-cased by the caller
   QString outFormatText;   // the chosen output format, shown in status panel 2
   int visibleRows = 20;    // rows the table shows at once
+  // Fed with the telemetry records during a full-view load (AnzeigeCSV); null: none.
+  RecordCollector *collector = nullptr;
 };
 
 // What a load gives back for the window to show and keep.

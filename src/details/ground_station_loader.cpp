@@ -12,6 +12,9 @@
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace skalorin::details {
 
 using namespace common;
@@ -78,6 +81,55 @@ RecordRules rulesOf(const LineSource &lines, const LoadRequest &request) {
   return rules;
 }
 
+// Fields 0 to `last` of a line from the separator marks of its block, by the rule of Fields, its
+// separators taken in turn: for a reader of most of a record's leading fields this costs less than
+// finding each field by itself (MarkedFields).
+class LeadingMarks {
+public:
+  // False when the marks do not hold the line (it lies before their base, or there are none) or the
+  // last field would hold the rest of the line.
+  bool locate(const model::SeparatorMarks &marks, qsizetype begin, QByteArrayView line, qsizetype last) {
+    if (!marks.bits || begin < marks.base || last < 0 || last + 2 >= model::Fields::kMaxFields)
+      return false;
+    line_ = line;
+    found_ = 0;
+    if (qsizetype(ends_.size()) < last + 1)
+      ends_.resize(std::size_t(last + 1));
+    if (line.isEmpty())
+      return true;
+    // The words that hold the line's bytes, without the marks of its neighbours in the first and last;
+    // counted in locals, so that the stores to the places are the loop's only ones.
+    const qsizetype first = begin - marks.base, end = first + line.size() - 1;
+    qsizetype *const ends = ends_.data();
+    qsizetype found = 0;
+    for (qsizetype w = first / 64; w <= end / 64 && found <= last; ++w) {
+      quint64 m = marks.bits[std::size_t(w)];
+      if (w == first / 64)
+        m &= ~quint64(0) << (first % 64);
+      if (w == end / 64 && end % 64 < 63)
+        m &= (quint64(2) << (end % 64)) - 1;
+      const qsizetype base = w * 64 - first;
+      for (; m && found <= last; m &= m - 1)
+        ends[found++] = base + std::countr_zero(m);
+    }
+    found_ = found;
+    return true;
+  }
+  // Field i (at most `last`); a null view when the line has none.
+  QByteArrayView at(qsizetype i) const {
+    if (line_.isEmpty() || i < 0 || i > found_)
+      return {};
+    const qsizetype from = i == 0 ? 0 : ends_[std::size_t(i - 1)] + 1;
+    const qsizetype to = i < found_ ? ends_[std::size_t(i)] : line_.size();
+    return QByteArrayView(line_.data() + from, to - from);
+  }
+
+private:
+  QByteArrayView line_;
+  qsizetype found_ = 0;         // separators found, at most last + 1
+  std::vector<qsizetype> ends_; // their places in the line
+};
+
 // What the pass over the records finds; the loader reports it once the file is read.
 struct RecordScan {
   std::vector<int> rows;       // the table's rows
@@ -92,7 +144,11 @@ struct RecordScan {
 // The loader's work on each record, done on every block of lines while it is read.
 class RecordScanner {
 public:
-  explicit RecordScanner(const LoadRequest &request) : request_(request) {}
+  explicit RecordScanner(const LoadRequest &request)
+      : request_(request),
+        collector_(request.mode == model::LoadMode::All && request.source == model::DataSource::Telemetry
+                       ? request.collector
+                       : nullptr) {}
 
   // Reads the records up to line `end`; until the rules are known (they need three lines, or all of
   // a shorter file when `final`) the lines wait.
@@ -106,6 +162,8 @@ public:
       // used is never touched, so it costs no memory.
       if (request_.mode == model::LoadMode::All)
         scan_.rows.reserve(std::size_t(lines.bytes().size() / 32 + 16));
+      if (collector_ && rules_->valid)
+        beginCollecting(lines);
     }
     if (!rules_->valid)
       return;
@@ -114,16 +172,27 @@ public:
   }
   const RecordRules &rules() const { return *rules_; }
   RecordScan &result() { return scan_; }
+  // Tells the collector that every record was given.
+  void endCollecting(const std::shared_ptr<const LineSource> &lines) {
+    if (collecting_)
+      collector_->end(lines);
+  }
 
 private:
   void record(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
     const QByteArrayView line = lines.line(k);
     const model::LogContext &ctx = rules_->ctx;
     std::vector<int> &rows = scan_.rows;
+    const bool collect = collecting_ && k > 0 && !collector_->skips(line);
     if (request_.source == model::DataSource::Telemetry && ctx.skipsE7Record(line)) {
       // The row stays, empty, so that row r still shows line r.
       if (request_.mode == model::LoadMode::All)
         rows.push_back(-1);
+      if (collect) {
+        picker_.reset(marks, lines.offset(k), line, ',');
+        picked_.pick(picker_);
+        giveCollector(-1);
+      }
       return;
     }
     if (request_.mode == model::LoadMode::Filter) {
@@ -139,10 +208,12 @@ private:
     const bool telemetry = request_.source == model::DataSource::Telemetry;
     const bool seeking = !scan_.begin;
     const bool realSense = telemetry && !scan_.realSense && ctx.vehicleType == model::kVtTyphoonH;
-    RecordFields<kWanted> &got = picked_;
-    got.clear();
+    RecordFields<kPicked> &got = picked_;
     const auto want = [&](int which, qsizetype column) { got.want(which, column); };
-    if (telemetry) {
+    if (collecting_) {
+      // The same fields of every record, found once for the flight.
+    } else if (telemetry) {
+      got.clear();
       if (seeking) {
         want(kLat, 5);
         want(kLon, 6);
@@ -154,22 +225,31 @@ private:
         want(kMode, ctx.fModeColumn);
       want(kFlags, ctx.errorFlagsColumn());
     } else {
+      got.clear();
       if (seeking && k > 6 && request_.source == model::DataSource::RemoteGps) {
         want(kLat, 2);
         want(kLon, 1);
       }
       want(kLast, model::telemetry::kMinFields - 1);
     }
-    picker_.reset(marks, lines.offset(k), line, ',');
-    got.pick(picker_);
+    if (!collecting_ || !leading_.locate(marks, lines.offset(k), line, lastColumn_)) {
+      picker_.reset(marks, lines.offset(k), line, ',');
+      got.pick(picker_);
+    } else {
+      got.take(leading_);
+    }
     if (got[kLast].isNull()) {
       scan_.shortLines.push_back(k);
       if (request_.mode == model::LoadMode::All)
         rows.push_back(-1);
+      if (collect)
+        giveCollector(-1);
       return;
     }
     rows.push_back(k);
     const int row = int(rows.size());
+    if (collect)
+      giveCollector(row);
     if (telemetry) {
       const QByteArrayView lat = seeking ? got[kLat] : QByteArrayView(),
                            lon = seeking ? got[kLon] : QByteArrayView();
@@ -191,14 +271,51 @@ private:
     }
   }
 
+  // The collector's columns and the loader's own, in rising order for the one walk over a record's
+  // marks; the loader's are all picked from every record then, whether it looks at them or not.
+  void beginCollecting(const LineSource &lines) {
+    const model::LogContext &ctx = rules_->ctx;
+    collected_ = collector_->begin(lines.line(0), ctx.vehicleType, lines.bytes().size() / 32 + 16);
+    if (collected_.size() > std::size_t(RecordCollector::kMaxColumns))
+      return; // more than the loader picks: the collector gets nothing and stays incomplete
+    std::vector<std::pair<qsizetype, int>> columns{{5, kLat},
+                                                   {6, kLon},
+                                                   {model::telemetry::kMinFields - 1, kLast},
+                                                   {ctx.compassStatusColumn(), kCompass},
+                                                   {ctx.fModeColumn, kMode},
+                                                   {ctx.errorFlagsColumn(), kFlags}};
+    for (std::size_t j = 0; j < collected_.size(); ++j)
+      columns.emplace_back(collected_[j], kWanted + int(j));
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    picked_.clear();
+    for (const auto &[column, which] : columns)
+      picked_.wantOnce(which, column);
+    lastColumn_ = columns.back().first;
+    collecting_ = true;
+  }
+  void giveCollector(int row) {
+    for (std::size_t j = 0; j < collected_.size(); ++j)
+      given_[j] = picked_[kWanted + int(j)];
+    collector_->record(given_, row);
+  }
+
   const LoadRequest &request_;
+  RecordCollector *const collector_; // for a full view of telemetry
+  bool collecting_ = false;
+  std::vector<qsizetype> collected_;                   // the collector's columns
+  QByteArrayView given_[RecordCollector::kMaxColumns]; // their fields of the record read last
+  qsizetype lastColumn_ = 0;                           // the last column picked for both
+  LeadingMarks leading_;
   std::optional<RecordRules> rules_;
   qsizetype next_ = 0; // the next line to read
   model::Fields fields_;
   model::MarkedFields picker_;
-  // The fields a record is looked at for, picked from the record read last.
+  // The fields a record is looked at for, picked from the record read last; the collector's behind
+  // the loader's own.
   enum Wanted { kLat, kLon, kLast, kCompass, kMode, kFlags, kWanted };
-  RecordFields<kWanted> picked_;
+  static constexpr int kPicked = kWanted + RecordCollector::kMaxColumns;
+  RecordFields<kPicked> picked_;
   RecordScan scan_;
 };
 
@@ -231,6 +348,7 @@ LoadResult AnzeigeCSV(const LoadRequest &request, Reporter &reporter) {
   }
   tell(reporter, request.fileName);
   scanner.scan(*lines, n, true); // the lines that waited for the rules
+  scanner.endCollecting(lines);
   const RecordRules &rules = scanner.rules();
 
   const bool telemetry = request.source == model::DataSource::Telemetry;

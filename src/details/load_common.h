@@ -40,7 +40,21 @@ public:
     slot_[which] = count_;
     columns_[count_++] = column;
   }
+  // The same, where two readers may ask for one column: it is picked once for both.
+  void wantOnce(int which, qsizetype column) {
+    for (int s = 0; s < count_; ++s)
+      if (columns_[s] == column) {
+        slot_[which] = s;
+        return;
+      }
+    want(which, column);
+  }
   void pick(model::MarkedFields &picker) { picker.pick(columns_, count_, got_); }
+  // The fields from a source of them by column (`at(column)`, a null view for one the record lacks).
+  template <class Source> void take(const Source &source) {
+    for (int s = 0; s < count_; ++s)
+      got_[s] = source.at(columns_[s]);
+  }
   QByteArrayView operator[](int which) const { return got_[slot_[which]]; }
 
 private:

@@ -4,6 +4,7 @@
 #include "model/reporter.h"
 #include "support/kept_lines.h"
 #include "support/log_folder.h"
+#include "support/telemetry_rows.h"
 #include "support/varied_flights.h"
 #include "support/zone_guard.h"
 
@@ -81,10 +82,8 @@ QString Series(const QString &name, const charts::ChartSeries &s) {
   return line;
 }
 
-// The profile of a subject as the window makes it: the details table of the file first, its rows
-// for the points.
-QStringList Shown(const Subject &subject) {
-  LogFolder folder;
+// The subject's file written into the folder; its path.
+QString Written(LogFolder &folder, const Subject &subject) {
   QString name;
   QByteArray bytes;
   switch (subject.family) {
@@ -102,10 +101,57 @@ QStringList Shown(const Subject &subject) {
     break;
   }
   folder.write(name, bytes);
+  return folder.path() + QLatin1Char('/') + name;
+}
+
+details::LoadRequest Request(const QString &fileName, const Subject &subject) {
   details::LoadRequest request;
-  request.fileName = folder.path() + QLatin1Char('/') + name;
+  request.fileName = fileName;
   request.vehicleType = subject.vehicleType;
   request.thunderbird = subject.vehicleType == model::kVtThunderbird;
+  return request;
+}
+
+// What the builders get besides the lines: the subject's settings.
+charts::HeightInput Settings(const Subject &subject, const QString &fileName) {
+  charts::HeightInput in;
+  in.fileName = fileName;
+  in.context.settings.speedUnit = subject.unit;
+  in.context.settings.thunderbird = subject.vehicleType == model::kVtThunderbird;
+  in.percent = subject.percent;
+  const double ground = subject.ground;
+  in.groundHeight = [ground](Reporter &) { return ground; };
+  return in;
+}
+
+// Every point, title line, colour and message of a profile; the folder's path left out.
+QStringList Described(const charts::HeightProfile &p, const RecordingReporter &reporter,
+                      const QString &folder) {
+  QStringList lines;
+  for (std::size_t c = 0; c < p.bars.size(); ++c)
+    lines << Series(QStringLiteral("bars%1").arg(c + 1), p.bars[c]);
+  lines << Series(QStringLiteral("battery"), p.battery) << Series(QStringLiteral("altitude"), p.altitude);
+  lines << QStringLiteral("title ") + p.title.join(QStringLiteral(" | "));
+  lines << QStringLiteral("colour %1 warning %2 type %3 mode %4 lines %5 peak %6 ground %7")
+               .arg(p.batteryColour, 6, 16, QChar('0'))
+               .arg(p.warningLine)
+               .arg(p.vehicleType)
+               .arg(p.fModeColumn)
+               .arg(p.lineCount)
+               .arg(Bits(p.peak), Bits(p.ground));
+  const QString dir = folder + QLatin1Char('/');
+  for (const auto &[panel, text] : reporter.statusCalls)
+    lines << QStringLiteral("status %1 ").arg(panel) + QString(text).replace(dir, QString());
+  for (const QString &line : reporter.lines)
+    lines << QStringLiteral("log ") + QString(line).replace(dir, QString());
+  return lines;
+}
+
+// The profile of a subject as the window makes it: the details table of the file first, its rows
+// for the points.
+QStringList Shown(const Subject &subject) {
+  LogFolder folder;
+  const details::LoadRequest request = Request(Written(folder, subject), subject);
   NullReporter quiet;
   const details::LoadResult loaded = subject.family == Family::Breeze ? details::BrAnzeigeCSV(request, quiet)
                                      : subject.family == Family::H501
@@ -123,40 +169,18 @@ QStringList Shown(const Subject &subject) {
     return lines;
   }
   const std::vector<int> rows = charts::RowsOfLines(loaded.table);
-  charts::HeightInput in;
+  charts::HeightInput in = Settings(subject, request.fileName);
   in.lines = loaded.table.lines().get();
-  in.fileName = request.fileName;
   in.context.vehicleType = loaded.vehicleType.value_or(subject.vehicleType);
   if (subject.vehicleType == model::kVtThunderbird)
     in.context.vehicleType = model::kVtThunderbird; // the option makes a Typhoon H file a Thunderbird's
-  in.context.settings.speedUnit = subject.unit;
-  in.context.settings.thunderbird = request.thunderbird;
   in.context.androidUtc = loaded.table.context.androidUtc;
-  in.percent = subject.percent;
   in.rows = &rows;
-  const double ground = subject.ground;
-  in.groundHeight = [ground] { return ground; };
   RecordingReporter reporter;
   const charts::HeightProfile p = subject.family == Family::Breeze ? charts::BrHDiagramm(in, reporter)
                                   : subject.family == Family::H501 ? charts::H501HDiagramm(in, reporter)
                                                                    : charts::HDiagramm(in, reporter);
-  for (std::size_t c = 0; c < p.bars.size(); ++c)
-    lines << Series(QStringLiteral("bars%1").arg(c + 1), p.bars[c]);
-  lines << Series(QStringLiteral("battery"), p.battery) << Series(QStringLiteral("altitude"), p.altitude);
-  lines << QStringLiteral("title ") + p.title.join(QStringLiteral(" | "));
-  lines << QStringLiteral("colour %1 warning %2 type %3 mode %4 lines %5 peak %6 ground %7")
-               .arg(p.batteryColour, 6, 16, QChar('0'))
-               .arg(p.warningLine)
-               .arg(p.vehicleType)
-               .arg(p.fModeColumn)
-               .arg(p.lineCount)
-               .arg(Bits(p.peak), Bits(p.ground));
-  QString dir = folder.path() + QLatin1Char('/');
-  for (const auto &[panel, text] : reporter.statusCalls)
-    lines << QStringLiteral("status %1 ").arg(panel) + QString(text).replace(dir, QString());
-  for (const QString &line : reporter.lines)
-    lines << QStringLiteral("log ") + QString(line).replace(dir, QString());
-  return lines;
+  return lines << Described(p, reporter, folder.path());
 }
 
 } // namespace
@@ -167,4 +191,115 @@ TEST(HeightProfileReference, EveryPointAsKept) {
   for (const Subject &s : Subjects())
     all << Shown(s);
   ExpectLinesAsKept(all, kReference, "SKALORIN_WRITE_HEIGHT_REFERENCE");
+}
+
+// The profile the details load collects while it reads the file is the one built from the table's
+// lines afterwards, point for point and message for message: for the varied flights, for headerless
+// files, and with the ground height's messages told where the profile tells them.
+TEST(HeightProfileReference, CollectedInTheLoadAsFromTheLines) {
+  const ZoneGuard zone("Europe/Berlin");
+  struct Case {
+    Subject subject;
+    bool headerless = false; // the file without its first line: an old H920 file's form
+    bool cleanHPlus = true;  // the chart's cleaning (the load cleans)
+    QByteArray bytes;        // in place of the subject's flight
+  };
+  std::vector<Case> cases;
+  for (const Subject &s : Subjects())
+    if (s.family == Family::Telemetry)
+      cases.push_back({s});
+  cases.push_back({{Family::Telemetry, 5}, true});
+  cases.push_back({{Family::Telemetry, 15, 5, true}, true});
+  cases.push_back({{Family::Telemetry, 3}, false, false}); // an H Plus file: the table hides its E7 records
+  // A Thunderbird's peak and GPS are read from every record, those too short for the table too.
+  using telemetry_rows::Rec;
+  QByteArray thunder = telemetry_rows::kHeader + "\r\n";
+  for (const Rec &r : {Rec{0, 3, 10, 0, 0}, Rec{1, 3, 60, 48.1, 11.5}, Rec{2, 3, 20, 48.1, 11.5}})
+    thunder += telemetry_rows::Line(r) + "\r\n";
+  const QByteArray shortRecord = telemetry_rows::Line(Rec{3, 3, 300, 48.2, 11.6});
+  thunder += shortRecord.split(',').mid(0, 5).join(',') + "\r\n"; // up to the altitude
+  cases.push_back(
+      {{Family::Telemetry, 100, model::kVtThunderbird, false, model::SpeedUnit::MetresPerSecond, 30},
+       false,
+       true,
+       thunder});
+  for (const Case &c : cases) {
+    const Subject &subject = c.subject;
+    SCOPED_TRACE(QStringLiteral("flight %1 type %2 headerless %3 cleaning %4")
+                     .arg(subject.flight)
+                     .arg(subject.vehicleType)
+                     .arg(c.headerless)
+                     .arg(c.cleanHPlus)
+                     .toStdString());
+    LogFolder folder;
+    QString file;
+    if (c.bytes.isEmpty()) {
+      file = Written(folder, subject);
+    } else {
+      folder.write(QStringLiteral("Telemetry_1.csv"), c.bytes);
+      file = folder.path() + QStringLiteral("/Telemetry_1.csv");
+    }
+    if (c.headerless) {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const QByteArray bytes = f.readAll();
+      f.close();
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(bytes.mid(bytes.indexOf('\n') + 1));
+    }
+    charts::HeightInput settings = Settings(subject, file);
+    settings.context.settings.cleanHPlus = c.cleanHPlus;
+    const double ground = subject.ground;
+    settings.groundHeight = [ground](Reporter &r) {
+      r.log(QStringLiteral("ground asked"));
+      return ground;
+    };
+    charts::HeightCollector collector(settings);
+    details::LoadRequest request = Request(file, subject);
+    request.collector = &collector;
+    RecordingReporter loading;
+    details::LoadResult loaded = details::AnzeigeCSV(request, loading);
+    ASSERT_TRUE(collector.collected(loaded.table.lines()));
+    // The table and what the load says are those of a load that collects nothing.
+    request.collector = nullptr;
+    RecordingReporter plainLoading;
+    details::LoadResult plain = details::AnzeigeCSV(request, plainLoading);
+    EXPECT_EQ(loaded.table.rows(), plain.table.rows());
+    EXPECT_EQ(loaded.table.context.realSense, plain.table.context.realSense);
+    EXPECT_EQ(loaded.errorSearch, plain.errorSearch);
+    EXPECT_EQ(loaded.firstErrorRow, plain.firstErrorRow);
+    EXPECT_EQ(loading.lines, plainLoading.lines);
+    EXPECT_EQ(loading.statusCalls, plainLoading.statusCalls);
+    RecordingReporter collected, fromLines;
+    const charts::HeightProfile got = collector.finish(collected);
+
+    // As the window builds it from the table: the vehicle type the load found, the table's rows.
+    const std::vector<int> rows = charts::RowsOfLines(loaded.table);
+    charts::HeightInput in = settings;
+    in.lines = loaded.table.lines().get();
+    in.rows = &rows;
+    in.context.vehicleType = quint8(loaded.vehicleType.value_or(subject.vehicleType));
+    const charts::HeightProfile want = charts::HDiagramm(in, fromLines);
+    EXPECT_EQ(Described(got, collected, folder.path()), Described(want, fromLines, folder.path()));
+  }
+}
+
+// Only a full view of the telemetry feeds a collector: the filter view and the other sources leave it
+// without records, and the window builds the profile from the lines.
+TEST(HeightProfileReference, CollectedOnlyInTheFullTelemetryView) {
+  const Subject subject{Family::Telemetry, 1};
+  LogFolder folder;
+  const QString file = Written(folder, subject);
+  for (auto [mode, source] : {std::pair(model::LoadMode::Filter, model::DataSource::Telemetry),
+                              std::pair(model::LoadMode::All, model::DataSource::RemoteGps)}) {
+    charts::HeightCollector collector(Settings(subject, file));
+    details::LoadRequest request = Request(file, subject);
+    request.mode = mode;
+    request.source = source;
+    request.searchText = QStringLiteral("3");
+    request.collector = &collector;
+    NullReporter quiet;
+    const details::LoadResult loaded = details::AnzeigeCSV(request, quiet);
+    EXPECT_FALSE(collector.collected(loaded.table.lines()));
+  }
 }

@@ -32,7 +32,7 @@ std::unique_ptr<Built> Profile(const std::vector<Rec> &records, int vehicleType 
   in.context.vehicleType = vehicleType;
   in.context.settings.speedUnit = skalorin::model::SpeedUnit(speedUnit);
   in.percent = percent;
-  in.groundHeight = [ground] { return ground; };
+  in.groundHeight = [ground](Reporter &) { return ground; };
   b->profile = charts::HDiagramm(in, b->reporter);
   return b;
 }

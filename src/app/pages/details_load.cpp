@@ -152,7 +152,8 @@ void DetailsPage::endDetailsLoad() {
     next();
 }
 
-void DetailsPage::AnzeigeCSV(int mode) {
+void DetailsPage::AnzeigeCSV(int mode, details::RecordCollector *collector) {
+  // A load put off until the one running ends gives no collector its records: the asker has gone on.
   if (!startDetailsLoad([this, mode] { AnzeigeCSV(mode); }))
     return;
   const int source = frame_.rgQuelle->itemIndex();
@@ -164,6 +165,7 @@ void DetailsPage::AnzeigeCSV(int mode) {
   {
     // The time position is taken before pending events run: scrolling the old table moves it.
     details::LoadRequest request = detailsRequest(mode, source);
+    request.collector = collector;
     const BusyCursor busy;
     QApplication::processEvents();
     if (!pendingDetailsLoad_) {

@@ -15,6 +15,7 @@ class QTableView;
 namespace skalorin::details {
 class DetailsTable;
 struct LoadRequest;
+class RecordCollector;
 struct LoadResult;
 struct TableContext;
 } // namespace skalorin::details
@@ -61,7 +62,8 @@ public:
   void resetSearchHits();
 
   // --- The loads of the four families and the sensor file (mode 0 every record, 1 the filter) ---
-  void AnzeigeCSV(int mode);
+  // A collector (when given) gets the telemetry records of a full view as the file is read.
+  void AnzeigeCSV(int mode, details::RecordCollector *collector = nullptr);
   void AnzeigePX4CSV(const QString &fileName, int mode = 0);
   void BrAnzeigeCSV(int mode);
   void H501AnzeigeCSV(int mode);

@@ -81,14 +81,15 @@ void HdiaPage::ClearFlightModeBars() {
     Chart1->clearSeries(bars);
 }
 
-const details::DetailsTable *HdiaPage::loadForChart(details::TableKind kind, const QString &fileName) {
+const details::DetailsTable *HdiaPage::loadForChart(details::TableKind kind, const QString &fileName,
+                                                    details::RecordCollector *collector) {
   frame_.rgQuelle->setItemIndex(0);
   if (kind == details::TableKind::Breeze)
     frame_.tabDetails->BrAnzeigeCSV(0);
   else if (kind == details::TableKind::H501)
     frame_.tabDetails->H501AnzeigeCSV(0);
   else
-    frame_.tabDetails->AnzeigeCSV(0);
+    frame_.tabDetails->AnzeigeCSV(0, collector);
   HDiaInit();
   const details::DetailsTable &table = frame_.tabDetails->table();
   if (table.context.kind != kind || !table.lines() || table.lines()->isEmpty()) {
@@ -113,19 +114,31 @@ charts::HeightInput HdiaPage::chartInput(const details::DetailsTable &table, con
   return in;
 }
 
+// The profile is collected from the records the details load reads; from the table's lines only when
+// that load did not give them all (a load put off behind another one).
 void HdiaPage::HDiagramm(const QString &fileName) {
   const BusyCursor busy;
-  const details::DetailsTable *table = loadForChart(details::TableKind::Telemetry, fileName);
+  const QString folder = shown_.folder, key = shown_.key;
+  const auto groundHeight = [folder, key](Reporter &r) { return charts::GetHfromST10(folder, key, 0, r); };
+  charts::HeightInput settings;
+  settings.fileName = fileName;
+  settings.context.settings = CurrentSettings(frame_);
+  settings.percent = frame_.tabCommon->cbCap->isChecked();
+  settings.groundHeight = groundHeight;
+  charts::HeightCollector collector(settings);
+  const details::DetailsTable *table = loadForChart(details::TableKind::Telemetry, fileName, &collector);
   if (!table)
     return;
   frame_.mnCursorEin->setEnabled(true);
-  const std::vector<int> rows = charts::RowsOfLines(*table);
-  charts::HeightInput in = chartInput(*table, fileName, rows);
-  const QString folder = shown_.folder, key = shown_.key;
-  charts::HeightProfile profile = RunOffWindow(frame_, [&](Reporter &r) {
-    in.groundHeight = [folder, key, &r] { return charts::GetHfromST10(folder, key, 0, r); };
-    return charts::HDiagramm(in, r);
-  });
+  charts::HeightProfile profile;
+  if (collector.collected(table->lines())) {
+    profile = collector.finish(frame_);
+  } else {
+    const std::vector<int> rows = charts::RowsOfLines(*table);
+    charts::HeightInput in = chartInput(*table, fileName, rows);
+    in.groundHeight = groundHeight;
+    profile = RunOffWindow(frame_, [&](Reporter &r) { return charts::HDiagramm(in, r); });
+  }
   // The file's flight-mode column tells the vehicle type and the details table's mode column.
   frame_.takeFileVehicleType(profile.vehicleType);
   frame_.gridDetailsTag = profile.fModeColumn;

@@ -12,6 +12,7 @@ struct HeightProfile;
 } // namespace skalorin::charts
 namespace skalorin::details {
 class DetailsTable;
+class RecordCollector;
 enum class TableKind;
 } // namespace skalorin::details
 namespace skalorin::views {
@@ -74,7 +75,8 @@ private:
   void H501HDiagramm(const QString &fileName);
   // The family's details table loaded whole and the chart reset; null (and reported) when the file
   // gave no table.
-  const details::DetailsTable *loadForChart(details::TableKind kind, const QString &fileName);
+  const details::DetailsTable *loadForChart(details::TableKind kind, const QString &fileName,
+                                            details::RecordCollector *collector = nullptr);
   charts::HeightInput chartInput(const details::DetailsTable &table, const QString &fileName,
                                  const std::vector<int> &rows) const;
   void showHeightProfile(charts::HeightProfile profile, const QString &fileName, int dataPointMax,
