@@ -115,8 +115,7 @@ inline const QString &tlogFile() {
 // status, battery and heartbeat a twelfth each) repeated to `megabytes` MB: each copy's stamps follow
 // on the last one's, so that the stamps rise through the file. Empty when the sample is missing.
 inline bool writeDemoMixTlog(const QString &path, int megabytes) {
-  QFile sample(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-               QStringLiteral("/../samples/H520/2019-10-02_12-01-30.tlog"));
+  QFile sample(QStringLiteral(SKALORIN_SOURCE_DIR "/samples/H520/2019-10-02_12-01-30.tlog"));
   QFile file(path);
   if (!sample.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
     return false;
