@@ -78,6 +78,14 @@ Points NorthThenEast() {
   return out;
 }
 
+// Around the pole and across it, a kilometre from it: small distances, longitudes half the world apart.
+Points AroundThePole() {
+  Points out;
+  for (int k = 0; k < 3000; ++k)
+    out.push_back({Grid(89.99 + 0.005 * std::sin(k * 0.013)), Grid(std::fmod(k * 0.37, 360.0) - 180)});
+  return out;
+}
+
 // A walk with jumps of half a degree (beyond every distance) and back.
 Points Jumps() {
   Points out = Walk(50.0, 7.0, 2e-5, 0.3, 7);
@@ -131,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TrackCase{"jumps", Jumps},
                     TrackCase{"straight_out", [] { return OutAndHome(1e-4, 0.2); }},
                     TrackCase{"out_beyond_the_longest_distance", [] { return OutAndHome(1e-3, 0.35); }},
-                    TrackCase{"north_then_east", NorthThenEast},
+                    TrackCase{"north_then_east", NorthThenEast}, TrackCase{"around_the_pole", AroundThePole},
                     TrackCase{"out_in_tiny_steps", [] { return OutAndHome(1e-7, 2e-4); }}),
     [](const testing::TestParamInfo<TrackCase> &info) { return std::string(info.param.name); });
 
