@@ -5,6 +5,8 @@
 #include "flightlog/folder_probe.h"
 #include "flightlog/log_files.h"
 #include "flightlog/overview.h"
+#include "flightlog/overview_fields.h"
+#include "flightlog/overview_track.h"
 #include "flightlog/overview_workers.h"
 #include "model/line_list.h"
 #include "model/log_context.h"
@@ -166,6 +168,71 @@ void BM_FlightScanOneThread(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * probe.count());
 }
 
+// The positions of a flight's records as the scan measures them (flying, with a coordinate pair).
+using Track = std::vector<std::pair<double, double>>;
+
+std::vector<Track> FlightTracks(const flightlog::FolderProbe &probe) {
+  std::vector<Track> tracks;
+  for (const QString &key : probe.keys) {
+    model::LineList lines;
+    lines.load(flightlog::TelemetryFile(Folder().path(), probe.kpath, key));
+    Track track;
+    flightlog::RecordFields fields;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      fields.split(lines[i]);
+      const double lat = sk_common::StrToFloatN(fields[5]), lon = sk_common::StrToFloatN(fields[6]);
+      if (fields[17] != "16" && lat != 0 && lon != 0) // mode 16 is on the ground
+        track.push_back({lat, lon});
+    }
+    tracks.push_back(std::move(track));
+  }
+  return tracks;
+}
+
+// The floor of the distances: the route and the greatest distance of the same flights, from
+// positions already read, in the extended precision the overview keeps.
+void BM_FloorTrackDistances(benchmark::State &state) {
+  const std::vector<Track> tracks = FlightTracks(Probe(int(state.range(0))));
+  double sum = 0;
+  for (auto _ : state) {
+    for (const Track &points : tracks) {
+      flightlog::OverviewTrack track;
+      track.start(points[0].first, points[0].second);
+      for (const auto &[lat, lon] : points)
+        track.add(lat, lon);
+      sum += track.route() + track.maxDistance();
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The floor of the reading: the same files streamed, each record split and the fields the overview
+// uses read (time, voltage, height, speed, latitude, longitude), nothing measured or kept.
+void BM_FloorReadFields(benchmark::State &state) {
+  const flightlog::FolderProbe probe = Probe(int(state.range(0)));
+  double sum = 0;
+  for (auto _ : state) {
+    for (const QString &key : probe.keys) {
+      model::LineList lines;
+      lines.stream(flightlog::TelemetryFile(Folder().path(), probe.kpath, key));
+      flightlog::RecordFields fields;
+      flightlog::StampReader clock(model::kVtTyphoonH);
+      for (qsizetype i = 1; i < lines.size(); ++i) {
+        if ((i & 0xFFF) == 0)
+          lines.releaseBefore(i);
+        fields.split(lines[i]);
+        sum += clock.read(fields[0]);
+        for (const int f : {2, 4, 5, 6, 7})
+          sum += sk_common::StrToFloatN(fields[f]);
+      }
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetBytesProcessed(state.iterations() * Folder().bytes() * probe.count() / kFlights);
+  state.SetItemsProcessed(state.iterations() * probe.count());
+}
+
 // Wall-clock times: the scan reads its files on several threads. Each subject is followed by the
 // physical limit of the same files on the same number of threads.
 BENCHMARK(BM_PlainSplit)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -180,6 +247,8 @@ const bool longLimits =
          "BM_OverviewScanLongFlights/16", [] { return LongFolder().files(); }, ScanThreads(kLongFlights)),
      true);
 BENCHMARK(BM_FlightScanOneThread)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorTrackDistances)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorReadFields)->Arg(kFlights)->Unit(benchmark::kMillisecond)->UseRealTime();
 const bool oneThreadLimits = (bench_limit::RegisterLimits(
                                   "BM_FlightScanOneThread/500", [] { return Folder().files(); }, 1),
                               true);

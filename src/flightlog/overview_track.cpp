@@ -37,8 +37,18 @@ double RoughAngle2(const KoordPoint &a, const KoordPoint &b) {
 constexpr double kRoughLimit = 0.01;
 // Farthest points closer than about 6 m leave too small a margin for the skip rule.
 constexpr double kRoughSmallest = 1e-12;
-// A position skips the exact test when its rough square is this much below the farthest one.
+// A position skips the exact test when its rough square is this much below the farthest one,
+// and becomes the candidate when it is this much above.
 constexpr double kRoughMargin = 1e-3;
+// Candidates lie this much within the longest distance (beyond it the distance is 0).
+constexpr double kCandidateLimit =
+    (30000.0 / sk_common::kEarthRadius) * (30000.0 / sk_common::kEarthRadius) * (1 - kRoughMargin);
+
+// Whether two positions lie within kRoughLimit of each other in latitude and longitude.
+bool Nearby(const KoordPoint &a, const KoordPoint &b) {
+  return std::fabs(a.lat - b.lat) * kRadPerDegree <= kRoughLimit &&
+         std::fabs(a.lon - b.lon) * kRadPerDegree <= kRoughLimit;
+}
 
 } // namespace
 
@@ -58,7 +68,7 @@ KoordPoint OverviewTrack::point(double lat, double lon) {
   return KoordPoint(lat, lon, latitudes_);
 }
 
-long double OverviewTrack::cosine(const KoordPoint &a, const KoordPoint &b) {
+long double OverviewTrack::cosine(const KoordPoint &a, const KoordPoint &b) const {
   const long double delta = sk_common::KoordLonDelta(a, b);
   CosEntry &e = memory_.cosines[Slot(double(delta), kCosBits)];
   if (e.track != number_ || !(e.delta == delta)) // a NaN never matches and is worked out every time
@@ -96,13 +106,37 @@ void OverviewTrack::addSteps() const {
 // The greatest distance from the start point. Only a point farther away than the farthest so far
 // (a smaller cosine) can raise it, so most records need no arccos. A point well inside the
 // farthest one by the rough measure has, with a wide margin over the rounding of the exact
-// cosines, the greater cosine and needs no exact test either.
+// cosines, the greater cosine and needs no exact test either; a point well beyond it (and well
+// within the longest distance, where the distance grows with the angle) becomes the candidate,
+// measured only when the order of a later point against it is in doubt.
 void OverviewTrack::farther(const KoordPoint &here) {
   if (here.lat == home_.lat && here.lon == home_.lon)
     return;
   const double rough = RoughAngle2(home_, here);
+  const double reference = hasCandidate_ ? candidateRough_ : farthestRough_;
+  if (reference >= 0 && rough <= reference * (1 - kRoughMargin))
+    return;
+  if (reference >= 0 && rough >= reference * (1 + kRoughMargin) && rough <= kCandidateLimit &&
+      Nearby(home_, here)) {
+    hasCandidate_ = true;
+    candidate_ = here;
+    candidateRough_ = rough;
+    return;
+  }
+  settleCandidate();
   if (farthestRough_ >= 0 && rough <= farthestRough_ * (1 - kRoughMargin))
     return;
+  measureFarther(here, rough);
+}
+
+void OverviewTrack::settleCandidate() const {
+  if (!hasCandidate_)
+    return;
+  hasCandidate_ = false;
+  measureFarther(candidate_, candidateRough_);
+}
+
+void OverviewTrack::measureFarther(const KoordPoint &here, double rough) const {
   const long double c = cosine(home_, here);
   if (c >= farthestCosine_)
     return;
@@ -110,9 +144,7 @@ void OverviewTrack::farther(const KoordPoint &here) {
   if (distance > maxDistance_) {
     maxDistance_ = distance;
     farthestCosine_ = c;
-    const bool nearby = std::fabs(here.lat - home_.lat) * kRadPerDegree <= kRoughLimit &&
-                        std::fabs(here.lon - home_.lon) * kRadPerDegree <= kRoughLimit;
-    farthestRough_ = nearby && rough >= kRoughSmallest ? rough : -1;
+    farthestRough_ = Nearby(home_, here) && rough >= kRoughSmallest ? rough : -1;
   }
 }
 

@@ -29,12 +29,18 @@ public:
     addSteps();
     return route_;
   }
-  double maxDistance() const { return maxDistance_; }
+  // The greatest distance from the start point so far.
+  double maxDistance() const {
+    settleCandidate();
+    return maxDistance_;
+  }
 
 private:
   sk_common::KoordPoint point(double lat, double lon);
-  long double cosine(const sk_common::KoordPoint &a, const sk_common::KoordPoint &b);
+  long double cosine(const sk_common::KoordPoint &a, const sk_common::KoordPoint &b) const;
   void farther(const sk_common::KoordPoint &here);
+  void measureFarther(const sk_common::KoordPoint &here, double rough) const;
+  void settleCandidate() const;
 
   // A direct-mapped memory of the longitude-difference cosines: a hovering or returning drone
   // meets the same steps again and again. It belongs to the thread and is handed from track to
@@ -57,7 +63,8 @@ private:
 
   bool started_ = false;
   sk_common::KoordPoint home_, previous_;
-  double maxDistance_ = 0;
+  // The farthest point so far; asking for the distance measures what waits (below).
+  mutable double maxDistance_ = 0;
   // The route's steps wait in a batch for their distances: worked out one after another in a loop
   // that does not wait for the sum, they overlap in the processor. The sum keeps their order.
   // Asking for the route adds what waits.
@@ -66,8 +73,15 @@ private:
   mutable std::array<long double, kBatch> stepCosines_;
   mutable int waiting_ = 0;
   mutable double route_ = 0;
-  long double farthestCosine_ = 2; // above every cosine: no farthest point yet
-  double farthestRough_ = -1;      // RoughAngle2 of the farthest point; below 0: not usable
+  mutable long double farthestCosine_ = 2; // above every cosine: no farthest point yet
+  mutable double farthestRough_ = -1;      // RoughAngle2 of the farthest point; below 0: not usable
+  // A point that is, by the rough measure, certainly farther than the farthest one and within the
+  // longest distance: its exact distance waits until a point comes whose order against it is in
+  // doubt, or the distance is asked for. A drone flying away from its start point measures only
+  // the last point of the way out.
+  mutable bool hasCandidate_ = false;
+  mutable sk_common::KoordPoint candidate_;
+  mutable double candidateRough_ = 0;
 };
 
 } // namespace skalorin::flightlog

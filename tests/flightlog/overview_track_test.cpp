@@ -45,6 +45,47 @@ Points OutAndBack() {
   return out;
 }
 
+// Straight out from the start point in steps of `step` degrees of latitude, to `far` degrees, and
+// back: the farthest point is the last one of the way out, unless that lies beyond the longest
+// distance (0.27 degrees).
+Points OutAndHome(double step, double far) {
+  Points out;
+  for (double d = 0; d < far; d += step)
+    out.push_back({Grid(47.5 + d), Grid(8.3 + d / 4)});
+  for (std::size_t i = out.size(); i-- > 0;)
+    out.push_back(out[i]);
+  return out;
+}
+
+// Out north to 25 km, then to the point due east that lies just nearer (by less than a grid step),
+// then home. Far out, the rough measure of the angle overrates an east-west distance against a
+// north-south one: it takes the eastern point for the farther.
+Points NorthThenEast() {
+  const double lat = 47.5, lon = 8.3,
+               north = Grid(lat + 25000.0 / sk_common::kEarthRadius * 180 / 3.141592653589793);
+  Points out;
+  for (double d = lat; d < north; d += 1e-3)
+    out.push_back({Grid(d), lon});
+  out.push_back({north, lon});
+  const double farthest = sk_common::DeltaKoord(lat, lon, north, lon);
+  double east = lon + (north - lat) / std::cos(lat * 3.141592653589793 / 180);
+  while (sk_common::DeltaKoord(lat, lon, lat, Grid(east)) < farthest)
+    east += 1e-7;
+  while (sk_common::DeltaKoord(lat, lon, lat, Grid(east)) >= farthest)
+    east -= 1e-7;
+  out.push_back({lat, Grid(east)});
+  out.push_back({lat, lon + 1e-5});
+  return out;
+}
+
+// Around the pole and across it, a kilometre from it: small distances, longitudes half the world apart.
+Points AroundThePole() {
+  Points out;
+  for (int k = 0; k < 3000; ++k)
+    out.push_back({Grid(89.99 + 0.005 * std::sin(k * 0.013)), Grid(std::fmod(k * 0.37, 360.0) - 180)});
+  return out;
+}
+
 // A walk with jumps of half a degree (beyond every distance) and back.
 Points Jumps() {
   Points out = Walk(50.0, 7.0, 2e-5, 0.3, 7);
@@ -95,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TrackCase{"out_and_back", OutAndBack},
                     TrackCase{"near_the_pole", [] { return Walk(89.99, 20.0, 5e-5, 0.2, 3); }},
                     TrackCase{"across_the_date_line", [] { return Walk(10.0, 179.9995, 1e-4, 0.1, 4); }},
-                    TrackCase{"jumps", Jumps}),
+                    TrackCase{"jumps", Jumps},
+                    TrackCase{"straight_out", [] { return OutAndHome(1e-4, 0.2); }},
+                    TrackCase{"out_beyond_the_longest_distance", [] { return OutAndHome(1e-3, 0.35); }},
+                    TrackCase{"north_then_east", NorthThenEast}, TrackCase{"around_the_pole", AroundThePole},
+                    TrackCase{"out_in_tiny_steps", [] { return OutAndHome(1e-7, 2e-4); }}),
     [](const testing::TestParamInfo<TrackCase> &info) { return std::string(info.param.name); });
 
 // Tracks on one thread share the memory of sines and cosines: two read side by side, and one
