@@ -1,6 +1,7 @@
 // The chart readers over any file's bytes: the height profiles of the three families, the quick
 // charts' series of a column by each data source, and the range analysis over the details table of
-// the same bytes. The first byte picks the family and the settings.
+// the same bytes, and the height profile a telemetry load collects against the one its table's lines
+// give. The first byte picks the family and the settings.
 #include "charts/height_profile.h"
 #include "charts/quick_charts.h"
 #include "charts/range_analysis.h"
@@ -10,7 +11,58 @@
 
 #include <QFile>
 
+#include <cstring>
+
 using namespace skalorin;
+
+namespace {
+
+// What a reporter is told, in order: the lines and status texts.
+class Said : public skalorin::Reporter {
+public:
+  QStringList lines;
+  void status(int panel, const QString &text) override { lines << QString::number(panel) + text; }
+  void log(const QString &line) override { lines << line; }
+};
+
+template <typename T> bool SameBits(const std::vector<T> &a, const std::vector<T> &b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool SameSeries(const charts::ChartSeries &a, const charts::ChartSeries &b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.row, b.row);
+}
+
+// The profile a telemetry load collects is the one the lines of its table give, to the bit, with the
+// same messages.
+void CheckCollected(const charts::HeightInput &settings, const details::LoadRequest &request) {
+  charts::HeightCollector collector(settings);
+  details::LoadRequest collecting = request;
+  collecting.collector = &collector;
+  NullReporter quiet;
+  const details::LoadResult loaded = details::AnzeigeCSV(collecting, quiet);
+  if (!collector.collected(loaded.table.lines()))
+    return;
+  Said collectedSaid, fromLinesSaid;
+  const charts::HeightProfile got = collector.finish(collectedSaid);
+  const std::vector<int> rows = charts::RowsOfLines(loaded.table);
+  charts::HeightInput in = settings;
+  in.lines = loaded.table.lines().get();
+  in.rows = &rows;
+  if (loaded.vehicleType)
+    in.context.vehicleType = quint8(*loaded.vehicleType);
+  const charts::HeightProfile want = charts::HDiagramm(in, fromLinesSaid);
+  for (std::size_t i = 0; i < got.bars.size(); ++i)
+    FUZZ_CHECK(SameSeries(got.bars[i], want.bars[i]));
+  FUZZ_CHECK(SameSeries(got.battery, want.battery));
+  FUZZ_CHECK(SameSeries(got.altitude, want.altitude));
+  FUZZ_CHECK(got.title == want.title);
+  FUZZ_CHECK(got.batteryColour == want.batteryColour && got.vehicleType == want.vehicleType);
+  FUZZ_CHECK(std::memcmp(&got.peak, &want.peak, sizeof got.peak) == 0);
+  FUZZ_CHECK(collectedSaid.lines == fromLinesSaid.lines);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size < 2)
@@ -60,5 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   a.source = request.source;
   a.vehicleType = (pick & 1) ? 90 : kTypes[pick & 7];
   charts::Analyse(loaded.table, a);
+
+  // The height chart's profile collected in a full telemetry load.
+  if (!(pick & 1) && request.source == skalorin::model::DataSource::Telemetry) {
+    in.fileName = file;
+    request.vehicleType = in.context.vehicleType;
+    CheckCollected(in, request);
+  }
   return 0;
 }
