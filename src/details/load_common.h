@@ -2,6 +2,7 @@
 // Steps the details loaders share.
 
 #include "details/details_load.h"
+#include "model/sk_common.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -77,6 +78,22 @@ void tell(Reporter &reporter, const QString &text);
 // The cell the filter compares: the field of the search column, trimmed and upper-cased; field 0
 // as it stands when the record has no such field.
 QString filterCell(const model::Fields &fields, int column);
+
+// A number field as sk_common::StrToIntDef reads it, read here at once where it is up to nine plain
+// digits (as the status fields of a log are).
+inline int FieldInt(QByteArrayView text, int fallback) {
+  if (!text.isEmpty() && text.size() <= 9) {
+    unsigned value = 0, digits = 0;
+    for (const char c : text) {
+      const unsigned digit = unsigned(quint8(c)) - unsigned('0');
+      digits |= digit > 9 ? 1u : 0u;
+      value = value * 10 + digit;
+    }
+    if (digits == 0)
+      return int(value);
+  }
+  return sk_common::StrToIntDef(text, fallback);
+}
 
 // Whether both coordinate fields read as numbers other than 0.
 bool bothNonZero(QByteArrayView lat, QByteArrayView lon);
