@@ -203,19 +203,12 @@ private:
   template <class Bits>
   void fullViewRecord(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
     const QByteArrayView line = lines.line(k);
-    const qsizetype begin = lines.offset(k);
-    if (!model::MarkedLine<Bits, 4>::fits(marks, begin, line) ||
-        (request_.source == model::DataSource::Telemetry && rules_->ctx.skipsE7Record(line))) {
+    const auto use = [&](const auto &fields) {
+      take(k, !fields.has(columns_[kLast]), [&](int which) { return fields.at(columns_[which]); });
+    };
+    if ((request_.source == model::DataSource::Telemetry && rules_->ctx.skipsE7Record(line)) ||
+        !WithMarkedLine<Bits>(marks, lines.offset(k), line, use))
       record(lines, marks, k);
-      return;
-    }
-    if (line.size() <= model::MarkedLine<Bits, 2>::kMaxLength) {
-      const model::MarkedLine<Bits, 2> fields(marks, begin, line);
-      take(k, !fields.has(columns_[kLast]), [&](int which) { return fields.at(columns_[which]); });
-    } else {
-      const model::MarkedLine<Bits, 4> fields(marks, begin, line);
-      take(k, !fields.has(columns_[kLast]), [&](int which) { return fields.at(columns_[which]); });
-    }
   }
 
   Q_NEVER_INLINE void record(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
@@ -282,7 +275,7 @@ private:
       if (seeking)
         seekBegin(field(kLat), field(kLon), field(kMode));
       // Only the first record with error flags changes what the search starts from.
-      if (!scan_.errorSearch && IsErrorFlags(field(kFlags))) {
+      if (!scan_.errorSearch && HasErrorFlags(field(kFlags))) {
         scan_.errorSearch = true;
         scan_.firstErrorRow = row;
       }
@@ -292,12 +285,6 @@ private:
         scan_.begin = std::pair(fieldText(field(kLat)), fieldText(field(kLon)));
       scan_.endLine = k;
     }
-  }
-
-  // Whether the error flags of a record are neither 0 nor 1 (as StrToIntDef reads them).
-  static bool IsErrorFlags(QByteArrayView flags) {
-    const int value = FieldInt(flags, 0);
-    return value != 0 && value != 1;
   }
 
   Q_NEVER_INLINE void seekBegin(QByteArrayView lat, QByteArrayView lon, QByteArrayView mode) {
