@@ -56,6 +56,11 @@ TableKind kindOfSource(int source) {
   }
 }
 
+// Whether a field (by a reader's number for it) is exactly a value, from a reader of the fields.
+template <class Field> auto equalTo(const Field &field) {
+  return [&field](int which, QByteArrayView value) { return field(which) == value; };
+}
+
 // How the records of a file are read: from its header, for telemetry also its third line.
 struct RecordRules {
   bool valid = true;       // a telemetry file's first line is long enough for a header or a record
@@ -204,7 +209,9 @@ private:
   void fullViewRecord(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
     const QByteArrayView line = lines.line(k);
     const auto use = [&](const auto &fields) {
-      take(k, !fields.has(columns_[kLast]), [&](int which) { return fields.at(columns_[which]); });
+      take(
+          k, !fields.has(columns_[kLast]), [&](int which) { return fields.at(columns_[which]); },
+          [&](int which, QByteArrayView value) { return fields.is(columns_[which], value, ','); });
     };
     if ((request_.source == model::DataSource::Telemetry && rules_->ctx.skipsE7Record(line)) ||
         !WithMarkedLine<Bits>(marks, lines.offset(k), line, use))
@@ -237,7 +244,8 @@ private:
     }
     if (!collecting_) {
       picker_.reset(marks, lines.offset(k), line, ',');
-      take(k, !picker_.has(columns_[kLast]), [&](int which) { return picker_.at(columns_[which]); });
+      const auto field = [&](int which) { return picker_.at(columns_[which]); };
+      take(k, !picker_.has(columns_[kLast]), field, equalTo(field));
       return;
     }
     // The collector's fields and the loader's own, found in one walk in the order of the line.
@@ -247,14 +255,16 @@ private:
     } else {
       picked_.take(leading_);
     }
-    take(
-        k, picked_[kLast].isNull(), [&](int which) { return picked_[which]; }, collect);
+    const auto field = [&](int which) { return picked_[which]; };
+    take(k, picked_[kLast].isNull(), field, equalTo(field), collect);
   }
 
   // What a record of the full view gives: its row (empty for one of too few fields), and what it
   // shows of the flight. field(which) is the record's field of the column columns_[which]; only the
   // fields that can still change the result are asked for.
-  template <class Field> void take(int k, bool tooShort, const Field &field, bool collect = false) {
+  // fieldIs(which, value): whether that field is exactly `value` (a text without a separator).
+  template <class Field, class FieldIs>
+  void take(int k, bool tooShort, const Field &field, const FieldIs &fieldIs, bool collect = false) {
     std::vector<int> &rows = scan_.rows;
     if (tooShort) {
       scan_.shortLines.push_back(k);
@@ -270,7 +280,7 @@ private:
     const bool seeking = !scan_.begin;
     if (request_.source == model::DataSource::Telemetry) {
       const model::LogContext &ctx = rules_->ctx;
-      if (!scan_.realSense && ctx.vehicleType == model::kVtTyphoonH && field(kCompass) == "245")
+      if (!scan_.realSense && ctx.vehicleType == model::kVtTyphoonH && fieldIs(kCompass, "245"))
         scan_.realSense = true;
       if (seeking)
         seekBegin(field(kLat), field(kLon), field(kMode));

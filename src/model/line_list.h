@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -283,6 +284,16 @@ public:
     const qsizetype begin = i == 0 ? 0 : separator(int(i)) + 1;
     const qsizetype end = i == separators_ ? line_.size() : separator(int(i) + 1);
     return QByteArrayView(line_.data() + begin, end - begin);
+  }
+
+  // Whether field i is exactly `value`, which holds no `separator` (the line's): the field's begin
+  // is found, and its bytes compared.
+  bool is(qsizetype i, QByteArrayView value, char separator) const {
+    if (!has(i))
+      return false;
+    const qsizetype begin = i == 0 ? 0 : this->separator(int(i)) + 1, end = begin + value.size();
+    return end <= line_.size() && (end == line_.size() || line_[end] == separator) &&
+           std::memcmp(line_.data() + begin, value.data(), std::size_t(value.size())) == 0;
   }
 
 private:

@@ -313,8 +313,8 @@ namespace {
 
 // The fields of a line that MarkedLine holds, with the given bit operations, are those of the split.
 template <class Bits, int Words>
-void ExpectMarkedLine(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line,
-                      const Fields &split) {
+void ExpectMarkedLine(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line, const Fields &split,
+                      char separator) {
   if (!MarkedLine<Bits, Words>::fits(marks, begin, line))
     return;
   const MarkedLine<Bits, Words> marked(marks, begin, line);
@@ -323,16 +323,22 @@ void ExpectMarkedLine(const SeparatorMarks &marks, qsizetype begin, QByteArrayVi
     ASSERT_EQ(marked.has(f), split.has(f)) << f;
     ASSERT_EQ(marked.at(f), split.at(f)) << f;
     ASSERT_EQ(marked.at(f).isNull(), !split.has(f)) << f;
+    // A field is its own text, and neither a shorter nor a longer one.
+    const QByteArray field = split.at(f).toByteArray();
+    ASSERT_EQ(marked.is(f, field, separator), split.has(f)) << f;
+    ASSERT_FALSE(marked.is(f, field + "v", separator)) << f;
+    if (!field.isEmpty())
+      ASSERT_FALSE(marked.is(f, field.chopped(1), separator)) << f;
   }
 }
 
 template <int Words>
 void ExpectMarkedLineWithEveryBits(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line,
-                                   const Fields &split) {
-  ExpectMarkedLine<bits::PortableBits, Words>(marks, begin, line, split);
+                                   const Fields &split, char separator) {
+  ExpectMarkedLine<bits::PortableBits, Words>(marks, begin, line, split, separator);
 #ifdef SKALORIN_WORD_INSTRUCTIONS
   if (bits::HasWordInstructions())
-    ExpectMarkedLine<bits::WordInstructionBits, Words>(marks, begin, line, split);
+    ExpectMarkedLine<bits::WordInstructionBits, Words>(marks, begin, line, split, separator);
 #endif
 }
 
@@ -393,8 +399,8 @@ TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
                 has += split.has(wanted[w]);
               }
               ASSERT_EQ(found, has) << i;
-              ExpectMarkedLineWithEveryBits<2>(marks, loaded.offset(i), line, split);
-              ExpectMarkedLineWithEveryBits<4>(marks, loaded.offset(i), line, split);
+              ExpectMarkedLineWithEveryBits<2>(marks, loaded.offset(i), line, split, separator);
+              ExpectMarkedLineWithEveryBits<4>(marks, loaded.offset(i), line, split, separator);
             }
             next = end;
           }));
