@@ -208,6 +208,21 @@ private:
   template <class Bits>
   void fullViewRecord(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
     const QByteArrayView line = lines.line(k);
+    if (plainRecords_) {
+      // Most records of a flight: once its first position and error flags are found, only the field
+      // count (and the RealSense status) can still change what the open shows.
+      using Short = model::MarkedLine<Bits, 2>;
+      const qsizetype begin = lines.offset(k);
+      if (Short::fits(marks, begin, line)) {
+        const Short fields(marks, begin, line);
+        if (fields.has(columns_[kLast]) &&
+            !(seekingRealSense_ && fields.is(columns_[kCompass], "245", ','))) {
+          scan_.rows.push_back(k);
+          scan_.endLine = k;
+          return;
+        }
+      }
+    }
     const auto use = [&](const auto &fields) {
       take(
           k, !fields.has(columns_[kLast]), [&](int which) { return fields.at(columns_[which]); },
@@ -295,6 +310,16 @@ private:
         scan_.begin = std::pair(fieldText(field(kLat)), fieldText(field(kLon)));
       scan_.endLine = k;
     }
+    noteWhatIsLeft();
+  }
+
+  // Whether a record can still change more than its row and the RealSense status.
+  void noteWhatIsLeft() {
+    const model::LogContext &ctx = rules_->ctx;
+    seekingRealSense_ = !scan_.realSense && ctx.vehicleType == model::kVtTyphoonH;
+    plainRecords_ = !collecting_ && request_.source == model::DataSource::Telemetry && scan_.begin &&
+                    scan_.errorSearch &&
+                    !(ctx.settings.cleanHPlus && ctx.vehicleType == model::kVtTyphoonHPlus);
   }
 
   Q_NEVER_INLINE void seekBegin(QByteArrayView lat, QByteArrayView lon, QByteArrayView mode) {
@@ -348,6 +373,8 @@ private:
   enum Wanted { kLat, kLon, kLast, kCompass, kMode, kFlags, kWanted };
   static constexpr int kPicked = kWanted + RecordCollector::kMaxColumns;
   qsizetype columns_[kWanted] = {-1, -1, -1, -1, -1, -1}; // the column of each for this file
+  bool plainRecords_ = false;     // a record can change only its row and the RealSense status
+  bool seekingRealSense_ = false; // and that is still sought
   RecordFields<kPicked> picked_;
   RecordScan scan_;
 };
