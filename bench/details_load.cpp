@@ -56,6 +56,26 @@ void BM_LineListRead(benchmark::State &state) {
 }
 BENCHMARK(BM_LineListRead)->Unit(benchmark::kMillisecond);
 
+// The same read with the separator marks the loaders take each record's fields from, and a row for
+// each line: the part of an opening that no record's fields add to.
+void BM_LineListReadWithMarks(benchmark::State &state) {
+  const QString &path = telemetryFile();
+  qint64 bytes = 0;
+  std::vector<int> rows;
+  for (auto _ : state) {
+    skalorin::model::LineList lines;
+    rows.clear();
+    lines.load(path, ',', [&](qsizetype first, qsizetype end, const skalorin::model::SeparatorMarks &) {
+      for (qsizetype k = first; k < end; ++k)
+        rows.push_back(int(k));
+    });
+    benchmark::DoNotOptimize(rows.data());
+    bytes += lines.bytes().size();
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_LineListReadWithMarks)->Unit(benchmark::kMillisecond);
+
 using Loader = skalorin::details::LoadResult (*)(const skalorin::details::LoadRequest &,
                                                  skalorin::Reporter &);
 

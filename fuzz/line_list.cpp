@@ -46,6 +46,30 @@ void checkSplit(QByteArrayView line, char separator) {
   }
 }
 
+// A line's fields from MarkedLine, where it holds the line, are those of the split.
+template <class Bits, int Words>
+void checkMarkedLineWith(const model::SeparatorMarks &marks, qsizetype begin, QByteArrayView line,
+                         const Fields &fields) {
+  if (!model::MarkedLine<Bits, Words>::fits(marks, begin, line))
+    return;
+  const model::MarkedLine<Bits, Words> marked(marks, begin, line);
+  FUZZ_CHECK(marked.size() == fields.size());
+  for (qsizetype f = 0; f <= fields.size(); ++f)
+    FUZZ_CHECK(marked.has(f) == fields.has(f) && marked.at(f) == fields.at(f));
+}
+
+void checkMarkedLine(const model::SeparatorMarks &marks, qsizetype begin, QByteArrayView line,
+                     const Fields &fields) {
+  checkMarkedLineWith<model::bits::PortableBits, 2>(marks, begin, line, fields);
+  checkMarkedLineWith<model::bits::PortableBits, 4>(marks, begin, line, fields);
+#ifdef SKALORIN_WORD_INSTRUCTIONS
+  if (model::bits::HasWordInstructions()) {
+    checkMarkedLineWith<model::bits::WordInstructionBits, 2>(marks, begin, line, fields);
+    checkMarkedLineWith<model::bits::WordInstructionBits, 4>(marks, begin, line, fields);
+  }
+#endif
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -104,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                                picker.reset(marks, marked.offset(i), marked.line(i), separator);
                                for (qsizetype f = 0; f <= std::min<qsizetype>(fields.size(), 40); ++f)
                                  FUZZ_CHECK(picker.has(f) == fields.has(f) && picker.at(f) == fields.at(f));
+                               checkMarkedLine(marks, marked.offset(i), marked.line(i), fields);
                              }
                            }));
     FUZZ_CHECK(marked.size() == list.size());

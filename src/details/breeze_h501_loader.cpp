@@ -63,59 +63,71 @@ public:
       scan_.rows.reserve(std::size_t(lines.bytes().size() / qMax(rules_.minFields, 1) + 16));
       reserved_ = true;
     }
-    for (qsizetype k = qMax<qsizetype>(first, rules_.headerLine + 1); k < end; ++k)
-      record(lines, marks, int(k));
+    const qsizetype from = qMax<qsizetype>(first, rules_.headerLine + 1);
+    if (request_.mode != model::LoadMode::All) {
+      for (qsizetype k = from; k < end; ++k)
+        record(lines, marks, int(k));
+      return;
+    }
+    model::bits::WithFastestBits([&]<class Bits>() {
+      for (qsizetype k = from; k < end; ++k)
+        fullViewRecord<Bits>(lines, marks, int(k));
+    });
   }
   RecordScan &result() { return scan_; }
 
 private:
-  void record(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
-    const bool breeze = rules_.kind == TableKind::Breeze;
+  // A record of the full view: its fields from the marks where they hold it.
+  template <class Bits>
+  void fullViewRecord(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
+    const auto use = [&](const auto &fields) {
+      take(k, !fields.has(columns_[kLast]), [&](int which) { return fields.at(columns_[which]); });
+    };
+    if (!WithMarkedLine<Bits>(marks, lines.offset(k), lines.line(k), use))
+      record(lines, marks, k);
+  }
+
+  Q_NEVER_INLINE void record(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
     const QByteArrayView line = lines.line(k);
-    std::vector<int> &rows = scan_.rows;
     if (request_.mode == model::LoadMode::Filter) {
       fields_.split(line, rules_.separator);
       if (int(fields_.size()) < rules_.minFields)
         ++scan_.invalid;
       else if (FilterMatches(filterCell(fields_, request_.searchColumn), request_.searchText))
-        rows.push_back(k);
+        scan_.rows.push_back(k);
       return;
     }
-    // The few fields a record is looked at for, found in one walk in the order of the line.
-    const bool seeking = !scan_.begin;
-    RecordFields<kWanted> &got = picked_;
-    got.clear();
-    const auto want = [&](int which, qsizetype column) { got.want(which, column); };
-    if (seeking) {
-      want(kLat, rules_.latField);
-      want(kLon, rules_.lonField);
-    }
-    if (breeze)
-      want(kFlags, model::breeze::kErrorFlags);
-    if (breeze && seeking)
-      want(kGps, model::breeze::kGps);
-    want(kLast, rules_.minFields - 1);
     picker_.reset(marks, lines.offset(k), line, rules_.separator);
-    got.pick(picker_);
-    if (got[kLast].isNull()) {
+    take(k, !picker_.has(columns_[kLast]), [&](int which) { return picker_.at(columns_[which]); });
+  }
+
+  // What a record of the full view gives: its row (empty for one of too few fields), and what it
+  // shows of the flight. field(which) is the record's field of the column columns_[which]; only the
+  // fields that can still change the result are asked for.
+  template <class Field> void take(int k, bool tooShort, const Field &field) {
+    std::vector<int> &rows = scan_.rows;
+    if (tooShort) {
       ++scan_.invalid;
       rows.push_back(-1);
       return;
     }
     rows.push_back(k);
     const int row = int(rows.size());
-    if (breeze) {
-      const int flags = sk_common::StrToIntDef(got[kFlags], 0);
-      if (flags != 0 && flags != 1) {
-        scan_.errorSearch = true;
-        if (scan_.firstErrorRow == 0)
-          scan_.firstErrorRow = row;
-      }
+    const bool breeze = rules_.kind == TableKind::Breeze;
+    // Only the first record with error flags changes what the search starts from.
+    if (breeze && !scan_.errorSearch && HasErrorFlags(field(kFlags))) {
+      scan_.errorSearch = true;
+      scan_.firstErrorRow = row;
     }
-    if (seeking && (!breeze || yun_defs::BrGPSFix(QString::fromUtf8(got[kGps]))) &&
-        bothNonZero(got[kLat], got[kLon]))
-      scan_.begin = std::pair(fieldText(got[kLat]), fieldText(got[kLon]));
+    if (!scan_.begin)
+      seekBegin(field(kLat), field(kLon), breeze ? field(kGps) : QByteArrayView());
     scan_.endLine = k;
+  }
+
+  Q_NEVER_INLINE void seekBegin(QByteArrayView lat, QByteArrayView lon, QByteArrayView gps) {
+    if ((rules_.kind != TableKind::Breeze || yun_defs::BrGPSFix(QString::fromUtf8(gps))) &&
+        bothNonZero(lat, lon))
+      scan_.begin = std::pair(fieldText(lat), fieldText(lon));
   }
 
   const FamilyRules &rules_;
@@ -123,9 +135,10 @@ private:
   bool reserved_ = false;
   model::Fields fields_;
   model::MarkedFields picker_;
-  // The fields a record is looked at for, picked from the record read last.
+  // The fields a record is looked at for, and their columns.
   enum Wanted { kLat, kLon, kFlags, kGps, kLast, kWanted };
-  RecordFields<kWanted> picked_;
+  const qsizetype columns_[kWanted] = {rules_.latField, rules_.lonField, model::breeze::kErrorFlags,
+                                       model::breeze::kGps, rules_.minFields - 1};
   RecordScan scan_;
 };
 

@@ -56,6 +56,11 @@ TableKind kindOfSource(int source) {
   }
 }
 
+// Whether a field (by a reader's number for it) is exactly a value, from a reader of the fields.
+template <class Field> auto equalTo(const Field &field) {
+  return [&field](int which, QByteArrayView value) { return field(which) == value; };
+}
+
 // How the records of a file are read: from its header, for telemetry also its third line.
 struct RecordRules {
   bool valid = true;       // a telemetry file's first line is long enough for a header or a record
@@ -158,6 +163,18 @@ public:
         return;
       rules_ = rulesOf(lines, request_);
       next_ = rules_->headerless ? 0 : 1;
+      const model::LogContext &ctx = rules_->ctx;
+      columns_[kLast] = model::telemetry::kMinFields - 1;
+      if (request_.source == model::DataSource::Telemetry) {
+        columns_[kLat] = 5;
+        columns_[kLon] = 6;
+        columns_[kCompass] = ctx.compassStatusColumn();
+        columns_[kMode] = ctx.fModeColumn;
+        columns_[kFlags] = ctx.errorFlagsColumn();
+      } else if (request_.source == model::DataSource::RemoteGps) {
+        columns_[kLat] = 2;
+        columns_[kLon] = 1;
+      }
       // A row a record, and a record holds its time stamp and six more fields: room that is not
       // used is never touched, so it costs no memory.
       if (request_.mode == model::LoadMode::All)
@@ -167,8 +184,16 @@ public:
     }
     if (!rules_->valid)
       return;
-    for (; next_ < end; ++next_)
-      record(lines, marks, int(next_));
+    if (collecting_ || request_.mode != model::LoadMode::All) {
+      for (; next_ < end; ++next_)
+        record(lines, marks, int(next_));
+      return;
+    }
+    model::bits::WithFastestBits([&]<class Bits>() {
+      for (qsizetype k = next_; k < end; ++k)
+        fullViewRecord<Bits>(lines, marks, int(k));
+    });
+    next_ = qMax(next_, end);
   }
   const RecordRules &rules() const { return *rules_; }
   RecordScan &result() { return scan_; }
@@ -179,7 +204,36 @@ public:
   }
 
 private:
-  void record(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
+  // A record of the full view without a collector: its fields from the marks where they hold it.
+  template <class Bits>
+  void fullViewRecord(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
+    const QByteArrayView line = lines.line(k);
+    if (plainRecords_) {
+      // Most records of a flight: once its first position and error flags are found, only the field
+      // count (and the RealSense status) can still change what the open shows.
+      using Short = model::MarkedLine<Bits, 2>;
+      const qsizetype begin = lines.offset(k);
+      if (Short::fits(marks, begin, line)) {
+        const Short fields(marks, begin, line);
+        if (fields.has(columns_[kLast]) &&
+            !(seekingRealSense_ && fields.is(columns_[kCompass], "245", ','))) {
+          scan_.rows.push_back(k);
+          scan_.endLine = k;
+          return;
+        }
+      }
+    }
+    const auto use = [&](const auto &fields) {
+      take(
+          k, !fields.has(columns_[kLast]), [&](int which) { return fields.at(columns_[which]); },
+          [&](int which, QByteArrayView value) { return fields.is(columns_[which], value, ','); });
+    };
+    if ((request_.source == model::DataSource::Telemetry && rules_->ctx.skipsE7Record(line)) ||
+        !WithMarkedLine<Bits>(marks, lines.offset(k), line, use))
+      record(lines, marks, k);
+  }
+
+  Q_NEVER_INLINE void record(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
     const QByteArrayView line = lines.line(k);
     const model::LogContext &ctx = rules_->ctx;
     std::vector<int> &rows = scan_.rows;
@@ -203,45 +257,33 @@ private:
         rows.push_back(k);
       return;
     }
-    // The few fields a record is looked at for, found in one walk in the order of the line (the
-    // compass status column lies before the flight mode).
-    const bool telemetry = request_.source == model::DataSource::Telemetry;
-    const bool seeking = !scan_.begin;
-    const bool realSense = telemetry && !scan_.realSense && ctx.vehicleType == model::kVtTyphoonH;
-    RecordFields<kPicked> &got = picked_;
-    const auto want = [&](int which, qsizetype column) { got.want(which, column); };
-    if (collecting_) {
-      // The same fields of every record, found once for the flight.
-    } else if (telemetry) {
-      got.clear();
-      if (seeking) {
-        want(kLat, 5);
-        want(kLon, 6);
-      }
-      want(kLast, model::telemetry::kMinFields - 1);
-      if (realSense)
-        want(kCompass, ctx.compassStatusColumn());
-      if (seeking)
-        want(kMode, ctx.fModeColumn);
-      want(kFlags, ctx.errorFlagsColumn());
-    } else {
-      got.clear();
-      if (seeking && k > 6 && request_.source == model::DataSource::RemoteGps) {
-        want(kLat, 2);
-        want(kLon, 1);
-      }
-      want(kLast, model::telemetry::kMinFields - 1);
-    }
-    if (!collecting_ || !leading_.locate(marks, lines.offset(k), line, lastColumn_)) {
+    if (!collecting_) {
       picker_.reset(marks, lines.offset(k), line, ',');
-      got.pick(picker_);
-    } else {
-      got.take(leading_);
+      const auto field = [&](int which) { return picker_.at(columns_[which]); };
+      take(k, !picker_.has(columns_[kLast]), field, equalTo(field));
+      return;
     }
-    if (got[kLast].isNull()) {
+    // The collector's fields and the loader's own, found in one walk in the order of the line.
+    if (!leading_.locate(marks, lines.offset(k), line, lastColumn_)) {
+      picker_.reset(marks, lines.offset(k), line, ',');
+      picked_.pick(picker_);
+    } else {
+      picked_.take(leading_);
+    }
+    const auto field = [&](int which) { return picked_[which]; };
+    take(k, picked_[kLast].isNull(), field, equalTo(field), collect);
+  }
+
+  // What a record of the full view gives: its row (empty for one of too few fields), and what it
+  // shows of the flight. field(which) is the record's field of the column columns_[which]; only the
+  // fields that can still change the result are asked for.
+  // fieldIs(which, value): whether that field is exactly `value` (a text without a separator).
+  template <class Field, class FieldIs>
+  void take(int k, bool tooShort, const Field &field, const FieldIs &fieldIs, bool collect = false) {
+    std::vector<int> &rows = scan_.rows;
+    if (tooShort) {
       scan_.shortLines.push_back(k);
-      if (request_.mode == model::LoadMode::All)
-        rows.push_back(-1);
+      rows.push_back(-1);
       if (collect)
         giveCollector(-1);
       return;
@@ -250,25 +292,40 @@ private:
     const int row = int(rows.size());
     if (collect)
       giveCollector(row);
-    if (telemetry) {
-      const QByteArrayView lat = seeking ? got[kLat] : QByteArrayView(),
-                           lon = seeking ? got[kLon] : QByteArrayView();
-      if (realSense && got[kCompass] == "245")
+    const bool seeking = !scan_.begin;
+    if (request_.source == model::DataSource::Telemetry) {
+      const model::LogContext &ctx = rules_->ctx;
+      if (!scan_.realSense && ctx.vehicleType == model::kVtTyphoonH && fieldIs(kCompass, "245"))
         scan_.realSense = true;
-      if (seeking && bothNonZero(lat, lon) && model::IsFlyingMode(got[kMode], ctx.vehicleType, true))
-        scan_.begin = std::pair(fieldText(lat), fieldText(lon));
-      const int flags = sk_common::StrToIntDef(got[kFlags], 0);
-      if (flags != 0 && flags != 1) {
+      if (seeking)
+        seekBegin(field(kLat), field(kLon), field(kMode));
+      // Only the first record with error flags changes what the search starts from.
+      if (!scan_.errorSearch && HasErrorFlags(field(kFlags))) {
         scan_.errorSearch = true;
-        if (scan_.firstErrorRow == 0)
-          scan_.firstErrorRow = row;
+        scan_.firstErrorRow = row;
       }
       scan_.endLine = k;
     } else if (request_.source == model::DataSource::RemoteGps) {
-      if (seeking && k > 6 && bothNonZero(got[kLon], got[kLat]))
-        scan_.begin = std::pair(fieldText(got[kLat]), fieldText(got[kLon]));
+      if (seeking && k > 6 && bothNonZero(field(kLon), field(kLat)))
+        scan_.begin = std::pair(fieldText(field(kLat)), fieldText(field(kLon)));
       scan_.endLine = k;
     }
+    noteWhatIsLeft();
+  }
+
+  // Whether a record can still change more than its row and the RealSense status.
+  void noteWhatIsLeft() {
+    const model::LogContext &ctx = rules_->ctx;
+    seekingRealSense_ = !scan_.realSense && ctx.vehicleType == model::kVtTyphoonH;
+    plainRecords_ = !collecting_ && request_.source == model::DataSource::Telemetry && scan_.begin &&
+                    scan_.errorSearch &&
+                    !(ctx.settings.cleanHPlus && ctx.vehicleType == model::kVtTyphoonHPlus);
+  }
+
+  Q_NEVER_INLINE void seekBegin(QByteArrayView lat, QByteArrayView lon, QByteArrayView mode) {
+    const model::LogContext &ctx = rules_->ctx;
+    if (bothNonZero(lat, lon) && model::IsFlyingMode(mode, ctx.vehicleType, true))
+      scan_.begin = std::pair(fieldText(lat), fieldText(lon));
   }
 
   // The collector's columns and the loader's own, in rising order for the one walk over a record's
@@ -315,6 +372,9 @@ private:
   // the loader's own.
   enum Wanted { kLat, kLon, kLast, kCompass, kMode, kFlags, kWanted };
   static constexpr int kPicked = kWanted + RecordCollector::kMaxColumns;
+  qsizetype columns_[kWanted] = {-1, -1, -1, -1, -1, -1}; // the column of each for this file
+  bool plainRecords_ = false;     // a record can change only its row and the RealSense status
+  bool seekingRealSense_ = false; // and that is still sought
   RecordFields<kPicked> picked_;
   RecordScan scan_;
 };

@@ -2,6 +2,7 @@
 // Steps the details loaders share.
 
 #include "details/details_load.h"
+#include "model/sk_common.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -77,6 +78,44 @@ void tell(Reporter &reporter, const QString &text);
 // The cell the filter compares: the field of the search column, trimmed and upper-cased; field 0
 // as it stands when the record has no such field.
 QString filterCell(const model::Fields &fields, int column);
+
+// A number field as sk_common::StrToIntDef reads it, read here at once where it is up to nine plain
+// digits (as the status fields of a log are).
+inline int FieldInt(QByteArrayView text, int fallback) {
+  if (!text.isEmpty() && text.size() <= 9) {
+    unsigned value = 0, digits = 0;
+    for (const char c : text) {
+      const unsigned digit = unsigned(quint8(c)) - unsigned('0');
+      digits |= digit > 9 ? 1u : 0u;
+      value = value * 10 + digit;
+    }
+    if (digits == 0)
+      return int(value);
+  }
+  return sk_common::StrToIntDef(text, fallback);
+}
+
+// Whether a record's error flags read as a number other than 0 and 1 (the search's records).
+inline bool HasErrorFlags(QByteArrayView flags) {
+  const int value = FieldInt(flags, 0);
+  return value != 0 && value != 1;
+}
+
+// Calls use(fields) with the record's fields from its separator marks (a model::MarkedLine of two or
+// four words); false, without the call, when the marks do not hold the record or it is longer.
+template <class Bits, class Use>
+bool WithMarkedLine(const model::SeparatorMarks &marks, qsizetype begin, QByteArrayView line,
+                    const Use &use) {
+  using Short = model::MarkedLine<Bits, 2>;
+  using Long = model::MarkedLine<Bits, 4>;
+  if (!Long::fits(marks, begin, line))
+    return false;
+  if (line.size() <= Short::kMaxLength)
+    use(Short(marks, begin, line));
+  else
+    use(Long(marks, begin, line));
+  return true;
+}
 
 // Whether both coordinate fields read as numbers other than 0.
 bool bothNonZero(QByteArrayView lat, QByteArrayView lon);

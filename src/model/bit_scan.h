@@ -153,6 +153,8 @@ inline bool HasWideChunks() {
 struct PortableBits {
   static int count(quint64 x) { return bitCount64(x); }
   static int select(quint64 x, int k) { return selectBit(x, k); }
+  // The n lowest bits of x (all of them for n >= 64), for n >= 0.
+  static quint64 low(quint64 x, qsizetype n) { return n >= 64 ? x : x & ((quint64(1) << n) - 1); }
 };
 
 #ifdef SKALORIN_WORD_INSTRUCTIONS
@@ -160,6 +162,9 @@ struct WordInstructionBits {
   SKALORIN_WORD_INSTRUCTIONS static int count(quint64 x) { return int(_mm_popcnt_u64(x)); }
   SKALORIN_WORD_INSTRUCTIONS static int select(quint64 x, int k) {
     return int(_tzcnt_u64(_pdep_u64(quint64(1) << k, x)));
+  }
+  SKALORIN_WORD_INSTRUCTIONS static quint64 low(quint64 x, qsizetype n) {
+    return _bzhi_u64(x, unsigned(qMin<qsizetype>(n, 255)));
   }
 };
 
@@ -175,5 +180,25 @@ inline bool HasWordInstructions() {
   return false;
 }
 #endif
+
+#ifdef SKALORIN_WORD_INSTRUCTIONS
+// Everything f does built for the instructions of WordInstructionBits (see WithFastestBits).
+template <class F> SKALORIN_WORD_INSTRUCTIONS __attribute__((flatten)) void RunWithWordInstructions(F &f) {
+  f.template operator()<WordInstructionBits>();
+}
+#endif
+
+// Runs f.operator()<Bits>() with the bit operations of this processor: a loop over many lines
+// chooses them once, and the bit operations inside it are inlined (functions that should stay
+// calls are marked noinline).
+template <class F> void WithFastestBits(F &&f) {
+#ifdef SKALORIN_WORD_INSTRUCTIONS
+  if (HasWordInstructions()) {
+    RunWithWordInstructions(f);
+    return;
+  }
+#endif
+  f.template operator()<PortableBits>();
+}
 
 } // namespace skalorin::model::bits

@@ -55,12 +55,12 @@ private:
   LineList &list_;
   const char separator_;
   const bool marking_;
-  qsizetype begin_ = 0;        // where the first line not indexed begins
-  qsizetype scanned_ = 0;      // bytes walked over
-  qsizetype pendingCr_ = -1;   // a CR as the last byte available, waiting for the byte behind it
-  std::vector<quint64> marks_; // and kMarksBehind empty words behind the last
-  static constexpr int kMarksBehind = 2;
-  qsizetype base_ = 0; // byte of the first mark (a multiple of 64)
+  qsizetype begin_ = 0;                  // where the first line not indexed begins
+  qsizetype scanned_ = 0;                // bytes walked over
+  qsizetype pendingCr_ = -1;             // a CR as the last byte available, waiting for the byte behind it
+  std::vector<quint64> marks_;           // and kMarksBehind empty words behind the last
+  static constexpr int kMarksBehind = 4; // for MarkedLine
+  qsizetype base_ = 0;                   // byte of the first mark (a multiple of 64)
 };
 
 #ifdef SKALORIN_WIDE_CHUNKS
@@ -605,32 +605,13 @@ inline int pickMarked(const quint64 *bits, qsizetype first, QByteArrayView line,
     std::fill(out, out + count, QByteArrayView());
     return 0;
   }
-  if (size <= 128) {
-    // A line of up to two words of marks: both taken from the line's first byte on, and each
-    // separator selected from one of them without a branch on where the line lies in the words (the
-    // marks have two words behind the last line for this).
-    const quint64 *w = bits + first / 64;
-    const int shift = int(first % 64);
-    const quint64 low = (w[0] >> shift) | ((w[1] << 1) << (63 - shift)),
-                  high = (w[1] >> shift) | ((w[2] << 1) << (63 - shift));
-    const quint64 line0 = size < 64 ? low & ((quint64(1) << size) - 1) : low;
-    const quint64 line1 = size <= 64 ? 0 : size == 128 ? high : high & ((quint64(1) << (size - 64)) - 1);
-    const int inLow = Bits::count(line0), separators = inLow + Bits::count(line1);
-    const auto select = [&](qsizetype n) -> qsizetype { // separator n, 1 <= n <= separators
-      const bool first64 = n <= inLow;
-      return (first64 ? 0 : 64) + Bits::select(first64 ? line0 : line1, int(first64 ? n - 1 : n - 1 - inLow));
-    };
+  if (size <= MarkedLine<Bits, 2>::kMaxLength) {
+    // A line of up to two words of marks: each field selected from one of them.
+    const MarkedLine<Bits, 2> marked(SeparatorMarks{bits, 0}, first, line);
     int found = 0;
     for (int k = 0; k < count; ++k) {
-      const qsizetype i = wanted[k];
-      if (i < 0 || i > separators) {
-        out[k] = QByteArrayView();
-        continue;
-      }
-      const qsizetype begin = i == 0 ? 0 : select(i) + 1;
-      const qsizetype end = i == separators ? size : select(i + 1);
-      out[k] = QByteArrayView(line.data() + begin, end - begin);
-      ++found;
+      out[k] = marked.at(wanted[k]);
+      found += !out[k].isNull();
     }
     return found;
   }

@@ -2,10 +2,13 @@
 
 // A text log as the readers see it: the whole file as byte lines, and the strict field splitter.
 
+#include "model/bit_scan.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -15,7 +18,8 @@ namespace skalorin::model {
 
 // Where the separators lie in the lines of the block a file is being read in: one bit a byte, bit j
 // of bits[k] for byte base + 64 k + j of the file, for the bytes from base to the end of the block.
-// A reader finds the fields of those lines from them without reading the lines' bytes again.
+// A reader finds the fields of those lines from them without reading the lines' bytes again. Four
+// words behind the word of the last byte may be read (they hold no marks of those lines).
 struct SeparatorMarks {
   const quint64 *bits = nullptr;
   qsizetype base = 0;
@@ -241,6 +245,75 @@ private:
   qsizetype first_ = 0;           // bit of the line's first byte
   QByteArrayView line_;
   FieldPicker bytes_;
+};
+
+// The fields of a line of at most 64 * Words bytes by the rule of Fields, from the separator marks of
+// the block it was read in, held in Words words from the line's first byte on: counting its fields is
+// a few instructions, and finding one is a selection in one of the words, without a loop or a branch
+// on where the line lies. For a reader that looks at a few fields of each of many lines; Bits are
+// the bit operations (bits::PortableBits, or bits::WordInstructionBits in a loop built for them, see
+// bits::WithFastestBits).
+template <class Bits, int Words> class MarkedLine {
+public:
+  static constexpr qsizetype kMaxLength = 64 * Words;
+  // Whether the marks hold line `line` beginning at byte `begin` of the file, and it is short enough.
+  static bool fits(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line) {
+    return marks.bits && begin >= marks.base && line.size() <= kMaxLength;
+  }
+  // The line, when fits(): the marks have Words words behind their last line for the words read here.
+  MarkedLine(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line) : line_(line) {
+    const qsizetype first = begin - marks.base;
+    const quint64 *w = marks.bits + first / 64;
+    const int shift = int(first % 64);
+    int separators = 0;
+    for (int j = 0; j < Words; ++j) {
+      const quint64 word = (w[j] >> shift) | ((w[j + 1] << 1) << (63 - shift));
+      words_[j] = Bits::low(word, qMax<qsizetype>(0, line.size() - 64 * j)); // without the next lines'
+      before_[j] = separators;
+      separators += Bits::count(words_[j]);
+    }
+    separators_ = separators;
+  }
+
+  qsizetype size() const { return line_.isEmpty() ? 0 : separators_ + 1; }
+  bool has(qsizetype i) const { return i >= 0 && i < size(); }
+  // Field i; a null view when the line has none (Fields::at, and an empty field is not null).
+  QByteArrayView at(qsizetype i) const {
+    if (!has(i))
+      return {};
+    const qsizetype begin = i == 0 ? 0 : separator(int(i)) + 1;
+    const qsizetype end = i == separators_ ? line_.size() : separator(int(i) + 1);
+    return QByteArrayView(line_.data() + begin, end - begin);
+  }
+
+  // Whether field i is exactly `value`, which holds no `separator` (the line's): the field's begin
+  // is found, and its bytes compared.
+  bool is(qsizetype i, QByteArrayView value, char separator) const {
+    if (!has(i))
+      return false;
+    const qsizetype begin = i == 0 ? 0 : this->separator(int(i)) + 1, end = begin + value.size();
+    return end <= line_.size() && (end == line_.size() || line_[end] == separator) &&
+           std::memcmp(line_.data() + begin, value.data(), std::size_t(value.size())) == 0;
+  }
+
+private:
+  // Where separator n (1 <= n <= separators_) lies in the line.
+  qsizetype separator(int n) const {
+    if constexpr (Words == 2) { // the word chosen in registers
+      const bool high = before_[1] < n;
+      return (high ? 64 : 0) + Bits::select(high ? words_[1] : words_[0], n - 1 - (high ? before_[1] : 0));
+    } else {
+      int j = 0;
+      for (int t = 1; t < Words; ++t)
+        j += before_[t] < n;
+      return 64 * j + Bits::select(words_[j], n - 1 - before_[j]);
+    }
+  }
+
+  QByteArrayView line_;
+  quint64 words_[Words];
+  int before_[Words]; // separators in the words before each
+  int separators_ = 0;
 };
 
 // Field texts of a text line split by the same rule (for headers and table cells).

@@ -1,7 +1,8 @@
 // Every loader's whole output (every cell of every row, the line each row shows, the result's values,
 // every status text and log line) on generated files of every family, pinned by a digest of the
 // output: files of varied records, short and empty lines, mixed line ends, lines across the blocks
-// the files are read in, and a line longer than a block.
+// the files are read in, a line longer than a block, records of every length up to a few hundred bytes,
+// and files whose error flags and positions come late or never.
 #include "details/details_load.h"
 #include "model/reporter.h"
 
@@ -34,6 +35,15 @@ private:
 QByteArray lineEnd(Numbers &n) {
   const int k = n.below(20);
   return k == 0 ? "\n" : k == 1 ? "\r" : "\r\n";
+}
+
+// A field of `length` digits, so that the fields behind it lie anywhere in a record of up to a few
+// hundred bytes.
+QByteArray padding(Numbers &n, int length) {
+  QByteArray out = "0.";
+  for (int i = 0; i < length; ++i)
+    out += char('0' + n.below(10));
+  return out;
 }
 
 QByteArray telemetryFile(int records, int vehicleType, quint32 seed) {
@@ -130,17 +140,19 @@ QByteArray breezeFile(int records, const char *app, quint32 seed) {
   return out;
 }
 
-QByteArray h501File(int records, quint32 seed) {
+// H501 records without a position for the first `still`; `padded`: of every length.
+QByteArray h501File(int records, quint32 seed, int still = 10, bool padded = false) {
   Numbers n(seed);
   QByteArray out =
       "time;link;lat;lon;alt;h2;roll;pitch;yaw;volt;a;b;c;d;e;marker;video;photo;percent;speed\r\n";
   for (int i = 0; i < records; ++i) {
-    const bool zero = i < 10 || n.below(7) == 0;
+    const bool zero = i < still || n.below(7) == 0;
     QByteArray line = QString::asprintf("14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ";" +
                       QByteArray::number(n.below(8)) + ";" +
                       (zero ? QByteArray("0") : "48.1" + QByteArray::number(n.below(1000))) + ";" +
-                      (zero ? QByteArray("0") : "11.5" + QByteArray::number(n.below(1000))) +
-                      ";1.2;1.2;0;0;0;8." + QByteArray::number(n.below(10));
+                      (zero ? QByteArray("0") : "11.5" + QByteArray::number(n.below(1000))) + ";1.2;" +
+                      (padded ? padding(n, n.below(300)) : QByteArray("1.2")) + ";0;0;0;8." +
+                      QByteArray::number(n.below(10));
     if (n.below(25) != 0)
       line +=
           ";0;0;0;0;0;" + QByteArray::number(n.below(2)) + ";0;0;" + QByteArray::number(n.below(100)) + ";30";
@@ -162,6 +174,68 @@ QByteArray px4File(int records, quint32 seed) {
     for (int c = 0; c < fields; ++c)
       line += "," + QByteArray(texts[n.below(6)]);
     out += line + lineEnd(n);
+  }
+  return out;
+}
+
+// Error flags as odd texts that read as 0 or 1 (or as nothing), before record `firstError`; others
+// behind it.
+QByteArray flagsText(Numbers &n, int record, int firstError) {
+  const char *quiet[] = {"0", "1", "00", "01", " 1", "+1", "-0", "1 ", "", "0.0", "+0", "1x"};
+  const char *errors[] = {"4", "32", " 8", "+2", "-1", "0"};
+  return record < firstError ? quiet[n.below(12)] : errors[n.below(6)];
+}
+
+// Telemetry records of every length from a few fields to a few hundred bytes, without error flags
+// before record `firstError`, in flight from record `flyingFrom`, the RealSense compass status from
+// record `realSenseFrom`.
+QByteArray variedTelemetryFile(int records, int vehicleType, quint32 seed, int firstError, int flyingFrom,
+                               int realSenseFrom) {
+  Numbers n(seed);
+  QByteArray out = "time,fsk_rssi,voltage,current,altitude,latitude,longitude,tas,gps_used,fix_type,"
+                   "satellites_num,roll,yaw,pitch,motor_status,imu_status,press_compass_status,f_mode,"
+                   "gps_status,vehicle_type,error_flags,gps_accH\r\n";
+  for (int i = 0; i < records; ++i) {
+    const QByteArray time =
+        QString::asprintf("20190512 14:%02d:%02d:%03d", i / 600 % 60, i / 10 % 60, i % 10 * 100).toUtf8();
+    const int kind = n.below(40);
+    if (kind < 2) {
+      out += time + (kind == 0 ? ",1,2,3,4,5" : ",1,2,3,4,5,6") + lineEnd(n); // six fields, seven
+      continue;
+    }
+    const bool flying = i >= flyingFrom;
+    QByteArray line = time + "," + QByteArray::number(-60 - n.below(30)) + ",15.5,0," +
+                      QByteArray::number(n.below(120)) + ".1," + (flying ? "48.123" : "0") + "," +
+                      (flying ? "11.456" : "0") + ",0.5,true,3,12," + padding(n, n.below(300)) +
+                      ",0.2,0.3,15,65," + (i >= realSenseFrom && n.below(3) == 0 ? "245" : "85") + "," +
+                      (flying ? QByteArray::number(n.below(40)) : QByteArray("0")) + ",0," +
+                      QByteArray::number(vehicleType) + "," + flagsText(n, i, firstError) + ",1." +
+                      QByteArray::number(n.below(10));
+    if (n.below(10) == 0)
+      line.truncate(line.lastIndexOf(',', line.indexOf(",true,") + 20)); // cut behind a few fields
+    out += line + lineEnd(n);
+  }
+  return out;
+}
+
+// Breeze records of every length, without error flags before record `firstError`.
+QByteArray variedBreezeFile(int records, quint32 seed, int firstError) {
+  Numbers n(seed);
+  QByteArray out =
+      "YC header\r\nline1\r\nApp: Breeze Cam iOS\r\nline3\r\nline4\r\nDroneSN:ABC123\r\nline6\r\n"
+      "line7\r\ntime,x,flightMode,a,b,c,d,e,f,g,alt,imu,lat,lon,takeoff,r,p,y,motor,errorFlags,gps,"
+      "battery\r\n";
+  for (int i = 0; i < records; ++i) {
+    if (n.below(30) == 0) {
+      out += "2019-05-12 14:03:00,0,3,250,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16" + lineEnd(n); // 20 fields
+      continue;
+    }
+    const bool zero = i < 500 || n.below(8) == 0;
+    out += QString::asprintf("2019-05-12 14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ",0," +
+           QByteArray::number(n.below(3)) + ",250,10," + padding(n, n.below(300)) + ",10,10,10,300,1200,0," +
+           (zero ? QByteArray("0") : QByteArray::number(481234567 + n.below(10000))) + "," +
+           (zero ? QByteArray("0") : QByteArray::number(111234567 + n.below(10000))) + ",1,0,0,0,0," +
+           flagsText(n, i, firstError) + "," + QByteArray::number(n.below(256)) + ",200" + lineEnd(n);
   }
   return out;
 }
@@ -304,6 +378,16 @@ const Case kCases[] = {
      "d3662ef48e2fbe1f081b59ff34c8cd47d9770f23"},
     {"PX4 CSV filter on a quoted cell", [] { return px4File(3000, 15); },
      family(AnzeigePX4CSV, LoadMode::Filter, 1, "SAY \"HI\""), "9adfea719ee487facbddbb6fbabe90be062c8ed8"},
+    {"telemetry Typhoon H of every length, errors late",
+     [] { return variedTelemetryFile(4000, 5, 16, 3700, 900, 3000); }, telemetry(DataSource::Telemetry),
+     "d278b35a2e6c9c03124117da61d549acbb144052"},
+    {"telemetry Typhoon H of every length, no errors",
+     [] { return variedTelemetryFile(3000, 5, 17, 3000, 3000, 3000); }, telemetry(DataSource::Telemetry),
+     "0a6beff0e038f31461388826a8ba4b3c26e66d78"},
+    {"Breeze of every length, errors late", [] { return variedBreezeFile(4000, 18, 3500); },
+     family(BrAnzeigeCSV), "62b44d2aa2d7a518b24583a8b83483e660763f55"},
+    {"H501 of every length", [] { return h501File(3000, 19, 700, true); }, family(H501AnzeigeCSV),
+     "8d09e64542f489724ef86ec06f9334f482811c22"},
 };
 
 } // namespace

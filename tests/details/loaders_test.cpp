@@ -225,6 +225,19 @@ struct FilterCase {
   bool match;
 };
 
+// A field's number is StrToIntDef's for every text, plain digits or not.
+TEST(FieldInt, ReadsEveryTextAsStrToIntDef) {
+  const char *texts[] = {"",          "0",          "1",          "7",          "42",         "007",
+                         "999999999", "1000000000", "2147483647", "2147483648", "4294967296", "-1",
+                         "+1",        "+-1",        " 1",         "1 ",         "\t3",        "1.0",
+                         "0x1",       "1e2",        "12a",        "/",          ":",          "\xD9\xA1",
+                         "\x80",      "0000000001", "-0",         "+"};
+  for (const char *text : texts)
+    for (const int fallback : {0, -7})
+      EXPECT_EQ(common::FieldInt(text, fallback), sk_common::StrToIntDef(QByteArrayView(text), fallback))
+          << "'" << text << "'";
+}
+
 TEST(FilterRule, ShortCellsMustEqualLongerOnesContain) {
   const FilterCase cases[] = {
       {"12", "12", true},     {"123", "12", false}, {"1234", "12", false}, {"12345", "12", true},

@@ -309,8 +309,44 @@ TEST(LineList, AFileReadBlockByBlockGivesEachLineOnceAndAsInMemory) {
   }
 }
 
+namespace {
+
+// The fields of a line that MarkedLine holds, with the given bit operations, are those of the split.
+template <class Bits, int Words>
+void ExpectMarkedLine(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line, const Fields &split,
+                      char separator) {
+  if (!MarkedLine<Bits, Words>::fits(marks, begin, line))
+    return;
+  const MarkedLine<Bits, Words> marked(marks, begin, line);
+  ASSERT_EQ(marked.size(), split.size()) << line.toByteArray().constData();
+  for (qsizetype f = -1; f <= split.size(); ++f) {
+    ASSERT_EQ(marked.has(f), split.has(f)) << f;
+    ASSERT_EQ(marked.at(f), split.at(f)) << f;
+    ASSERT_EQ(marked.at(f).isNull(), !split.has(f)) << f;
+    // A field is its own text, and neither a shorter nor a longer one.
+    const QByteArray field = split.at(f).toByteArray();
+    ASSERT_EQ(marked.is(f, field, separator), split.has(f)) << f;
+    ASSERT_FALSE(marked.is(f, field + "v", separator)) << f;
+    if (!field.isEmpty())
+      ASSERT_FALSE(marked.is(f, field.chopped(1), separator)) << f;
+  }
+}
+
+template <int Words>
+void ExpectMarkedLineWithEveryBits(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line,
+                                   const Fields &split, char separator) {
+  ExpectMarkedLine<bits::PortableBits, Words>(marks, begin, line, split, separator);
+#ifdef SKALORIN_WORD_INSTRUCTIONS
+  if (bits::HasWordInstructions())
+    ExpectMarkedLine<bits::WordInstructionBits, Words>(marks, begin, line, split, separator);
+#endif
+}
+
+} // namespace
+
 // The fields found from the separator marks of a file read block by block are those of the split:
-// lines over the borders of the blocks and of the marks' 64-byte words, dense and sparse fields.
+// lines over the borders of the blocks and of the marks' 64-byte words, dense and sparse fields; by
+// MarkedFields, and by MarkedLine for the lines it holds.
 TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
   QTemporaryDir dir;
   constexpr qsizetype block = 128 << 10;
@@ -363,6 +399,8 @@ TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
                 has += split.has(wanted[w]);
               }
               ASSERT_EQ(found, has) << i;
+              ExpectMarkedLineWithEveryBits<2>(marks, loaded.offset(i), line, split, separator);
+              ExpectMarkedLineWithEveryBits<4>(marks, loaded.offset(i), line, split, separator);
             }
             next = end;
           }));
