@@ -63,6 +63,7 @@ public:
   }
   qsizetype size() const { return qsizetype(ends_.size()); }
   bool empty() const { return ends_.empty(); }
+  qsizetype textBytes() const { return qsizetype(texts_.size()); }
   // Keeps a point; its time is none for a local time of 0.
   void add(QByteArrayView lat, QByteArrayView lon, QByteArrayView ele, DateTime local,
            model::UtcClock &clock) {
@@ -104,6 +105,12 @@ class GpxTrackRuns {
 public:
   qsizetype size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  qsizetype textBytes() const {
+    qsizetype bytes = 0;
+    for (const GpxPointRun &run : runs_)
+      bytes += run.textBytes();
+    return bytes;
+  }
   // Keeps a point of the block of `lines` that begins at line `block` (GpxPointRun::add).
   void add(const model::LineList &lines, qsizetype block, QByteArrayView lat, QByteArrayView lon,
            QByteArrayView ele, DateTime local, model::UtcClock &clock) {
@@ -174,6 +181,8 @@ public:
 
   void readRows();
   int points() const { return int(points_.size()); }
+  // About the size of the document of the points read, the pilot's path aside.
+  qsizetype documentBytes() const { return points_.textBytes() + points_.size() * 105 + 8192; }
   // The document of the points read, written to `out` as it is made.
   void write(QIODevice &out);
 
@@ -416,6 +425,8 @@ TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &setting
   if (conversion.points() <= kMinTrackPoints)
     return out;
   out.points = conversion.points();
+  // The texts, and for each point 105 bytes: the tags, the time and the indentation.
+  ReserveDocument(out.bytes, conversion.documentBytes());
   QBuffer bytes(&out.bytes);
   bytes.open(QIODevice::WriteOnly);
   conversion.write(bytes);

@@ -36,8 +36,9 @@ namespace {
 
 constexpr int kNoMode = 300; // no flight mode (yet)
 
-// The kept points that wait at the most before they go to the document: a few megabytes of it.
-constexpr qsizetype kWritePoints = 32768;
+// The kept points that wait at the most before they go to the document: some megabytes, and few
+// pauses of the row readers for the element writers.
+constexpr qsizetype kWritePoints = 131072;
 
 struct Marker {
   QString name, when, style, coordinates;
@@ -554,11 +555,15 @@ TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &setting
                        Reporter &reporter) {
   if (log.lines().size() <= kMinTrackLines)
     return {};
+  // About 24 characters a time stamp and 40 a coordinate triple, with their tags and indentation.
+  const qsizetype lines = log.estimatedLines();
   KmlConversion conversion(flight, settings, PrepareTrackLog(flight, settings, std::move(log)), reporter);
   TrackDocument out;
+  ReserveDocument(out.bytes, lines * 120 + 8192);
   QBuffer bytes(&out.bytes);
   bytes.open(QIODevice::WriteOnly);
   Spool coords;
+  coords.reserve(lines * 64);
   if (!conversion.write(bytes, coords))
     return {};
   out.points = conversion.points();

@@ -35,6 +35,8 @@ public:
   Spool(const Spool &) = delete;
   Spool &operator=(const Spool &) = delete;
 
+  // Room for `bytes` in memory (a spool in memory that grows past its room is copied).
+  void reserve(qsizetype bytes) { memory_.reserve(bytes); }
   // The file the bytes are in (-1: in memory), and the bytes held in memory.
   int fd() const { return fd_; }
   const QByteArray &memory() const { return memory_; }
