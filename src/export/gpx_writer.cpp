@@ -3,6 +3,7 @@
 #include "charts/ground_height.h"
 #include "export/export_strings.h"
 #include "export/gpx_document.h"
+#include "export/mapped_vector.h"
 #include "export/output_name.h"
 #include "export/spool.h"
 #include "export/text_run.h"

@@ -94,12 +94,6 @@ struct KmlTrack {
 // to line strings, not to tracks, so an absolute track carries the ground height in its coordinates instead.
 void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track);
 
-// A run of a long track's points kept together: their UTC times and their coordinate texts ("lon lat
-// alt", UTF-8).
-struct KmlTrackPiece {
-  MappedVector<model::DateTime> whenUtcs;
-  ByteRun coords;
-};
 // The same placemark written as a long track's points are read, in the same bytes: its start up to
 // the <altitudeMode>, after which the writer puts every <when> and then every <gx:coord> element
 // itself (as KMLTrackPlacemark would write them), and its end.

@@ -87,6 +87,12 @@ struct RowPoint {
   qsizetype begin = 0, lonEnd = 0, latEnd = 0, altEnd = 0;
 };
 
+// The track points of a run of lines: their UTC times and their coordinate texts ("lon lat alt").
+struct KmlTrackPiece {
+  std::vector<DateTime> whenUtcs;
+  ByteRun coords;
+};
+
 // The points of a run of lines, and their texts one after the other (UTF-8). The worker also
 // writes the track's elements of them: their <when> elements and, unless the ground height may
 // change them, their <gx:coord> elements.
@@ -556,7 +562,7 @@ void KmlConversion::writeHead() {
 }
 
 void KmlConversion::writeChunk(RowChunk &chunk) {
-  coords_->write(chunk.coords);
+  coords_->hold(std::move(chunk.coords));
   if (xml_) {
     out_->write(chunk.whens);
     return;
@@ -648,7 +654,6 @@ TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &setting
   QBuffer bytes(&out.bytes);
   bytes.open(QIODevice::WriteOnly);
   Spool coords;
-  coords.reserve(lines * 64);
   if (!conversion.write(bytes, coords))
     return {};
   out.points = conversion.points();

@@ -46,7 +46,7 @@ bool CopySource(zip_source_t *source, QIODevice &out, QString *error) {
 
 // The entry's source over the KML: the spool's file, or its bytes in memory (which outlive the
 // archive's close).
-zip_source_t *KmlSource(zip_t *archive, const Spool &kml) {
+zip_source_t *KmlSource(zip_t *archive, Spool &kml) {
   if (kml.fd() < 0)
     return zip_source_buffer(archive, kml.memory().constData(), zip_uint64_t(kml.memory().size()), 0);
   // The copy shares the file's offset, which its writes left at its end.
@@ -65,7 +65,7 @@ zip_source_t *KmlSource(zip_t *archive, const Spool &kml) {
 
 // Packs the KML into an archive of one deflated entry, the archive built in memory (the size of
 // the output) and then written to `out`.
-bool Pack(QIODevice &out, const QString &entryName, const Spool &kml, QString *error) {
+bool Pack(QIODevice &out, const QString &entryName, Spool &kml, QString *error) {
   zip_error_t zerror;
   zip_error_init(&zerror);
   Source archiveSource(zip_source_buffer_create(nullptr, 0, 0, &zerror));
@@ -103,7 +103,7 @@ QString KmzFileName(const QString &kmlPath) {
 
 QByteArray ZipSingleEntry(const QString &entryName, const QByteArray &kml, QString *error) {
   Spool held;
-  held.write(kml);
+  held.hold(kml);
   QByteArray zip;
   QBuffer out(&zip);
   out.open(QIODevice::WriteOnly);

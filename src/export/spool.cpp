@@ -56,10 +56,30 @@ Spool::~Spool() {
     ::close(fd_);
 }
 
+void Spool::hold(QByteArray bytes) {
+  if (fd_ >= 0) {
+    write(bytes);
+  } else if (!bytes.isEmpty()) {
+    held_ += bytes.size();
+    pieces_.push_back(std::move(bytes));
+  }
+}
+
+const QByteArray &Spool::memory() {
+  if (pieces_.size() != 1) {
+    QByteArray joined;
+    joined.reserve(held_);
+    for (const QByteArray &piece : pieces_)
+      joined += piece;
+    pieces_ = {std::move(joined)};
+  }
+  return pieces_.front();
+}
+
 qint64 Spool::writeData(const char *data, qint64 size) {
   held_ += size;
   if (fd_ < 0) {
-    memory_.append(data, size);
+    pieces_.emplace_back(data, size);
     return size;
   }
   for (qint64 left = size; left > 0 && error_ == 0;) {
@@ -80,7 +100,8 @@ bool Spool::copyTo(QIODevice &out) {
   if (error_ != 0)
     return false;
   if (fd_ < 0) {
-    out.write(memory_);
+    for (const QByteArray &piece : pieces_)
+      out.write(piece);
     return true;
   }
   QByteArray piece(1 << 20, Qt::Uninitialized);

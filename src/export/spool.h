@@ -11,6 +11,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <vector>
+
 namespace skalorin::exporter {
 
 // The bytes written to it go to an atomic file stream.
@@ -35,11 +37,11 @@ public:
   Spool(const Spool &) = delete;
   Spool &operator=(const Spool &) = delete;
 
-  // Room for `bytes` in memory (a spool in memory that grows past its room is copied).
-  void reserve(qsizetype bytes) { memory_.reserve(bytes); }
-  // The file the bytes are in (-1: in memory), and the bytes held in memory.
+  // Holds the bytes: in memory without a copy.
+  void hold(QByteArray bytes);
+  // The file the bytes are in (-1: in memory), and the bytes held in memory (joined).
   int fd() const { return fd_; }
-  const QByteArray &memory() const { return memory_; }
+  const QByteArray &memory();
   qint64 held() const { return held_; }
   // The errno of the first write or read that failed (0: none): the bytes held are not whole then.
   int error() const { return error_; }
@@ -52,7 +54,7 @@ protected:
 
 private:
   int fd_ = -1;
-  QByteArray memory_;
+  std::vector<QByteArray> pieces_; // in memory
   qint64 held_ = 0;
   int error_ = 0;
 };
