@@ -128,8 +128,9 @@ private:
 };
 
 // One conversion: the log, the settings, and what the row readers collect. The lines are read on
-// the worker threads, each on its own (parse*); what depends on the points before (times in UTC,
-// the start point, markers, the ground height) follows on this thread in line order (take*).
+// the worker threads, each on its own (parse*), which also write the track's elements of them; what
+// depends on the points before (the start point, markers, the ground height, the times through an
+// ambiguous hour) follows on this thread in line order (take*), which puts the document out as it goes.
 class KmlConversion {
 public:
   KmlConversion(const ExportFlight &flight, const ExportSettings &settings, TrackLog log, Reporter &reporter)
