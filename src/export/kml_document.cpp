@@ -167,6 +167,68 @@ void KMLStartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   StartTrackPlacemark(xml, track);
 }
 
+namespace {
+// Where each piece's points begin among all of them, and the piece of a point.
+struct PieceIndex {
+  explicit PieceIndex(const std::vector<KmlTrackPiece> &pieces) {
+    for (const KmlTrackPiece &piece : pieces)
+      starts.push_back(starts.back() + piece.coords.size());
+  }
+  qsizetype points() const { return starts.back(); }
+  std::pair<std::size_t, qsizetype> at(qsizetype point) const {
+    const std::size_t p =
+        std::size_t(std::upper_bound(starts.begin(), starts.end(), point) - starts.begin() - 1);
+    return {p, point - starts[p]};
+  }
+  std::vector<qsizetype> starts{0};
+};
+} // namespace
+
+void KMLTrackWhens(QXmlStreamWriter &xml, std::vector<KmlTrackPiece> &pieces, bool withMs) {
+  // Inside kml, Document, Placemark and gx:Track.
+  const QString when = QStringLiteral("when");
+  const QByteArray indent = XmlIndent(xml, 4);
+  const PieceIndex index(pieces);
+  std::size_t freed = 0;
+  WriteSiblings(
+      xml, 4, index.points(),
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        const auto [p, k] = index.at(i);
+        const model::DateTime utc = pieces[p].whenUtcs[std::size_t(k)];
+        WriteTextElement(w, when, withMs ? UtcStampMs(utc) : UtcStamp(utc));
+      },
+      [&](QByteArray &out, qsizetype i) {
+        const auto [p, k] = index.at(i);
+        return AppendWhen(out, indent, pieces[p].whenUtcs[std::size_t(k)], withMs);
+      },
+      [&](qsizetype written) {
+        // A piece whose times are all written gives them back.
+        for (; freed < pieces.size() && index.starts[freed + 1] <= written; ++freed)
+          std::vector<model::DateTime>().swap(pieces[freed].whenUtcs);
+      });
+}
+
+void KMLTrackCoords(const QXmlStreamWriter &like, QIODevice &device, std::vector<KmlTrackPiece> &pieces) {
+  const QString coord = QStringLiteral("gx:coord");
+  const QByteArray indent = XmlIndent(like, 4);
+  const PieceIndex index(pieces);
+  std::size_t freed = 0;
+  WriteSiblings(
+      like, device, 4, index.points(),
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        const auto [p, k] = index.at(i);
+        WriteTextElement(w, coord, QString::fromUtf8(pieces[p].coords[k]));
+      },
+      [&](QByteArray &out, qsizetype i) {
+        const auto [p, k] = index.at(i);
+        return AppendTextElement(out, indent, "gx:coord", pieces[p].coords[k]);
+      },
+      [&](qsizetype written) {
+        for (; freed < pieces.size() && index.starts[freed + 1] <= written; ++freed)
+          pieces[freed].coords = ByteRun();
+      });
+}
+
 void KMLEndTrackPlacemark(QXmlStreamWriter &xml) {
   xml.writeEndElement();
   xml.writeEndElement();

@@ -94,10 +94,20 @@ struct KmlTrack {
 // to line strings, not to tracks, so an absolute track carries the ground height in its coordinates instead.
 void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track);
 
-// The same placemark written as a long track's points are read, in the same bytes: its start up to
-// the <altitudeMode>, after which the writer puts every <when> and then every <gx:coord> element
-// itself (as KMLTrackPlacemark would write them), and its end.
+// A run of a long track's points kept together: their UTC times and their coordinate texts ("lon lat
+// alt", UTF-8).
+struct KmlTrackPiece {
+  std::vector<model::DateTime> whenUtcs;
+  ByteRun coords;
+};
+// The same placemark written a run of points at a time, in the same bytes: its start up to the
+// <altitudeMode>; the <when> elements of the points of `pieces`, run after run; their <gx:coord>
+// elements, held back on a device of their own (as they stand after every <when>) until they are
+// copied to xml's device after the last run; its end. Each piece's times, and texts, are given back
+// as soon as they are written.
 void KMLStartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track);
+void KMLTrackWhens(QXmlStreamWriter &xml, std::vector<KmlTrackPiece> &pieces, bool withMs);
+void KMLTrackCoords(const QXmlStreamWriter &like, QIODevice &device, std::vector<KmlTrackPiece> &pieces);
 void KMLEndTrackPlacemark(QXmlStreamWriter &xml);
 
 // A line placemark (the pilot's path): <name>, <description>, <styleUrl>, <LineString> with

@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -37,8 +36,9 @@ namespace {
 
 constexpr int kNoMode = 300; // no flight mode (yet)
 
-// The elements open around a track's <when> and <gx:coord>: kml, Document, Placemark, gx:Track.
-constexpr int kTrackDepth = 4;
+// The kept points that wait at the most before they go to the document: some megabytes, and few
+// pauses of the row readers for the element writers.
+constexpr qsizetype kWritePoints = 131072;
 
 struct Marker {
   QString name, when, style, coordinates;
@@ -77,7 +77,7 @@ Marker FlightModeMarker(int mode) {
 // local time, texts and the values its markers need.
 struct RowPoint {
   enum Kind : std::uint8_t { None, Short, Point } kind = None;
-  DateTime local = 0, utc = 0;
+  DateTime local = 0;
   double lat = 0, lon = 0; // for the distance way-points (only with markers)
   double altitude = 0;     // ground station: metres, for an absolute track
   int mode = kNoMode;      // ground station: the flight mode
@@ -87,61 +87,22 @@ struct RowPoint {
   qsizetype begin = 0, lonEnd = 0, latEnd = 0, altEnd = 0;
 };
 
-// The track points of a run of lines: their UTC times and their coordinate texts ("lon lat alt").
-struct KmlTrackPiece {
-  std::vector<DateTime> whenUtcs;
-  ByteRun coords;
-};
-
-// The points of a run of lines, and their texts one after the other (UTF-8). The worker also
-// writes the track's elements of them: their <when> elements and, unless the ground height may
-// change them, their <gx:coord> elements.
+// The points of a run of lines, and their texts one after the other (UTF-8). The worker also lays
+// out what the track keeps of them: their coordinate texts and room for their times, in memory
+// mapped for them, so that the thread taking the chunks in order neither copies nor faults them in.
 struct RowChunk {
   std::vector<RowPoint> points;
   QByteArray texts;
-  KmlTrackPiece piece; // the points' times and coordinate texts
-  QByteArray whens, coords;
-};
-
-// The workers' clocks: each looks up the zone's offset once for the times of a zone period (a costly
-// look-up), and a clock given back goes to the next chunk, so that the look-ups are few.
-class ClockPool {
-public:
-  model::UtcClock take() {
-    const std::lock_guard lock(mutex_);
-    if (free_.empty())
-      return last_;
-    model::UtcClock clock = free_.back();
-    free_.pop_back();
-    return clock;
-  }
-  void give(const model::UtcClock &clock) {
-    const std::lock_guard lock(mutex_);
-    free_.push_back(clock);
-    last_ = clock;
-  }
-
-private:
-  std::mutex mutex_;
-  std::vector<model::UtcClock> free_;
-  model::UtcClock last_;
+  KmlTrackPiece piece;
 };
 
 // One conversion: the log, the settings, and what the row readers collect. The lines are read on
-// the worker threads, each on its own (parse*), which also write the track's elements of them; what
-// depends on the points before (the start point, markers, the ground height, the times through an
-// ambiguous hour) follows on this thread in line order (take*), which puts the document out as it goes.
+// the worker threads, each on its own (parse*); what depends on the points before (times in UTC,
+// the start point, markers, the ground height) follows on this thread in line order (take*).
 class KmlConversion {
 public:
   KmlConversion(const ExportFlight &flight, const ExportSettings &settings, TrackLog log, Reporter &reporter)
-      : flight_(flight), settings_(settings), log_(std::move(log)), reporter_(reporter),
-        withMs_(log_.family == TrackFamily::GroundStation),
-        coordsOnWorkers_(log_.family != TrackFamily::GroundStation || settings_.altitudeMode() != 0) {
-    // The formatting KMLHeader gives the document.
-    like_.setAutoFormatting(true);
-    like_.setAutoFormattingIndent(2);
-    indent_ = XmlIndent(like_, kTrackDepth);
-  }
+      : flight_(flight), settings_(settings), log_(std::move(log)), reporter_(reporter) {}
 
   // Reads the log and writes the document to `out` as it goes, the track's coordinates held back on
   // `coords` until every time is written; false (nothing written) for 10 or fewer track points.
@@ -150,11 +111,8 @@ public:
 
 private:
   void readRows();
-  // The elements of a chunk's points, as the track's run of <when> or of <gx:coord> elements.
-  void appendWhens(QByteArray &out, const KmlTrackPiece &piece) const;
-  void appendCoords(QByteArray &out, const ByteRun &coords) const;
-  // A taken chunk's elements go to the document (the head before the first of them).
-  void writeChunk(RowChunk &chunk);
+  // The kept points so far go to the document (the head before the first of them).
+  void writePoints();
   void writeHead();
   void writeRest();
   void writePilotPath();
@@ -196,21 +154,18 @@ private:
   QIODevice *out_ = nullptr;
   Spool *coords_ = nullptr;
   std::optional<QXmlStreamWriter> xml_; // on out_, once the head is written
-  QByteArray unwritten_;                // <when> elements before the head is written
 
   int n_ = 0;
-  KmlTrackPiece *piece_ = nullptr; // the chunk's points being taken
-  bool timesDiffer_ = false;       // a point of the chunk has another time than its worker gave it
-  qsizetype pieceKept_ = 0;        // the records of the last piece kept so far
-  ByteRun altered_;                // the last piece's texts with altitudes of their own, if it has them
+  // The kept records' times and coordinates not written yet, a piece for each chunk of lines: they
+  // go to the document every kWritePoints points, each piece given back as it is written.
+  std::vector<KmlTrackPiece> pieces_;
+  qsizetype unwritten_ = 0;
+  qsizetype pieceKept_ = 0; // the records of the last piece kept so far
+  ByteRun altered_;         // the last piece's texts with altitudes of their own, if it has them
   QByteArrayView lastCoord_;
   QByteArray lastCoordHeld_; // lastCoord_'s text once its piece is written
   DateTime lastUtc_ = 0;
-  const bool withMs_;          // the times written with their milliseconds
-  const bool coordsOnWorkers_; // the coordinates' elements as the workers write them (no ground height)
-  QXmlStreamWriter like_;      // the document's formatting, for the elements the workers write
-  mutable ClockPool clocks_;
-  QByteArray indent_;
+  bool withMs_ = false; // the times written with their milliseconds
   std::vector<Marker> markers_;
   int previousMode_ = kNoMode;
   int previousCounters_[3] = {0, 0, 0};
@@ -296,52 +251,17 @@ RowChunk KmlConversion::parseLines(const model::LineList &lines, qsizetype begin
   // Every point is kept: the track's piece of this chunk is its points' texts as they are.
   const qsizetype count = std::count_if(c.points.begin(), c.points.end(),
                                         [](const RowPoint &p) { return p.kind == RowPoint::Point; });
-  c.piece.whenUtcs.reserve(std::size_t(count));
+  c.piece.whenUtcs.resize(std::size_t(count));
   c.piece.coords.reserve(count, c.texts.size());
-  // Times in UTC on the worker, as the taking thread's clock gives them but in an hour that a change
-  // makes ambiguous (see setTime).
-  model::UtcClock clock = clocks_.take();
-  for (RowPoint &p : c.points)
-    if (p.kind == RowPoint::Point) {
-      p.utc = clock.toUtc(p.local);
-      c.piece.whenUtcs.push_back(p.utc);
+  for (const RowPoint &p : c.points)
+    if (p.kind == RowPoint::Point)
       c.piece.coords << QByteArrayView(c.texts).sliced(p.begin, p.altEnd - p.begin);
-    }
-  clocks_.give(clock);
-  appendWhens(c.whens, c.piece);
-  if (coordsOnWorkers_)
-    appendCoords(c.coords, c.piece.coords);
   return c;
-}
-
-void KmlConversion::appendWhens(QByteArray &out, const KmlTrackPiece &piece) const {
-  const QString when = QStringLiteral("when");
-  AppendSiblings(
-      out, like_, kTrackDepth, 0, qsizetype(piece.whenUtcs.size()),
-      [&](QXmlStreamWriter &w, qsizetype i) {
-        const DateTime utc = piece.whenUtcs[std::size_t(i)];
-        WriteTextElement(w, when, withMs_ ? UtcStampMs(utc) : UtcStamp(utc));
-      },
-      [&](QByteArray &bytes, qsizetype i) {
-        char stamp[24];
-        const qsizetype n = WriteUtcStamp(stamp, piece.whenUtcs[std::size_t(i)], withMs_);
-        return n >= 0 && AppendTextElement(bytes, indent_, "when", QByteArrayView(stamp, n));
-      });
-}
-
-void KmlConversion::appendCoords(QByteArray &out, const ByteRun &coords) const {
-  const QString coord = QStringLiteral("gx:coord");
-  AppendSiblings(
-      out, like_, kTrackDepth, 0, coords.size(),
-      [&](QXmlStreamWriter &w, qsizetype i) { WriteTextElement(w, coord, QString::fromUtf8(coords[i])); },
-      [&](QByteArray &bytes, qsizetype i) {
-        return AppendTextElement(bytes, indent_, "gx:coord", coords[i]);
-      });
 }
 
 void KmlConversion::takeLines(const model::LineList &lines, qsizetype begin, RowChunk &chunk) {
   chunk_ = &chunk;
-  piece_ = &chunk.piece;
+  pieces_.push_back(std::move(chunk.piece));
   pieceKept_ = 0;
   altered_ = ByteRun();
   for (std::size_t k = 0; k < chunk.points.size(); ++k) {
@@ -367,25 +287,17 @@ void KmlConversion::takeLines(const model::LineList &lines, qsizetype begin, Row
       break;
     }
   }
-  if (timesDiffer_) {
-    chunk.whens.clear();
-    appendWhens(chunk.whens, chunk.piece);
-    timesDiffer_ = false;
-  }
-  if (!coordsOnWorkers_)
-    appendCoords(chunk.coords, altered_.isEmpty() ? chunk.piece.coords : altered_);
-  // The last kept text outlives its chunk.
-  if (pieceKept_ > 0) {
-    lastCoordHeld_ = lastCoord_.toByteArray();
-    lastCoord_ = lastCoordHeld_;
-  }
-  altered_ = ByteRun();
-  writeChunk(chunk);
+  if (!altered_.isEmpty())
+    pieces_.back().coords = std::move(altered_); // its buffers, and the last text's view, stay
   chunk_ = nullptr;
-  piece_ = nullptr;
+  unwritten_ += pieceKept_;
+  if (n_ > kMinTrackPoints && unwritten_ >= kWritePoints)
+    writePoints();
 }
 
 void KmlConversion::readRows() {
+  // About 24 characters a time stamp and 40 a coordinate triple.
+  withMs_ = log_.family == TrackFamily::GroundStation;
   ReadRowChunks<RowChunk>(
       log_.blocks, log_.firstDataLine,
       [&](const model::LineList &l, qsizetype begin, qsizetype end) { return parseLines(l, begin, end); },
@@ -394,16 +306,13 @@ void KmlConversion::readRows() {
 
 void KmlConversion::setTime(const RowPoint &p) {
   local_ = p.local;
-  // The clock keeps the offset it has through the hour a change makes ambiguous, which a worker's
-  // own clock cannot know: its times stand where they agree.
   utc_ = log_.clock.toUtc(p.local);
-  timesDiffer_ = timesDiffer_ || utc_ != p.utc;
   if (settings_.markers)
     KMLWaypoint(p.lat, p.lon);
 }
 
 void KmlConversion::keep(const RowPoint &p, const QByteArray &texts, const QByteArray &altitude) {
-  KmlTrackPiece &piece = *piece_;
+  KmlTrackPiece &piece = pieces_.back();
   const QByteArrayView all(texts);
   piece.whenUtcs[std::size_t(pieceKept_)] = utc_;
   lastUtc_ = utc_;
@@ -545,6 +454,7 @@ bool KmlConversion::write(QIODevice &out, Spool &coords) {
   readRows();
   if (n_ <= kMinTrackPoints)
     return false;
+  writePoints();
   writeRest();
   return true;
 }
@@ -562,18 +472,16 @@ void KmlConversion::writeHead() {
   KMLStartTrackPlacemark(xml, track);
 }
 
-void KmlConversion::writeChunk(RowChunk &chunk) {
-  coords_->hold(std::move(chunk.coords));
-  if (xml_) {
-    out_->write(chunk.whens);
-    return;
-  }
-  unwritten_ += chunk.whens;
-  if (n_ > kMinTrackPoints) {
+void KmlConversion::writePoints() {
+  if (!xml_)
     writeHead();
-    out_->write(unwritten_);
-    unwritten_ = QByteArray();
-  }
+  // The last kept text outlives its piece.
+  lastCoordHeld_ = lastCoord_.toByteArray();
+  lastCoord_ = lastCoordHeld_;
+  KMLTrackWhens(*xml_, pieces_, withMs_);
+  KMLTrackCoords(*xml_, *coords_, pieces_);
+  pieces_.clear();
+  unwritten_ = 0;
 }
 
 void KmlConversion::writeRest() {

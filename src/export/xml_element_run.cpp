@@ -97,17 +97,18 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
   writeChunks(xml, *device, depth, count, write, bytes, written);
 }
 
-void AppendSiblings(QByteArray &out, const QXmlStreamWriter &like, int depth, qsizetype begin, qsizetype end,
-                    const WriteItem &write, const WriteItemBytes &bytes) {
-  const qsizetype at = out.size();
-  qsizetype i = begin;
-  while (i < end && bytes(out, i))
-    ++i;
-  if (i == end)
+void WriteSiblings(const QXmlStreamWriter &like, QIODevice &device, int depth, qsizetype count,
+                   const WriteItem &write, const WriteItemBytes &bytes, const ItemsWritten &written) {
+  if (count >= 2 * kMinChunk) {
+    writeChunks(like, device, depth, count, write, bytes, written);
     return;
-  out.truncate(at);
-  const Chunk c = chunkBytes(like, depth, begin, end, write, {});
-  out.append(QByteArrayView(c.bytes).sliced(c.from));
+  }
+  if (count > 0) {
+    const Chunk c = chunkBytes(like, depth, 0, count, write, bytes);
+    device.write(c.bytes.constData() + c.from, c.bytes.size() - c.from);
+  }
+  if (written)
+    written(count);
 }
 
 namespace {

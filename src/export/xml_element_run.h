@@ -34,11 +34,11 @@ using ItemsWritten = std::function<void(qsizetype written)>;
 void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write,
                    const WriteItemBytes &bytes = {}, const ItemsWritten &written = {});
 
-// Appends the bytes of items [begin, end) of a run as WriteSiblings writes them where `like` stands
-// with `depth` open elements: by `bytes` when every item is plain, else by a writer of like's
-// formatting. For a worker that writes its part of a run itself.
-void AppendSiblings(QByteArray &out, const QXmlStreamWriter &like, int depth, qsizetype begin, qsizetype end,
-                    const WriteItem &write, const WriteItemBytes &bytes);
+// The same run written to another device than xml's, as if it stood where xml stands: for a part of
+// a document that is held back until its place comes.
+void WriteSiblings(const QXmlStreamWriter &like, QIODevice &device, int depth, qsizetype count,
+                   const WriteItem &write, const WriteItemBytes &bytes = {},
+                   const ItemsWritten &written = {});
 
 // Whether the writer puts a text out as it stands: printable ASCII, none of the characters it
 // escapes or cleans (< > & " ' and controls; with `lineBreaks`, line feeds are plain too).
