@@ -36,6 +36,9 @@ namespace {
 
 constexpr int kNoMode = 300; // no flight mode (yet)
 
+// The markers that wait in memory at the most.
+constexpr qsizetype kHeldMarkers = 4096;
+
 // The kept points that wait at the most before they go to the document: some megabytes, and few
 // pauses of the row readers for the element writers.
 constexpr qsizetype kWritePoints = 131072;
@@ -106,7 +109,7 @@ public:
 
   // Reads the log and writes the document to `out` as it goes, the track's coordinates held back on
   // `coords` until every time is written; false (nothing written) for 10 or fewer track points.
-  bool write(QIODevice &out, Spool &coords);
+  bool write(QIODevice &out, Spool &coords, Spool &markers);
   int points() const { return n_; }
 
 private:
@@ -141,8 +144,11 @@ private:
   void addMarker(Marker marker) {
     marker.when = lastWhen();
     marker.coordinates = lastCoord();
-    markers_.push_back(std::move(marker));
+    keepMarker(std::move(marker));
   }
+  // Markers wait for their place after the track: every kHeldMarkers of them go to the markers' spool.
+  void keepMarker(Marker marker);
+  void spoolMarkers();
   QString altitudeModeText() const;
 
   const ExportFlight &flight_;
@@ -165,8 +171,9 @@ private:
   QByteArrayView lastCoord_;
   QByteArray lastCoordHeld_; // lastCoord_'s text once its piece is written
   DateTime lastUtc_ = 0;
-  bool withMs_ = false; // the times written with their milliseconds
-  std::vector<Marker> markers_;
+  bool withMs_ = false;         // the times written with their milliseconds
+  std::vector<Marker> markers_; // not spooled yet
+  Spool *markerSpool_ = nullptr;
   int previousMode_ = kNoMode;
   int previousCounters_[3] = {0, 0, 0};
   double altitudeOffset_ = 0;
@@ -343,8 +350,8 @@ void KmlConversion::KMLWaypoint(double latitude, double longitude) {
   if (distanceSum_ > settings_.distWP) {
     // Placed at the point kept before this record; before the first one there is none to place it at.
     if (n_ > 0)
-      markers_.push_back({model::FormatDateTime(u"nn:ss", utc_) + QLatin1Char('s'), lastWhen(),
-                          QString::fromUtf16(kStyleWaypoint), lastCoord()});
+      keepMarker({model::FormatDateTime(u"nn:ss", utc_) + QLatin1Char('s'), lastWhen(),
+                  QString::fromUtf16(kStyleWaypoint), lastCoord()});
     distanceSum_ = 0;
   }
 }
@@ -448,9 +455,10 @@ QString KmlConversion::altitudeModeText() const {
   return AltitudeModeName(settings_.altitudeMode() == 2 ? 2 : 1);
 }
 
-bool KmlConversion::write(QIODevice &out, Spool &coords) {
+bool KmlConversion::write(QIODevice &out, Spool &coords, Spool &markers) {
   out_ = &out;
   coords_ = &coords;
+  markerSpool_ = &markers;
   readRows();
   if (n_ <= kMinTrackPoints)
     return false;
@@ -484,21 +492,36 @@ void KmlConversion::writePoints() {
   unwritten_ = 0;
 }
 
-void KmlConversion::writeRest() {
-  QXmlStreamWriter &xml = *xml_;
-  coords_->copyTo(*out_);
-  KMLEndTrackPlacemark(xml);
-  // Inside kml and Document, after the track placemark.
+void KmlConversion::keepMarker(Marker marker) {
+  markers_.push_back(std::move(marker));
+  if (qsizetype(markers_.size()) >= kHeldMarkers)
+    spoolMarkers();
+}
+
+void KmlConversion::spoolMarkers() {
+  // Inside kml and Document, after the track placemark (KMLHeader's formatting).
+  QXmlStreamWriter like;
+  like.setAutoFormatting(true);
+  like.setAutoFormattingIndent(2);
   WriteSiblings(
-      xml, 2, qsizetype(markers_.size()),
+      like, *markerSpool_, 2, qsizetype(markers_.size()),
       [&](QXmlStreamWriter &w, qsizetype i) {
         const Marker &m = markers_[std::size_t(i)];
         KMLPointPlacemark(w, m.name, m.when, m.style, m.coordinates);
       },
       [&](QByteArray &out, qsizetype i) {
         const Marker &m = markers_[std::size_t(i)];
-        return AppendPointPlacemark(out, xml, 2, m.name, m.when, m.style, m.coordinates);
+        return AppendPointPlacemark(out, like, 2, m.name, m.when, m.style, m.coordinates);
       });
+  markers_.clear();
+}
+
+void KmlConversion::writeRest() {
+  QXmlStreamWriter &xml = *xml_;
+  coords_->copyTo(*out_);
+  KMLEndTrackPlacemark(xml);
+  spoolMarkers();
+  markerSpool_->copyTo(*out_);
   KMLPointPlacemark(xml, {}, lastWhen(), kStyleLanding, lastCoord());
   writePilotPath();
   KMLFooter(xml);
@@ -562,8 +585,8 @@ TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &setting
   ReserveDocument(out.bytes, lines * 120 + 8192);
   QBuffer bytes(&out.bytes);
   bytes.open(QIODevice::WriteOnly);
-  Spool coords;
-  if (!conversion.write(bytes, coords))
+  Spool coords, markers;
+  if (!conversion.write(bytes, coords, markers))
     return {};
   out.points = conversion.points();
   return out;
@@ -597,16 +620,17 @@ WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings
   KmlConversion conversion(flight, settings, PrepareTrackLog(flight, settings, std::move(log)), reporter);
   // What waits goes beside the output, not into memory.
   const QString folder = FolderOf(target);
-  Spool coords(folder);
+  Spool coords(folder), markers(folder);
   std::unique_ptr<model::AtomicFileStream> stream;
   QString error;
   bool ok = false;
   if (kmz) {
     Spool kml(folder);
-    if (!conversion.write(kml, coords))
+    if (!conversion.write(kml, coords, markers))
       return WriteOutcome::NoFile;
     stream = files.stream(target, model::AtomicFileStream::Mode::Replace);
     TellSpoolFailure(*stream, coords);
+    TellSpoolFailure(*stream, markers);
     TellSpoolFailure(*stream, kml);
     // A stream failed already tells its reason at the commit.
     ok = (stream->failed() || WriteKMZ(*stream, QFileInfo(kmlName).fileName(), kml, &error)) &&
@@ -614,9 +638,10 @@ WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings
   } else {
     stream = files.stream(target, model::AtomicFileStream::Mode::Replace);
     StreamDevice out(*stream);
-    if (!conversion.write(out, coords))
+    if (!conversion.write(out, coords, markers))
       return WriteOutcome::NoFile;
     TellSpoolFailure(*stream, coords);
+    TellSpoolFailure(*stream, markers);
     ok = stream->commit(&error);
   }
   if (!ok) {
