@@ -3,7 +3,9 @@
 #include "charts/ground_height.h"
 #include "export/export_strings.h"
 #include "export/gpx_document.h"
+#include "export/mapped_vector.h"
 #include "export/output_name.h"
+#include "export/spool.h"
 #include "export/text_run.h"
 #include "export/track_log.h"
 #include "export/writer_common.h"
@@ -16,11 +18,13 @@
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace skalorin::exporter {
@@ -178,7 +182,10 @@ public:
 
   void readRows();
   int points() const { return int(points_.size()); }
-  QByteArray document();
+  // About the size of the document of the points read, the pilot's path aside.
+  qsizetype documentBytes() const { return points_.textBytes() + points_.size() * 105 + 8192; }
+  // The document of the points read, written to `out` as it is made.
+  void write(QIODevice &out);
 
 private:
   // The row readers, one per family: GPXRow, GPXRow13, BrGPXRow, H501GPXRow; each tells whether a
@@ -386,16 +393,11 @@ GpxTrackRuns GpxConversion::pilotTrack(bool &written) {
   return points;
 }
 
-QByteArray GpxConversion::document() {
+void GpxConversion::write(QIODevice &out) {
   bool pilotWritten = false;
   GpxTrackRuns pilot = pilotTrack(pilotWritten);
   const QString logName = QFileInfo(flight_.logPath).fileName();
-
-  QByteArray bytes;
-  // The texts, and for each point 105 bytes: the tags, the time and the indentation.
-  ReserveDocument(bytes,
-                  points_.textBytes() + pilot.textBytes() + (points_.size() + pilot.size()) * 105 + 8192);
-  QXmlStreamWriter xml(&bytes);
+  QXmlStreamWriter xml(&out);
   GPXHeader(xml, settings_.programName, settings_.trackName,
             model::FormatDateTime(u"yyyy-mm-dd hh:nn", log_.startUtc) + QStringLiteral("h - ") + logName);
   // Every way-point comes before the first track, as the schema wants it.
@@ -410,14 +412,26 @@ QByteArray GpxConversion::document() {
     GPXEndTrack(xml);
   }
   GPXFooter(xml);
-  return bytes;
 }
 
 } // namespace
 
 TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
                        Reporter &reporter) {
-  return BuildTrack<GpxConversion>(flight, settings, std::move(log), reporter);
+  if (log.lines().size() <= kMinTrackLines)
+    return {};
+  GpxConversion conversion(flight, settings, PrepareTrackLog(flight, settings, std::move(log)), reporter);
+  conversion.readRows();
+  TrackDocument out;
+  if (conversion.points() <= kMinTrackPoints)
+    return out;
+  out.points = conversion.points();
+  // The texts, and for each point 105 bytes: the tags, the time and the indentation.
+  ReserveDocument(out.bytes, conversion.documentBytes());
+  QBuffer bytes(&out.bytes);
+  bytes.open(QIODevice::WriteOnly);
+  conversion.write(bytes);
+  return out;
 }
 
 TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
@@ -433,11 +447,19 @@ WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings
   LogBlocks log;
   if (!LoadLog(flight.logPath, log, kTrackFirstLines, reporter))
     return WriteOutcome::Missing;
-  const TrackDocument gpx = BuildGPX(flight, settings, std::move(log), reporter);
-  if (gpx.bytes.isEmpty())
+  if (log.lines().size() <= kMinTrackLines)
     return WriteOutcome::NoFile;
+  GpxConversion conversion(flight, settings, PrepareTrackLog(flight, settings, std::move(log)), reporter);
+  conversion.readRows();
+  if (conversion.points() <= kMinTrackPoints)
+    return WriteOutcome::NoFile;
+  // The document goes to its file as it is made: only the points wait in memory.
+  const std::unique_ptr<model::AtomicFileStream> stream =
+      files.stream(target, model::AtomicFileStream::Mode::New);
+  StreamDevice out(*stream);
+  conversion.write(out);
   QString error;
-  if (!files.create(target, gpx.bytes, &error)) {
+  if (!stream->commit(&error)) {
     ReportNotSaved(reporter, 10960, target, error);
     return WriteOutcome::Failed;
   }

@@ -163,48 +163,73 @@ bool AppendWhen(QByteArray &out, QByteArrayView indent, model::DateTime utc, boo
 }
 } // namespace
 
-void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector<KmlTrackPiece> &pieces) {
+void KMLStartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   StartTrackPlacemark(xml, track);
-  // Inside kml, Document, Placemark and gx:Track, as in the placemark of a whole track.
-  const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
-  const QByteArray indent = XmlIndent(xml, 4);
-  const bool ms = track.whensWithMs;
-  // Where each piece's points begin among all of them; one run of every <when>, then every
-  // <gx:coord>.
-  std::vector<qsizetype> starts{0};
-  for (const KmlTrackPiece &piece : pieces)
-    starts.push_back(starts.back() + piece.coords.size());
-  const qsizetype points = starts.back();
-  const auto at = [&](qsizetype point) {
+}
+
+namespace {
+// Where each piece's points begin among all of them, and the piece of a point.
+struct PieceIndex {
+  explicit PieceIndex(const std::vector<KmlTrackPiece> &pieces) {
+    for (const KmlTrackPiece &piece : pieces)
+      starts.push_back(starts.back() + piece.coords.size());
+  }
+  qsizetype points() const { return starts.back(); }
+  std::pair<std::size_t, qsizetype> at(qsizetype point) const {
     const std::size_t p =
         std::size_t(std::upper_bound(starts.begin(), starts.end(), point) - starts.begin() - 1);
-    return std::pair{&pieces[p], point - starts[p]};
-  };
-  std::size_t whensFreed = 0, coordsFreed = 0;
+    return {p, point - starts[p]};
+  }
+  std::vector<qsizetype> starts{0};
+};
+} // namespace
+
+void KMLTrackWhens(QXmlStreamWriter &xml, std::vector<KmlTrackPiece> &pieces, bool withMs) {
+  // Inside kml, Document, Placemark and gx:Track.
+  const QString when = QStringLiteral("when");
+  const QByteArray indent = XmlIndent(xml, 4);
+  const PieceIndex index(pieces);
+  std::size_t freed = 0;
   WriteSiblings(
-      xml, 4, 2 * points,
+      xml, 4, index.points(),
       [&](QXmlStreamWriter &w, qsizetype i) {
-        const auto [piece, k] = at(i % points);
-        if (i >= points) {
-          WriteTextElement(w, coord, QString::fromUtf8(piece->coords[k]));
-          return;
-        }
-        const model::DateTime utc = piece->whenUtcs[std::size_t(k)];
-        WriteTextElement(w, when, ms ? UtcStampMs(utc) : UtcStamp(utc));
+        const auto [p, k] = index.at(i);
+        const model::DateTime utc = pieces[p].whenUtcs[std::size_t(k)];
+        WriteTextElement(w, when, withMs ? UtcStampMs(utc) : UtcStamp(utc));
       },
       [&](QByteArray &out, qsizetype i) {
-        const auto [piece, k] = at(i % points);
-        if (i >= points)
-          return AppendTextElement(out, indent, "gx:coord", piece->coords[k]);
-        return AppendWhen(out, indent, piece->whenUtcs[std::size_t(k)], ms);
+        const auto [p, k] = index.at(i);
+        return AppendWhen(out, indent, pieces[p].whenUtcs[std::size_t(k)], withMs);
       },
       [&](qsizetype written) {
-        // A piece whose times, or texts, are all written gives them back.
-        for (; whensFreed < pieces.size() && starts[whensFreed + 1] <= written; ++whensFreed)
-          MappedVector<model::DateTime>().swap(pieces[whensFreed].whenUtcs);
-        for (; coordsFreed < pieces.size() && points + starts[coordsFreed + 1] <= written; ++coordsFreed)
-          pieces[coordsFreed].coords = ByteRun();
+        // A piece whose times are all written gives them back.
+        for (; freed < pieces.size() && index.starts[freed + 1] <= written; ++freed)
+          std::vector<model::DateTime>().swap(pieces[freed].whenUtcs);
       });
+}
+
+void KMLTrackCoords(const QXmlStreamWriter &like, QIODevice &device, std::vector<KmlTrackPiece> &pieces) {
+  const QString coord = QStringLiteral("gx:coord");
+  const QByteArray indent = XmlIndent(like, 4);
+  const PieceIndex index(pieces);
+  std::size_t freed = 0;
+  WriteSiblings(
+      like, device, 4, index.points(),
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        const auto [p, k] = index.at(i);
+        WriteTextElement(w, coord, QString::fromUtf8(pieces[p].coords[k]));
+      },
+      [&](QByteArray &out, qsizetype i) {
+        const auto [p, k] = index.at(i);
+        return AppendTextElement(out, indent, "gx:coord", pieces[p].coords[k]);
+      },
+      [&](qsizetype written) {
+        for (; freed < pieces.size() && index.starts[freed + 1] <= written; ++freed)
+          pieces[freed].coords = ByteRun();
+      });
+}
+
+void KMLEndTrackPlacemark(QXmlStreamWriter &xml) {
   xml.writeEndElement();
   xml.writeEndElement();
 }
@@ -239,23 +264,43 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   xml.writeEndElement();
 }
 
-void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
-                      QStringView altitudeMode, QByteArrayView tuples) {
+namespace {
+// The line placemark up to its <LineString>'s <altitudeMode>.
+void StartLineString(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
+                     QStringView altitudeMode) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), name);
   WriteXmlText(xml, QStringLiteral("description"), description);
   WriteXmlText(xml, QStringLiteral("styleUrl"), styleUrl);
   xml.writeStartElement(QStringLiteral("LineString"));
   WriteXmlText(xml, QStringLiteral("altitudeMode"), altitudeMode);
+}
+} // namespace
+
+void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
+                      QStringView altitudeMode, QByteArrayView tuples) {
   // A long path goes to the device as it stands, after the closed <altitudeMode>, when it is plain.
   if (QIODevice *device = xml.device(); device && IsPlainXmlText(tuples, true)) {
-    device->write(XmlIndent(xml, 4) + "<coordinates>");
+    KMLStartLinePlacemark(xml, name, description, styleUrl, altitudeMode);
     device->write(tuples.data(), tuples.size());
-    device->write("\n</coordinates>");
-  } else {
-    xml.writeTextElement(QStringLiteral("coordinates"),
-                         XmlCleanText(QString::fromUtf8(tuples) + QLatin1Char('\n')));
+    KMLEndLinePlacemark(xml);
+    return;
   }
+  StartLineString(xml, name, description, styleUrl, altitudeMode);
+  xml.writeTextElement(QStringLiteral("coordinates"),
+                       XmlCleanText(QString::fromUtf8(tuples) + QLatin1Char('\n')));
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+void KMLStartLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description,
+                           QStringView styleUrl, QStringView altitudeMode) {
+  StartLineString(xml, name, description, styleUrl, altitudeMode);
+  xml.device()->write(XmlIndent(xml, 4) + "<coordinates>");
+}
+
+void KMLEndLinePlacemark(QXmlStreamWriter &xml) {
+  xml.device()->write("\n</coordinates>");
   xml.writeEndElement();
   xml.writeEndElement();
 }

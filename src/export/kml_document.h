@@ -20,6 +20,7 @@
 #include "model/colors.h"
 #include "model/datetime.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -96,13 +97,18 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track);
 // A run of a long track's points kept together: their UTC times and their coordinate texts ("lon lat
 // alt", UTF-8).
 struct KmlTrackPiece {
-  MappedVector<model::DateTime> whenUtcs;
+  std::vector<model::DateTime> whenUtcs;
   ByteRun coords;
 };
-// The same placemark with the points of `pieces` in their order instead of track's whens and coords,
-// in the same bytes. Each piece's times, and then its texts, are given back as soon as they are
-// written: the document grows as the points it is written from go.
-void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track, std::vector<KmlTrackPiece> &pieces);
+// The same placemark written a run of points at a time, in the same bytes: its start up to the
+// <altitudeMode>; the <when> elements of the points of `pieces`, run after run; their <gx:coord>
+// elements, held back on a device of their own (as they stand after every <when>) until they are
+// copied to xml's device after the last run; its end. Each piece's times, and texts, are given back
+// as soon as they are written.
+void KMLStartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track);
+void KMLTrackWhens(QXmlStreamWriter &xml, std::vector<KmlTrackPiece> &pieces, bool withMs);
+void KMLTrackCoords(const QXmlStreamWriter &like, QIODevice &device, std::vector<KmlTrackPiece> &pieces);
+void KMLEndTrackPlacemark(QXmlStreamWriter &xml);
 
 // A line placemark (the pilot's path): <name>, <description>, <styleUrl>, <LineString> with
 // <altitudeMode> and <coordinates>, one "lon,lat,alt" tuple per line. `tuples` (UTF-8) holds them each
@@ -111,5 +117,10 @@ void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView descr
                       QStringView altitudeMode, QByteArrayView tuples);
 void KMLLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description, QStringView styleUrl,
                       QStringView altitudeMode, QStringView tuples);
+// The same placemark with plain tuples written to xml's device between its start (up to the open
+// <coordinates>) and its end.
+void KMLStartLinePlacemark(QXmlStreamWriter &xml, QStringView name, QStringView description,
+                           QStringView styleUrl, QStringView altitudeMode);
+void KMLEndLinePlacemark(QXmlStreamWriter &xml);
 
 } // namespace skalorin::exporter

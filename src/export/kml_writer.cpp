@@ -5,6 +5,7 @@
 #include "export/kml_document.h"
 #include "export/kmz.h"
 #include "export/output_name.h"
+#include "export/spool.h"
 #include "export/track_log.h"
 #include "export/writer_report.h"
 #include "export/xml_element_run.h"
@@ -16,10 +17,12 @@
 #include "model/vehicle_type.h"
 #include "model/yun_defs.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,6 +35,13 @@ using sk_common::StrToFloatN;
 namespace {
 
 constexpr int kNoMode = 300; // no flight mode (yet)
+
+// The markers that wait in memory at the most.
+constexpr qsizetype kHeldMarkers = 4096;
+
+// The kept points that wait at the most before they go to the document: some megabytes, and few
+// pauses of the row readers for the element writers.
+constexpr qsizetype kWritePoints = 131072;
 
 struct Marker {
   QString name, when, style, coordinates;
@@ -97,11 +107,18 @@ public:
   KmlConversion(const ExportFlight &flight, const ExportSettings &settings, TrackLog log, Reporter &reporter)
       : flight_(flight), settings_(settings), log_(std::move(log)), reporter_(reporter) {}
 
-  void readRows();
+  // Reads the log and writes the document to `out` as it goes, the track's coordinates held back on
+  // `coords` until every time is written; false (nothing written) for 10 or fewer track points.
+  bool write(QIODevice &out, Spool &coords, Spool &markers);
   int points() const { return n_; }
-  QByteArray document();
 
 private:
+  void readRows();
+  // The kept points so far go to the document (the head before the first of them).
+  void writePoints();
+  void writeHead();
+  void writeRest();
+  void writePilotPath();
   // The row readers, one per family: KMLRow, KMLRow13, BrKMLRow, H501KMLRow. parse* tells whether a
   // record is a track point and works out what it can on its own; take* keeps it.
   bool parseKMLRow(const Fields &f, RowPoint &p, QByteArray &texts) const;
@@ -127,16 +144,12 @@ private:
   void addMarker(Marker marker) {
     marker.when = lastWhen();
     marker.coordinates = lastCoord();
-    markers_.push_back(std::move(marker));
+    keepMarker(std::move(marker));
   }
+  // Markers wait for their place after the track: every kHeldMarkers of them go to the markers' spool.
+  void keepMarker(Marker marker);
+  void spoolMarkers();
   QString altitudeModeText() const;
-  // The pilot's path (its RemoteGPS file) as the tuples of a line placemark, when it is wanted and
-  // its file is there.
-  struct PilotPath {
-    QString file;
-    QByteArray tuples;
-  };
-  std::optional<PilotPath> pilotPath();
 
   const ExportFlight &flight_;
   const ExportSettings &settings_;
@@ -144,16 +157,23 @@ private:
   Reporter &reporter_;
   const RowChunk *chunk_ = nullptr; // the chunk being taken
 
+  QIODevice *out_ = nullptr;
+  Spool *coords_ = nullptr;
+  std::optional<QXmlStreamWriter> xml_; // on out_, once the head is written
+
   int n_ = 0;
-  // The kept records' times and coordinates, a piece for each chunk of lines: the document is
-  // written from them piece by piece, each given back as it is written.
+  // The kept records' times and coordinates not written yet, a piece for each chunk of lines: they
+  // go to the document every kWritePoints points, each piece given back as it is written.
   std::vector<KmlTrackPiece> pieces_;
+  qsizetype unwritten_ = 0;
   qsizetype pieceKept_ = 0; // the records of the last piece kept so far
   ByteRun altered_;         // the last piece's texts with altitudes of their own, if it has them
   QByteArrayView lastCoord_;
+  QByteArray lastCoordHeld_; // lastCoord_'s text once its piece is written
   DateTime lastUtc_ = 0;
-  bool withMs_ = false; // the times written with their milliseconds
-  std::vector<Marker> markers_;
+  bool withMs_ = false;         // the times written with their milliseconds
+  std::vector<Marker> markers_; // not spooled yet
+  Spool *markerSpool_ = nullptr;
   int previousMode_ = kNoMode;
   int previousCounters_[3] = {0, 0, 0};
   double altitudeOffset_ = 0;
@@ -277,6 +297,9 @@ void KmlConversion::takeLines(const model::LineList &lines, qsizetype begin, Row
   if (!altered_.isEmpty())
     pieces_.back().coords = std::move(altered_); // its buffers, and the last text's view, stay
   chunk_ = nullptr;
+  unwritten_ += pieceKept_;
+  if (n_ > kMinTrackPoints && unwritten_ >= kWritePoints)
+    writePoints();
 }
 
 void KmlConversion::readRows() {
@@ -327,8 +350,8 @@ void KmlConversion::KMLWaypoint(double latitude, double longitude) {
   if (distanceSum_ > settings_.distWP) {
     // Placed at the point kept before this record; before the first one there is none to place it at.
     if (n_ > 0)
-      markers_.push_back({model::FormatDateTime(u"nn:ss", utc_) + QLatin1Char('s'), lastWhen(),
-                          QString::fromUtf16(kStyleWaypoint), lastCoord()});
+      keepMarker({model::FormatDateTime(u"nn:ss", utc_) + QLatin1Char('s'), lastWhen(),
+                  QString::fromUtf16(kStyleWaypoint), lastCoord()});
     distanceSum_ = 0;
   }
 }
@@ -432,23 +455,98 @@ QString KmlConversion::altitudeModeText() const {
   return AltitudeModeName(settings_.altitudeMode() == 2 ? 2 : 1);
 }
 
-std::optional<KmlConversion::PilotPath> KmlConversion::pilotPath() {
+bool KmlConversion::write(QIODevice &out, Spool &coords, Spool &markers) {
+  out_ = &out;
+  coords_ = &coords;
+  markerSpool_ = &markers;
+  readRows();
+  if (n_ <= kMinTrackPoints)
+    return false;
+  writePoints();
+  writeRest();
+  return true;
+}
+
+void KmlConversion::writeHead() {
+  xml_.emplace(out_);
+  QXmlStreamWriter &xml = *xml_;
+  KMLHeader(xml, flight_.logPath, log_.startUtc, settings_);
+  KMLPointPlacemark(xml, {}, startWhen_, kStyleStart, startCoord_);
+  KmlTrack track;
+  track.name = settings_.trackName;
+  track.description = QFileInfo(flight_.logPath).fileName();
+  track.altitudeMode = altitudeModeText();
+  track.extrude = settings_.extrude();
+  KMLStartTrackPlacemark(xml, track);
+}
+
+void KmlConversion::writePoints() {
+  if (!xml_)
+    writeHead();
+  // The last kept text outlives its piece.
+  lastCoordHeld_ = lastCoord_.toByteArray();
+  lastCoord_ = lastCoordHeld_;
+  KMLTrackWhens(*xml_, pieces_, withMs_);
+  KMLTrackCoords(*xml_, *coords_, pieces_);
+  pieces_.clear();
+  unwritten_ = 0;
+}
+
+void KmlConversion::keepMarker(Marker marker) {
+  markers_.push_back(std::move(marker));
+  if (qsizetype(markers_.size()) >= kHeldMarkers)
+    spoolMarkers();
+}
+
+void KmlConversion::spoolMarkers() {
+  // Inside kml and Document, after the track placemark (KMLHeader's formatting).
+  QXmlStreamWriter like;
+  like.setAutoFormatting(true);
+  like.setAutoFormattingIndent(2);
+  WriteSiblings(
+      like, *markerSpool_, 2, qsizetype(markers_.size()),
+      [&](QXmlStreamWriter &w, qsizetype i) {
+        const Marker &m = markers_[std::size_t(i)];
+        KMLPointPlacemark(w, m.name, m.when, m.style, m.coordinates);
+      },
+      [&](QByteArray &out, qsizetype i) {
+        const Marker &m = markers_[std::size_t(i)];
+        return AppendPointPlacemark(out, like, 2, m.name, m.when, m.style, m.coordinates);
+      });
+  markers_.clear();
+}
+
+void KmlConversion::writeRest() {
+  QXmlStreamWriter &xml = *xml_;
+  coords_->copyTo(*out_);
+  KMLEndTrackPlacemark(xml);
+  spoolMarkers();
+  markerSpool_->copyTo(*out_);
+  KMLPointPlacemark(xml, {}, lastWhen(), kStyleLanding, lastCoord());
+  writePilotPath();
+  KMLFooter(xml);
+}
+
+// The pilot's path (its RemoteGPS file) as a line placemark, when it is wanted and its file is there;
+// its tuples go to the document as they are read.
+void KmlConversion::writePilotPath() {
   if (log_.family != TrackFamily::GroundStation || !settings_.pilotPath())
-    return std::nullopt;
+    return;
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
   if (!model::IsRegularFile(path)) // none, or a FIFO or device named like it
-    return std::nullopt;
+    return;
   LogBlocks pilot;
   if (!LoadLog(path, pilot, kPilotFirstLines, reporter_))
-    return std::nullopt;
+    return;
   if (pilot.lines().size() < kPilotFirstLines)
-    return std::nullopt;
+    return;
   namespace r = model::remote_gps;
-  QByteArray tuples;
-  tuples.reserve(pilot.estimatedLines() * 30);
+  KMLStartLinePlacemark(*xml_, u"RemoteGPS", QFileInfo(path).fileName(), kStyleGroundStation,
+                        AltitudeModeName(2));
   ReadRowChunks<QByteArray>(
       pilot, 1,
       [&](const model::LineList &lines, qsizetype begin, qsizetype end) {
+        // Numbers, commas and line breaks: plain text.
         QByteArray chunk;
         chunk.reserve((end - begin) * 30);
         Fields f;
@@ -470,53 +568,28 @@ std::optional<KmlConversion::PilotPath> KmlConversion::pilotPath() {
         }
         return chunk;
       },
-      [&](const model::LineList &, qsizetype, qsizetype, const QByteArray &chunk) { tuples += chunk; });
-  return PilotPath{QFileInfo(path).fileName(), std::move(tuples)};
-}
-
-QByteArray KmlConversion::document() {
-  QByteArray bytes;
-  // The track's texts and, for each point, its two elements' tags and indentation.
-  qsizetype texts = 0;
-  for (const KmlTrackPiece &piece : pieces_)
-    texts += piece.coords.bytes();
-  const std::optional<PilotPath> pilot = pilotPath();
-  ReserveDocument(bytes, texts + qsizetype(n_) * 80 + qsizetype(markers_.size()) * 256 +
-                             (pilot ? pilot->tuples.size() : 0) + 8192);
-  QXmlStreamWriter xml(&bytes);
-  KMLHeader(xml, flight_.logPath, log_.startUtc, settings_);
-  KMLPointPlacemark(xml, {}, startWhen_, kStyleStart, startCoord_);
-  const QString landingWhen = lastWhen(), landingCoord = lastCoord(); // before the track takes the texts
-  KmlTrack track;
-  track.name = settings_.trackName;
-  track.description = QFileInfo(flight_.logPath).fileName();
-  track.altitudeMode = altitudeModeText();
-  track.extrude = settings_.extrude();
-  track.whensWithMs = withMs_;
-  KMLTrackPlacemark(xml, track, pieces_);
-  // Inside kml and Document, after the track placemark.
-  WriteSiblings(
-      xml, 2, qsizetype(markers_.size()),
-      [&](QXmlStreamWriter &w, qsizetype i) {
-        const Marker &m = markers_[std::size_t(i)];
-        KMLPointPlacemark(w, m.name, m.when, m.style, m.coordinates);
-      },
-      [&](QByteArray &out, qsizetype i) {
-        const Marker &m = markers_[std::size_t(i)];
-        return AppendPointPlacemark(out, xml, 2, m.name, m.when, m.style, m.coordinates);
-      });
-  KMLPointPlacemark(xml, {}, landingWhen, kStyleLanding, landingCoord);
-  if (pilot)
-    KMLLinePlacemark(xml, u"RemoteGPS", pilot->file, kStyleGroundStation, AltitudeModeName(2), pilot->tuples);
-  KMLFooter(xml);
-  return bytes;
+      [&](const model::LineList &, qsizetype, qsizetype, const QByteArray &chunk) { out_->write(chunk); });
+  KMLEndLinePlacemark(*xml_);
 }
 
 } // namespace
 
 TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
                        Reporter &reporter) {
-  return BuildTrack<KmlConversion>(flight, settings, std::move(log), reporter);
+  if (log.lines().size() <= kMinTrackLines)
+    return {};
+  // About 24 characters a time stamp and 40 a coordinate triple, with their tags and indentation.
+  const qsizetype lines = log.estimatedLines();
+  KmlConversion conversion(flight, settings, PrepareTrackLog(flight, settings, std::move(log)), reporter);
+  TrackDocument out;
+  ReserveDocument(out.bytes, lines * 120 + 8192);
+  QBuffer bytes(&out.bytes);
+  bytes.open(QIODevice::WriteOnly);
+  Spool coords, markers;
+  if (!conversion.write(bytes, coords, markers))
+    return {};
+  out.points = conversion.points();
+  return out;
 }
 
 TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
@@ -524,23 +597,52 @@ TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &setting
   return BuildKML(flight, settings, LogBlocks(std::move(lines)), reporter);
 }
 
+namespace {
+
+// A spool's failure is the write's.
+void TellSpoolFailure(model::AtomicFileStream &stream, const Spool &spool) {
+  if (spool.error() != 0)
+    stream.fail(model::WriteStep::Write, spool.error());
+}
+
+} // namespace
+
 WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
                       model::FileWriter &files) {
   LogBlocks log;
   if (!LoadLog(flight.logPath, log, kTrackFirstLines, reporter))
     return WriteOutcome::Missing;
-  const TrackDocument kml = BuildKML(flight, settings, std::move(log), reporter);
-  if (kml.bytes.isEmpty())
+  if (log.lines().size() <= kMinTrackLines)
     return WriteOutcome::NoFile;
   const QString kmlName = OutputFileName(flight.logPath, OutFormatItem(kFormatKml), flight.vehicleType);
-  QString target = kmlName;
-  bool ok;
+  const bool kmz = settings.outFormat == kFormatKmz;
+  const QString target = kmz ? KmzFileName(kmlName) : kmlName;
+  KmlConversion conversion(flight, settings, PrepareTrackLog(flight, settings, std::move(log)), reporter);
+  // What waits goes beside the output, not into memory.
+  const QString folder = FolderOf(target);
+  Spool coords(folder), markers(folder);
+  std::unique_ptr<model::AtomicFileStream> stream;
   QString error;
-  if (settings.outFormat == kFormatKmz) {
-    target = KmzFileName(kmlName);
-    ok = MacheKMZ(target, QFileInfo(kmlName).fileName(), kml.bytes, &error, files);
+  bool ok = false;
+  if (kmz) {
+    Spool kml(folder);
+    if (!conversion.write(kml, coords, markers))
+      return WriteOutcome::NoFile;
+    stream = files.stream(target, model::AtomicFileStream::Mode::Replace);
+    TellSpoolFailure(*stream, coords);
+    TellSpoolFailure(*stream, markers);
+    TellSpoolFailure(*stream, kml);
+    // A stream failed already tells its reason at the commit.
+    ok = (stream->failed() || WriteKMZ(*stream, QFileInfo(kmlName).fileName(), kml, &error)) &&
+         stream->commit(&error);
   } else {
-    ok = files.replace(target, kml.bytes, &error);
+    stream = files.stream(target, model::AtomicFileStream::Mode::Replace);
+    StreamDevice out(*stream);
+    if (!conversion.write(out, coords, markers))
+      return WriteOutcome::NoFile;
+    TellSpoolFailure(*stream, coords);
+    TellSpoolFailure(*stream, markers);
+    ok = stream->commit(&error);
   }
   if (!ok) {
     ReportNotSaved(reporter, 10667, target, error);

@@ -1,8 +1,9 @@
 #pragma once
 
-// KMZ: a KML document packed into a ZIP archive, built in memory (libzip) and written atomically.
-// The KML itself is never written to disk on the way.
+// KMZ: a KML document packed into a ZIP archive (libzip) and written atomically. The KML is never
+// written under a name of its own on the way.
 
+#include "export/spool.h"
 #include "model/file_writer.h"
 #include <QByteArray>
 #include <QString>
@@ -15,6 +16,10 @@ QString KmzFileName(const QString &kmlPath);
 // The ZIP archive holding one deflated entry `entryName` with the bytes `kml`; empty when libzip
 // fails (`error` gets the reason).
 QByteArray ZipSingleEntry(const QString &entryName, const QByteArray &kml, QString *error = nullptr);
+
+// The same archive of the KML held in `kml`, written to `out`; false, with `error` set, when libzip
+// fails or the KML cannot be read back.
+bool WriteKMZ(model::AtomicFileStream &out, const QString &entryName, Spool &kml, QString *error = nullptr);
 
 // MacheKMZ: writes `kmzPath` as an archive of one entry, the KML document under `entryName` (the
 // KML file name without folder), replacing an earlier archive. False, with `error` set, when packing

@@ -3,8 +3,6 @@
 // Many short texts in one buffer: a track's time stamps or coordinates, one text a point, kept
 // without an allocation for each of them; and short pieces appended to bytes.
 
-#include "export/mapped_vector.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -30,8 +28,7 @@ inline void AppendBytes(QByteArray &out, std::initializer_list<QByteArrayView> p
   }
 }
 
-// Many short byte texts in one buffer (UTF-8), as TextRun keeps texts: half its memory for ASCII. Its
-// memory is mapped for it (MappedVector): a long track keeps many of them while its document grows.
+// Many short byte texts in one buffer (UTF-8), as TextRun keeps texts: half its memory for ASCII.
 class ByteRun {
 public:
   void reserve(qsizetype texts, qsizetype bytes) {
@@ -44,7 +41,11 @@ public:
     return *this;
   }
   // Appends a piece of the next text; endText() closes it.
-  void append(QByteArrayView piece) { AppendPieces(bytes_, {piece}); }
+  void append(QByteArrayView piece) {
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + std::size_t(piece.size()));
+    std::memcpy(bytes_.data() + at, piece.data(), std::size_t(piece.size()));
+  }
   void endText() { ends_.push_back(qsizetype(bytes_.size())); }
 
   qsizetype size() const { return qsizetype(ends_.size()); }
@@ -57,8 +58,8 @@ public:
   qsizetype bytes() const { return qsizetype(bytes_.size()); }
 
 private:
-  MappedVector<char> bytes_;
-  MappedVector<qsizetype> ends_;
+  std::vector<char> bytes_;
+  std::vector<qsizetype> ends_;
 };
 
 // Makes room in `bytes` for about `expected` bytes more, and a quarter beyond: a large buffer that

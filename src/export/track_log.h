@@ -102,22 +102,6 @@ struct TrackDocument {
   int points = 0;
 };
 
-// The document of a conversion class (its row readers in readRows, its layout in document()) over
-// the log, opened with its first kTrackFirstLines lines: none for 10 or fewer lines or track points.
-template <class Conversion>
-TrackDocument BuildTrack(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
-                         Reporter &reporter) {
-  if (log.lines().size() <= kMinTrackLines)
-    return {};
-  Conversion conversion(flight, settings, PrepareTrackLog(flight, settings, std::move(log)), reporter);
-  conversion.readRows();
-  TrackDocument out;
-  out.points = conversion.points();
-  if (out.points > kMinTrackPoints)
-    out.bytes = conversion.document();
-  return out;
-}
-
 // Bytes of a field as text.
 inline QString Text(QByteArrayView field) {
   return QString::fromUtf8(field);

@@ -56,6 +56,33 @@ Chunk chunkBytes(const QXmlStreamWriter &like, int depth, qsizetype begin, qsize
 
 } // namespace
 
+namespace {
+
+// The run in chunks on the worker threads, each chunk going to the device in order.
+void writeChunks(const QXmlStreamWriter &like, QIODevice &device, int depth, qsizetype count,
+                 const WriteItem &write, const WriteItemBytes &bytes, const ItemsWritten &written) {
+  // Chunks enough for every worker to have a few.
+  const int workers = flightlog::WorkerCount(int(count / kMinChunk));
+  const qsizetype size = std::clamp<qsizetype>(count / (4 * workers), kMinChunk, 4 * kMinChunk);
+  const int chunks = int((count + size - 1) / size);
+  // The workers stay a few chunks ahead of the device, so that the chunks in memory are few.
+  const int threads = std::min(workers, chunks);
+  flightlog::RunInOrder<Chunk>(
+      chunks, threads,
+      [&](int i) {
+        const qsizetype begin = qsizetype(i) * size;
+        return chunkBytes(like, depth, begin, std::min(count, begin + size), write, bytes);
+      },
+      [&](int i, const Chunk &c) {
+        device.write(c.bytes.constData() + c.from, c.bytes.size() - c.from);
+        if (written)
+          written(std::min(count, qsizetype(i + 1) * size));
+      },
+      {}, 8 * threads);
+}
+
+} // namespace
+
 void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write,
                    const WriteItemBytes &bytes, const ItemsWritten &written) {
   QIODevice *device = xml.device();
@@ -67,24 +94,21 @@ void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const Writ
       written(count);
     return;
   }
-  // Chunks enough for every worker to have a few.
-  const int workers = flightlog::WorkerCount(int(count / kMinChunk));
-  const qsizetype size = std::clamp<qsizetype>(count / (4 * workers), kMinChunk, 4 * kMinChunk);
-  const int chunks = int((count + size - 1) / size);
-  // The workers stay a few chunks ahead of the device, so that the chunks in memory are few.
-  const int threads = std::min(workers, chunks);
-  flightlog::RunInOrder<Chunk>(
-      chunks, threads,
-      [&](int i) {
-        const qsizetype begin = qsizetype(i) * size;
-        return chunkBytes(xml, depth, begin, std::min(count, begin + size), write, bytes);
-      },
-      [&](int i, const Chunk &c) {
-        device->write(c.bytes.constData() + c.from, c.bytes.size() - c.from);
-        if (written)
-          written(std::min(count, qsizetype(i + 1) * size));
-      },
-      {}, 8 * threads);
+  writeChunks(xml, *device, depth, count, write, bytes, written);
+}
+
+void WriteSiblings(const QXmlStreamWriter &like, QIODevice &device, int depth, qsizetype count,
+                   const WriteItem &write, const WriteItemBytes &bytes, const ItemsWritten &written) {
+  if (count >= 2 * kMinChunk) {
+    writeChunks(like, device, depth, count, write, bytes, written);
+    return;
+  }
+  if (count > 0) {
+    const Chunk c = chunkBytes(like, depth, 0, count, write, bytes);
+    device.write(c.bytes.constData() + c.from, c.bytes.size() - c.from);
+  }
+  if (written)
+    written(count);
 }
 
 namespace {

@@ -34,6 +34,12 @@ using ItemsWritten = std::function<void(qsizetype written)>;
 void WriteSiblings(QXmlStreamWriter &xml, int depth, qsizetype count, const WriteItem &write,
                    const WriteItemBytes &bytes = {}, const ItemsWritten &written = {});
 
+// The same run written to another device than xml's, as if it stood where xml stands: for a part of
+// a document that is held back until its place comes.
+void WriteSiblings(const QXmlStreamWriter &like, QIODevice &device, int depth, qsizetype count,
+                   const WriteItem &write, const WriteItemBytes &bytes = {},
+                   const ItemsWritten &written = {});
+
 // Whether the writer puts a text out as it stands: printable ASCII, none of the characters it
 // escapes or cleans (< > & " ' and controls; with `lineBreaks`, line feeds are plain too).
 bool IsPlainXmlText(QStringView text, bool lineBreaks = false);

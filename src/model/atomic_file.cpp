@@ -44,39 +44,111 @@ const char *const kLinkRefused = "Ziel ist ein symbolischer Link, wird nicht ers
 const char *const kExists = "Datei existiert bereits";
 const char *const kIsFolder = "Ziel ist ein Ordner";
 
-// The bytes of a write and where they go: the folder (held open, so that every step names the same
-// folder) and the file's name in it.
-class AtomicWrite {
-public:
-  AtomicWrite(const QString &path, std::span<const QByteArrayView> parts, WriteSteps *steps)
-      : path_(path), parts_(parts), steps_(steps) {}
-  ~AtomicWrite() {
-    if (fd_ >= 0)
-      ::close(fd_);
-    if (!tempName_.isEmpty())
-      ::unlinkat(dirFd_, tempName_.constData(), 0);
-    if (dirFd_ >= 0)
-      ::close(dirFd_);
-  }
-  AtomicWrite(const AtomicWrite &) = delete;
-  AtomicWrite &operator=(const AtomicWrite &) = delete;
+// Bytes gathered before they go to the temporary file: a document is written in many small pieces.
+constexpr qsizetype kWriteBuffer = 256 * 1024;
 
-  bool run(bool replace, QString *error) {
-    const bool ok = openFolder() && checkTarget(replace) && createTemporary() && writeParts() && sync() &&
-                    (replace ? commitReplacing() : commitNew()) && syncFolder();
+} // namespace
+
+// A write and where it goes: the folder (held open, so that every step names the same folder) and
+// the file's name in it. The temporary file is made with the first bytes (or at the commit).
+class AtomicFileStream::Write {
+public:
+  Write(const QString &path, bool replace, WriteSteps *steps)
+      : path_(path), steps_(steps), replace_(replace) {}
+  ~Write() { release(); }
+  Write(const Write &) = delete;
+  Write &operator=(const Write &) = delete;
+
+  bool failed() const { return failed_; }
+
+  void write(QByteArrayView bytes) {
+    if (failed_ || !start())
+      return;
+    if (buffer_.size() + bytes.size() <= kWriteBuffer) {
+      buffer_.append(bytes);
+      return;
+    }
+    if (flush() && bytes.size() >= kWriteBuffer)
+      writeOut(bytes.data(), bytes.size());
+    else if (!failed_)
+      buffer_.append(bytes);
+  }
+
+  void failWith(WriteStep step, int err) {
+    if (!failed_)
+      fail(step, err);
+  }
+
+  bool commit(QString *error) {
+    const bool ok = !failed_ && start() && flush() && (written_ || writeOut(nullptr, 0)) && sync() &&
+                    (replace_ ? commitReplacing() : commitNew()) && syncFolder();
     if (!ok && error)
       *error = reason_;
+    failed_ = !ok;
+    release(); // nothing more can be written
     return ok;
   }
 
 private:
+  // Closes the files; a temporary file that still has its name loses it.
+  void release() {
+    if (fd_ >= 0)
+      ::close(fd_);
+    fd_ = -1;
+    if (!tempName_.isEmpty())
+      ::unlinkat(dirFd_, tempName_.constData(), 0);
+    tempName_.clear();
+    if (dirFd_ >= 0)
+      ::close(dirFd_);
+    dirFd_ = -1;
+  }
   bool fail(WriteStep step, int err) {
     reason_ = systemReason(step, err);
+    failed_ = true;
     return false;
   }
   bool refuse(const char *why) {
     reason_ = QString::fromUtf8(why);
+    failed_ = true;
     return false;
+  }
+  // The folder, the target and the temporary file, once.
+  bool start() {
+    if (!started_) {
+      started_ = true;
+      if (!(openFolder() && checkTarget(replace_) && createTemporary()))
+        return false;
+      buffer_.reserve(kWriteBuffer);
+    }
+    return !failed_;
+  }
+  bool flush() {
+    if (buffer_.isEmpty())
+      return !failed_;
+    const bool ok = writeOut(buffer_.constData(), buffer_.size());
+    buffer_.truncate(0); // keeps its memory
+    return ok;
+  }
+  // The watcher is told of the write step with the first bytes that go out.
+  bool writeOut(const char *data, qsizetype size) {
+    if (!written_) {
+      written_ = true;
+      if (const int err = fault(WriteStep::Write))
+        return fail(WriteStep::Write, err);
+    }
+    return writeAll(fd_, data, size);
+  }
+  bool writeAll(int fd, const char *data, qsizetype left) {
+    while (left > 0) {
+      const ssize_t n = ::write(fd, data, size_t(left));
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        return fail(WriteStep::Write, n < 0 ? errno : ENOSPC);
+      data += n;
+      left -= n;
+    }
+    return true;
   }
   // The errno the watcher of the steps makes this step fail with, or 0.
   int fault(WriteStep step) { return steps_ ? steps_->before(step, path_) : 0; }
@@ -133,7 +205,7 @@ private:
     static const bool canLinkUnnamed = ::access("/proc/self/fd", X_OK) == 0;
     if (canLinkUnnamed)
       fd_ = orFault(WriteStep::UnnamedFile,
-                    [&] { return ::openat(dirFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
+                    [&] { return ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666); });
     if (fd_ >= 0)
       return applyMode();
     if (canLinkUnnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
@@ -141,7 +213,7 @@ private:
 #endif
     for (int attempt = 0; attempt < 100; ++attempt) {
       const QByteArray name = randomName();
-      fd_ = ::openat(dirFd_, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+      fd_ = ::openat(dirFd_, name.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0666);
       if (fd_ >= 0) {
         tempName_ = name;
         return applyMode();
@@ -163,29 +235,13 @@ private:
     return true;
   }
 
-  bool writeParts() {
-    if (const int err = fault(WriteStep::Write))
-      return fail(WriteStep::Write, err);
-    for (const QByteArrayView part : parts_) {
-      const char *data = part.data();
-      qsizetype left = part.size();
-      while (left > 0) {
-        const ssize_t n = ::write(fd_, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-          continue;
-        if (n <= 0)
-          return fail(WriteStep::Write, n < 0 ? errno : ENOSPC);
-        data += n;
-        left -= n;
-      }
-    }
-    return true;
-  }
-
   bool sync() {
+    return syncFile(fd_);
+  }
+  bool syncFile(int fd) {
     if (const int err = fault(WriteStep::Sync))
       return fail(WriteStep::Sync, err);
-    return ::fdatasync(fd_) == 0 || fail(WriteStep::Sync, errno);
+    return ::fdatasync(fd) == 0 || fail(WriteStep::Sync, errno);
   }
 
   // Links the unnamed file under `name` (fails when the name exists).
@@ -223,18 +279,35 @@ private:
   }
 
   // The last resort of a file system with neither renameat2 nor hard links: the file is created under
-  // its name only if the name is free, and removed again when its bytes cannot be written whole.
+  // its name only if the name is free, the temporary file's bytes copied into it, and it is removed
+  // again when they cannot be written whole.
   bool writeInPlaceExclusively() {
-    int fd = ::openat(dirFd_, name_.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    const int fd = ::openat(dirFd_, name_.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0)
       return commitFailed(errno);
-    std::swap(fd, fd_); // fd_ is the target now, fd the temporary file
-    const bool ok = writeParts() && sync();
-    ::close(fd_);
-    fd_ = fd;
+    const bool ok = copyTemporaryTo(fd) && syncFile(fd);
+    ::close(fd);
     if (!ok)
       ::unlinkat(dirFd_, name_.constData(), 0);
     return ok;
+  }
+
+  bool copyTemporaryTo(int fd) {
+    if (const int err = fault(WriteStep::Write))
+      return fail(WriteStep::Write, err);
+    QByteArray piece(kWriteBuffer, Qt::Uninitialized);
+    for (off_t at = 0;;) {
+      const ssize_t n = ::pread(fd_, piece.data(), size_t(piece.size()), at);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n < 0)
+        return fail(WriteStep::Write, errno);
+      if (n == 0)
+        return true;
+      if (!writeAll(fd, piece.constData(), n))
+        return false;
+      at += n;
+    }
   }
 
   // A replacement: renamed over the name (a link there is replaced itself, never followed).
@@ -275,8 +348,10 @@ private:
   }
 
   QString path_;
-  std::span<const QByteArrayView> parts_;
   WriteSteps *steps_;
+  bool replace_;
+  bool started_ = false, written_ = false, failed_ = false;
+  QByteArray buffer_;
   QByteArray name_;
   QByteArray tempName_; // the temporary file's name while it has one
   int dirFd_ = -1;
@@ -285,12 +360,36 @@ private:
   QString reason_;
 };
 
-bool writeParts(const QString &path, std::span<const QByteArrayView> parts, bool replace, QString *error,
-                WriteSteps *steps) {
-  AtomicWrite write(path, parts, steps);
-  return write.run(replace, error);
+AtomicFileStream::AtomicFileStream(const QString &path, Mode mode, WriteSteps *steps)
+    : write_(std::make_unique<Write>(path, mode == Mode::Replace, steps)) {}
+
+AtomicFileStream::~AtomicFileStream() = default;
+
+void AtomicFileStream::write(QByteArrayView bytes) {
+  write_->write(bytes);
 }
 
+void AtomicFileStream::fail(WriteStep step, int err) {
+  write_->failWith(step, err);
+}
+
+bool AtomicFileStream::failed() const {
+  return write_->failed();
+}
+
+bool AtomicFileStream::commit(QString *error) {
+  return write_->commit(error);
+}
+
+namespace {
+bool writeParts(const QString &path, std::span<const QByteArrayView> parts, bool replace, QString *error,
+                WriteSteps *steps) {
+  AtomicFileStream stream(path, replace ? AtomicFileStream::Mode::Replace : AtomicFileStream::Mode::New,
+                          steps);
+  for (const QByteArrayView part : parts)
+    stream.write(part);
+  return stream.commit(error);
+}
 } // namespace
 
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error, WriteSteps *steps) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <span>
 
 namespace skalorin::model {
@@ -27,12 +28,41 @@ bool WriteNewFileAtomic(const QString &path, const QByteArray &bytes, QString *e
 bool WriteNewFileAtomic(const QString &path, std::span<const QByteArrayView> parts, QString *error = nullptr,
                         WriteSteps *steps = nullptr);
 
+enum class WriteStep : int;
+
+// A file written as its bytes are made, with the guarantees of WriteFileAtomic (or, with Mode::New,
+// of WriteNewFileAtomic): the bytes go to a temporary file in the target's folder, made with the
+// first of them; commit() syncs it, puts it in place and syncs the folder. Nothing is at the
+// target's name before; a stream that is not committed (a failure, or a maker that found nothing
+// to write) leaves no file behind and an earlier file untouched. After a failure further bytes are
+// dropped, and commit() gives the reason of the first.
+class AtomicFileStream {
+public:
+  enum class Mode { Replace, New };
+  explicit AtomicFileStream(const QString &path, Mode mode = Mode::Replace, WriteSteps *steps = nullptr);
+  ~AtomicFileStream();
+  AtomicFileStream(const AtomicFileStream &) = delete;
+  AtomicFileStream &operator=(const AtomicFileStream &) = delete;
+
+  void write(QByteArrayView bytes);
+  // A failure of the maker's own while it made the bytes (a step of its and the system's errno): the
+  // file is not put in place, and commit() names it.
+  void fail(WriteStep step, int err);
+  bool failed() const;
+  // Puts the file in place; false, with `error` set, when this or any step before failed.
+  bool commit(QString *error = nullptr);
+
+private:
+  class Write;
+  std::unique_ptr<Write> write_;
+};
+
 // Whether both paths name one file (same device and inode, links followed): an output that would land
 // on its own source. False when either does not exist.
 bool IsSameFile(const QString &a, const QString &b);
 
 // The steps of a write.
-enum class WriteStep {
+enum class WriteStep : int {
   Create,     // the temporary file is made
   Write,      // the bytes are written to it
   Sync,       // it is synced to the disk

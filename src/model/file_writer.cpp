@@ -12,6 +12,10 @@ bool FileWriter::replace(const QString &path, const QByteArray &bytes, QString *
   return WriteFileAtomic(path, bytes, error);
 }
 
+std::unique_ptr<AtomicFileStream> FileWriter::stream(const QString &path, AtomicFileStream::Mode mode) {
+  return std::make_unique<AtomicFileStream>(path, mode);
+}
+
 FileWriter &AtomicWriter() {
   static FileWriter writer;
   return writer;
@@ -23,6 +27,10 @@ bool SteppedWriter::create(const QString &path, const QByteArray &bytes, QString
 
 bool SteppedWriter::replace(const QString &path, const QByteArray &bytes, QString *error) {
   return WriteFileAtomic(path, bytes, error, &steps_);
+}
+
+std::unique_ptr<AtomicFileStream> SteppedWriter::stream(const QString &path, AtomicFileStream::Mode mode) {
+  return std::make_unique<AtomicFileStream>(path, mode, &steps_);
 }
 
 } // namespace skalorin::model

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/atomic_file.h"
+
 #include <QByteArray>
 #include <QString>
 
-namespace skalorin::model {
+#include <memory>
 
-class WriteSteps;
+namespace skalorin::model {
 
 // Where the commands write their files. Every write lands whole or not at all (the atomic writers
 // below); tests hand in a writer that fails or that watches the steps of each write.
@@ -16,6 +18,8 @@ public:
   virtual bool create(const QString &path, const QByteArray &bytes, QString *error);
   // New content for a file that exists.
   virtual bool replace(const QString &path, const QByteArray &bytes, QString *error);
+  // A file written as it is made, new or in place of one that exists (AtomicFileStream).
+  virtual std::unique_ptr<AtomicFileStream> stream(const QString &path, AtomicFileStream::Mode mode);
 };
 
 // The writer of the program: WriteNewFileAtomic and WriteFileAtomic.
@@ -27,6 +31,7 @@ public:
   explicit SteppedWriter(WriteSteps &steps) : steps_(steps) {}
   bool create(const QString &path, const QByteArray &bytes, QString *error) override;
   bool replace(const QString &path, const QByteArray &bytes, QString *error) override;
+  std::unique_ptr<AtomicFileStream> stream(const QString &path, AtomicFileStream::Mode mode) override;
 
 private:
   WriteSteps &steps_;

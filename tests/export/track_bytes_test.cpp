@@ -7,6 +7,7 @@
 #include "export/kml_writer.h"
 
 #include "export/track_fixtures.h"
+#include "export/xml_check.h"
 #include "support/log_folder.h"
 #include "support/zone_guard.h"
 
@@ -14,7 +15,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <ctime>
 
 using namespace skalorin::exporter;
@@ -219,5 +222,95 @@ TEST(TrackBytes, FlightOfManyBlocksGivesTheSameFilesAndMessages) {
     messages.replace(dir.path(), QStringLiteral("<folder>"));
     EXPECT_EQ(Sha256(ReadAll(dir.path() + "/" + c.output)), QString::fromLatin1(c.file));
     EXPECT_EQ(Sha256(messages.toUtf8()), QString::fromLatin1(c.messages));
+  }
+}
+
+namespace {
+
+// A small flight of each family, and the ground station's with its pilot's path, markers and an
+// absolute track.
+struct SmallFlight {
+  const char *what;
+  int vehicleType;
+  QString sub, key, logName;
+  QByteArray log;
+  bool pilot;
+  bool markersAbsolute;
+};
+
+std::vector<SmallFlight> SmallFlights() {
+  using namespace track_fixtures;
+  std::vector<H501Counters> counters(30);
+  counters[3].photo = 1;
+  counters[6].video = 1;
+  counters[8].marker = 2;
+  return {
+      {"ground station", 5, "", "00001", "Telemetry/Telemetry_00001.csv", GroundStation(30), false, false},
+      {"ground station, pilot, markers, absolute", 5, "", "00002", "Telemetry/Telemetry_00002.csv",
+       GroundStation(30), true, true},
+      {"type 13", 5, "", "00003", "Telemetry/Telemetry_00003.csv", Type13(30), false, false},
+      {"Breeze", 90, "Breeze", "17", "17.log", Breeze(30), false, true},
+      {"H501", 91, "H501", "2017-05-01_10-11-12", "H501_2017-05-01_10-11-12.csv", H501(30, counters), false,
+       false},
+  };
+}
+
+// The one output of that extension below the folder.
+QString OutputOf(const QString &folder, const QString &extension) {
+  QStringList found;
+  QDirIterator it(folder, {"*." + extension}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext())
+    found << it.next();
+  EXPECT_EQ(found.size(), 1) << extension.toStdString();
+  return found.value(0);
+}
+
+} // namespace
+
+// Every family's KML and GPX keep their bytes, and a KMZ holds the very bytes of the KML.
+TEST(TrackBytes, EveryFamilysDocumentsKeepTheirBytes) {
+  const ZoneGuard berlin("Europe/Berlin");
+  const char *const expected[][2] = {
+      {"375c8fca144b6008bdf3a5b10a60484af24f9e78b6b530f6b2fcd53199e22d87",
+       "f8d132e5638cf96ed1acd08d27d23efbd15b91754b9aabe63fed2f2d46385084"},
+      {"c7f71a11a9e7f76db59dcca16027d7ebc37c6360baa5ac690162b071f6ba024d",
+       "954043944122e86aa7bdec43df417f0af32d270359147b90e36f4b4b6b2bbd1d"},
+      {"3e63d748e0b935fb7e53dfcc23158924d193fafedcf6d2d4d95564f3d1cdde88",
+       "20f3c7aee02aa3a8aea3388a321a949283585782beb6f8aedc5ee2bf3c649e07"},
+      {"e0b727c0b56bce3b2997790a9573d2f5d1cf1099c9d54a37a16344349447f465",
+       "22ee8da4bcf09d82cd5a2ac915dc19d521053e326ef7f1aea3f53d0366beb562"},
+      {"3c91ba344c19ac75fd2663745106b364e3c7cd4d6e2298643282e0bee0163cbb",
+       "aa847e6d735546f40ba7e36a971e453131cf5ef681524b7872355bb93c615043"},
+  };
+  const std::vector<SmallFlight> flights = SmallFlights();
+  for (std::size_t k = 0; k < flights.size(); ++k) {
+    const SmallFlight &c = flights[k];
+    SCOPED_TRACE(c.what);
+    LogFolder dir;
+    const QString folder = c.sub.isEmpty() ? dir.path() : dir.path() + "/" + c.sub;
+    dir.write((c.sub.isEmpty() ? "" : c.sub + "/") + c.logName, c.log);
+    if (c.pilot)
+      dir.write("RemoteGPS/RemoteGPS_" + c.key + ".csv", track_fixtures::RemoteGps(40, 521.0));
+    const ExportFlight flight = track_fixtures::Flight(folder, c.key, c.vehicleType);
+    ExportSettings settings;
+    settings.log.pilotPath = c.pilot;
+    settings.markers = c.markersAbsolute;
+    settings.distWP = 20;
+    if (c.markersAbsolute)
+      settings.log.altitudeMode = 0;
+    skalorin::NullReporter quiet;
+    ASSERT_EQ(MacheKML(flight, settings, quiet), WriteOutcome::Written);
+    ASSERT_EQ(MacheGPX(flight, settings, quiet), WriteOutcome::Written);
+    const QString kml = OutputOf(dir.path(), "kml"), gpx = OutputOf(dir.path(), "gpx");
+    const QByteArray kmlBytes = ReadAll(kml);
+    EXPECT_EQ(Sha256(kmlBytes), QString::fromLatin1(expected[k][0]));
+    EXPECT_EQ(Sha256(ReadAll(gpx)), QString::fromLatin1(expected[k][1]));
+
+    settings.outFormat = kFormatKmz;
+    ASSERT_EQ(MacheKML(flight, settings, quiet), WriteOutcome::Written);
+    const QString kmz = OutputOf(dir.path(), "kmz");
+    EXPECT_EQ(xml_check::Tool("unzip", {"-t", kmz}).exitCode, 0);
+    EXPECT_EQ(xml_check::Tool("unzip", {"-Z1", kmz}).out.trimmed(), QFileInfo(kml).fileName().toUtf8());
+    EXPECT_EQ(xml_check::Tool("unzip", {"-p", kmz}).out, kmlBytes);
   }
 }

@@ -50,6 +50,19 @@ const Writer creatingFromParts = [](const QString &p, const QByteArray &b, QStri
   const QByteArrayView parts[] = {QByteArrayView(b).first(1), QByteArrayView(b).sliced(1)};
   return WriteNewFileAtomic(p, parts, e, s);
 };
+// The bytes streamed a piece at a time: the first byte, then the rest.
+bool streamIn(AtomicFileStream::Mode mode, const QString &p, const QByteArray &b, QString *e, WriteSteps *s) {
+  AtomicFileStream stream(p, mode, s);
+  stream.write(QByteArrayView(b).first(1));
+  stream.write(QByteArrayView(b).sliced(1));
+  return stream.commit(e);
+}
+const Writer streamedReplacing = [](const QString &p, const QByteArray &b, QString *e, WriteSteps *s) {
+  return streamIn(AtomicFileStream::Mode::Replace, p, b, e, s);
+};
+const Writer streamedNew = [](const QString &p, const QByteArray &b, QString *e, WriteSteps *s) {
+  return streamIn(AtomicFileStream::Mode::New, p, b, e, s);
+};
 } // namespace
 
 TEST(AtomicFile, WritesWholeAndReplaces) {
@@ -154,6 +167,8 @@ TEST(AtomicFile, NoWriteGoesThroughASymbolicLink) {
       {"replace, dangling link", &replacing, dir.filePath("nothing")},
       {"new file, link to a file beside it", &creating, inside},
       {"new file, dangling link", &creating, dir.filePath("nothing")},
+      {"streamed replace, link to a file in another folder", &streamedReplacing, outside},
+      {"streamed new file, link to a file beside it", &streamedNew, inside},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,7 +189,7 @@ TEST(AtomicFile, NoWriteGoesThroughASymbolicLink) {
 // A file that another program creates between the write's start and its commit is kept, and the write
 // says that it failed.
 TEST(AtomicFile, NewFileNeverReplacesAFileCreatedDuringTheWrite) {
-  for (const Writer *writer : {&creating, &creatingFromParts}) {
+  for (const Writer *writer : {&creating, &creatingFromParts, &streamedNew}) {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.gpx");
     WatchedSteps steps([&](WriteStep step, const QString &target) {
@@ -201,7 +216,8 @@ TEST(AtomicFile, EveryFallbackKeepsAFileCreatedDuringTheWrite) {
   };
   for (const auto &lacking : lacks) {
     SCOPED_TRACE(lacking.size());
-    for (const bool interloper : {false, true}) {
+    for (const auto &[writer, interloper] : {std::pair{&creating, false}, std::pair{&creating, true},
+                                             std::pair{&streamedNew, false}, std::pair{&streamedNew, true}}) {
       QTemporaryDir dir;
       const QString path = dir.filePath("new.gpx");
       WatchedSteps steps([&](WriteStep step, const QString &) {
@@ -213,7 +229,7 @@ TEST(AtomicFile, EveryFallbackKeepsAFileCreatedDuringTheWrite) {
         return 0;
       });
       QString error;
-      EXPECT_EQ(WriteNewFileAtomic(path, "our bytes", &error, &steps), !interloper);
+      EXPECT_EQ((*writer)(path, "our bytes", &error, &steps), !interloper);
       EXPECT_EQ(contents(path), interloper ? QByteArray("someone else's file") : QByteArray("our bytes"));
       EXPECT_EQ(names(dir.path()), QStringList{"new.gpx"});
       if (interloper)
@@ -226,7 +242,7 @@ TEST(AtomicFile, EveryFallbackKeepsAFileCreatedDuringTheWrite) {
 }
 
 TEST(AtomicFile, EveryWriteSyncsTheFileAndThenItsFolder) {
-  for (const Writer *writer : {&replacing, &creating, &creatingFromParts}) {
+  for (const Writer *writer : {&replacing, &creating, &creatingFromParts, &streamedReplacing, &streamedNew}) {
     QTemporaryDir dir;
     std::vector<WriteStep> taken;
     WatchedSteps steps([&](WriteStep step, const QString &) {
@@ -251,20 +267,21 @@ TEST(AtomicFile, AFailedStepIsReportedWithTheSystemsReason) {
       {WriteStep::Create, EACCES, true}, {WriteStep::Write, ENOSPC, true},    {WriteStep::Sync, EIO, true},
       {WriteStep::Commit, EDQUOT, true}, {WriteStep::FolderSync, EIO, false},
   };
-  for (const Writer *writer : {&replacing, &creating}) {
+  for (const Writer *writer : {&replacing, &creating, &streamedReplacing, &streamedNew}) {
+    const bool replaces = writer == &replacing || writer == &streamedReplacing;
     for (const Case &c : cases) {
       SCOPED_TRACE(int(c.step));
       QTemporaryDir dir;
       const QString path = dir.filePath("t.kml");
-      if (writer == &replacing)
+      if (replaces)
         put(path, "old");
       WatchedSteps steps([&](WriteStep step, const QString &) { return step == c.step ? c.err : 0; });
       QString error;
       EXPECT_FALSE((*writer)(path, "new", &error, &steps));
       EXPECT_TRUE(error.contains(systemText(c.err))) << error.toStdString();
       if (c.oldFileKept) {
-        EXPECT_EQ(contents(path), writer == &replacing ? QByteArray("old") : QByteArray("<missing>"));
-        EXPECT_EQ(names(dir.path()), writer == &replacing ? QStringList{"t.kml"} : QStringList{});
+        EXPECT_EQ(contents(path), replaces ? QByteArray("old") : QByteArray("<missing>"));
+        EXPECT_EQ(names(dir.path()), replaces ? QStringList{"t.kml"} : QStringList{});
       }
     }
   }
@@ -305,4 +322,57 @@ TEST(AtomicFile, SameFileIsTheSameDeviceAndInodeWhateverItsName) {
   EXPECT_FALSE(IsSameFile(a, dir.filePath("b.tlog")));
   EXPECT_FALSE(IsSameFile(a, dir.filePath("missing.csv")));
   EXPECT_FALSE(IsSameFile(dir.filePath("missing.csv"), dir.filePath("missing.csv")));
+}
+
+// A streamed file is the bytes in the order they came, however they were cut, also through the
+// fallback that copies the temporary file into a new file under the target's name.
+TEST(AtomicFile, AStreamedFileIsItsPiecesInOrder) {
+  QByteArray whole;
+  for (int i = 0; whole.size() < 3 * 1024 * 1024; ++i)
+    whole += QByteArray::number(i) + ' ';
+  const qsizetype cuts[] = {
+      0, 1, 7, 4096, 256 * 1024 - 3, 256 * 1024 + 5, 1024 * 1024, 1024 * 1024 + 1, whole.size()};
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.kml");
+    WatchedSteps steps([&](WriteStep step, const QString &) {
+      return inPlace && step == WriteStep::UnnamedFile       ? EOPNOTSUPP
+             : inPlace && step == WriteStep::RenameNoReplace ? EINVAL
+             : inPlace && step == WriteStep::HardLink        ? EPERM
+                                                             : 0;
+    });
+    AtomicFileStream stream(path, AtomicFileStream::Mode::New, &steps);
+    for (std::size_t k = 1; k < std::size(cuts); ++k)
+      stream.write(QByteArrayView(whole).sliced(cuts[k - 1], cuts[k] - cuts[k - 1]));
+    EXPECT_FALSE(QFileInfo::exists(path)) << "nothing at the name before the commit";
+    ASSERT_TRUE(stream.commit());
+    EXPECT_EQ(contents(path), whole);
+    EXPECT_EQ(names(dir.path()), QStringList{"long.kml"});
+  }
+}
+
+// A stream that is not committed, or whose maker failed, leaves an earlier file as it was and nothing
+// else; the maker's failure is the reason given.
+TEST(AtomicFile, AStreamNotCommittedOrFailedByItsMakerLeavesNothing) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("t.kml");
+  put(path, "old");
+  {
+    AtomicFileStream stream(path);
+    stream.write(QByteArray(600 * 1024, 'x'));
+  }
+  EXPECT_EQ(contents(path), QByteArray("old"));
+  EXPECT_EQ(names(dir.path()), QStringList{"t.kml"});
+
+  AtomicFileStream stream(path);
+  stream.write("new");
+  stream.fail(WriteStep::Write, EIO);
+  stream.write("more");
+  EXPECT_TRUE(stream.failed());
+  QString error;
+  EXPECT_FALSE(stream.commit(&error));
+  EXPECT_EQ(error, "Schreiben fehlgeschlagen: " + systemText(EIO));
+  EXPECT_EQ(contents(path), QByteArray("old"));
+  EXPECT_EQ(names(dir.path()), QStringList{"t.kml"});
 }
