@@ -345,7 +345,8 @@ private:
 
   Q_NEVER_INLINE void seekBegin(QByteArrayView lat, QByteArrayView lon, QByteArrayView mode) {
     const model::LogContext &ctx = rules_->ctx;
-    if (bothNonZero(lat, lon) && model::IsFlyingMode(mode, ctx.vehicleType, true))
+    // The mode first: it is read in a few instructions, the position's numbers are not.
+    if (model::IsFlyingMode(mode, ctx.vehicleType, true) && bothNonZero(lat, lon))
       scan_.begin = std::pair(fieldText(lat), fieldText(lon));
   }
 
