@@ -112,6 +112,42 @@ void BM_LoadIntoModelAndShowOneScreen(benchmark::State &state) {
 }
 BENCHMARK(BM_LoadIntoModelAndShowOneScreen)->Unit(benchmark::kMillisecond);
 
+// The same records of a flight that never flies and has no error flags: flight mode 16 and error flags 0
+// in every one, so that the opening looks for the first position in flight and the first error flags
+// in each record to the end, the most a record of the full view costs.
+const QString &groundedFile() {
+  static QTemporaryDir dir;
+  static const QString path = [] {
+    const QString p = dir.filePath("Telemetry_1.csv");
+    QFile in(telemetryFile()), out(p);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+      return p;
+    out.write(in.readLine());
+    while (!in.atEnd()) {
+      QList<QByteArray> fields = in.readLine().split(',');
+      fields[17] = "16";
+      fields[20] = "0";
+      out.write(fields.join(','));
+    }
+    return p;
+  }();
+  return path;
+}
+
+const bool groundedLimits = [] {
+  bench_limit::RegisterLimits(
+      "BM_LoadGroundedAndShowOneScreen",
+      [] { return std::vector<std::string>{groundedFile().toStdString()}; }, 1);
+  return true;
+}();
+
+void BM_LoadGroundedAndShowOneScreen(benchmark::State &state) {
+  skalorin::details::LoadRequest request = loadRequest();
+  request.fileName = groundedFile();
+  loadAndShowOneScreen(state, request, skalorin::details::AnzeigeCSV, "'90");
+}
+BENCHMARK(BM_LoadGroundedAndShowOneScreen)->Unit(benchmark::kMillisecond);
+
 // A Breeze log of as many records, ten a second: its nine header lines, then records of the 22 fields
 // the Breeze app writes.
 const QString &breezeFile() {

@@ -184,15 +184,21 @@ public:
     }
     if (!rules_->valid)
       return;
-    if (collecting_ || request_.mode != model::LoadMode::All) {
+    if (request_.mode != model::LoadMode::All) {
       for (; next_ < end; ++next_)
         record(lines, marks, int(next_));
       return;
     }
-    model::bits::WithFastestBits([&]<class Bits>() {
-      for (qsizetype k = next_; k < end; ++k)
-        fullViewRecord<Bits>(lines, marks, int(k));
-    });
+    if (collecting_)
+      model::bits::WithFastestBits([&]<class Bits>() {
+        for (qsizetype k = next_; k < end; ++k)
+          collectingRecord<Bits>(lines, marks, int(k));
+      });
+    else
+      model::bits::WithFastestBits([&]<class Bits>() {
+        for (qsizetype k = next_; k < end; ++k)
+          fullViewRecord<Bits>(lines, marks, int(k));
+      });
     next_ = qMax(next_, end);
   }
   const RecordRules &rules() const { return *rules_; }
@@ -231,6 +237,21 @@ private:
     if ((request_.source == model::DataSource::Telemetry && rules_->ctx.skipsE7Record(line)) ||
         !WithMarkedLine<Bits>(marks, lines.offset(k), line, use))
       record(lines, marks, k);
+  }
+
+  // A record of the full view with a collector: the collector's fields and the loader's own from the
+  // marks where they hold it, each picked from the line's words by itself.
+  template <class Bits>
+  void collectingRecord(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
+    const QByteArrayView line = lines.line(k);
+    const auto use = [&](const auto &fields) { picked_.pickFrom(fields); };
+    if (rules_->ctx.skipsE7Record(line) || !WithMarkedLine<Bits>(marks, lines.offset(k), line, use)) {
+      record(lines, marks, k);
+      return;
+    }
+    const bool collect = k > 0 && !collector_->skips(line);
+    const auto field = [&](int which) { return picked_[which]; };
+    take(k, picked_[kLast].isNull(), field, equalTo(field), collect);
   }
 
   Q_NEVER_INLINE void record(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
@@ -324,45 +345,45 @@ private:
 
   Q_NEVER_INLINE void seekBegin(QByteArrayView lat, QByteArrayView lon, QByteArrayView mode) {
     const model::LogContext &ctx = rules_->ctx;
-    if (bothNonZero(lat, lon) && model::IsFlyingMode(mode, ctx.vehicleType, true))
+    // The mode first: it is read in a few instructions, the position's numbers are not.
+    if (model::IsFlyingMode(mode, ctx.vehicleType, true) && bothNonZero(lat, lon))
       scan_.begin = std::pair(fieldText(lat), fieldText(lon));
   }
 
-  // The collector's columns and the loader's own, in rising order for the one walk over a record's
-  // marks; the loader's are all picked from every record then, whether it looks at them or not.
+  // The collector's columns, in its order, and the loader's own behind them, each column picked once:
+  // the collector is given the first fields as they are picked. The loader's are all picked from
+  // every record then, whether it looks at them or not.
   void beginCollecting(const LineSource &lines) {
     const model::LogContext &ctx = rules_->ctx;
     collected_ = collector_->begin(lines.line(0), ctx.vehicleType, lines.bytes().size() / 32 + 16);
     if (collected_.size() > std::size_t(RecordCollector::kMaxColumns))
       return; // more than the loader picks: the collector gets nothing and stays incomplete
-    std::vector<std::pair<qsizetype, int>> columns{{5, kLat},
-                                                   {6, kLon},
-                                                   {model::telemetry::kMinFields - 1, kLast},
-                                                   {ctx.compassStatusColumn(), kCompass},
-                                                   {ctx.fModeColumn, kMode},
-                                                   {ctx.errorFlagsColumn(), kFlags}};
-    for (std::size_t j = 0; j < collected_.size(); ++j)
-      columns.emplace_back(collected_[j], kWanted + int(j));
-    std::stable_sort(columns.begin(), columns.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
     picked_.clear();
-    for (const auto &[column, which] : columns)
+    qsizetype last = 0;
+    for (std::size_t j = 0; j < collected_.size(); ++j) {
+      picked_.want(kWanted + int(j), collected_[j]);
+      last = qMax(last, collected_[j]);
+    }
+    const std::pair<qsizetype, int> own[] = {{5, kLat},
+                                             {6, kLon},
+                                             {model::telemetry::kMinFields - 1, kLast},
+                                             {ctx.compassStatusColumn(), kCompass},
+                                             {ctx.fModeColumn, kMode},
+                                             {ctx.errorFlagsColumn(), kFlags}};
+    for (const auto &[column, which] : own) {
       picked_.wantOnce(which, column);
-    lastColumn_ = columns.back().first;
+      last = qMax(last, column);
+    }
+    lastColumn_ = last;
     collecting_ = true;
   }
-  void giveCollector(int row) {
-    for (std::size_t j = 0; j < collected_.size(); ++j)
-      given_[j] = picked_[kWanted + int(j)];
-    collector_->record(given_, row);
-  }
+  void giveCollector(int row) { collector_->record(picked_.inOrder(), row); }
 
   const LoadRequest &request_;
   RecordCollector *const collector_; // for a full view of telemetry
   bool collecting_ = false;
-  std::vector<qsizetype> collected_;                   // the collector's columns
-  QByteArrayView given_[RecordCollector::kMaxColumns]; // their fields of the record read last
-  qsizetype lastColumn_ = 0;                           // the last column picked for both
+  std::vector<qsizetype> collected_; // the collector's columns
+  qsizetype lastColumn_ = 0;         // the last column picked for both
   LeadingMarks leading_;
   std::optional<RecordRules> rules_;
   qsizetype next_ = 0; // the next line to read

@@ -56,7 +56,11 @@ public:
     for (int s = 0; s < count_; ++s)
       got_[s] = source.at(columns_[s]);
   }
+  // The same from a line that picks many columns at once (model::MarkedLine).
+  template <class Line> void pickFrom(const Line &line) { line.pick(columns_, count_, got_); }
   QByteArrayView operator[](int which) const { return got_[slot_[which]]; }
+  // The fields in the order they were first wanted.
+  const QByteArrayView *inOrder() const { return got_; }
 
 private:
   qsizetype columns_[N];

@@ -286,6 +286,25 @@ public:
     return QByteArrayView(line_.data() + begin, end - begin);
   }
 
+  // Fields columns[0..count) into out[0..count) (a null view for one the line lacks, as at()): a
+  // field right behind the one picked before it begins at that one's end, so that a run of
+  // neighbouring columns costs one selection a field.
+  void pick(const qsizetype *columns, int count, QByteArrayView *out) const {
+    qsizetype behind = -1, behindBegin = 0; // the column behind the field picked last, where it begins
+    for (int s = 0; s < count; ++s) {
+      const qsizetype i = columns[s];
+      if (!has(i)) {
+        out[s] = {};
+        continue;
+      }
+      const qsizetype begin = i == behind ? behindBegin : i == 0 ? 0 : separator(int(i)) + 1;
+      const qsizetype end = i == separators_ ? line_.size() : separator(int(i) + 1);
+      out[s] = QByteArrayView(line_.data() + begin, end - begin);
+      behind = i + 1;
+      behindBegin = end + 1;
+    }
+  }
+
   // Whether field i is exactly `value`, which holds no `separator` (the line's): the field's begin
   // is found, and its bytes compared.
   bool is(qsizetype i, QByteArrayView value, char separator) const {

@@ -330,6 +330,15 @@ void ExpectMarkedLine(const SeparatorMarks &marks, qsizetype begin, QByteArrayVi
     if (!field.isEmpty())
       ASSERT_FALSE(marked.is(f, field.chopped(1), separator)) << f;
   }
+  // Columns picked together, in runs of neighbours, out of order, twice and out of range.
+  const qsizetype n = split.size();
+  const std::vector<qsizetype> columns{0, 1, 2, 4, 5, 3, 4, n - 1, n, n + 1, -1, 0, n - 2, n - 1, 7, 8, 9};
+  std::vector<QByteArrayView> picked(columns.size());
+  marked.pick(columns.data(), int(columns.size()), picked.data());
+  for (std::size_t s = 0; s < columns.size(); ++s) {
+    ASSERT_EQ(picked[s], split.at(columns[s])) << columns[s];
+    ASSERT_EQ(picked[s].isNull(), !split.has(columns[s])) << columns[s];
+  }
 }
 
 template <int Words>
