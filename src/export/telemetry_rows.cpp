@@ -125,9 +125,7 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
     inChunks(
         count,
         [&](int k, qsizetype begin, qsizetype end) {
-          // Worked on here and put back: the chunks lie side by side, and a thread that wrote to its
-          // slot with every row would slow the neighbours' threads down.
-          Chunk c = std::move(chunks[std::size_t(k)]);
+          Chunk &c = chunks[std::size_t(k)];
           c.lines.resize(std::size_t(end - begin));
           c.piece.resize(0); // keeps its room
           c.piece.reserve((end - begin) * 160);
@@ -141,7 +139,6 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
             info.distanceAt = format(f, c.piece);
             info.end = c.piece.size();
           }
-          chunks[std::size_t(k)] = std::move(c);
         },
         [](int) {});
 
@@ -181,7 +178,7 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
     inChunks(
         qsizetype(rows.size()),
         [&](int k, qsizetype begin, qsizetype end) {
-          QByteArray piece = std::move(chunks[std::size_t(k)].joined);
+          QByteArray &piece = chunks[std::size_t(k)].joined;
           piece.resize(0);
           piece.reserve((end - begin) * 176);
           for (qsizetype i = begin; i < end; ++i) {
@@ -191,7 +188,6 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
             model::AppendFixed(piece, r.start ? sk_common::DeltaKoord(*r.start, r.line->position) : 0.0, 1);
             piece.append(text + r.line->distanceAt, r.line->end - r.line->distanceAt);
           }
-          chunks[std::size_t(k)].joined = std::move(piece);
         },
         [&](int k) {
           const QByteArray &piece = chunks[std::size_t(k)].joined;
