@@ -20,22 +20,13 @@ namespace {
 // Lines handed to one thread at a time.
 constexpr qsizetype kChunk = 4096;
 
-// The chunks [0, count) is cut into.
-int chunkCount(qsizetype count) {
-  return int((count + kChunk - 1) / kChunk);
-}
-
-// Runs job(i, begin, end) for every chunk i of [0, count) on the worker threads; take(i) is called on
-// this thread when chunk i is done, in order.
-template <typename Job, typename Take> void inChunks(qsizetype count, Job job, Take take) {
-  const int chunks = chunkCount(count);
-  flightlog::RunInOrder<bool>(
+// Runs job(begin, end) over [0, count) in chunks on the worker threads; take(i, result) gets the
+// result of chunk i on this thread, in order.
+template <typename Result, typename Job, typename Take> void inChunks(qsizetype count, Job job, Take take) {
+  const int chunks = int((count + kChunk - 1) / kChunk);
+  flightlog::RunInOrder<Result>(
       chunks, flightlog::WorkerCount(chunks),
-      [&](int i) {
-        job(i, qsizetype(i) * kChunk, std::min(count, qsizetype(i + 1) * kChunk));
-        return true;
-      },
-      [&](int i, bool) { take(i); });
+      [&](int i) { return job(qsizetype(i) * kChunk, std::min(count, qsizetype(i + 1) * kChunk)); }, take);
 }
 
 // What the rows need of one line, worked out for every line on its own: its kind, the flags of the
@@ -86,13 +77,9 @@ LineInfo classify(QByteArrayView line, const model::LogContext &ctx, model::Fiel
   return info;
 }
 
-// The work of one chunk of lines. Its buffers are kept from block to block and filled anew: a
-// block's worker threads are new ones, and what they freed would stay behind in their allocator's
-// arenas, more of them with every block.
 struct Chunk {
   std::vector<LineInfo> lines;
-  QByteArray piece;  // the row texts of its written lines
-  QByteArray joined; // its share of the rows with their distances
+  QByteArray piece; // the row texts of its written lines
 };
 
 // A row to be written, in its chunk of the block, with the start point it is measured from.
@@ -112,22 +99,19 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
   // The start point and the panel's message carry on from block to block.
   std::optional<sk_common::KoordPoint> start;
   bool invalidShown = false, reserved = false;
-  std::vector<Chunk> chunks;
-  std::vector<Row> rows;
   do {
     const model::LineList &lines = log.lines();
     const qsizetype from = std::max<qsizetype>(first - log.first(), 0);
     const qsizetype count = std::max<qsizetype>(lines.size() - from, 0);
 
     // Every line on its own, on the worker threads: its kind, position and row text.
-    if (chunks.size() < std::size_t(chunkCount(count)))
-      chunks.resize(std::size_t(chunkCount(count)));
-    inChunks(
+    std::vector<Chunk> chunks;
+    chunks.reserve(std::size_t(count / kChunk + 1));
+    inChunks<Chunk>(
         count,
-        [&](int k, qsizetype begin, qsizetype end) {
-          Chunk &c = chunks[std::size_t(k)];
+        [&](qsizetype begin, qsizetype end) {
+          Chunk c;
           c.lines.resize(std::size_t(end - begin));
-          c.piece.resize(0); // keeps its room
           c.piece.reserve((end - begin) * 160);
           model::Fields f;
           for (qsizetype i = begin; i < end; ++i) {
@@ -139,15 +123,15 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
             info.distanceAt = format(f, c.piece);
             info.end = c.piece.size();
           }
+          return c;
         },
-        [](int) {});
+        [&](int, Chunk c) { chunks.push_back(std::move(c)); });
 
     // The start points and the messages, in line order.
-    rows.clear();
+    std::vector<Row> rows;
     rows.reserve(std::size_t(count));
     qsizetype line = log.first() + from;
-    for (int k = 0; k < chunkCount(count); ++k) {
-      const Chunk &c = chunks[std::size_t(k)];
+    for (const Chunk &c : chunks) {
       for (const LineInfo &info : c.lines) {
         switch (info.kind) {
         case LineInfo::Skipped:
@@ -175,11 +159,10 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
     }
 
     // The distances and the joined text, on the worker threads again.
-    inChunks(
+    inChunks<QByteArray>(
         qsizetype(rows.size()),
-        [&](int k, qsizetype begin, qsizetype end) {
-          QByteArray &piece = chunks[std::size_t(k)].joined;
-          piece.resize(0);
+        [&](qsizetype begin, qsizetype end) {
+          QByteArray piece;
           piece.reserve((end - begin) * 176);
           for (qsizetype i = begin; i < end; ++i) {
             const Row &r = rows[std::size_t(i)];
@@ -188,9 +171,9 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
             model::AppendFixed(piece, r.start ? sk_common::DeltaKoord(*r.start, r.line->position) : 0.0, 1);
             piece.append(text + r.line->distanceAt, r.line->end - r.line->distanceAt);
           }
+          return piece;
         },
-        [&](int k) {
-          const QByteArray &piece = chunks[std::size_t(k)].joined;
+        [&](int, QByteArray piece) {
           if (!reserved) // room for the whole file's rows at the first chunk's size
             ReserveDocument(out.text, piece.size() * (log.estimatedLines() / kChunk + 1));
           reserved = true;
