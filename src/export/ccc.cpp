@@ -3,6 +3,7 @@
 #include "export/text_run.h"
 #include "export/writer_common.h"
 #include "export/writer_report.h"
+#include "model/atomic_file.h"
 #include "model/format.h"
 #include "model/log_formats.h"
 #include "model/map_links.h"
@@ -10,6 +11,8 @@
 #include "model/vehicle_type.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace skalorin::exporter {
 
@@ -40,9 +43,13 @@ std::vector<TWayPH> CCCWaypoints(const model::LineList &log, model::LogContext c
   return CCCWaypoints(whole, ctx, spacing, reporter);
 }
 
-std::vector<TWayPH> CCCWaypoints(LogBlocks &log, model::LogContext ctx, int spacing, Reporter &reporter) {
+namespace {
+
+// Gives each waypoint of the log to take(point), in order (CCCWaypoints); the number taken.
+std::int32_t forEachWaypoint(LogBlocks &log, model::LogContext ctx, int spacing, Reporter &reporter,
+                             const std::function<void(const TWayPH &)> &take) {
   using namespace model::telemetry;
-  std::vector<TWayPH> out;
+  std::int32_t taken = 0;
   model::ReadTelemetryVehicleType(log.lines(), ctx);
   const int mode = ctx.fModeColumn, type = ctx.vehicleTypeColumn();
   sk_common::KoordPoint last;
@@ -74,13 +81,13 @@ std::vector<TWayPH> CCCWaypoints(LogBlocks &log, model::LogContext ctx, int spac
 
     const TWayPH point{sk_common::StrToFloatN(f[kYaw]),
                        *roll,
-                       std::int32_t(out.size()),
+                       taken,
                        altitude,
                        model::CoordinateDegrees(f[kLongitude]),
                        model::CoordinateDegrees(f[kLatitude]),
                        *pitch};
     const sk_common::KoordPoint here(point.latitude, point.longitude);
-    if (!out.empty()) {
+    if (taken > 0) {
       const double d = sk_common::DeltaKoord(last, here);
       if (!(d > spacing || turnBetween(point.yaw, lastYaw) > kCCCTurn))
         continue;
@@ -91,29 +98,66 @@ std::vector<TWayPH> CCCWaypoints(LogBlocks &log, model::LogContext ctx, int spac
     }
     last = here;
     lastYaw = point.yaw;
-    out.push_back(point);
+    take(point);
+    ++taken;
   }
+  return taken;
+}
+
+// The list text, a waypoint at a time, handed to `out` in pieces of about a megabyte: a long
+// flight's list is never whole in memory. Each object's comma comes with the next one.
+class Document {
+public:
+  explicit Document(std::function<void(QByteArrayView)> out) : out_(std::move(out)) {
+    piece_ = "{\n    \"way_points\": [\n";
+  }
+
+  void add(const TWayPH &w) {
+    piece_ += points_ > 0 ? ",\n        {\n" : "        {\n";
+    keyLine(piece_, "yaw", w.yaw);
+    keyLine(piece_, "roll", w.roll);
+    keyLine(piece_, "pointerIndex", QString::number(w.pointerIndex));
+    keyLine(piece_, "altitude", w.altitude);
+    keyLine(piece_, "longitude", w.longitude);
+    keyLine(piece_, "latitude", w.latitude);
+    keyLine(piece_, "pitch", w.pitch);
+    keyLine(piece_, "gimbalYam", w.gimbalYaw);
+    keyLine(piece_, "gimbalPitch", w.gimbalPitch);
+    piece_ += "        }";
+    ++points_;
+    if (piece_.size() >= kPieceBytes) {
+      out_(piece_);
+      piece_.resize(0); // keeps its room
+    }
+  }
+
+  void finish() {
+    piece_ += points_ > 0 ? "\n    ]\n}\n" : "    ]\n}\n";
+    out_(piece_);
+  }
+
+private:
+  static constexpr qsizetype kPieceBytes = 1 << 20;
+
+  std::function<void(QByteArrayView)> out_;
+  QByteArray piece_;
+  qsizetype points_ = 0;
+};
+
+} // namespace
+
+std::vector<TWayPH> CCCWaypoints(LogBlocks &log, model::LogContext ctx, int spacing, Reporter &reporter) {
+  std::vector<TWayPH> out;
+  forEachWaypoint(log, ctx, spacing, reporter, [&](const TWayPH &point) { out.push_back(point); });
   return out;
 }
 
 QByteArray CCCDocument(const std::vector<TWayPH> &waypoints) {
-  QByteArray out = "{\n    \"way_points\": [\n";
-  ReserveDocument(out, qsizetype(waypoints.size()) * 400); // nine key lines a point
-  for (std::size_t i = 0; i < waypoints.size(); ++i) {
-    const TWayPH &w = waypoints[i];
-    out += "        {\n";
-    keyLine(out, "yaw", w.yaw);
-    keyLine(out, "roll", w.roll);
-    keyLine(out, "pointerIndex", QString::number(w.pointerIndex));
-    keyLine(out, "altitude", w.altitude);
-    keyLine(out, "longitude", w.longitude);
-    keyLine(out, "latitude", w.latitude);
-    keyLine(out, "pitch", w.pitch);
-    keyLine(out, "gimbalYam", w.gimbalYaw);
-    keyLine(out, "gimbalPitch", w.gimbalPitch);
-    out += i + 1 < waypoints.size() ? "        },\n" : "        }\n";
-  }
-  out += "    ]\n}\n";
+  QByteArray out;
+  Document doc([&](QByteArrayView piece) { out += piece; });
+  for (const TWayPH &w : waypoints)
+    doc.add(w);
+  doc.finish();
   return out;
 }
 
@@ -129,19 +173,28 @@ WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings
   static_assert(kCCCMinLines < kWriterFirstLines); // the first block tells
   if (log.lines().size() <= kCCCMinLines)
     return result;
-  const std::vector<TWayPH> points =
-      CCCWaypoints(log, WriterContext(flight, settings), settings.distWP, reporter);
-  if (points.size() < std::size_t(kCCCMinWaypoints)) {
+  // The list goes to its file as its waypoints are found; a file not committed leaves no trace and
+  // an earlier list as it was.
+  const std::unique_ptr<model::AtomicFileStream> file =
+      files.stream(result.output, model::AtomicFileStream::Mode::Replace);
+  Document list([&](QByteArrayView piece) { file->write(piece); });
+  const std::int32_t points = forEachWaypoint(log, WriterContext(flight, settings), settings.distWP, reporter,
+                                              [&](const TWayPH &point) { list.add(point); });
+  if (points < kCCCMinWaypoints) {
     reporter.logError(11430, QString::fromUtf8(text::RSERROR));
     result.outcome = WriteOutcome::Failed;
     return result;
   }
-  QByteArray doc = CCCDocument(points);
-  result.outcome = SaveOutput(result.output, doc, true, 11426, reporter, files);
-  if (result.outcome != WriteOutcome::Written)
+  list.finish();
+  QString error;
+  if (!file->commit(&error)) {
+    ReportNotSaved(reporter, 11426, result.output, error);
+    result.outcome = WriteOutcome::Failed;
     return result;
-  Tell(reporter, QString::number(points.size()) + QString::fromUtf8(text::RSNUMWP));
-  result.bytes = std::move(doc);
+  }
+  ReportSaved(reporter, result.output);
+  result.outcome = WriteOutcome::Written;
+  Tell(reporter, QString::number(points) + QString::fromUtf8(text::RSNUMWP));
   return result;
 }
 

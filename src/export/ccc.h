@@ -59,7 +59,8 @@ QByteArray CCCDocument(const std::vector<TWayPH> &waypoints);
 // A log that cannot be read is reported " nicht vorhanden" (the run goes on); 50 or fewer lines give
 // nothing; fewer than 3 waypoints give the "'11430: " error; a failed write is reported with the tag
 // 11426 and leaves the earlier file as it was. After a write panel 5 and the log also get the number
-// of waypoints and " CCC Waypoints gespeichert".
+// of waypoints and " CCC Waypoints gespeichert". The list goes to the file as it is made: the result
+// holds no bytes.
 WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
                       model::FileWriter &files = model::AtomicWriter());
 

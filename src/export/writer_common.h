@@ -26,7 +26,8 @@ void Tell(Reporter &reporter, const QString &text);
 // line index + ": " + the panel text, which is set to "ungültige Daten".
 void ReportBadRecord(Reporter &reporter, qsizetype line);
 
-// What a writer call did, the output's name and the bytes it wrote (empty unless written).
+// What a writer call did, the output's name and the bytes it wrote (empty unless written, and from a
+// writer that streams its file as it is made).
 struct WriterResult {
   WriteOutcome outcome = WriteOutcome::NoFile;
   QString output;

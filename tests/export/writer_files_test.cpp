@@ -67,6 +67,17 @@ protected:
     s.outFormat = format;
     return s;
   }
+  // What a writer wrote: the bytes it gives, or for the CCC list, which goes to its file as it is
+  // made, the list of the flight's waypoints.
+  QByteArray document(const Format &f, const WriterResult &r) {
+    if (f.format != kFormatCcc)
+      return r.bytes;
+    NullReporter quiet;
+    model::LogContext ctx;
+    ctx.vehicleType = flight().vehicleType;
+    return CCCDocument(
+        CCCWaypoints(model::LineList(readFile(flight().logPath)), ctx, settings(f.format).distWP, quiet));
+  }
   // Every converter of a telemetry flight, with its output (beside the Telemetry folder) and the tag
   // of its failure.
   struct AnyWriter {
@@ -108,8 +119,8 @@ TEST_F(WriterFiles, WritesTheDocumentBesideTheLogFolder) {
     const QString out = folder.path() + QLatin1Char('/') + QLatin1String(f.outputName);
     EXPECT_EQ(r.outcome, WriteOutcome::Written) << f.name;
     EXPECT_EQ(r.output, out) << f.name;
-    EXPECT_FALSE(r.bytes.isEmpty()) << f.name;
-    EXPECT_EQ(readFile(out), r.bytes) << f.name;
+    EXPECT_FALSE(readFile(out).isEmpty()) << f.name;
+    EXPECT_EQ(readFile(out), document(f, r)) << f.name;
     EXPECT_THAT(rep.lines, Contains(out + " gespeichert")) << f.name;
   }
 }
@@ -123,7 +134,8 @@ TEST_F(WriterFiles, AnExistingOutputIsKeptOrReplacedByFormat) {
     const WriterResult r = f.writer(flight(), settings(f.format), rep, model::AtomicWriter());
     if (f.replaces) {
       EXPECT_EQ(r.outcome, WriteOutcome::Written) << f.name;
-      EXPECT_EQ(readFile(out), r.bytes) << f.name;
+      EXPECT_FALSE(readFile(out).isEmpty()) << f.name;
+      EXPECT_EQ(readFile(out), document(f, r)) << f.name;
     } else {
       EXPECT_EQ(r.outcome, WriteOutcome::Exists) << f.name;
       EXPECT_EQ(readFile(out), "earlier") << f.name;
@@ -238,7 +250,8 @@ TEST_F(WriterFiles, CCCNeedsMoreThanFiftyLinesAndThreeWaypoints) {
        QStringLiteral("Fehler! Ungültige oder fehlende Daten/Einstellungen")},
   };
   for (const Case &c : cases) {
-    QDir(folder.path()).remove(QStringLiteral("Telemetry00012CCC"));
+    // An earlier list stays as it was unless a new one is written, and nothing is left beside it.
+    folder.write(QStringLiteral("Telemetry00012CCC"), "earlier");
     writeFlight(c.records);
     ExportSettings with = s;
     with.distWP = c.distWP;
@@ -247,6 +260,9 @@ TEST_F(WriterFiles, CCCNeedsMoreThanFiftyLinesAndThreeWaypoints) {
     EXPECT_EQ(rep.panel(5), c.panel) << c.records << " " << c.distWP;
     if (c.outcome == WriteOutcome::Failed)
       EXPECT_EQ(rep.lines, QStringList{"'11430: " + c.panel});
+    EXPECT_EQ(readFile(folder.path() + "/Telemetry00012CCC") == "earlier", c.outcome != WriteOutcome::Written)
+        << c.records << " " << c.distWP;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Telemetry00012CCC"});
   }
 }
 
