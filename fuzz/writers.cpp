@@ -1,12 +1,15 @@
 // The Dashware, RaceRender and CCC writers over any log's bytes: as a ground-station telemetry file
 // (all three) and as a Breeze log (RaceRender). The last byte sets the settings. A written output
-// holds exactly the bytes the writer made; any other outcome leaves no output and no scratch file.
+// holds exactly the bytes the writer made (the CCC writer, which writes its list as it is made, the
+// list of the log's way-points); any other outcome leaves no output and no scratch file.
 #include "support.h"
 
 #include "export/ccc.h"
 #include "export/dashware.h"
 #include "export/racerender.h"
+#include "export/writer_common.h"
 #include "model/file_writer.h"
+#include "model/line_list.h"
 #include "model/reporter.h"
 
 #include <QDir>
@@ -22,10 +25,13 @@ QByteArray readAll(const QString &path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void check(const WriterResult &r, const QString &folder, const QStringList &before) {
+// `made`: what a writer that gives no bytes wrote, when it wrote.
+void check(const WriterResult &r, const QString &folder, const QStringList &before,
+           const QByteArray &made = {}) {
   if (r.outcome == WriteOutcome::Written) {
-    FUZZ_CHECK(readAll(r.output) == r.bytes);
-    FUZZ_CHECK(!r.bytes.isEmpty() && r.bytes.endsWith('\n'));
+    const QByteArray &bytes = r.bytes.isEmpty() ? made : r.bytes;
+    FUZZ_CHECK(readAll(r.output) == bytes);
+    FUZZ_CHECK(!bytes.isEmpty() && bytes.endsWith('\n'));
     QFile::remove(r.output);
   } else {
     FUZZ_CHECK(!QFile::exists(r.output));
@@ -61,7 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   } writers[] = {{MacheDash, kFormatDashware}, {MacheRR, kFormatRaceRender}, {MacheCCC, kFormatCcc}};
   for (const auto &w : writers) {
     settings.outFormat = w.format;
-    check(w.writer(flight, settings, quiet, model::AtomicWriter()), folder, before);
+    const WriterResult r = w.writer(flight, settings, quiet, model::AtomicWriter());
+    QByteArray made;
+    if (w.format == kFormatCcc && r.outcome == WriteOutcome::Written) {
+      const model::LineList log(readAll(flight.logPath));
+      made = CCCDocument(CCCWaypoints(log, WriterContext(flight, settings), settings.distWP, quiet));
+    }
+    check(r, folder, before, made);
   }
 
   // The same bytes as a Breeze log, to RaceRender: "#<key>_rr.csv" in the log's folder.
