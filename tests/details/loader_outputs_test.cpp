@@ -69,11 +69,18 @@ QByteArray telemetryFile(int records, int vehicleType, quint32 seed) {
     const int flags[] = {0, 0, 0, 0, 1, 4, 32};
     QByteArray line =
         QString::asprintf("20190512 14:%02d:%02d:%03d", i / 600 % 60, i / 10 % 60, i % 10 * 100).toUtf8();
-    line += "," + QByteArray::number(-60 - n.below(30)) + "," + QByteArray::number(15 + n.below(3)) +
-            ".5,0," + QByteArray::number(n.below(120)) + ".1," + lat + "," + lon + ",0.5,true,3," +
-            QByteArray::number(8 + n.below(8)) + ",0.1,0.2,0.3,15,65," + (n.below(200) == 0 ? "245" : "85") +
-            "," + QByteArray::number(n.below(40)) + ",0," + QByteArray::number(vehicleType) + "," +
-            QByteArray::number(flags[n.below(7)]) + ",1." + QByteArray::number(n.below(10));
+    // Drawn from the last field to the first, as the kept digests were made.
+    const QByteArray accuracy = QByteArray::number(n.below(10));
+    const QByteArray flag = QByteArray::number(flags[n.below(7)]);
+    const QByteArray mode = QByteArray::number(n.below(40));
+    const QByteArray compass = n.below(200) == 0 ? "245" : "85";
+    const QByteArray satellites = QByteArray::number(8 + n.below(8));
+    const QByteArray altitude = QByteArray::number(n.below(120));
+    const QByteArray voltage = QByteArray::number(15 + n.below(3));
+    const QByteArray rssi = QByteArray::number(-60 - n.below(30));
+    line += "," + rssi + "," + voltage + ".5,0," + altitude + ".1," + lat + "," + lon + ",0.5,true,3," +
+            satellites + ",0.1,0.2,0.3,15,65," + compass + "," + mode + ",0," +
+            QByteArray::number(vehicleType) + "," + flag + ",1." + accuracy;
     if (n.below(30) == 0)
       line += ",x,y,z"; // more fields than the header
     if (n.below(40) == 0)
@@ -92,10 +99,14 @@ QByteArray remoteGpsFile(int records, quint32 seed) {
       continue;
     }
     const bool zero = n.below(5) == 0;
-    out += QString::asprintf("20190512 14:00:%02d:%03d", i / 10 % 60, i % 10 * 100).toUtf8() + "," +
-           (zero ? QByteArray("0") : "11." + QByteArray::number(n.below(100000))) + "," +
-           (zero ? QByteArray("0") : "48." + QByteArray::number(n.below(100000))) + "," +
-           QByteArray::number(n.below(500)) + ",2.5,0.3," + QByteArray::number(n.below(360)) + lineEnd(n);
+    // Drawn from the last field to the first, as the kept digests were made.
+    const QByteArray end = lineEnd(n);
+    const QByteArray angle = QByteArray::number(n.below(360));
+    const QByteArray alt = QByteArray::number(n.below(500));
+    const QByteArray lat = zero ? QByteArray("0") : "48." + QByteArray::number(n.below(100000));
+    const QByteArray lon = zero ? QByteArray("0") : "11." + QByteArray::number(n.below(100000));
+    out += QString::asprintf("20190512 14:00:%02d:%03d", i / 10 % 60, i % 10 * 100).toUtf8() + "," + lon +
+           "," + lat + "," + alt + ",2.5,0.3," + angle + end;
   }
   return out;
 }
@@ -129,13 +140,18 @@ QByteArray breezeFile(int records, const char *app, quint32 seed) {
     }
     const bool zero = i < 20 || n.below(8) == 0;
     const int flags[] = {0, 0, 0, 1, 4, 8};
-    out += QString::asprintf("2019-05-12 14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ",0," +
-           QByteArray::number(n.below(3)) + "," + QByteArray::number(n.below(300)) + ",10,0,10,10,10," +
-           QByteArray::number(n.below(600)) + ",1200,0," +
-           (zero ? QByteArray("0") : QByteArray::number(481234567 + n.below(10000))) + "," +
-           (zero ? QByteArray("0") : QByteArray::number(111234567 + n.below(10000))) + ",1,0,0,0,0," +
-           QByteArray::number(flags[n.below(6)]) + "," + QByteArray::number(n.below(256)) + ",200" +
-           lineEnd(n);
+    // Drawn from the last field to the first, as the kept digests were made.
+    const QByteArray end = lineEnd(n);
+    const QByteArray gps = QByteArray::number(n.below(256));
+    const QByteArray flag = QByteArray::number(flags[n.below(6)]);
+    const QByteArray lon = zero ? QByteArray("0") : QByteArray::number(111234567 + n.below(10000));
+    const QByteArray lat = zero ? QByteArray("0") : QByteArray::number(481234567 + n.below(10000));
+    const QByteArray alt = QByteArray::number(n.below(600));
+    const QByteArray a = QByteArray::number(n.below(300));
+    const QByteArray mode = QByteArray::number(n.below(3));
+    out += QString::asprintf("2019-05-12 14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ",0," + mode + "," +
+           a + ",10,0,10,10,10," + alt + ",1200,0," + lat + "," + lon + ",1,0,0,0,0," + flag + "," + gps +
+           ",200" + end;
   }
   return out;
 }
@@ -147,15 +163,19 @@ QByteArray h501File(int records, quint32 seed, int still = 10, bool padded = fal
       "time;link;lat;lon;alt;h2;roll;pitch;yaw;volt;a;b;c;d;e;marker;video;photo;percent;speed\r\n";
   for (int i = 0; i < records; ++i) {
     const bool zero = i < still || n.below(7) == 0;
-    QByteArray line = QString::asprintf("14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ";" +
-                      QByteArray::number(n.below(8)) + ";" +
-                      (zero ? QByteArray("0") : "48.1" + QByteArray::number(n.below(1000))) + ";" +
-                      (zero ? QByteArray("0") : "11.5" + QByteArray::number(n.below(1000))) + ";1.2;" +
-                      (padded ? padding(n, n.below(300)) : QByteArray("1.2")) + ";0;0;0;8." +
-                      QByteArray::number(n.below(10));
-    if (n.below(25) != 0)
-      line +=
-          ";0;0;0;0;0;" + QByteArray::number(n.below(2)) + ";0;0;" + QByteArray::number(n.below(100)) + ";30";
+    // Drawn from the last field to the first, as the kept digests were made.
+    const QByteArray volt = QByteArray::number(n.below(10));
+    const QByteArray h2 = padded ? padding(n, n.below(300)) : QByteArray("1.2");
+    const QByteArray lon = zero ? QByteArray("0") : "11.5" + QByteArray::number(n.below(1000));
+    const QByteArray lat = zero ? QByteArray("0") : "48.1" + QByteArray::number(n.below(1000));
+    const QByteArray link = QByteArray::number(n.below(8));
+    QByteArray line = QString::asprintf("14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ";" + link + ";" +
+                      lat + ";" + lon + ";1.2;" + h2 + ";0;0;0;8." + volt;
+    if (n.below(25) != 0) {
+      const QByteArray percent = QByteArray::number(n.below(100));
+      const QByteArray marker = QByteArray::number(n.below(2));
+      line += ";0;0;0;0;0;" + marker + ";0;0;" + percent + ";30";
+    }
     out += line + lineEnd(n);
   }
   return out;
@@ -204,13 +224,17 @@ QByteArray variedTelemetryFile(int records, int vehicleType, quint32 seed, int f
       continue;
     }
     const bool flying = i >= flyingFrom;
-    QByteArray line = time + "," + QByteArray::number(-60 - n.below(30)) + ",15.5,0," +
-                      QByteArray::number(n.below(120)) + ".1," + (flying ? "48.123" : "0") + "," +
-                      (flying ? "11.456" : "0") + ",0.5,true,3,12," + padding(n, n.below(300)) +
-                      ",0.2,0.3,15,65," + (i >= realSenseFrom && n.below(3) == 0 ? "245" : "85") + "," +
-                      (flying ? QByteArray::number(n.below(40)) : QByteArray("0")) + ",0," +
-                      QByteArray::number(vehicleType) + "," + flagsText(n, i, firstError) + ",1." +
-                      QByteArray::number(n.below(10));
+    // Drawn from the last field to the first, as the kept digests were made.
+    const QByteArray accuracy = QByteArray::number(n.below(10));
+    const QByteArray flags = flagsText(n, i, firstError);
+    const QByteArray mode = flying ? QByteArray::number(n.below(40)) : QByteArray("0");
+    const QByteArray compass = i >= realSenseFrom && n.below(3) == 0 ? "245" : "85";
+    const QByteArray roll = padding(n, n.below(300));
+    const QByteArray altitude = QByteArray::number(n.below(120));
+    const QByteArray rssi = QByteArray::number(-60 - n.below(30));
+    QByteArray line = time + "," + rssi + ",15.5,0," + altitude + ".1," + (flying ? "48.123" : "0") + "," +
+                      (flying ? "11.456" : "0") + ",0.5,true,3,12," + roll + ",0.2,0.3,15,65," + compass +
+                      "," + mode + ",0," + QByteArray::number(vehicleType) + "," + flags + ",1." + accuracy;
     if (n.below(10) == 0)
       line.truncate(line.lastIndexOf(',', line.indexOf(",true,") + 20)); // cut behind a few fields
     out += line + lineEnd(n);
@@ -231,11 +255,17 @@ QByteArray variedBreezeFile(int records, quint32 seed, int firstError) {
       continue;
     }
     const bool zero = i < 500 || n.below(8) == 0;
-    out += QString::asprintf("2019-05-12 14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ",0," +
-           QByteArray::number(n.below(3)) + ",250,10," + padding(n, n.below(300)) + ",10,10,10,300,1200,0," +
-           (zero ? QByteArray("0") : QByteArray::number(481234567 + n.below(10000))) + "," +
-           (zero ? QByteArray("0") : QByteArray::number(111234567 + n.below(10000))) + ",1,0,0,0,0," +
-           flagsText(n, i, firstError) + "," + QByteArray::number(n.below(256)) + ",200" + lineEnd(n);
+    // Drawn from the last field to the first, as the kept digests were made.
+    const QByteArray end = lineEnd(n);
+    const QByteArray gps = QByteArray::number(n.below(256));
+    const QByteArray flags = flagsText(n, i, firstError);
+    const QByteArray lon = zero ? QByteArray("0") : QByteArray::number(111234567 + n.below(10000));
+    const QByteArray lat = zero ? QByteArray("0") : QByteArray::number(481234567 + n.below(10000));
+    const QByteArray c = padding(n, n.below(300));
+    const QByteArray mode = QByteArray::number(n.below(3));
+    out += QString::asprintf("2019-05-12 14:%02d:%02d", i / 60 % 60, i % 60).toUtf8() + ",0," + mode +
+           ",250,10," + c + ",10,10,10,300,1200,0," + lat + "," + lon + ",1,0,0,0,0," + flags + "," + gps +
+           ",200" + end;
   }
   return out;
 }

@@ -220,8 +220,9 @@ TEST(AtomicFile, EveryFallbackKeepsAFileCreatedDuringTheWrite) {
                                              std::pair{&streamedNew, false}, std::pair{&streamedNew, true}}) {
       QTemporaryDir dir;
       const QString path = dir.filePath("new.gpx");
+      const bool intrudes = interloper; // clang 14 cannot capture a structured binding
       WatchedSteps steps([&](WriteStep step, const QString &) {
-        if (interloper && step == WriteStep::Commit)
+        if (intrudes && step == WriteStep::Commit)
           put(path, "someone else's file");
         for (const auto &[lacked, err] : lacking)
           if (step == lacked)

@@ -214,12 +214,17 @@ inline QByteArray TelemetryFlight(int f) {
     if (type == 10)
       vt = rng.chance(0.9) ? 5 : 10;
     QByteArray used = rng.chance(0.95) ? "true" : (rng.chance(0.5) ? "false" : " TRUE");
-    QByteArray line = stamp + ",-" + QByteArray::number(40 + rng.below(30)) + "," +
-                      Sometimes(Fixed(volts, 2), odd) + "," + current + "," + Sometimes(alt, odd) + "," + la +
-                      "," + lo + "," + Sometimes(Fixed(speed, 2), odd) + "," + used + ",3," +
-                      QByteArray::number(rng.below(20)) + ",0.1,12.5,-0.2,255," +
-                      (rng.chance(0.01) ? "231" : "229") + ",245," + modeText + ",0," +
-                      Sometimes(QByteArray::number(vt), odd) + "," + flagText + ",0.9";
+    // Drawn from the last field to the first, as the kept values were made.
+    const QByteArray vtText = Sometimes(QByteArray::number(vt), odd);
+    const QByteArray imu = rng.chance(0.01) ? "231" : "229";
+    const QByteArray satellites = QByteArray::number(rng.below(20));
+    const QByteArray speedText = Sometimes(Fixed(speed, 2), odd);
+    const QByteArray altText = Sometimes(alt, odd);
+    const QByteArray voltText = Sometimes(Fixed(volts, 2), odd);
+    const QByteArray rssi = QByteArray::number(40 + rng.below(30));
+    QByteArray line = stamp + ",-" + rssi + "," + voltText + "," + current + "," + altText + "," + la + "," +
+                      lo + "," + speedText + "," + used + ",3," + satellites + ",0.1,12.5,-0.2,255," + imu +
+                      ",245," + modeText + ",0," + vtText + "," + flagText + ",0.9";
     if (rng.chance(0.004))
       line.truncate(rng.below(int(line.size())));
     if (type == 10 && rng.chance(0.01))
@@ -257,13 +262,15 @@ inline QByteArray BreezeFlight(int f) {
                                 .arg(sec % 60, 2, 10, QChar('0'))
                                 .toLatin1();
     const int flags = rng.chance(0.01) ? rng.below(16) : 0;
+    // Drawn from the last field to the first, as the kept values were made.
+    const QByteArray batteryText = Sometimes(QByteArray::number(battery), odd);
+    const QByteArray flagText = Sometimes(QByteArray::number(flags), odd);
+    const QByteArray lo = Sometimes(QByteArray::number(qint64(std::llround(lon * 1e7))), odd);
+    const QByteArray la = Sometimes(QByteArray::number(qint64(std::llround(lat * 1e7))), odd);
+    const QByteArray heightText = Sometimes(QByteArray::number(height), odd);
     QByteArray line = time + "," + QByteArray::number(i) + "," + QByteArray::number(mode) +
-                      ",0,0,0,0,0,0,0," + Sometimes(QByteArray::number(height), odd) + ",-1," +
-                      Sometimes(QByteArray::number(qint64(std::llround(lat * 1e7))), odd) + "," +
-                      Sometimes(QByteArray::number(qint64(std::llround(lon * 1e7))), odd) + "," +
-                      (flying ? "2" : "0") + ",-243,-207,-8400,0," +
-                      Sometimes(QByteArray::number(flags), odd) + ",139," +
-                      Sometimes(QByteArray::number(battery), odd);
+                      ",0,0,0,0,0,0,0," + heightText + ",-1," + la + "," + lo + "," + (flying ? "2" : "0") +
+                      ",-243,-207,-8400,0," + flagText + ",139," + batteryText;
     if (rng.chance(0.005))
       line.truncate(rng.below(int(line.size())));
     out += line + "\r\n";
@@ -291,10 +298,14 @@ inline QByteArray H501Flight(int f) {
                                 .arg(sec / 60 % 60, 2, 10, QChar('0'))
                                 .arg(sec % 60, 2, 10, QChar('0'))
                                 .toLatin1();
-    QByteArray line = time + ";" + Sometimes(QByteArray::number(rng.below(4)), odd) + ";" +
-                      Sometimes(Coordinate(lat, rng), odd) + ";" + Sometimes(Coordinate(lon, rng), odd) +
-                      ";" + Sometimes(Fixed(height, 1), odd) + ";0.0;-2.6;0.4;7.0;" +
-                      Sometimes(Fixed(volts, 2), odd) + ";71;12;0;0;1;0;0;0;99";
+    // Drawn from the last field to the first, as the kept values were made.
+    const QByteArray voltText = Sometimes(Fixed(volts, 2), odd);
+    const QByteArray heightText = Sometimes(Fixed(height, 1), odd);
+    const QByteArray lo = Sometimes(Coordinate(lon, rng), odd);
+    const QByteArray la = Sometimes(Coordinate(lat, rng), odd);
+    const QByteArray link = Sometimes(QByteArray::number(rng.below(4)), odd);
+    QByteArray line = time + ";" + link + ";" + la + ";" + lo + ";" + heightText + ";0.0;-2.6;0.4;7.0;" +
+                      voltText + ";71;12;0;0;1;0;0;0;99";
     if (i % 5 != 0) // some records without the speed field
       line += ";" + Sometimes(QByteArray::number(rng.below(150)), odd);
     if (rng.chance(0.005))
