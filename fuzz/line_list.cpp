@@ -63,7 +63,7 @@ void checkMarkedLine(const model::SeparatorMarks &marks, qsizetype begin, QByteA
   checkMarkedLineWith<model::bits::PortableBits, 2>(marks, begin, line, fields);
   checkMarkedLineWith<model::bits::PortableBits, 4>(marks, begin, line, fields);
 #ifdef SKALORIN_WORD_INSTRUCTIONS
-  if (model::bits::HasWordInstructions()) {
+  if (model::bits::CanRunWordInstructions()) {
     checkMarkedLineWith<model::bits::WordInstructionBits, 2>(marks, begin, line, fields);
     checkMarkedLineWith<model::bits::WordInstructionBits, 4>(marks, begin, line, fields);
   }

@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(SKALORIN_PORTABLE_BITS)
+#include <cpuid.h>
 #include <immintrin.h>
 #define SKALORIN_WIDE_CHUNKS __attribute__((target("avx2")))
 #define SKALORIN_WORD_INSTRUCTIONS __attribute__((target("popcnt,bmi,bmi2")))
@@ -157,6 +158,12 @@ struct PortableBits {
   static quint64 low(quint64 x, qsizetype n) { return n >= 64 ? x : x & ((quint64(1) << n) - 1); }
 };
 
+// pdep, which the select of WordInstructionBits takes, is microcoded on AMD processors before Zen 3
+// (family 19h): hundreds of cycles where the portable select takes a few. Those take the portable bits.
+constexpr bool HasFastBitDeposit(bool amd, unsigned family) {
+  return !amd || family >= 0x19;
+}
+
 #ifdef SKALORIN_WORD_INSTRUCTIONS
 struct WordInstructionBits {
   SKALORIN_WORD_INSTRUCTIONS static int count(quint64 x) { return int(_mm_popcnt_u64(x)); }
@@ -168,14 +175,34 @@ struct WordInstructionBits {
   }
 };
 
-inline bool HasWordInstructions() {
-  static const bool has = [] {
+// The processor's family as cpuid tells it (base and extended family together).
+inline unsigned ProcessorFamily() {
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx))
+    return 0;
+  const unsigned base = (eax >> 8) & 0xF;
+  return base == 0xF ? base + ((eax >> 20) & 0xFF) : base;
+}
+
+// Whether this processor can run WordInstructionBits at all.
+inline bool CanRunWordInstructions() {
+  static const bool can = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi2");
   }();
+  return can;
+}
+
+// Whether the walks take WordInstructionBits: where they run, and run fast.
+inline bool HasWordInstructions() {
+  static const bool has =
+      CanRunWordInstructions() && HasFastBitDeposit(__builtin_cpu_is("amd"), ProcessorFamily());
   return has;
 }
 #else
+inline bool CanRunWordInstructions() {
+  return false;
+}
 inline bool HasWordInstructions() {
   return false;
 }

@@ -70,11 +70,23 @@ TEST(BitScan, CountAndSelectGiveTheSetBitsOfAWord) {
     for (int k = 0; k < count; ++k)
       ASSERT_EQ(PortableBits::select(x, k), naiveSelect(x, k)) << x << " " << k;
 #ifdef SKALORIN_WORD_INSTRUCTIONS
-    if (HasWordInstructions()) {
+    if (CanRunWordInstructions()) {
       ASSERT_EQ(WordInstructionBits::count(x), count) << x;
       for (int k = 0; k < count; ++k)
         ASSERT_EQ(WordInstructionBits::select(x, k), naiveSelect(x, k)) << x << " " << k;
     }
 #endif
   }
+}
+
+// The word instructions are taken on every processor but AMD's before Zen 3, whose pdep is slow.
+TEST(BitScan, FastBitDepositOnEveryProcessorButEarlyAmd) {
+  struct Case {
+    bool amd;
+    unsigned family;
+    bool fast;
+  };
+  for (const Case c : {Case{false, 6, true}, Case{true, 0x15, false}, Case{true, 0x17, false},
+                       Case{true, 0x19, true}, Case{true, 0x1A, true}})
+    EXPECT_EQ(HasFastBitDeposit(c.amd, c.family), c.fast) << c.amd << " " << c.family;
 }

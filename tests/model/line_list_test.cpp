@@ -346,7 +346,7 @@ void ExpectMarkedLineWithEveryBits(const SeparatorMarks &marks, qsizetype begin,
                                    const Fields &split, char separator) {
   ExpectMarkedLine<bits::PortableBits, Words>(marks, begin, line, split, separator);
 #ifdef SKALORIN_WORD_INSTRUCTIONS
-  if (bits::HasWordInstructions())
+  if (bits::CanRunWordInstructions())
     ExpectMarkedLine<bits::WordInstructionBits, Words>(marks, begin, line, split, separator);
 #endif
 }
