@@ -58,6 +58,13 @@ public:
   // meanwhile loses the lines behind its new end: size() shrinks, and shortened() says so. Copies
   // of a streamed list share its windows: a streamed list is for one thread.
   bool stream(const QString &path);
+  // The same as stream(), for a reader that goes through the file once: the file is read block by
+  // block (about 128 KiB, not the whole file) before this returns, and the one walk over each block
+  // that indexes its lines marks the bytes equal to `separator` too. onLines gets each block's new
+  // lines [first, end) with their marks while the block is in memory (the marks, and views of those
+  // lines, valid during the call; lines before `first` are read through a window when asked for).
+  // Afterwards the list is the streamed list stream() gives.
+  bool stream(const QString &path, char separator, const MarkedLinesRead &onLines);
   // Gives back the window of a streamed list that lies wholly before line i (with the views into
   // it). Nothing otherwise.
   void releaseBefore(qsizetype i);

@@ -353,9 +353,10 @@ void ExpectMarkedLineWithEveryBits(const SeparatorMarks &marks, qsizetype begin,
 
 } // namespace
 
-// The fields found from the separator marks of a file read block by block are those of the split:
-// lines over the borders of the blocks and of the marks' 64-byte words, dense and sparse fields; by
-// MarkedFields, and by MarkedLine for the lines it holds.
+// The fields found from the separator marks of a file read block by block, loaded whole or streamed,
+// are those of the split: lines over the borders of the blocks and of the marks' 64-byte words, dense
+// and sparse fields; by MarkedFields, and by MarkedLine for the lines it holds. A streamed list gives
+// the lines of a loaded one afterwards too (a line beyond the longest a stream gives cut to it).
 TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
   QTemporaryDir dir;
   constexpr qsizetype block = 128 << 10;
@@ -372,53 +373,62 @@ TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
   contents << "h\n" + QByteArray(Fields::kMaxFields + 100, ',') + "rest\n";
   contents << "h\n" + QByteArray(3 << 19, ',') + "\nx,y\n"; // a line longer than a megabyte keeps no marks
   const QString path = dir.filePath(QStringLiteral("log.csv"));
-  for (const QByteArray &content : contents)
-    for (const char separator : {',', ';'}) {
-      WriteFile(path, content);
-      LineList loaded;
-      qsizetype next = 0;
-      MarkedFields rising, falling;
-      Fields split;
-      ASSERT_TRUE(
-          loaded.load(path, separator, [&](qsizetype first, qsizetype end, const SeparatorMarks &marks) {
-            EXPECT_EQ(first, next);
-            for (qsizetype i = first; i < end; ++i) {
-              const QByteArrayView line = loaded.line(i);
-              split.split(line, separator);
-              rising.reset(marks, loaded.offset(i), line, separator);
-              falling.reset(marks, loaded.offset(i), line, separator);
-              const qsizetype last = qMin(split.size() + 1, qsizetype(64));
-              for (qsizetype f = -1; f <= last; ++f) {
-                ASSERT_EQ(rising.has(f), split.has(f)) << i << " " << f;
-                ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
-              }
-              for (qsizetype f : {split.size() - 1, split.size(), Fields::kMaxFields - 1, Fields::kMaxFields})
-                ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
-              for (qsizetype f = last; f >= -1; --f)
-                ASSERT_EQ(falling.at(f), split.at(f)) << i << " " << f;
-              // Several in one walk, in and out of order: a field the line lacks is a null view.
-              const qsizetype wanted[] = {
-                  5, 6, 6, 16, 17, 20, 0, 3, 64, -1, Fields::kMaxFields - 1, Fields::kMaxFields};
-              QByteArrayView got[std::size(wanted)];
-              int has = 0;
-              const int found = rising.pick(wanted, int(std::size(wanted)), got);
-              for (std::size_t w = 0; w < std::size(wanted); ++w) {
-                ASSERT_EQ(got[w], split.at(wanted[w])) << i << " " << wanted[w];
-                ASSERT_EQ(!got[w].isNull(), split.has(wanted[w])) << i << " " << wanted[w];
-                has += split.has(wanted[w]);
-              }
-              ASSERT_EQ(found, has) << i;
-              ExpectMarkedLineWithEveryBits<2>(marks, loaded.offset(i), line, split, separator);
-              ExpectMarkedLineWithEveryBits<4>(marks, loaded.offset(i), line, split, separator);
+  for (const bool streaming : {false, true})
+    for (const QByteArray &content : contents)
+      for (const char separator : {',', ';'}) {
+        WriteFile(path, content);
+        LineList loaded;
+        qsizetype next = 0;
+        MarkedFields rising, falling;
+        Fields split;
+        const auto read = [&](const LineList::MarkedLinesRead &onLines) {
+          return streaming ? loaded.stream(path, separator, onLines) : loaded.load(path, separator, onLines);
+        };
+        ASSERT_TRUE(read([&](qsizetype first, qsizetype end, const SeparatorMarks &marks) {
+          EXPECT_EQ(first, next);
+          for (qsizetype i = first; i < end; ++i) {
+            const QByteArrayView line = loaded.line(i);
+            split.split(line, separator);
+            rising.reset(marks, loaded.offset(i), line, separator);
+            falling.reset(marks, loaded.offset(i), line, separator);
+            const qsizetype last = qMin(split.size() + 1, qsizetype(64));
+            for (qsizetype f = -1; f <= last; ++f) {
+              ASSERT_EQ(rising.has(f), split.has(f)) << i << " " << f;
+              ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
             }
-            next = end;
-          }));
-      const LineList expected(content);
-      ASSERT_EQ(loaded.size(), expected.size());
-      for (qsizetype i = 0; i < expected.size(); ++i)
-        ASSERT_EQ(loaded.lineWithEnd(i), expected.lineWithEnd(i)) << i;
-      EXPECT_EQ(loaded.bytes(), content);
-    }
+            for (qsizetype f : {split.size() - 1, split.size(), Fields::kMaxFields - 1, Fields::kMaxFields})
+              ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
+            for (qsizetype f = last; f >= -1; --f)
+              ASSERT_EQ(falling.at(f), split.at(f)) << i << " " << f;
+            // Several in one walk, in and out of order: a field the line lacks is a null view.
+            const qsizetype wanted[] = {
+                5, 6, 6, 16, 17, 20, 0, 3, 64, -1, Fields::kMaxFields - 1, Fields::kMaxFields};
+            QByteArrayView got[std::size(wanted)];
+            int has = 0;
+            const int found = rising.pick(wanted, int(std::size(wanted)), got);
+            for (std::size_t w = 0; w < std::size(wanted); ++w) {
+              ASSERT_EQ(got[w], split.at(wanted[w])) << i << " " << wanted[w];
+              ASSERT_EQ(!got[w].isNull(), split.has(wanted[w])) << i << " " << wanted[w];
+              has += split.has(wanted[w]);
+            }
+            ASSERT_EQ(found, has) << i;
+            ExpectMarkedLineWithEveryBits<2>(marks, loaded.offset(i), line, split, separator);
+            ExpectMarkedLineWithEveryBits<4>(marks, loaded.offset(i), line, split, separator);
+          }
+          next = end;
+        }));
+        EXPECT_EQ(next, loaded.size());
+        const LineList expected(content);
+        ASSERT_EQ(loaded.size(), expected.size());
+        for (qsizetype i = expected.size() - 1; i >= 0; --i)
+          ASSERT_EQ(loaded.lineWithEnd(i),
+                    expected.lineWithEnd(i).first(
+                        streaming ? qMin(expected.lineWithEnd(i).size(), LineList::kStreamedLineMax)
+                                  : expected.lineWithEnd(i).size()))
+              << i;
+        EXPECT_EQ(loaded.bytes(), streaming ? QByteArray() : content);
+        EXPECT_FALSE(loaded.shortened());
+      }
   // Without marks (a line before their base, or none) the fields come from the line's bytes.
   MarkedFields unmarked;
   unmarked.reset(SeparatorMarks(), 0, "a,b,c");
