@@ -290,6 +290,9 @@ bool LineList::stream(const QString &path, char separator, const MarkedLinesRead
     s.blockStart = read - kept - qsizetype(qMax<qint64>(got, 0));
     s.blockSize = read - s.blockStart;
     indexer.setBytes(data, s.blockStart);
+    block_ = data;
+    blockBegin_ = s.blockStart;
+    blockEnd_ = read;
     const qsizetype first = size();
     indexer.advance(read, ended);
     if (onLines && size() > first)
@@ -298,6 +301,7 @@ bool LineList::stream(const QString &path, char separator, const MarkedLinesRead
       break; // a line read through a window found the file shorter: the lines behind are gone
     indexer.dropIndexed();
   }
+  block_ = nullptr;
   s.block = QByteArray();
   s.blockStart = -1;
   s.blockSize = 0;

@@ -77,8 +77,14 @@ public:
   bool isEmpty() const { return begins_.empty(); }
   // Line i without its line end; empty when i is out of range.
   QByteArrayView line(qsizetype i) const {
-    if (stream_ || i < 0 || i >= size())
+    if (stream_ || i < 0 || i >= size()) {
+      if (block_ && i >= 0 && i < size()) { // the block a marked stream walks holds its newest lines
+        const qsizetype begin = begins_[std::size_t(i)], end = endWithEol(i) - eols_[std::size_t(i)];
+        if (begin >= blockBegin_ && end <= blockEnd_ && end - begin <= kStreamedLineMax)
+          return QByteArrayView(block_ + (begin - blockBegin_), end - begin);
+      }
       return streamedLine(i);
+    }
     const qsizetype begin = begins_[std::size_t(i)];
     return QByteArrayView(bytes_.constData() + begin, endWithEol(i) - eols_[std::size_t(i)] - begin);
   }
@@ -133,6 +139,9 @@ private:
   // file found shortened while a line is read loses the lines behind its end.
   mutable std::vector<qsizetype> begins_;
   mutable std::vector<quint8> eols_;
+  // While stream() with a separator walks a block: its bytes and the part of the file they are.
+  const char *block_ = nullptr;
+  qsizetype blockBegin_ = 0, blockEnd_ = 0;
   mutable qsizetype length_ = 0; // bytes covered by the lines
   mutable bool shortened_ = false;
 };

@@ -372,6 +372,7 @@ TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
   contents << varied << QByteArray(2 * block + 100, ',') + "\nend"; // a line of separators over blocks
   contents << "h\n" + QByteArray(Fields::kMaxFields + 100, ',') + "rest\n";
   contents << "h\n" + QByteArray(3 << 19, ',') + "\nx,y\n"; // a line longer than a megabyte keeps no marks
+  contents << "h\n" + QByteArray(LineList::kStreamedLineMax + 1000, 'w') + "\nx,y\n"; // just beyond it
   const QString path = dir.filePath(QStringLiteral("log.csv"));
   for (const bool streaming : {false, true})
     for (const QByteArray &content : contents)
@@ -384,10 +385,19 @@ TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
         const auto read = [&](const LineList::MarkedLinesRead &onLines) {
           return streaming ? loaded.stream(path, separator, onLines) : loaded.load(path, separator, onLines);
         };
+        const LineList expected(content);
+        // Line i as the list gives it: a stream cuts a line beyond the longest it gives.
+        const auto given = [&](qsizetype i, bool withEnd) {
+          const QByteArrayView whole = withEnd ? expected.lineWithEnd(i) : expected.line(i);
+          return whole.first(streaming ? qMin(whole.size(), LineList::kStreamedLineMax) : whole.size());
+        };
         ASSERT_TRUE(read([&](qsizetype first, qsizetype end, const SeparatorMarks &marks) {
           EXPECT_EQ(first, next);
+          if (first > 0) // a line of a block before, read again
+            ASSERT_EQ(loaded.line(first - 1), given(first - 1, false));
           for (qsizetype i = first; i < end; ++i) {
             const QByteArrayView line = loaded.line(i);
+            ASSERT_EQ(line, given(i, false)) << i;
             split.split(line, separator);
             rising.reset(marks, loaded.offset(i), line, separator);
             falling.reset(marks, loaded.offset(i), line, separator);
@@ -418,14 +428,9 @@ TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
           next = end;
         }));
         EXPECT_EQ(next, loaded.size());
-        const LineList expected(content);
         ASSERT_EQ(loaded.size(), expected.size());
         for (qsizetype i = expected.size() - 1; i >= 0; --i)
-          ASSERT_EQ(loaded.lineWithEnd(i),
-                    expected.lineWithEnd(i).first(
-                        streaming ? qMin(expected.lineWithEnd(i).size(), LineList::kStreamedLineMax)
-                                  : expected.lineWithEnd(i).size()))
-              << i;
+          ASSERT_EQ(loaded.lineWithEnd(i), given(i, true)) << i;
         EXPECT_EQ(loaded.bytes(), streaming ? QByteArray() : content);
         EXPECT_FALSE(loaded.shortened());
       }
