@@ -171,11 +171,18 @@ QByteArrayView FirstField(QByteArrayView line, char separator) {
   return end < 0 ? line : line.first(end);
 }
 
-// Times of the first and the last record (from line `first` on) whose time can be read.
+// The time of the first record whose time can be read, for a scanner that goes through the records
+// from the first one on: it gives every record's line, until one has a time. The file is not read
+// again for it.
 template <typename TimeOf>
-void EdgeTimes(const LineList &lines, qsizetype first, char separator, FlightStats &stats, TimeOf timeOf) {
-  for (qsizetype i = first; i < lines.size() && stats.firstTime == 0; ++i)
-    stats.firstTime = timeOf(FirstField(lines[i], separator));
+void FirstTime(QByteArrayView line, char separator, FlightStats &stats, TimeOf timeOf) {
+  if (stats.firstTime == 0)
+    stats.firstTime = timeOf(FirstField(line, separator));
+}
+
+// The time of the last record (from line `first` on) whose time can be read: the lines from the end.
+template <typename TimeOf>
+void LastTime(const LineList &lines, qsizetype first, char separator, FlightStats &stats, TimeOf timeOf) {
   for (qsizetype i = lines.size() - 1; i >= first && stats.tend == 0; --i)
     stats.tend = timeOf(FirstField(lines[i], separator));
 }
@@ -243,8 +250,8 @@ public:
       return;
     }
     records_->finish();
-    for (qsizetype i = lines.size() - 1; i >= 1 && stats_.tend == 0; --i)
-      stats_.tend = model::ZeitToDT(FirstField(lines[i], ','), context_.vehicleType);
+    LastTime(lines, 1, ',', stats_,
+             [this](QByteArrayView t) { return model::ZeitToDT(t, context_.vehicleType); });
   }
 
 private:
@@ -263,8 +270,8 @@ private:
       using Long = model::MarkedLine<Bits, 4>;
       for (; next_ < end; ++next_) {
         const QByteArrayView line = lines[next_];
-        if (stats_.firstTime == 0) // the first record whose time can be read
-          stats_.firstTime = model::ZeitToDT(FirstField(line, ','), context_.vehicleType);
+        FirstTime(line, ',', stats_,
+                  [this](QByteArrayView t) { return model::ZeitToDT(t, context_.vehicleType); });
         if (context_.skipsE7Record(line))
           continue;
         const qsizetype begin = lines.offset(next_);
@@ -371,6 +378,7 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
   RecordFields fields;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     Passed(lines, i);
+    FirstTime(lines[i], ';', stats, timeOf);
     fields.split(lines[i], ';');
     if (fields.size() < 18) {
       reporter.logError(8370, kBadRecords);
@@ -388,7 +396,7 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
     scan.flying(time, height, speed, volts, StrToFloatN(fields[2]), StrToFloatN(fields[3]), true);
   }
   scan.finish();
-  EdgeTimes(lines, 1, ';', stats, timeOf);
+  LastTime(lines, 1, ';', stats, timeOf);
   ReportShortened(lines, file, reporter);
   stats.vehicleType = context.vehicleType;
   return stats;
@@ -404,9 +412,13 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
     reporter.status(1, QString::number(lines.size() - 1));
     Scan scan(stats, {110, 0});
     StampReader clock(model::kZeitBreeze, context.androidUtc);
+    const auto timeOf = [&](QByteArrayView t) {
+      return model::ZeitToDT(t, model::kZeitBreeze, context.androidUtc);
+    };
     RecordFields fields;
     for (qsizetype i = 9; i < lines.size(); ++i) {
       Passed(lines, i);
+      FirstTime(lines[i], ',', stats, timeOf);
       fields.split(lines[i]);
       if (fields.size() <= 20) {
         reporter.logError(8287, kBadRecords);
@@ -429,8 +441,7 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
         scan.ground();
     }
     scan.finish();
-    EdgeTimes(lines, 9, ',', stats,
-              [&](QByteArrayView t) { return model::ZeitToDT(t, model::kZeitBreeze, context.androidUtc); });
+    LastTime(lines, 9, ',', stats, timeOf);
   }
   ReportShortened(lines, file, reporter);
   stats.vehicleType = context.vehicleType;
