@@ -206,6 +206,33 @@ TEST(LineList, AFileShortenedWhileStreamedGivesTheLinesBeforeItsNewEnd) {
   EXPECT_EQ(reporter.lines, QStringList{path + " wurde beim Lesen gekürzt"});
 }
 
+// The same when the file is shortened while a marked stream reads it block by block: the lines up to
+// the new end are given, each once and as in the file, and the list says it was shortened.
+TEST(LineList, AFileShortenedWhileReadOnceByMarksGivesTheLinesBeforeItsNewEnd) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Telemetry_00001.csv"));
+  QByteArray bytes;
+  for (int i = 0; bytes.size() < 1 << 20; ++i)
+    bytes += "20190512 14:03:07:250," + QByteArray::number(i) + ",16.2,0,12.5\r\n";
+  WriteFile(path, bytes);
+  const qsizetype cut = bytes.size() / 2 + 7;
+  const LineList expected(bytes.first(cut));
+  LineList lines;
+  qsizetype next = 0;
+  ASSERT_TRUE(lines.stream(path, ',', [&](qsizetype first, qsizetype end, const SeparatorMarks &) {
+    if (first == 0)
+      ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(cut)), 0);
+    EXPECT_EQ(first, next);
+    for (qsizetype i = first; i < end; ++i)
+      ASSERT_EQ(lines.lineWithEnd(i), expected.lineWithEnd(i)) << i;
+    next = end;
+  }));
+  EXPECT_EQ(lines.size(), expected.size());
+  EXPECT_EQ(next, expected.size());
+  EXPECT_TRUE(lines.shortened());
+  EXPECT_EQ(lines.line(lines.size() - 1), expected.line(expected.size() - 1));
+}
+
 // A FIFO named like a log is no log: it is refused at once, never waited on.
 TEST(LineList, AFifoIsRefusedWithoutWaitingForAWriter) {
   QTemporaryDir dir;
