@@ -207,25 +207,39 @@ void BM_FloorTrackDistances(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The floor of the reading: the same files streamed, each record split and the fields the overview
-// uses read (time, voltage, height, speed, latitude, longitude), nothing measured or kept.
+// The floor of the reading: the same files read once as the scan reads them (block by block, each
+// record's fields picked from the separator marks of its block) and the fields the overview uses
+// read (time, voltage, height, speed, latitude, longitude), nothing measured or kept.
 void BM_FloorReadFields(benchmark::State &state) {
   const flightlog::FolderProbe probe = Probe(int(state.range(0)));
   double sum = 0;
   for (auto _ : state) {
     for (const QString &key : probe.keys) {
       model::LineList lines;
-      lines.stream(flightlog::TelemetryFile(Folder().path(), probe.kpath, key));
-      flightlog::RecordFields fields;
       flightlog::StampReader clock(model::kVtTyphoonH);
-      for (qsizetype i = 1; i < lines.size(); ++i) {
-        if ((i & 0xFFF) == 0)
-          lines.releaseBefore(i);
-        fields.split(lines[i]);
-        sum += clock.read(fields[0]);
-        for (const int f : {2, 4, 5, 6, 7})
-          sum += sk_common::StrToFloatN(fields[f]);
-      }
+      flightlog::RecordFields split;
+      lines.stream(flightlog::TelemetryFile(Folder().path(), probe.kpath, key), ',',
+                   [&](qsizetype first, qsizetype end, const model::SeparatorMarks &marks) {
+                     model::bits::WithFastestBits([&]<class Bits>() {
+                       using Short = model::MarkedLine<Bits, 2>;
+                       static constexpr qsizetype kColumns[] = {0, 2, 4, 5, 6, 7};
+                       QByteArrayView f[std::size(kColumns)];
+                       for (qsizetype i = qMax<qsizetype>(first, 1); i < end; ++i) {
+                         const QByteArrayView line = lines[i];
+                         const qsizetype begin = lines.offset(i);
+                         if (Short::fits(marks, begin, line)) {
+                           Short(marks, begin, line).pick(kColumns, int(std::size(kColumns)), f);
+                         } else {
+                           split.split(line);
+                           for (std::size_t c = 0; c < std::size(kColumns); ++c)
+                             f[c] = split[kColumns[c]];
+                         }
+                         sum += clock.read(f[0]);
+                         for (std::size_t c = 1; c < std::size(kColumns); ++c)
+                           sum += sk_common::StrToFloatN(f[c]);
+                       }
+                     });
+                   });
     }
   }
   benchmark::DoNotOptimize(sum);

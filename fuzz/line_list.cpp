@@ -116,23 +116,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(streamed.line(i) == list.line(i));
   FUZZ_CHECK(streamed.eol() == list.eol() && streamed.endsWithEol() == list.endsWithEol());
 
-  // The same bytes read block by block with their separator marks: the fields found from the marks
-  // are those of the split.
-  for (const char separator : {',', ';'}) {
-    LineList marked;
-    model::MarkedFields picker;
-    FUZZ_CHECK(marked.load(fuzz::scratchFile(data, size), separator,
-                           [&](qsizetype first, qsizetype end, const model::SeparatorMarks &marks) {
-                             for (qsizetype i = first; i < end; ++i) {
-                               const Fields fields(marked.line(i), separator);
-                               picker.reset(marks, marked.offset(i), marked.line(i), separator);
-                               for (qsizetype f = 0; f <= std::min<qsizetype>(fields.size(), 40); ++f)
-                                 FUZZ_CHECK(picker.has(f) == fields.has(f) && picker.at(f) == fields.at(f));
-                               checkMarkedLine(marks, marked.offset(i), marked.line(i), fields);
-                             }
-                           }));
-    FUZZ_CHECK(marked.size() == list.size());
-  }
+  // The same bytes read block by block with their separator marks, loaded whole or streamed: the
+  // lines are those of the list, and the fields found from the marks are those of the split.
+  for (const bool streaming : {false, true})
+    for (const char separator : {',', ';'}) {
+      LineList marked;
+      model::MarkedFields picker;
+      const auto onLines = [&](qsizetype first, qsizetype end, const model::SeparatorMarks &marks) {
+        for (qsizetype i = first; i < end; ++i) {
+          FUZZ_CHECK(marked.line(i) == list.line(i));
+          const Fields fields(marked.line(i), separator);
+          picker.reset(marks, marked.offset(i), marked.line(i), separator);
+          for (qsizetype f = 0; f <= std::min<qsizetype>(fields.size(), 40); ++f)
+            FUZZ_CHECK(picker.has(f) == fields.has(f) && picker.at(f) == fields.at(f));
+          checkMarkedLine(marks, marked.offset(i), marked.line(i), fields);
+        }
+      };
+      const QString file = fuzz::scratchFile(data, size);
+      FUZZ_CHECK(streaming ? marked.stream(file, separator, onLines) : marked.load(file, separator, onLines));
+      FUZZ_CHECK(marked.size() == list.size());
+      for (qsizetype i = list.size() - 1; i >= 0; --i)
+        FUZZ_CHECK(marked.lineWithEnd(i) == list.lineWithEnd(i));
+    }
 
   // The first lines split as the readers split them (comma and semicolon families).
   for (qsizetype i = 0; i < std::min<qsizetype>(list.size(), 16); ++i) {

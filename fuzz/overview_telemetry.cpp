@@ -3,6 +3,8 @@
 #include "overview_support.h"
 
 #include "flightlog/log_files.h"
+#include "flightlog/overview_fields.h"
+#include "model/datetime.h"
 
 using namespace skalorin;
 
@@ -18,5 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   NullReporter quiet;
   fuzz::checkStats(flightlog::WerteTelemetry(in.file, context, quiet), in.bytes, 1);
   fuzz::checkOverview(flightlog::Layout::TelemetrySubfolder, model::kVtTyphoonH, key, in.settings);
+
+  // The records' stamps one after another, as the scan reads them (a stamp of the second of the one
+  // before reads only its milliseconds): each as ZeitToDT reads it.
+  flightlog::StampReader clock(model::kVtTyphoonH);
+  const model::LineList lines(in.bytes);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QByteArrayView line = lines[i];
+    const qsizetype comma = line.indexOf(',');
+    const QByteArrayView stamp = comma < 0 ? line : line.first(comma);
+    FUZZ_CHECK(clock.read(stamp) == model::ZeitToDT(stamp, model::kVtTyphoonH));
+  }
   return 0;
 }

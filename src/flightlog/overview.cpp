@@ -8,6 +8,7 @@
 #include "model/datetime.h"
 #include "model/format.h"
 #include "model/line_list.h"
+#include "model/log_formats.h"
 #include "model/regular_file.h"
 #include "model/sk_common.h"
 #include "model/vehicle_type.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace skalorin::flightlog {
 
@@ -156,81 +158,205 @@ bool ValidHeight(double h) {
   return h >= -1000 && h <= 7999;
 }
 
+// A field as model::Trimmed gives it, without the call for the usual field, which has no blank at
+// either end.
+QByteArrayView TrimmedField(QByteArrayView field) {
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  return field.isEmpty() || (!blank(field.front()) && !blank(field.back())) ? field : model::Trimmed(field);
+}
+
 // Field 0 of a line.
 QByteArrayView FirstField(QByteArrayView line, char separator) {
   const qsizetype end = line.indexOf(separator);
   return end < 0 ? line : line.first(end);
 }
 
-// Times of the first and the last record (from line `first` on) whose time can be read.
+// The time of the first record whose time can be read, for a scanner that goes through the records
+// from the first one on: it gives every record's line, until one has a time. The file is not read
+// again for it.
 template <typename TimeOf>
-void EdgeTimes(const LineList &lines, qsizetype first, char separator, FlightStats &stats, TimeOf timeOf) {
-  for (qsizetype i = first; i < lines.size() && stats.firstTime == 0; ++i)
-    stats.firstTime = timeOf(FirstField(lines[i], separator));
+void FirstTime(QByteArrayView line, char separator, FlightStats &stats, TimeOf timeOf) {
+  if (stats.firstTime == 0)
+    stats.firstTime = timeOf(FirstField(line, separator));
+}
+
+// The time of the last record (from line `first` on) whose time can be read: the lines from the end.
+template <typename TimeOf>
+void LastTime(const LineList &lines, qsizetype first, char separator, FlightStats &stats, TimeOf timeOf) {
   for (qsizetype i = lines.size() - 1; i >= first && stats.tend == 0; --i)
     stats.tend = timeOf(FirstField(lines[i], separator));
 }
 
 } // namespace
 
+namespace {
+
+// The columns of a telemetry record the overview reads, in the order they are picked.
+enum TelemetryColumn {
+  kTime,
+  kVolts,
+  kHeight,
+  kLat,
+  kLon,
+  kSpeed,
+  kGpsUsed,
+  kImu,
+  kMode,
+  kType,
+  kFlags,
+  kPicked
+};
+
+// The fields of a record split by RecordFields, picked as MarkedLine::pick does.
+void Pick(const RecordFields &fields, const qsizetype *columns, int count, QByteArrayView *out) {
+  for (int s = 0; s < count; ++s)
+    out[s] = fields.at(columns[s]);
+}
+template <class Bits, int Words>
+void Pick(const model::MarkedLine<Bits, Words> &fields, const qsizetype *columns, int count,
+          QByteArrayView *out) {
+  fields.pick(columns, count, out);
+}
+
+// The overview's reading of a ground-station telemetry log, given its lines block by block as the
+// file is read: the header and the vehicle type from the first lines, then each record once, its
+// fields found from the separator marks of its block.
+class TelemetryScan {
+public:
+  TelemetryScan(FlightStats &stats, LogContext &context) : stats_(stats), context_(context) {}
+
+  void lines(const LineList &lines, qsizetype end, const model::SeparatorMarks &marks) {
+    if (!began_) {
+      if (end <= 2)
+        return; // the vehicle type is read from line 2
+      began_ = true;
+      headerOk_ = Fields(lines[0]).size() >= 21;
+      if (!headerOk_)
+        return;
+      stats_.dataOk = model::ReadTelemetryVehicleType(lines, context_);
+      records_.emplace(stats_, context_);
+    }
+    if (records_)
+      model::bits::WithFastestBits([&]<class Bits>() { records_->read<Bits>(lines, end, marks); });
+  }
+
+  // After the last line: the scan's counts, or what was wrong with the log.
+  void finish(const LineList &lines, Reporter &reporter) {
+    if (lines.size() <= 2)
+      return;
+    reporter.status(1, QString::number(lines.size() - 1));
+    if (!headerOk_) {
+      reporter.logError(8505, kBadRecords);
+      return;
+    }
+    records_->finish();
+    LastTime(lines, 1, ',', stats_,
+             [this](QByteArrayView t) { return model::ZeitToDT(t, context_.vehicleType); });
+  }
+
+private:
+  class Records {
+  public:
+    Records(FlightStats &stats, const LogContext &context)
+        : stats_(stats), context_(context), tag_(context.fModeColumn),
+          hplus_(context.vehicleType == model::kVtTyphoonHPlus),
+          emergency_(context.vehicleType == model::kVtBlade350 ? "8" : "12"), scan_(stats, {200, 1}),
+          clock_(context.vehicleType),
+          modes_(context.vehicleType), columns_{0, 2, 4, 5, 6, 7, 8, 15, tag_, tag_ + 2, tag_ + 3} {}
+
+    template <class Bits>
+    void read(const LineList &lines, qsizetype end, const model::SeparatorMarks &marks) {
+      using Short = model::MarkedLine<Bits, 2>;
+      using Long = model::MarkedLine<Bits, 4>;
+      for (; next_ < end; ++next_) {
+        const QByteArrayView line = lines[next_];
+        FirstTime(line, ',', stats_,
+                  [this](QByteArrayView t) { return model::ZeitToDT(t, context_.vehicleType); });
+        if (context_.skipsE7Record(line))
+          continue;
+        const qsizetype begin = lines.offset(next_);
+        if (!Long::fits(marks, begin, line))
+          record(split_.split(line));
+        else if (line.size() <= Short::kMaxLength)
+          record(Short(marks, begin, line));
+        else
+          record(Long(marks, begin, line));
+      }
+    }
+
+    void finish() { scan_.finish(); }
+
+  private:
+    template <class Line> void record(const Line &fields) {
+      if (fields.size() < 21)
+        return;
+      QByteArrayView *const f = picked_;
+      Pick(fields, columns_.data(), kPicked, f);
+      if (!model::CheckVT(context_, f[kType], f[kMode]))
+        return;
+      const double height = heights_.read(f[kHeight]);
+      if (!ValidHeight(height))
+        return;
+      const double speed = speeds_.read(f[kSpeed]);
+      if (FieldIs(f[kImu], "231") && StrToFloatN(fields.at(3)) > 0)
+        stats_.simulator = true;
+      const double volts = voltages_.read(f[kVolts]);
+      scan_.voltage(volts);
+      const bool valid = model::HPlusRecordValid(context_.settings, height, previousSpeed_, speed);
+      if (modes_.flying(f[kMode], valid)) {
+        const double time = clock_.read(f[kTime]);
+        const double lat = StrToFloatN(TrimmedField(f[kLat]));
+        const double lon = StrToFloatN(TrimmedField(f[kLon]));
+        const bool used = IsTrue(f[kGpsUsed]);
+        if (!hplus_) {
+          scan_.errorFlags(flags_.read(f[kFlags]));
+          if (FieldIs(f[kMode], emergency_))
+            stats_.warnBits |= kEmergencyBit;
+        }
+        scan_.flying(time, height, speed, volts, lat, lon, used);
+      } else {
+        scan_.ground();
+      }
+      previousSpeed_ = speed;
+    }
+
+    FlightStats &stats_;
+    const LogContext &context_;
+    const int tag_;
+    const bool hplus_;
+    const QByteArrayView emergency_;
+    Scan scan_;
+    StampReader clock_;
+    NumberReader heights_, speeds_, voltages_;
+    FlyingModes modes_;
+    MemoReader<int, ErrorFlags> flags_;
+    double previousSpeed_ = 0;
+    const std::array<qsizetype, kPicked> columns_;
+    QByteArrayView picked_[kPicked]; // a record's fields (kept here: set up once, not per record)
+    RecordFields split_;             // for a record the marks do not hold
+    qsizetype next_ = 1;
+  };
+
+  FlightStats &stats_;
+  LogContext &context_;
+  bool began_ = false, headerOk_ = false;
+  std::optional<Records> records_;
+};
+
+} // namespace
+
 FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &reporter) {
   FlightStats stats;
   LineList lines;
-  LoadLog(lines, file, reporter);
-  if (lines.size() > 2) {
-    reporter.status(1, QString::number(lines.size() - 1));
-    if (Fields(lines[0]).size() < 21) {
-      reporter.logError(8505, kBadRecords);
-    } else {
-      stats.dataOk = model::ReadTelemetryVehicleType(lines, context);
-      const int tag = context.fModeColumn;
-      const bool hplus = context.vehicleType == model::kVtTyphoonHPlus;
-      const QByteArrayView emergency = context.vehicleType == model::kVtBlade350 ? "8" : "12";
-      Scan scan(stats, {200, 1});
-      StampReader clock(context.vehicleType);
-      NumberReader heights, speeds, voltages;
-      FlyingModes modes(context.vehicleType);
-      MemoReader<int, ErrorFlags> flags;
-      double previousSpeed = 0;
-      RecordFields fields;
-      for (qsizetype i = 1; i < lines.size(); ++i) {
-        Passed(lines, i);
-        const QByteArrayView line = lines[i];
-        if (context.skipsE7Record(line))
-          continue;
-        fields.split(line);
-        if (fields.size() < 21 || !model::CheckVT(context, fields.at(tag + 2), fields.at(tag)))
-          continue;
-        const double height = heights.read(fields[4]);
-        if (!ValidHeight(height))
-          continue;
-        const double speed = speeds.read(fields[7]);
-        if (FieldIs(fields[15], "231") && StrToFloatN(fields[3]) > 0)
-          stats.simulator = true;
-        const double volts = voltages.read(fields[2]);
-        scan.voltage(volts);
-        const bool valid = model::HPlusRecordValid(context.settings, height, previousSpeed, speed);
-        if (modes.flying(fields.at(tag), valid)) {
-          const double time = clock.read(fields[0]);
-          const double lat = StrToFloatN(model::Trimmed(fields[5]));
-          const double lon = StrToFloatN(model::Trimmed(fields[6]));
-          const bool used = IsTrue(fields[8]);
-          if (!hplus) {
-            scan.errorFlags(flags.read(fields.at(tag + 3)));
-            if (FieldIs(fields.at(tag), emergency))
-              stats.warnBits |= kEmergencyBit;
-          }
-          scan.flying(time, height, speed, volts, lat, lon, used);
-        } else {
-          scan.ground();
-        }
-        previousSpeed = speed;
-      }
-      scan.finish();
-      EdgeTimes(lines, 1, ',', stats,
-                [&](QByteArrayView t) { return model::ZeitToDT(t, context.vehicleType); });
-    }
+  TelemetryScan scan(stats, context);
+  const bool read = lines.stream(
+      file, model::kGroundStationSeparator,
+      [&](qsizetype, qsizetype end, const model::SeparatorMarks &marks) { scan.lines(lines, end, marks); });
+  if (!read) {
+    reporter.status(5, file + QStringLiteral(" nicht vorhanden"));
+    reporter.log(file + QStringLiteral(" nicht vorhanden"));
   }
+  scan.finish(lines, reporter);
   ReportShortened(lines, file, reporter);
   stats.vehicleType = context.vehicleType;
   return stats;
@@ -252,6 +378,7 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
   RecordFields fields;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     Passed(lines, i);
+    FirstTime(lines[i], ';', stats, timeOf);
     fields.split(lines[i], ';');
     if (fields.size() < 18) {
       reporter.logError(8370, kBadRecords);
@@ -269,7 +396,7 @@ FlightStats H501Werte(const QString &file, const QString &key, LogContext &conte
     scan.flying(time, height, speed, volts, StrToFloatN(fields[2]), StrToFloatN(fields[3]), true);
   }
   scan.finish();
-  EdgeTimes(lines, 1, ';', stats, timeOf);
+  LastTime(lines, 1, ';', stats, timeOf);
   ReportShortened(lines, file, reporter);
   stats.vehicleType = context.vehicleType;
   return stats;
@@ -285,9 +412,13 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
     reporter.status(1, QString::number(lines.size() - 1));
     Scan scan(stats, {110, 0});
     StampReader clock(model::kZeitBreeze, context.androidUtc);
+    const auto timeOf = [&](QByteArrayView t) {
+      return model::ZeitToDT(t, model::kZeitBreeze, context.androidUtc);
+    };
     RecordFields fields;
     for (qsizetype i = 9; i < lines.size(); ++i) {
       Passed(lines, i);
+      FirstTime(lines[i], ',', stats, timeOf);
       fields.split(lines[i]);
       if (fields.size() <= 20) {
         reporter.logError(8287, kBadRecords);
@@ -310,8 +441,7 @@ FlightStats BrWerte(const QString &file, LogContext &context, Reporter &reporter
         scan.ground();
     }
     scan.finish();
-    EdgeTimes(lines, 9, ',', stats,
-              [&](QByteArrayView t) { return model::ZeitToDT(t, model::kZeitBreeze, context.androidUtc); });
+    LastTime(lines, 9, ',', stats, timeOf);
   }
   ReportShortened(lines, file, reporter);
   stats.vehicleType = context.vehicleType;

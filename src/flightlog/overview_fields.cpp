@@ -91,6 +91,19 @@ bool Digits(const char *p, std::uint64_t mask) {
 // "yyyymmdd hh:nn:ss:zzz" with every digit in place, as ZeitToDT reads it: the day from the date,
 // 0 for an invalid date or time; any other shape goes to ZeitToDT.
 double StampReader::groundStation(QByteArrayView t) {
+  // Several records a second: the milliseconds are all that is new.
+  if (t.size() >= 21 && second_.same(t.first(18))) {
+    std::uint32_t w = 0; // the milliseconds' three digits behind the colon before them
+    std::memcpy(&w, t.data() + 17, sizeof w);
+    if (sk_common::DigitBytes(qFromLittleEndian(w), 0xFFFFFF00ull)) {
+      const Second kept = second_.value();
+      if (kept.msecs < 0)
+        return 0;
+      const int msecs = kept.msecs + (t[18] - '0') * 100 + (t[19] - '0') * 10 + (t[20] - '0');
+      const double time = double(msecs) / model::kMSecsPerDay;
+      return kept.day < 0 ? kept.day - time : kept.day + time;
+    }
+  }
   if (t.size() < 21 || t[8] != ' ' || t[11] != ':' || t[14] != ':' || t[17] != ':' ||
       !Digits(t.data(), ~0ull) || !Digits(t.data() + 8, 0xFF00FFFF00FFFF00ull) ||
       !Digits(t.data() + 13, 0xFFFFFF00FFFF00FFull))
@@ -111,10 +124,13 @@ double StampReader::groundStation(QByteArrayView t) {
   }
   const double day = day_.value();
   const int hour = num(9, 2), minute = num(12, 2), second = num(15, 2);
-  if (day == -0.5 || hour > 23 || minute > 59 || second > 59)
+  const bool invalid = day == -0.5 || hour > 23 || minute > 59 || second > 59;
+  const int toSecond = ((hour * 60 + minute) * 60 + second) * 1000;
+  second_.keep(t.first(18), {day, invalid ? -1 : toSecond});
+  if (invalid)
     return 0;
   // The milliseconds of the day are an integer: the one division is EncodeTime's.
-  const double time = double(((hour * 60 + minute) * 60 + second) * 1000 + num(18, 3)) / model::kMSecsPerDay;
+  const double time = double(toSecond + num(18, 3)) / model::kMSecsPerDay;
   return day < 0 ? day - time : day + time;
 }
 

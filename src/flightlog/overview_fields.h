@@ -107,6 +107,13 @@ private:
   bool memo_, groundStation_;
   TextMemo<double> last_;
   TextMemo<double> day_; // the date part of the last ground-station stamp and its day
+  // The stamp's text up to its milliseconds ("yyyymmdd hh:nn:ss:") when it was a valid one: its day
+  // and the milliseconds of the day to its second (-1: an invalid date or time).
+  struct Second {
+    double day;
+    int msecs;
+  };
+  TextMemo<Second> second_;
 };
 
 // Fields read by `Read` (a function of the field's text); a text like the one before gives its

@@ -25,6 +25,9 @@ struct LineList::Stream {
   QByteArray windows[2];
   qsizetype starts[2] = {-1, -1};
   int current = 0;
+  // The block a marked stream is walking (see stream() with a separator): its lines are read from it.
+  QByteArray block;
+  qsizetype blockStart = -1, blockSize = 0;
 
   bool holds(int w, qsizetype begin, qsizetype n) const {
     return starts[w] >= 0 && begin >= starts[w] && begin + n <= starts[w] + windows[w].size();
@@ -44,6 +47,16 @@ public:
   SeparatorMarks marks() const { return {marks_.data(), base_}; }
   // Gives back the marks of the lines indexed: only those of the line that waits are kept.
   void dropIndexed();
+  // The bytes walked are at `data`, byte 0 there being byte `origin` of the file.
+  void setBytes(const char *data, qsizetype origin) {
+    data_ = data;
+    origin_ = origin;
+  }
+  // The first byte the next advance() reads again: the waiting line's first byte, unless the line
+  // is longer than `longLine` (then only the bytes not walked yet).
+  qsizetype neededFrom(qsizetype longLine) const {
+    return scanned_ - begin_ > longLine ? scanned_ : qMin(begin_, scanned_);
+  }
 
 private:
   template <bool Marking, typename Chunks> void walk(qsizetype available, bool final);
@@ -52,9 +65,16 @@ private:
   SKALORIN_WIDE_CHUNKS __attribute__((flatten)) void walkWide(qsizetype available, bool final);
 #endif
 
+  // Byte `offset` of the file.
+  const char *byte(qsizetype offset) const {
+    return data_ + (offset - origin_);
+  }
+
   LineList &list_;
   const char separator_;
   const bool marking_;
+  const char *data_ = nullptr;
+  qsizetype origin_ = 0;
   qsizetype begin_ = 0;                  // where the first line not indexed begins
   qsizetype scanned_ = 0;                // bytes walked over
   qsizetype pendingCr_ = -1;             // a CR as the last byte available, waiting for the byte behind it
@@ -73,13 +93,12 @@ void LineList::Indexer::walkWide(qsizetype available, bool final) {
 #endif
 
 void LineList::Indexer::advance(qsizetype available, bool final) {
-  const char *d = list_.bytes_.constData();
   if (pendingCr_ >= 0) {
     const qsizetype end = pendingCr_;
     if (end + 1 >= available && !final)
       return;
     pendingCr_ = -1;
-    const int length = end + 1 < available && d[end + 1] == '\n' ? 2 : 1;
+    const int length = end + 1 < available && *byte(end + 1) == '\n' ? 2 : 1;
     list_.addLine(begin_, length);
     begin_ = end + length;
   }
@@ -104,7 +123,6 @@ void LineList::Indexer::advance(qsizetype available, bool final) {
 }
 
 template <bool Marking, typename Chunks> void LineList::Indexer::walk(qsizetype available, bool final) {
-  const char *d = list_.bytes_.constData();
   quint64 *marks = marks_.data();
   qsizetype begin = begin_;
   // The line ends among the 64 bytes from `at`: LF ends a line, CR too, together with an LF right
@@ -115,9 +133,9 @@ template <bool Marking, typename Chunks> void LineList::Indexer::walk(qsizetype 
       if (end < begin)
         continue; // the LF of a CR LF
       int length = 1;
-      if (d[end] == '\r') {
+      if (*byte(end) == '\r') {
         if (end + 1 < available)
-          length = d[end + 1] == '\n' ? 2 : 1;
+          length = *byte(end + 1) == '\n' ? 2 : 1;
         else if (!final) {
           pendingCr_ = end;
           return false;
@@ -130,7 +148,7 @@ template <bool Marking, typename Chunks> void LineList::Indexer::walk(qsizetype 
   };
   qsizetype at = scanned_;
   for (; at + 64 <= available; at += 64) {
-    const ChunkMarks m = Chunks::template of<Marking>(d + at, separator_);
+    const ChunkMarks m = Chunks::template of<Marking>(byte(at), separator_);
     if (Marking)
       marks[(at - base_) / 64] = m.separators;
     if (!lineEnds(m.ends, at)) {
@@ -142,7 +160,7 @@ template <bool Marking, typename Chunks> void LineList::Indexer::walk(qsizetype 
     // The last bytes, copied into a whole chunk; the bits behind them are cleared.
     char tail[64] = {};
     const qsizetype n = available - at;
-    std::memcpy(tail, d + at, std::size_t(n));
+    std::memcpy(tail, byte(at), std::size_t(n));
     const quint64 valid = (quint64(1) << n) - 1;
     const ChunkMarks m = Chunks::template of<Marking>(tail, separator_);
     if (Marking)
@@ -216,6 +234,7 @@ bool LineList::readBlocks(const QString &path, Indexer &indexer, const Progress 
     got += qMax<qint64>(n, 0);
     ended = n < wanted || got == size; // fewer bytes than asked for: the file ends here
     const qsizetype first = this->size();
+    indexer.setBytes(bytes_.constData(), 0);
     indexer.advance(qsizetype(got), ended);
     progress(first, this->size());
   }
@@ -233,6 +252,60 @@ bool LineList::stream(const QString &path) {
     return false;
   stream_ = std::move(stream);
   indexStream();
+  return true;
+}
+
+bool LineList::stream(const QString &path, char separator, const MarkedLinesRead &onLines) {
+  *this = LineList();
+  auto stream = std::make_shared<Stream>();
+  if (!stream->file.open(path))
+    return false;
+  stream_ = std::move(stream);
+  Stream &s = *stream_;
+  const qint64 expected = s.file.size();
+  begins_.reserve(std::size_t(qMax<qint64>(expected, 0) / 64 + 1));
+  eols_.reserve(std::size_t(qMax<qint64>(expected, 0) / 64 + 1));
+  // A block fits the processor's cache beside the reader's work on its lines. The bytes the walk
+  // still needs move to the front of the next block: the line that waits for its end (a line too
+  // long to be given whole is read through a window when asked for) and the bytes not walked yet.
+  constexpr qsizetype kBlock = 128 << 10;
+  Indexer indexer(*this, separator, true);
+  qsizetype read = 0; // bytes of the file read
+  bool ended = false;
+  while (!ended) {
+    const qsizetype keep = s.blockStart < 0 ? 0 : indexer.neededFrom(kStreamedLineMax);
+    const qsizetype kept = s.blockStart < 0 ? 0 : read - keep;
+    if (s.block.size() < kept + kBlock)
+      s.block.resize(kept + kBlock);
+    char *data = s.block.data();
+    if (kept > 0)
+      std::memmove(data, data + (keep - s.blockStart), std::size_t(kept));
+    const qint64 got = s.file.readAt(read, data + kept, kBlock);
+    if (got < 0 && read == 0) {
+      *this = LineList();
+      return false;
+    }
+    read += qsizetype(qMax<qint64>(got, 0));
+    ended = got < kBlock;
+    s.blockStart = read - kept - qsizetype(qMax<qint64>(got, 0));
+    s.blockSize = read - s.blockStart;
+    indexer.setBytes(data, s.blockStart);
+    block_ = data;
+    blockBegin_ = s.blockStart;
+    blockEnd_ = read;
+    const qsizetype first = size();
+    indexer.advance(read, ended);
+    if (onLines && size() > first)
+      onLines(first, size(), indexer.marks());
+    if (shortened_)
+      break; // a line read through a window found the file shorter: the lines behind are gone
+    indexer.dropIndexed();
+  }
+  block_ = nullptr;
+  s.block = QByteArray();
+  s.blockStart = -1;
+  s.blockSize = 0;
+  shortened_ = shortened_ || expected > read;
   return true;
 }
 
@@ -287,6 +360,7 @@ void LineList::index() {
   begins_.reserve(std::size_t(n / 64 + 1));
   eols_.reserve(std::size_t(n / 64 + 1));
   Indexer indexer(*this, ',', false);
+  indexer.setBytes(bytes_.constData(), 0);
   indexer.advance(n, true);
 }
 
@@ -346,6 +420,8 @@ void LineList::indexStream() {
 
 const char *LineList::streamed(qsizetype begin, qsizetype n) const {
   Stream &s = *stream_;
+  if (begin >= s.blockStart && begin + n <= s.blockStart + s.blockSize && s.blockStart >= 0)
+    return s.block.constData() + (begin - s.blockStart);
   for (int w : {s.current, 1 - s.current})
     if (s.holds(w, begin, n)) {
       s.current = w; // the window read from last gives way last

@@ -58,6 +58,13 @@ public:
   // meanwhile loses the lines behind its new end: size() shrinks, and shortened() says so. Copies
   // of a streamed list share its windows: a streamed list is for one thread.
   bool stream(const QString &path);
+  // The same as stream(), for a reader that goes through the file once: the file is read block by
+  // block (about 128 KiB, not the whole file) before this returns, and the one walk over each block
+  // that indexes its lines marks the bytes equal to `separator` too. onLines gets each block's new
+  // lines [first, end) with their marks while the block is in memory (the marks, and views of those
+  // lines, valid during the call; lines before `first` are read through a window when asked for).
+  // Afterwards the list is the streamed list stream() gives.
+  bool stream(const QString &path, char separator, const MarkedLinesRead &onLines);
   // Gives back the window of a streamed list that lies wholly before line i (with the views into
   // it). Nothing otherwise.
   void releaseBefore(qsizetype i);
@@ -70,8 +77,14 @@ public:
   bool isEmpty() const { return begins_.empty(); }
   // Line i without its line end; empty when i is out of range.
   QByteArrayView line(qsizetype i) const {
-    if (stream_ || i < 0 || i >= size())
+    if (stream_ || i < 0 || i >= size()) {
+      if (block_ && i >= 0 && i < size()) { // the block a marked stream walks holds its newest lines
+        const qsizetype begin = begins_[std::size_t(i)], end = endWithEol(i) - eols_[std::size_t(i)];
+        if (begin >= blockBegin_ && end <= blockEnd_ && end - begin <= kStreamedLineMax)
+          return QByteArrayView(block_ + (begin - blockBegin_), end - begin);
+      }
       return streamedLine(i);
+    }
     const qsizetype begin = begins_[std::size_t(i)];
     return QByteArrayView(bytes_.constData() + begin, endWithEol(i) - eols_[std::size_t(i)] - begin);
   }
@@ -126,6 +139,9 @@ private:
   // file found shortened while a line is read loses the lines behind its end.
   mutable std::vector<qsizetype> begins_;
   mutable std::vector<quint8> eols_;
+  // While stream() with a separator walks a block: its bytes and the part of the file they are.
+  const char *block_ = nullptr;
+  qsizetype blockBegin_ = 0, blockEnd_ = 0;
   mutable qsizetype length_ = 0; // bytes covered by the lines
   mutable bool shortened_ = false;
 };

@@ -42,8 +42,9 @@ TEST(StampReader, ReadsAsZeitToDT) {
         << s;
 }
 
-// Ground-station stamps keep the day of the one before: every stamp reads as ZeitToDT reads it,
-// after a stamp of the same day, of another day, or of no day.
+// Ground-station stamps keep the day of the one before, and the second of the one before: every
+// stamp reads as ZeitToDT reads it, after a stamp of the same second, of the same day, of another
+// day, or of no valid day or time.
 TEST(StampReader, GroundStationStampsAsZeitToDT) {
   StampReader clock(5);
   const char *stamps[] = {"20190512 14:00:00:000",
@@ -51,13 +52,22 @@ TEST(StampReader, GroundStationStampsAsZeitToDT) {
                           "20190512 23:59:59:999",
                           "20190513 00:00:00:000",
                           "18991230 12:00:00:000",
+                          "18991230 12:00:00:001",
                           "18991229 06:00:00:000",
+                          "18991229 06:00:00:999",
                           "00010101 00:00:00:001",
                           "20190231 10:00:00:000",
+                          "20190231 10:00:00:500",
                           "20190512 10:00:00:000",
                           "20190512 24:00:00:000",
+                          "20190512 24:00:00:500",
                           "20190512 10:60:00:000",
                           "20190512 10:00:60:000",
+                          "20190512 10:00:60:001",
+                          "20190512 10:00:59:000",
+                          "20190512 10:00:59:09",
+                          "20190512 10:00:59:0:9",
+                          "20190512 10:00:59:\xff" "00",
                           "20190512 10:00:00:000 trailing",
                           "20190512 8:00:00:000",
                           " 20190512 10:00:00:000",

@@ -206,6 +206,33 @@ TEST(LineList, AFileShortenedWhileStreamedGivesTheLinesBeforeItsNewEnd) {
   EXPECT_EQ(reporter.lines, QStringList{path + " wurde beim Lesen gekürzt"});
 }
 
+// The same when the file is shortened while a marked stream reads it block by block: the lines up to
+// the new end are given, each once and as in the file, and the list says it was shortened.
+TEST(LineList, AFileShortenedWhileReadOnceByMarksGivesTheLinesBeforeItsNewEnd) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Telemetry_00001.csv"));
+  QByteArray bytes;
+  for (int i = 0; bytes.size() < 1 << 20; ++i)
+    bytes += "20190512 14:03:07:250," + QByteArray::number(i) + ",16.2,0,12.5\r\n";
+  WriteFile(path, bytes);
+  const qsizetype cut = bytes.size() / 2 + 7;
+  const LineList expected(bytes.first(cut));
+  LineList lines;
+  qsizetype next = 0;
+  ASSERT_TRUE(lines.stream(path, ',', [&](qsizetype first, qsizetype end, const SeparatorMarks &) {
+    if (first == 0)
+      ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), off_t(cut)), 0);
+    EXPECT_EQ(first, next);
+    for (qsizetype i = first; i < end; ++i)
+      ASSERT_EQ(lines.lineWithEnd(i), expected.lineWithEnd(i)) << i;
+    next = end;
+  }));
+  EXPECT_EQ(lines.size(), expected.size());
+  EXPECT_EQ(next, expected.size());
+  EXPECT_TRUE(lines.shortened());
+  EXPECT_EQ(lines.line(lines.size() - 1), expected.line(expected.size() - 1));
+}
+
 // A FIFO named like a log is no log: it is refused at once, never waited on.
 TEST(LineList, AFifoIsRefusedWithoutWaitingForAWriter) {
   QTemporaryDir dir;
@@ -353,9 +380,10 @@ void ExpectMarkedLineWithEveryBits(const SeparatorMarks &marks, qsizetype begin,
 
 } // namespace
 
-// The fields found from the separator marks of a file read block by block are those of the split:
-// lines over the borders of the blocks and of the marks' 64-byte words, dense and sparse fields; by
-// MarkedFields, and by MarkedLine for the lines it holds.
+// The fields found from the separator marks of a file read block by block, loaded whole or streamed,
+// are those of the split: lines over the borders of the blocks and of the marks' 64-byte words, dense
+// and sparse fields; by MarkedFields, and by MarkedLine for the lines it holds. A streamed list gives
+// the lines of a loaded one afterwards too (a line beyond the longest a stream gives cut to it).
 TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
   QTemporaryDir dir;
   constexpr qsizetype block = 128 << 10;
@@ -371,54 +399,68 @@ TEST(MarkedFields, GiveTheFieldsOfTheSplitFromTheMarksOfEveryBlock) {
   contents << varied << QByteArray(2 * block + 100, ',') + "\nend"; // a line of separators over blocks
   contents << "h\n" + QByteArray(Fields::kMaxFields + 100, ',') + "rest\n";
   contents << "h\n" + QByteArray(3 << 19, ',') + "\nx,y\n"; // a line longer than a megabyte keeps no marks
+  contents << "h\n" + QByteArray(LineList::kStreamedLineMax + 1000, 'w') + "\nx,y\n"; // just beyond it
   const QString path = dir.filePath(QStringLiteral("log.csv"));
-  for (const QByteArray &content : contents)
-    for (const char separator : {',', ';'}) {
-      WriteFile(path, content);
-      LineList loaded;
-      qsizetype next = 0;
-      MarkedFields rising, falling;
-      Fields split;
-      ASSERT_TRUE(
-          loaded.load(path, separator, [&](qsizetype first, qsizetype end, const SeparatorMarks &marks) {
-            EXPECT_EQ(first, next);
-            for (qsizetype i = first; i < end; ++i) {
-              const QByteArrayView line = loaded.line(i);
-              split.split(line, separator);
-              rising.reset(marks, loaded.offset(i), line, separator);
-              falling.reset(marks, loaded.offset(i), line, separator);
-              const qsizetype last = qMin(split.size() + 1, qsizetype(64));
-              for (qsizetype f = -1; f <= last; ++f) {
-                ASSERT_EQ(rising.has(f), split.has(f)) << i << " " << f;
-                ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
-              }
-              for (qsizetype f : {split.size() - 1, split.size(), Fields::kMaxFields - 1, Fields::kMaxFields})
-                ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
-              for (qsizetype f = last; f >= -1; --f)
-                ASSERT_EQ(falling.at(f), split.at(f)) << i << " " << f;
-              // Several in one walk, in and out of order: a field the line lacks is a null view.
-              const qsizetype wanted[] = {
-                  5, 6, 6, 16, 17, 20, 0, 3, 64, -1, Fields::kMaxFields - 1, Fields::kMaxFields};
-              QByteArrayView got[std::size(wanted)];
-              int has = 0;
-              const int found = rising.pick(wanted, int(std::size(wanted)), got);
-              for (std::size_t w = 0; w < std::size(wanted); ++w) {
-                ASSERT_EQ(got[w], split.at(wanted[w])) << i << " " << wanted[w];
-                ASSERT_EQ(!got[w].isNull(), split.has(wanted[w])) << i << " " << wanted[w];
-                has += split.has(wanted[w]);
-              }
-              ASSERT_EQ(found, has) << i;
-              ExpectMarkedLineWithEveryBits<2>(marks, loaded.offset(i), line, split, separator);
-              ExpectMarkedLineWithEveryBits<4>(marks, loaded.offset(i), line, split, separator);
+  for (const bool streaming : {false, true})
+    for (const QByteArray &content : contents)
+      for (const char separator : {',', ';'}) {
+        WriteFile(path, content);
+        LineList loaded;
+        qsizetype next = 0;
+        MarkedFields rising, falling;
+        Fields split;
+        const auto read = [&](const LineList::MarkedLinesRead &onLines) {
+          return streaming ? loaded.stream(path, separator, onLines) : loaded.load(path, separator, onLines);
+        };
+        const LineList expected(content);
+        // Line i as the list gives it: a stream cuts a line beyond the longest it gives.
+        const auto given = [&](qsizetype i, bool withEnd) {
+          const QByteArrayView whole = withEnd ? expected.lineWithEnd(i) : expected.line(i);
+          return whole.first(streaming ? qMin(whole.size(), LineList::kStreamedLineMax) : whole.size());
+        };
+        ASSERT_TRUE(read([&](qsizetype first, qsizetype end, const SeparatorMarks &marks) {
+          EXPECT_EQ(first, next);
+          if (first > 0) // a line of a block before, read again
+            ASSERT_EQ(loaded.line(first - 1), given(first - 1, false));
+          for (qsizetype i = first; i < end; ++i) {
+            const QByteArrayView line = loaded.line(i);
+            ASSERT_EQ(line, given(i, false)) << i;
+            split.split(line, separator);
+            rising.reset(marks, loaded.offset(i), line, separator);
+            falling.reset(marks, loaded.offset(i), line, separator);
+            const qsizetype last = qMin(split.size() + 1, qsizetype(64));
+            for (qsizetype f = -1; f <= last; ++f) {
+              ASSERT_EQ(rising.has(f), split.has(f)) << i << " " << f;
+              ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
             }
-            next = end;
-          }));
-      const LineList expected(content);
-      ASSERT_EQ(loaded.size(), expected.size());
-      for (qsizetype i = 0; i < expected.size(); ++i)
-        ASSERT_EQ(loaded.lineWithEnd(i), expected.lineWithEnd(i)) << i;
-      EXPECT_EQ(loaded.bytes(), content);
-    }
+            for (qsizetype f : {split.size() - 1, split.size(), Fields::kMaxFields - 1, Fields::kMaxFields})
+              ASSERT_EQ(rising.at(f), split.at(f)) << i << " " << f;
+            for (qsizetype f = last; f >= -1; --f)
+              ASSERT_EQ(falling.at(f), split.at(f)) << i << " " << f;
+            // Several in one walk, in and out of order: a field the line lacks is a null view.
+            const qsizetype wanted[] = {
+                5, 6, 6, 16, 17, 20, 0, 3, 64, -1, Fields::kMaxFields - 1, Fields::kMaxFields};
+            QByteArrayView got[std::size(wanted)];
+            int has = 0;
+            const int found = rising.pick(wanted, int(std::size(wanted)), got);
+            for (std::size_t w = 0; w < std::size(wanted); ++w) {
+              ASSERT_EQ(got[w], split.at(wanted[w])) << i << " " << wanted[w];
+              ASSERT_EQ(!got[w].isNull(), split.has(wanted[w])) << i << " " << wanted[w];
+              has += split.has(wanted[w]);
+            }
+            ASSERT_EQ(found, has) << i;
+            ExpectMarkedLineWithEveryBits<2>(marks, loaded.offset(i), line, split, separator);
+            ExpectMarkedLineWithEveryBits<4>(marks, loaded.offset(i), line, split, separator);
+          }
+          next = end;
+        }));
+        EXPECT_EQ(next, loaded.size());
+        ASSERT_EQ(loaded.size(), expected.size());
+        for (qsizetype i = expected.size() - 1; i >= 0; --i)
+          ASSERT_EQ(loaded.lineWithEnd(i), given(i, true)) << i;
+        EXPECT_EQ(loaded.bytes(), streaming ? QByteArray() : content);
+        EXPECT_FALSE(loaded.shortened());
+      }
   // Without marks (a line before their base, or none) the fields come from the line's bytes.
   MarkedFields unmarked;
   unmarked.reset(SeparatorMarks(), 0, "a,b,c");
