@@ -102,7 +102,8 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
   bool invalidShown = false, reserved = false;
   // The same threads for every block: threads started anew for each one would each take an
   // allocator arena of their own, and the chunks they free would stay in more and more of them.
-  flightlog::Workers workers(flightlog::WorkerCount(int(log.estimatedLines() / kChunk + 1)));
+  // As many as the chunks of a block (the first one is as long as those after it).
+  flightlog::Workers workers(flightlog::WorkerCount(int(log.lines().size() / kChunk + 1)));
   do {
     const model::LineList &lines = log.lines();
     const qsizetype from = std::max<qsizetype>(first - log.first(), 0);

@@ -46,5 +46,5 @@ TEST(TelemetryRows, KeepTheirThreadsFromBlockToBlock) {
   const TelemetryRowsText rows = TelemetryRows(log, ctx, countThread, quiet);
   EXPECT_EQ(rows.rows, kLinesPerBlock * kBlocks);
   EXPECT_EQ(rows.text, QByteArray("0.0row\n").repeated(kLinesPerBlock * kBlocks));
-  EXPECT_LE(threadsSeen, flightlog::WorkerCount(int(kLinesPerBlock * kBlocks / 4096 + 1)));
+  EXPECT_LE(threadsSeen, flightlog::WorkerCount(int(kLinesPerBlock / 4096 + 1)));
 }
