@@ -61,9 +61,10 @@ bool Workers::runsOnThisThread() const {
 
 void Workers::post(const std::function<void()> &task, int copies) {
   {
-    const std::lock_guard lock(mutex_);
-    for (int k = 0; k < copies; ++k)
-      tasks_.push_back(task);
+    std::unique_lock lock(mutex_);
+    taken_.wait(lock, [&] { return copies_ == 0; });
+    task_ = &task;
+    copies_ = copies;
   }
   if (copies == 1)
     wake_.notify_one();
@@ -75,11 +76,12 @@ void Workers::serve() {
   ownPool = this;
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [&] { return ending_ || !tasks_.empty(); });
-    if (tasks_.empty())
+    wake_.wait(lock, [&] { return ending_ || copies_ > 0; });
+    if (copies_ == 0)
       return; // ending, and nothing left to do
-    const std::function<void()> task = std::move(tasks_.front());
-    tasks_.pop_front();
+    const std::function<void()> &task = *task_;
+    if (--copies_ == 0)
+      taken_.notify_all();
     lock.unlock();
     task();
     lock.lock();

@@ -5,7 +5,6 @@
 #include <QString>
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -62,30 +61,29 @@ public:
   int size() const { return int(threads_.size()); }
   // Whether the calling thread is one of the pool's.
   bool runsOnThisThread() const;
-  // Hands the task to `copies` of the threads (each runs it once), in the order of handing.
+  // Hands the task to `copies` of the threads (each runs it once); the task must stay until the
+  // last of them is back from it. A task handed while another one still waits for threads waits
+  // for them to have taken it. Nothing is allocated: the run's memory is all the caller's.
   void post(const std::function<void()> &task, int copies);
 
 private:
   void serve();
 
   std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> tasks_;
+  std::condition_variable wake_, taken_;
+  const std::function<void()> *task_ = nullptr;
+  int copies_ = 0; // of task_ not taken yet
   bool ending_ = false;
   std::vector<std::thread> threads_;
 };
 
-// Runs work(i) for every i below `count` on the pool's threads (no more of them than there are jobs)
-// and gives each result to take(i, result) on the calling thread, in the order of i. An exception
-// of a job is raised here when its turn comes. `startOrder` (a permutation of the jobs, or empty for
-// 0, 1, 2, ...) is the order in which the threads begin them: the longest first, so that no long job
-// is begun last and runs alone. With `ahead` above 0 no job is begun more than `ahead` places in
-// front of the last one taken, so that a run of many large results (a document's chunks) holds only
-// a few of them at a time; the jobs are then begun in their own order. A pool without threads (or
-// one called from its own thread) leaves every job to the calling thread.
+namespace detail {
+
+// RunInOrder on the threads of `pool`, or where it is null on `threads` threads of its own started
+// for the run (none for 1 or less).
 template <typename Result, typename Work, typename Take>
-void RunInOrder(Workers &workers, int count, Work work, Take take, const std::vector<int> &startOrder = {},
-                int ahead = 0) {
+void RunInOrderOn(Workers *pool, int threads, int count, Work &work, Take &take,
+                  const std::vector<int> &startOrder, int ahead) {
   const bool bounded = ahead > 0;
   const bool ordered = !bounded && startOrder.size() == std::size_t(std::max(count, 0));
   struct Slot {
@@ -126,18 +124,27 @@ void RunInOrder(Workers &workers, int count, Work work, Take take, const std::ve
   };
   // The pool's threads that take part, and those of them not yet back: the run's state lives here,
   // so the run ends only once every one is back.
-  const int helpers = workers.runsOnThisThread() || count < 1 ? 0 : std::min(workers.size(), count);
+  int helpers = pool && !pool->runsOnThisThread() && count > 0 ? std::min(pool->size(), count) : 0;
   int away = helpers;
   std::condition_variable backSignal;
+  const auto help = [&] {
+    worker();
+    const std::lock_guard lock(mutex);
+    --away;
+    backSignal.notify_all();
+  };
+  // A reference fits in the function itself: handing the task allocates nothing.
+  const std::function<void()> task = std::ref(help);
   if (helpers > 0)
-    workers.post(
-        [&] {
-          worker();
-          const std::lock_guard lock(mutex);
-          --away;
-          backSignal.notify_all();
-        },
-        helpers);
+    pool->post(task, helpers);
+  std::vector<std::thread> own;
+  try {
+    for (int t = 0; !pool && t < threads && threads > 1; ++t)
+      own.emplace_back(worker);
+  } catch (const std::system_error &) {
+    // No more threads to be had: those started (or this one) do all the jobs.
+  }
+  helpers += int(own.size());
   std::exception_ptr failure;
   try {
     if (helpers == 0 && !bounded)
@@ -168,16 +175,34 @@ void RunInOrder(Workers &workers, int count, Work work, Take take, const std::ve
     roomSignal.notify_all();
     backSignal.wait(lock, [&] { return away == 0; });
   }
+  for (std::thread &t : own)
+    t.join();
   if (failure)
     std::rethrow_exception(failure);
 }
 
-// The same on `threads` threads of its own, started for this run (none for 1 or less).
+} // namespace detail
+
+// Runs work(i) for every i below `count` on `threads` threads started for the run (none for 1 or
+// less) and gives each result to take(i, result) on the calling thread, in the order of i. An
+// exception of a job is raised here when its turn comes. `startOrder` (a permutation of the jobs, or
+// empty for 0, 1, 2, ...) is the order in which the threads begin them: the longest first, so that
+// no long job is begun last and runs alone. With `ahead` above 0 no job is begun more than `ahead`
+// places in front of the last one taken, so that a run of many large results (a document's chunks)
+// holds only a few of them at a time; the jobs are then begun in their own order. Without threads
+// the calling thread does every job.
 template <typename Result, typename Work, typename Take>
 void RunInOrder(int count, int threads, Work work, Take take, const std::vector<int> &startOrder = {},
                 int ahead = 0) {
-  Workers workers(threads);
-  RunInOrder<Result>(workers, count, std::move(work), std::move(take), startOrder, ahead);
+  detail::RunInOrderOn<Result>(nullptr, threads, count, work, take, startOrder, ahead);
+}
+
+// The same on the threads of a pool (no more of them than there are jobs); a pool without threads,
+// or one called from its own thread, leaves every job to the calling thread.
+template <typename Result, typename Work, typename Take>
+void RunInOrder(Workers &workers, int count, Work work, Take take, const std::vector<int> &startOrder = {},
+                int ahead = 0) {
+  detail::RunInOrderOn<Result>(&workers, 0, count, work, take, startOrder, ahead);
 }
 
 } // namespace skalorin::flightlog
