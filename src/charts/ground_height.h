@@ -8,12 +8,17 @@
 #include "model/datetime.h"
 #include "model/reporter.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace skalorin::charts {
 
 // At most this many samples after the given time are averaged.
 inline constexpr int kGroundHeightSamples = 41;
+
+// The RemoteGPS file is read this many bytes at a time, up to the last sample it needs: the file
+// grows with the time the ground station was on.
+inline constexpr qsizetype kRemoteGpsReadBytes = 64 << 10;
 
 // The mean of the RemoteGPS altitudes (field 3) of the first 41 records later than `time`, minus
 // 1 m. `folder` is the log folder (cbxLogDir, with or without the trailing "/"), `key` the flight

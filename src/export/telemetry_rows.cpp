@@ -22,10 +22,11 @@ constexpr qsizetype kChunk = 4096;
 
 // Runs job(begin, end) over [0, count) in chunks on the worker threads; take(i, result) gets the
 // result of chunk i on this thread, in order.
-template <typename Result, typename Job, typename Take> void inChunks(qsizetype count, Job job, Take take) {
+template <typename Result, typename Job, typename Take>
+void inChunks(flightlog::Workers &workers, qsizetype count, Job job, Take take) {
   const int chunks = int((count + kChunk - 1) / kChunk);
   flightlog::RunInOrder<Result>(
-      chunks, flightlog::WorkerCount(chunks),
+      workers, chunks,
       [&](int i) { return job(qsizetype(i) * kChunk, std::min(count, qsizetype(i + 1) * kChunk)); }, take);
 }
 
@@ -99,6 +100,10 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
   // The start point and the panel's message carry on from block to block.
   std::optional<sk_common::KoordPoint> start;
   bool invalidShown = false, reserved = false;
+  // The same threads for every block: threads started anew for each one would each take an
+  // allocator arena of their own, and the chunks they free would stay in more and more of them.
+  // As many as the chunks of a block (the first one is as long as those after it).
+  flightlog::Workers workers(flightlog::WorkerCount(int(log.lines().size() / kChunk + 1)));
   do {
     const model::LineList &lines = log.lines();
     const qsizetype from = std::max<qsizetype>(first - log.first(), 0);
@@ -108,7 +113,7 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
     std::vector<Chunk> chunks;
     chunks.reserve(std::size_t(count / kChunk + 1));
     inChunks<Chunk>(
-        count,
+        workers, count,
         [&](qsizetype begin, qsizetype end) {
           Chunk c;
           c.lines.resize(std::size_t(end - begin));
@@ -160,7 +165,7 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
 
     // The distances and the joined text, on the worker threads again.
     inChunks<QByteArray>(
-        qsizetype(rows.size()),
+        workers, qsizetype(rows.size()),
         [&](qsizetype begin, qsizetype end) {
           QByteArray piece;
           piece.reserve((end - begin) * 176);

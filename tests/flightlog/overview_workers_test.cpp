@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -116,4 +117,109 @@ TEST(RunInOrder, BeginsNoJobBeyondTheBoundAheadOfTheTake) {
                    [&](int i, int &&) { taken.push_back(i); }, {}, 2),
                std::runtime_error);
   EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+// A pool's threads do the jobs of run after run, in every run's order and bound, and none of them
+// is started for a run: a thread that begins a job for the first time does so in the first run.
+TEST(Workers, RunJobsOfSeveralRunsOnTheSameThreads) {
+  Workers workers(3);
+  ASSERT_EQ(workers.size(), 3);
+  std::mutex mutex;
+  std::set<std::thread::id> seen;
+  for (int run = 0; run < 6; ++run) {
+    const int ahead = run % 2 == 0 ? 0 : 2;
+    std::vector<int> taken;
+    int takenCount = 0, furthest = 0;
+    RunInOrder<int>(
+        workers, 30,
+        [&](int i) {
+          if (i % 4 == 0) // early jobs finish late
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+          const std::lock_guard lock(mutex);
+          EXPECT_NE(std::this_thread::get_id(), std::thread::id());
+          const bool isNew = seen.insert(std::this_thread::get_id()).second;
+          EXPECT_TRUE(!isNew || run == 0) << "a thread new in run " << run;
+          furthest = std::max(furthest, i - takenCount);
+          return i + run;
+        },
+        [&](int i, int &&r) {
+          EXPECT_EQ(r, i + run);
+          taken.push_back(i);
+          const std::lock_guard lock(mutex);
+          takenCount = i + 1;
+        },
+        {}, ahead);
+    ASSERT_EQ(taken.size(), 30u) << run;
+    EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end())) << run;
+    if (ahead > 0)
+      EXPECT_LT(furthest, ahead) << run;
+  }
+  EXPECT_LE(seen.size(), 3u);
+  EXPECT_EQ(seen.count(std::this_thread::get_id()), 0u);
+}
+
+// A pool goes on after a run that failed; a run of no jobs takes nothing.
+TEST(Workers, GoOnAfterAFailedRunAndARunOfNoJobs) {
+  Workers workers(4);
+  for (int ahead : {0, 2}) {
+    std::vector<int> taken;
+    EXPECT_THROW(RunInOrder<int>(
+                     workers, 25,
+                     [](int i) {
+                       if (i == 9)
+                         throw std::runtime_error("unreadable");
+                       return i;
+                     },
+                     [&](int i, int &&) { taken.push_back(i); }, {}, ahead),
+                 std::runtime_error);
+    EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << ahead;
+  }
+  int calls = 0;
+  RunInOrder<int>(
+      workers, 0, [&](int) { return ++calls; }, [&](int, int &&) { ++calls; });
+  EXPECT_EQ(calls, 0);
+  std::vector<int> taken;
+  RunInOrder<int>(
+      workers, 5, [](int i) { return i; }, [&](int, int &&r) { taken.push_back(r); });
+  EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// A pool of one thread, or none, still runs every job in its place, the start order kept where no
+// thread is to be had; a job that runs jobs of its own on its pool gets them on its own thread.
+TEST(Workers, OfOneThreadOrNoneRunEveryJob) {
+  const std::vector<int> order{2, 0, 3, 1};
+  for (int threads : {0, 1}) {
+    Workers workers(threads);
+    EXPECT_EQ(workers.size(), 0) << threads; // the calling thread does the jobs
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> begun, taken;
+    RunInOrder<int>(
+        workers, 4,
+        [&](int i) {
+          EXPECT_EQ(std::this_thread::get_id(), caller);
+          begun.push_back(i);
+          return i;
+        },
+        [&](int i, int &&) { taken.push_back(i); }, order);
+    EXPECT_EQ(begun, order) << threads;
+    EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3})) << threads;
+  }
+  Workers workers(2);
+  std::vector<int> inner;
+  RunInOrder<int>(
+      workers, 2,
+      [&](int i) {
+        int sum = 0;
+        const std::thread::id self = std::this_thread::get_id();
+        RunInOrder<int>(
+            workers, 3,
+            [&](int k) {
+              EXPECT_EQ(std::this_thread::get_id(), self);
+              return k;
+            },
+            [&](int, int &&k) { sum += k; });
+        return i * 10 + sum;
+      },
+      [&](int, int &&r) { inner.push_back(r); });
+  EXPECT_EQ(inner, (std::vector<int>{3, 13}));
 }
