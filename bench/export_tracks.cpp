@@ -79,12 +79,12 @@ qint64 inputBytes() {
 }
 
 using Build = exporter::TrackDocument (*)(const exporter::ExportFlight &, const exporter::ExportSettings &,
-                                          exporter::LogBlocks, Reporter &);
+                                          model::LogBlocks, Reporter &);
 
 // What the subject does but the write: the log read, the document built in memory.
 QByteArray readAndBuild(Build build) {
   NullReporter quiet;
-  exporter::LogBlocks log;
+  model::LogBlocks log;
   if (!exporter::LoadLog(flight().logPath, log, exporter::kTrackFirstLines, quiet))
     std::abort();
   return build(flight(), exporter::ExportSettings{}, std::move(log), quiet).bytes;

@@ -39,14 +39,14 @@ void keyLine(QByteArray &out, const char *key, double value) {
 
 std::vector<TWayPH> CCCWaypoints(const model::LineList &log, model::LogContext ctx, int spacing,
                                  Reporter &reporter) {
-  LogBlocks whole(log);
+  model::LogBlocks whole(log);
   return CCCWaypoints(whole, ctx, spacing, reporter);
 }
 
 namespace {
 
 // Gives each waypoint of the log to take(point), in order (CCCWaypoints); the number taken.
-std::int32_t forEachWaypoint(LogBlocks &log, model::LogContext ctx, int spacing, Reporter &reporter,
+std::int32_t forEachWaypoint(model::LogBlocks &log, model::LogContext ctx, int spacing, Reporter &reporter,
                              const std::function<void(const TWayPH &)> &take) {
   using namespace model::telemetry;
   std::int32_t taken = 0;
@@ -146,7 +146,8 @@ private:
 
 } // namespace
 
-std::vector<TWayPH> CCCWaypoints(LogBlocks &log, model::LogContext ctx, int spacing, Reporter &reporter) {
+std::vector<TWayPH> CCCWaypoints(model::LogBlocks &log, model::LogContext ctx, int spacing,
+                                 Reporter &reporter) {
   std::vector<TWayPH> out;
   forEachWaypoint(log, ctx, spacing, reporter, [&](const TWayPH &point) { out.push_back(point); });
   return out;
@@ -165,7 +166,7 @@ WriterResult MacheCCC(const ExportFlight &flight, const ExportSettings &settings
                       model::FileWriter &files) {
   WriterResult result;
   result.output = WriterOutputName(flight, QStringLiteral("CCC"));
-  LogBlocks log;
+  model::LogBlocks log;
   if (!LoadLog(flight.logPath, log, kWriterFirstLines, reporter)) {
     result.outcome = WriteOutcome::Missing;
     return result;

@@ -47,7 +47,8 @@ inline constexpr double kCCCMaxStep = 1000;
 std::vector<TWayPH> CCCWaypoints(const model::LineList &log, model::LogContext ctx, int spacing,
                                  Reporter &reporter);
 // The same of a log read a block at a time (opened with its first kWriterFirstLines lines).
-std::vector<TWayPH> CCCWaypoints(LogBlocks &log, model::LogContext ctx, int spacing, Reporter &reporter);
+std::vector<TWayPH> CCCWaypoints(model::LogBlocks &log, model::LogContext ctx, int spacing,
+                                 Reporter &reporter);
 
 // The list text: "{", "    \"way_points\": [", one object of nine key lines per waypoint (each key
 // line ending with ",", as the app reads it, "gimbalYam" included), "    ]", "}". Numbers with 15

@@ -92,11 +92,11 @@ void appendRecordFields(QByteArray &out, const model::Fields &f) {
 
 std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::LogContext ctx,
                                            const GroundHeightFn &groundHeight, Reporter &reporter) {
-  LogBlocks whole(log);
+  model::LogBlocks whole(log);
   return DashwareDocument(whole, ctx, groundHeight, reporter);
 }
 
-std::optional<QByteArray> DashwareDocument(LogBlocks &log, model::LogContext ctx,
+std::optional<QByteArray> DashwareDocument(model::LogBlocks &log, model::LogContext ctx,
                                            const GroundHeightFn &groundHeight, Reporter &reporter) {
   if (log.lines().size() <= 2)
     return std::nullopt;
@@ -131,7 +131,7 @@ WriterResult MacheDash(const ExportFlight &flight, const ExportSettings &setting
   };
   return WriteNewDocument(
       flight, WriterOutputName(flight, OutFormatItem(settings.outFormat)), 11130,
-      [&](LogBlocks &log) {
+      [&](model::LogBlocks &log) {
         return DashwareDocument(log, WriterContext(flight, settings), groundHeight, reporter);
       },
       reporter, files);

@@ -29,7 +29,7 @@ using GroundHeightFn = std::function<double(model::DateTime)>;
 std::optional<QByteArray> DashwareDocument(const model::LineList &log, model::LogContext ctx,
                                            const GroundHeightFn &groundHeight, Reporter &reporter);
 // The same of a log read a block at a time (opened with its first kWriterFirstLines lines).
-std::optional<QByteArray> DashwareDocument(LogBlocks &log, model::LogContext ctx,
+std::optional<QByteArray> DashwareDocument(model::LogBlocks &log, model::LogContext ctx,
                                            const GroundHeightFn &groundHeight, Reporter &reporter);
 
 // TForm1.MacheDash: the Dashware file of a ground-station flight (its telemetry at flight.logPath),

@@ -355,7 +355,7 @@ GpxTrackRuns GpxConversion::pilotTrack(bool &written) {
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
   if (!model::IsRegularFile(path)) // none, or a FIFO or device named like it
     return points;
-  LogBlocks pilot;
+  model::LogBlocks pilot;
   if (!LoadLog(path, pilot, kPilotFirstLines, reporter_))
     return points;
   if (pilot.lines().size() < kPilotFirstLines)
@@ -416,7 +416,7 @@ void GpxConversion::write(QIODevice &out) {
 
 } // namespace
 
-TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
+TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LogBlocks log,
                        Reporter &reporter) {
   if (log.lines().size() <= kMinTrackLines)
     return {};
@@ -436,7 +436,7 @@ TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &setting
 
 TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
                        Reporter &reporter) {
-  return BuildGPX(flight, settings, LogBlocks(std::move(lines)), reporter);
+  return BuildGPX(flight, settings, model::LogBlocks(std::move(lines)), reporter);
 }
 
 WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
@@ -444,7 +444,7 @@ WriteOutcome MacheGPX(const ExportFlight &flight, const ExportSettings &settings
   const QString target = OutputFileName(flight.logPath, OutFormatItem(kFormatGpx), flight.vehicleType);
   if (KeepsExistingOutput(target, reporter)) // the log says that the file is kept
     return WriteOutcome::Exists;
-  LogBlocks log;
+  model::LogBlocks log;
   if (!LoadLog(flight.logPath, log, kTrackFirstLines, reporter))
     return WriteOutcome::Missing;
   if (log.lines().size() <= kMinTrackLines)

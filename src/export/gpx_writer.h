@@ -16,7 +16,7 @@ namespace skalorin::exporter {
 // record shows "ungültige Daten" with the tag 10897; a record whose position or height the schema cannot hold
 // is left out. The ground station's altitudes get the ground height from its RemoteGPS file. No document
 // (empty bytes) for 10 or fewer lines or track points.
-TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
+TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LogBlocks log,
                        Reporter &reporter);
 // The same of a log read whole already.
 TrackDocument BuildGPX(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,

@@ -1,11 +1,11 @@
 #include "export/kml_document.h"
 
 #include "export/export_strings.h"
-#include "export/log_blocks.h"
 #include "export/track_log.h"
 #include "export/xml_element_run.h"
 #include "export/xml_text.h"
 #include "model/format.h"
+#include "model/log_blocks.h"
 
 #include <QFileInfo>
 

@@ -535,7 +535,7 @@ void KmlConversion::writePilotPath() {
   const QString path = flightlog::RemoteGPSFile(flight_.folder, flight_.key);
   if (!model::IsRegularFile(path)) // none, or a FIFO or device named like it
     return;
-  LogBlocks pilot;
+  model::LogBlocks pilot;
   if (!LoadLog(path, pilot, kPilotFirstLines, reporter_))
     return;
   if (pilot.lines().size() < kPilotFirstLines)
@@ -574,7 +574,7 @@ void KmlConversion::writePilotPath() {
 
 } // namespace
 
-TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
+TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LogBlocks log,
                        Reporter &reporter) {
   if (log.lines().size() <= kMinTrackLines)
     return {};
@@ -594,7 +594,7 @@ TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &setting
 
 TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,
                        Reporter &reporter) {
-  return BuildKML(flight, settings, LogBlocks(std::move(lines)), reporter);
+  return BuildKML(flight, settings, model::LogBlocks(std::move(lines)), reporter);
 }
 
 namespace {
@@ -609,7 +609,7 @@ void TellSpoolFailure(model::AtomicFileStream &stream, const Spool &spool) {
 
 WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings, Reporter &reporter,
                       model::FileWriter &files) {
-  LogBlocks log;
+  model::LogBlocks log;
   if (!LoadLog(flight.logPath, log, kTrackFirstLines, reporter))
     return WriteOutcome::Missing;
   if (log.lines().size() <= kMinTrackLines)

@@ -18,7 +18,7 @@ namespace skalorin::exporter {
 // records are logged
 // ("nicht benutzt: " and the line); the ground height of an absolute track comes from the flight's
 // RemoteGPS file. No document (empty bytes) for 10 or fewer lines or track points.
-TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, LogBlocks log,
+TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LogBlocks log,
                        Reporter &reporter);
 // The same of a log read whole already.
 TrackDocument BuildKML(const ExportFlight &flight, const ExportSettings &settings, model::LineList lines,

@@ -63,7 +63,8 @@ void putDistance(QByteArray &out, double metres) {
 
 } // namespace
 
-int MacheRRTelemetry(LogBlocks &log, const model::LogContext &ctx, QByteArray &out, Reporter &reporter) {
+int MacheRRTelemetry(model::LogBlocks &log, const model::LogContext &ctx, QByteArray &out,
+                     Reporter &reporter) {
   using namespace model::telemetry;
   TelemetryRowsText rows = TelemetryRows(
       log, ctx,
@@ -92,7 +93,7 @@ int MacheRRTelemetry(LogBlocks &log, const model::LogContext &ctx, QByteArray &o
   return int(rows.rows);
 }
 
-int MacheRRBreeze(LogBlocks &log, const model::LogContext &ctx, QByteArray &out) {
+int MacheRRBreeze(model::LogBlocks &log, const model::LogContext &ctx, QByteArray &out) {
   using namespace model::breeze;
   const bool androidUtc = IsAndroidLog(log.lines());
   std::optional<sk_common::KoordPoint> start;
@@ -147,11 +148,12 @@ int MacheRRBreeze(LogBlocks &log, const model::LogContext &ctx, QByteArray &out)
 
 std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::LogContext ctx,
                                              Reporter &reporter) {
-  LogBlocks whole(log);
+  model::LogBlocks whole(log);
   return RaceRenderDocument(whole, ctx, reporter);
 }
 
-std::optional<QByteArray> RaceRenderDocument(LogBlocks &log, model::LogContext ctx, Reporter &reporter) {
+std::optional<QByteArray> RaceRenderDocument(model::LogBlocks &log, model::LogContext ctx,
+                                             Reporter &reporter) {
   if (log.lines().size() <= 2)
     return std::nullopt;
   const bool breeze = flightlog::FamilyOf(ctx.vehicleType).id == flightlog::Family::Breeze;
@@ -178,7 +180,9 @@ WriterResult MacheRR(const ExportFlight &flight, const ExportSettings &settings,
                      model::FileWriter &files) {
   return WriteNewDocument(
       flight, WriterOutputName(flight, OutFormatItem(settings.outFormat)), 11313,
-      [&](LogBlocks &log) { return RaceRenderDocument(log, WriterContext(flight, settings), reporter); },
+      [&](model::LogBlocks &log) {
+        return RaceRenderDocument(log, WriterContext(flight, settings), reporter);
+      },
       reporter, files);
 }
 

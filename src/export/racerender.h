@@ -21,10 +21,11 @@ inline constexpr char kRaceRenderHeader[] = "Time,Longitude,Latitude,Altitude (m
 // Rows of a telemetry file (TelemetryRows: the records the Dashware writer writes, without the ground
 // height) appended to `out`; gives their number. `ctx` holds the file's vehicle type and flight-mode
 // column.
-int MacheRRTelemetry(LogBlocks &log, const model::LogContext &ctx, QByteArray &out, Reporter &reporter);
+int MacheRRTelemetry(model::LogBlocks &log, const model::LogContext &ctx, QByteArray &out,
+                     Reporter &reporter);
 // Rows of a Breeze log from line 9 on: records with a position, a GPS fix and a time; on the ground
 // only with the all-data setting. The first written record is the start point for good.
-int MacheRRBreeze(LogBlocks &log, const model::LogContext &ctx, QByteArray &out);
+int MacheRRBreeze(model::LogBlocks &log, const model::LogContext &ctx, QByteArray &out);
 
 // The document: "# RaceRender Data", "# " and the vehicle name, for a Breeze log "# " and its serial
 // number line, the header, then the rows of the family (ctx.vehicleType 90: Breeze). For telemetry
@@ -33,7 +34,8 @@ int MacheRRBreeze(LogBlocks &log, const model::LogContext &ctx, QByteArray &out)
 std::optional<QByteArray> RaceRenderDocument(const model::LineList &log, model::LogContext ctx,
                                              Reporter &reporter);
 // The same of a log read a block at a time (opened with its first kWriterFirstLines lines).
-std::optional<QByteArray> RaceRenderDocument(LogBlocks &log, model::LogContext ctx, Reporter &reporter);
+std::optional<QByteArray> RaceRenderDocument(model::LogBlocks &log, model::LogContext ctx,
+                                             Reporter &reporter);
 
 // TForm1.MacheRR: the RaceRender file of a ground-station or Breeze flight (its log at
 // flight.logPath), named by the suffix of the chosen format ("_rr.csv"). An existing file is kept (the

@@ -4,9 +4,9 @@
 // lines of the next block while the calling thread takes the results of the one before in line
 // order, so that no block ends in a pause of the workers.
 
-#include "export/log_blocks.h"
 #include "flightlog/overview_workers.h"
 #include "model/line_list.h"
+#include "model/log_blocks.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -30,7 +30,7 @@ inline constexpr qsizetype kRowChunk = 2048;
 // results of their chunks: the one being taken and the next. A job's exception is raised here when
 // its turn comes.
 template <typename Chunk, typename Parse, typename Take>
-void ReadRowChunks(LogBlocks &log, qsizetype first, Parse parse, Take take) {
+void ReadRowChunks(model::LogBlocks &log, qsizetype first, Parse parse, Take take) {
   struct Job {
     std::shared_ptr<const model::LineList> lines;
     qsizetype blockFirst, begin, end;

@@ -92,7 +92,7 @@ struct Row {
 
 } // namespace
 
-TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, const RowFormat &format,
+TelemetryRowsText TelemetryRows(model::LogBlocks &log, const model::LogContext &ctx, const RowFormat &format,
                                 Reporter &reporter, QByteArray head) {
   const qsizetype first = FirstTelemetryRecord(log.lines());
   TelemetryRowsText out;
@@ -191,7 +191,7 @@ TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, co
 
 namespace {
 // The time of the first valid record among the lines of the blocks from `log`'s on; 0 without one.
-model::DateTime firstValidTime(LogBlocks &log, qsizetype first, const model::LogContext &ctx) {
+model::DateTime firstValidTime(model::LogBlocks &log, qsizetype first, const model::LogContext &ctx) {
   model::Fields f;
   do {
     for (qsizetype i = std::max<qsizetype>(first - log.first(), 0); i < log.lines().size(); ++i)
@@ -202,13 +202,13 @@ model::DateTime firstValidTime(LogBlocks &log, qsizetype first, const model::Log
 }
 } // namespace
 
-model::DateTime FirstValidRecordTime(const LogBlocks &log, const model::LogContext &ctx) {
+model::DateTime FirstValidRecordTime(const model::LogBlocks &log, const model::LogContext &ctx) {
   const qsizetype first = FirstTelemetryRecord(log.lines());
-  LogBlocks firstBlock(log.lines());
+  model::LogBlocks firstBlock(log.lines());
   if (const model::DateTime t = firstValidTime(firstBlock, first, ctx); t != 0 || log.last())
     return t;
   // Rarely the first block holds none: the rest of the file is read again from its start.
-  LogBlocks again;
+  model::LogBlocks again;
   return again.open(log.path()) ? firstValidTime(again, first, ctx) : 0;
 }
 

@@ -3,9 +3,9 @@
 // The rows the Dashware and RaceRender writers put out for a telemetry file: which records are
 // written, and each one's distance from the flight's start point.
 
-#include "export/log_blocks.h"
 #include "model/datetime.h"
 #include "model/line_list.h"
+#include "model/log_blocks.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
 
@@ -33,10 +33,10 @@ struct TelemetryRowsText {
 // column. The lines are worked on several threads; the messages come in line order. The text
 // starts with `head` (the document's lines before the rows), so that the rows need no copy after.
 // The log is read a block at a time, from its first block on: only the rows' text grows with it.
-TelemetryRowsText TelemetryRows(LogBlocks &log, const model::LogContext &ctx, const RowFormat &format,
+TelemetryRowsText TelemetryRows(model::LogBlocks &log, const model::LogContext &ctx, const RowFormat &format,
                                 Reporter &reporter, QByteArray head = {});
 
 // The time of the first valid record (0 without one), the log standing at its first block.
-model::DateTime FirstValidRecordTime(const LogBlocks &log, const model::LogContext &ctx);
+model::DateTime FirstValidRecordTime(const model::LogBlocks &log, const model::LogContext &ctx);
 
 } // namespace skalorin::exporter

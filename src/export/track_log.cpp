@@ -17,7 +17,8 @@ namespace skalorin::exporter {
 
 using model::DateTime;
 
-TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &settings, LogBlocks blocks) {
+TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &settings,
+                         model::LogBlocks blocks) {
   TrackLog log;
   log.blocks = std::move(blocks);
   const model::LineList &lines = log.blocks.lines();

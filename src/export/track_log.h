@@ -5,11 +5,11 @@
 // coordinates, altitudes and UTC time stamps.
 
 #include "export/export_settings.h"
-#include "export/log_blocks.h"
 #include "export/row_pipeline.h"
 #include "flightlog/overview_workers.h"
 #include "model/datetime.h"
 #include "model/line_list.h"
+#include "model/log_blocks.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
 
@@ -25,8 +25,8 @@ enum class TrackFamily { GroundStation, Type13, Breeze, H501 };
 
 // A flight's log, ready to be read row by row.
 struct TrackLog {
-  LogBlocks blocks;      // read a block at a time; the first block holds the lines looked at first
-  model::LogContext ctx; // the file's own vehicle type and flight-mode column
+  model::LogBlocks blocks; // read a block at a time; the first block holds the lines looked at first
+  model::LogContext ctx;   // the file's own vehicle type and flight-mode column
   TrackFamily family = TrackFamily::GroundStation;
   char separator = ',';
   qsizetype firstDataLine = 1;
@@ -51,7 +51,7 @@ inline constexpr qsizetype kMinTrackFields = 15;
 // Makes the lines of `flight`'s log ready: the family by the open folder's vehicle type, and for the
 // ground station the file's own header and vehicle type (a type-13 file gets its own rows), the
 // Breeze app's UTC times, the H501 date from the flight key, and the start time.
-TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &settings, LogBlocks blocks);
+TrackLog PrepareTrackLog(const ExportFlight &flight, const ExportSettings &settings, model::LogBlocks blocks);
 
 // Local date-time of a record (0 when its time stamp cannot be read).
 model::DateTime RecordTime(const TrackLog &log, QByteArrayView timeField);

@@ -90,7 +90,7 @@ WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output,
     result.outcome = WriteOutcome::Exists;
     return result;
   }
-  LogBlocks log;
+  model::LogBlocks log;
   if (!LoadLog(flight.logPath, log, kWriterFirstLines, reporter)) {
     result.outcome = WriteOutcome::Missing;
     return result;

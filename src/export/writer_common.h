@@ -5,10 +5,10 @@
 
 #include "export/export_settings.h"
 #include "export/export_strings.h"
-#include "export/log_blocks.h"
 #include "model/datetime.h"
 #include "model/file_writer.h"
 #include "model/line_list.h"
+#include "model/log_blocks.h"
 #include "model/log_context.h"
 #include "model/reporter.h"
 
@@ -55,7 +55,7 @@ inline constexpr qsizetype kWriterFirstLines = 64;
 // so); the log at flight.logPath is opened (its first block of kWriterFirstLines lines); document()
 // builds the bytes from it (nothing: too few records, no file); they are saved as a new file, a
 // failure reported with failTag.
-using DocumentFn = std::function<std::optional<QByteArray>(LogBlocks &log)>;
+using DocumentFn = std::function<std::optional<QByteArray>(model::LogBlocks &log)>;
 WriterResult WriteNewDocument(const ExportFlight &flight, const QString &output, int failTag,
                               const DocumentFn &document, Reporter &reporter, model::FileWriter &files);
 

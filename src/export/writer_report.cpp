@@ -18,7 +18,7 @@ bool LoadLog(const QString &path, model::LineList &lines, Reporter &reporter) {
   return false;
 }
 
-bool LoadLog(const QString &path, LogBlocks &log, qsizetype firstLines, Reporter &reporter) {
+bool LoadLog(const QString &path, model::LogBlocks &log, qsizetype firstLines, Reporter &reporter) {
   if (log.open(path, firstLines))
     return true;
   Say(reporter, path + QString::fromUtf8(text::NIXDA));

@@ -37,7 +37,7 @@ TEST(TelemetryRows, KeepTheirThreadsFromBlockToBlock) {
   const QByteArray line = telemetry_rows::Line(telemetry_rows::GpsFlight(0, 1)[0]) + "\r\n";
   LogFolder folder;
   folder.write("t.csv", telemetry_rows::kHeader + "\r\n" + line.repeated(kLinesPerBlock * kBlocks));
-  LogBlocks log;
+  model::LogBlocks log;
   ASSERT_TRUE(log.open(folder.path() + "/t.csv", 64, kLinesPerBlock * line.size()));
   model::LogContext ctx;
   model::ReadTelemetryVehicleType(log.lines(), ctx);

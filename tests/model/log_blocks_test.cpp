@@ -1,5 +1,5 @@
 // A log read block by block gives the lines of the whole file, however the blocks cut it.
-#include "export/log_blocks.h"
+#include "model/log_blocks.h"
 
 #include "support/fifo.h"
 #include "support/log_folder.h"
@@ -8,8 +8,8 @@
 
 #include <QByteArrayList>
 
-using skalorin::exporter::LogBlocks;
 using skalorin::model::LineList;
+using skalorin::model::LogBlocks;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace skalorin::exporter {
+namespace skalorin::model {
 
 class LogBlocks {
 public:
@@ -19,14 +19,14 @@ public:
 
   LogBlocks() = default;
   // A log read whole already, as its one block.
-  explicit LogBlocks(model::LineList whole);
+  explicit LogBlocks(LineList whole);
 
   // Opens the file (only a regular file, and never blocking) and reads its first block, which holds
   // at least `firstLines` lines unless the file has fewer; false when it cannot be read.
   bool open(const QString &path, qsizetype firstLines = 1, qsizetype blockBytes = kBlockBytes);
 
   // The block's lines: together the blocks give the lines LineList::load gives of the whole file.
-  const model::LineList &lines() const { return block_; }
+  const LineList &lines() const { return block_; }
   // The number in the file of the block's first line.
   qsizetype first() const { return first_; }
   // Whether this is the file's last block.
@@ -35,7 +35,7 @@ public:
   bool next();
   // Hands the block's lines over, for a reader that works on them while the next block is read; the
   // list holds none of them then, and next() goes on behind them.
-  model::LineList take();
+  LineList take();
 
   // The number of lines the file has by the first block's lines and the file's size.
   qsizetype estimatedLines() const { return estimate_; }
@@ -49,12 +49,12 @@ private:
   bool readBlock(qsizetype minLines);
 
   QString path_;
-  model::RegularFile file_;
+  RegularFile file_;
   qint64 size_ = 0;   // the file's size when opened
   qint64 offset_ = 0; // the next byte to read
   qsizetype blockBytes_ = kBlockBytes;
   QByteArray carry_; // bytes read behind the block's last line
-  model::LineList block_;
+  LineList block_;
   qsizetype first_ = 0;
   qsizetype blockSize_ = 0; // the lines of the block, also when handed over
   qsizetype estimate_ = 0;
@@ -62,4 +62,4 @@ private:
   bool shortened_ = false;
 };
 
-} // namespace skalorin::exporter
+} // namespace skalorin::model

@@ -1,9 +1,9 @@
-#include "export/log_blocks.h"
+#include "model/log_blocks.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace skalorin::exporter {
+namespace skalorin::model {
 
 namespace {
 
@@ -30,7 +30,7 @@ bool holdsLines(const QByteArray &bytes, qsizetype end, qsizetype n) {
 
 } // namespace
 
-LogBlocks::LogBlocks(model::LineList whole) : block_(std::move(whole)) {
+LogBlocks::LogBlocks(LineList whole) : block_(std::move(whole)) {
   blockSize_ = estimate_ = block_.size();
   shortened_ = block_.shortened();
   ended_ = true;
@@ -56,12 +56,12 @@ bool LogBlocks::open(const QString &path, qsizetype firstLines, qsizetype blockB
 
 bool LogBlocks::next() {
   first_ += blockSize_;
-  block_ = model::LineList(); // before the next block is read: one block at a time
+  block_ = LineList(); // before the next block is read: one block at a time
   return readBlock(1);
 }
 
-model::LineList LogBlocks::take() {
-  return std::exchange(block_, model::LineList());
+LineList LogBlocks::take() {
+  return std::exchange(block_, LineList());
 }
 
 bool LogBlocks::readBlock(qsizetype minLines) {
@@ -91,9 +91,9 @@ bool LogBlocks::readBlock(qsizetype minLines) {
     carry_ = bytes.sliced(end);
     bytes.truncate(end);
   }
-  block_ = model::LineList(std::move(bytes));
+  block_ = LineList(std::move(bytes));
   blockSize_ = block_.size();
   return !block_.isEmpty();
 }
 
-} // namespace skalorin::exporter
+} // namespace skalorin::model
