@@ -158,13 +158,6 @@ bool ValidHeight(double h) {
   return h >= -1000 && h <= 7999;
 }
 
-// A field as model::Trimmed gives it, without the call for the usual field, which has no blank at
-// either end.
-QByteArrayView TrimmedField(QByteArrayView field) {
-  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  return field.isEmpty() || (!blank(field.front()) && !blank(field.back())) ? field : model::Trimmed(field);
-}
-
 // Field 0 of a line.
 QByteArrayView FirstField(QByteArrayView line, char separator) {
   const qsizetype end = line.indexOf(separator);
@@ -305,8 +298,8 @@ private:
       const bool valid = model::HPlusRecordValid(context_.settings, height, previousSpeed_, speed);
       if (modes_.flying(f[kMode], valid)) {
         const double time = clock_.read(f[kTime]);
-        const double lat = StrToFloatN(TrimmedField(f[kLat]));
-        const double lon = StrToFloatN(TrimmedField(f[kLon]));
+        const double lat = StrToFloatN(model::Trimmed(f[kLat]));
+        const double lon = StrToFloatN(model::Trimmed(f[kLon]));
         const bool used = IsTrue(f[kGpsUsed]);
         if (!hplus_) {
           scan_.errorFlags(flags_.read(f[kFlags]));

@@ -810,7 +810,7 @@ QStringList SplitFields(QStringView line, QChar separator) {
   return out;
 }
 
-QByteArrayView Trimmed(QByteArrayView field) {
+QByteArrayView TrimmedEnds(QByteArrayView field) {
   auto blank = [](char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
   };

@@ -354,7 +354,12 @@ private:
 // Field texts of a text line split by the same rule (for headers and table cells).
 QStringList SplitFields(QStringView line, QChar separator = u',');
 
-// A field as trimmed bytes (blanks, tabs and line-end characters removed at both ends).
-QByteArrayView Trimmed(QByteArrayView field);
+// A field as trimmed bytes (blanks, tabs and line-end characters removed at both ends). The usual
+// field has none at either end and is given back as it is, without a call.
+QByteArrayView TrimmedEnds(QByteArrayView field);
+inline QByteArrayView Trimmed(QByteArrayView field) {
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  return field.isEmpty() || (!blank(field.front()) && !blank(field.back())) ? field : TrimmedEnds(field);
+}
 
 } // namespace skalorin::model
