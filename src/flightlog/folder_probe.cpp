@@ -15,16 +15,6 @@ namespace {
 
 constexpr qint64 kMantisQScanLimit = 1024 * 1024;
 
-// The text the overview and the probes give for a file that cannot be read.
-QString NotThere(const QString &file) {
-  return file + QStringLiteral(" nicht vorhanden");
-}
-
-void ReportUnreadable(Reporter &reporter, const QString &file) {
-  reporter.status(5, NotThere(file));
-  reporter.log(NotThere(file));
-}
-
 void SortKeys(QStringList &keys) {
   std::stable_sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -56,6 +46,12 @@ FileCheck AcceptAll(const QString &) {
 }
 
 } // namespace
+
+void ReportUnreadable(Reporter &reporter, const QString &file) {
+  const QString text = file + QStringLiteral(" nicht vorhanden");
+  reporter.status(5, text);
+  reporter.log(text);
+}
 
 void ListFilesInDir(const QString &folder, const QString &mask, QStringList &list) {
   QDir dir(folder);

@@ -51,6 +51,10 @@ FileCheck IsMantisQ(const QString &file, Reporter &reporter);
 // The same over bytes in memory; `whole` says whether `data` is the whole file.
 bool IsMantisQData(const QByteArray &data, bool whole, const QString &file, Reporter &reporter);
 
+// What the probes and the overview say of a log file that cannot be read: "<file> nicht vorhanden" in
+// status panel 5 and in the log.
+void ReportUnreadable(Reporter &reporter, const QString &file);
+
 // Probes `folder` for the six layouts in order. `defaultVehicleType` is the type of the telemetry
 // layouts (5, or 14 with the Thunderbird option). A file that cannot be read is skipped with a
 // message; only when nothing at all could be listed and a file failed, the log gets

@@ -61,8 +61,7 @@ int ErrorFlags(QByteArrayView field) {
 bool LoadLog(LineList &lines, const QString &file, Reporter &reporter) {
   if (lines.stream(file))
     return true;
-  reporter.status(5, file + QStringLiteral(" nicht vorhanden"));
-  reporter.log(file + QStringLiteral(" nicht vorhanden"));
+  ReportUnreadable(reporter, file);
   return false;
 }
 
@@ -345,10 +344,8 @@ FlightStats WerteTelemetry(const QString &file, LogContext &context, Reporter &r
   const bool read = lines.stream(
       file, model::kGroundStationSeparator,
       [&](qsizetype, qsizetype end, const model::SeparatorMarks &marks) { scan.lines(lines, end, marks); });
-  if (!read) {
-    reporter.status(5, file + QStringLiteral(" nicht vorhanden"));
-    reporter.log(file + QStringLiteral(" nicht vorhanden"));
-  }
+  if (!read)
+    ReportUnreadable(reporter, file);
   scan.finish(lines, reporter);
   ReportShortened(lines, file, reporter);
   stats.vehicleType = context.vehicleType;
