@@ -177,7 +177,7 @@ void LineList::Indexer::dropIndexed() {
   // A line that waits after more than a megabyte keeps no marks (its fields are read from its bytes),
   // so that the marks stay small beside any line.
   constexpr qsizetype kLongLine = 1 << 20;
-  const qsizetype base = scanned_ - begin_ > kLongLine ? scanned_ / 64 * 64 : begin_ / 64 * 64;
+  const qsizetype base = neededFrom(kLongLine) / 64 * 64;
   const std::size_t drop = std::size_t((base - base_) / 64);
   if (drop == 0)
     return;
