@@ -244,7 +244,7 @@ private:
   template <class Bits>
   void collectingRecord(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
     const QByteArrayView line = lines.line(k);
-    const auto use = [&](const auto &fields) { picked_.pickFrom(fields); };
+    const auto use = [&](const auto &fields) { picked_.pick(fields); };
     if (rules_->ctx.skipsE7Record(line) || !WithMarkedLine<Bits>(marks, lines.offset(k), line, use)) {
       record(lines, marks, k);
       return;

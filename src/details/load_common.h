@@ -50,14 +50,14 @@ public:
       }
     want(which, column);
   }
-  void pick(model::MarkedFields &picker) { picker.pick(columns_, count_, got_); }
+  // The fields from a picker of many columns at once: a model::MarkedFields reset to the record, or
+  // a model::MarkedLine of it.
+  template <class Picker> void pick(Picker &picker) { picker.pick(columns_, count_, got_); }
   // The fields from a source of them by column (`at(column)`, a null view for one the record lacks).
   template <class Source> void take(const Source &source) {
     for (int s = 0; s < count_; ++s)
       got_[s] = source.at(columns_[s]);
   }
-  // The same from a line that picks many columns at once (model::MarkedLine).
-  template <class Line> void pickFrom(const Line &line) { line.pick(columns_, count_, got_); }
   QByteArrayView operator[](int which) const { return got_[slot_[which]]; }
   // The fields in the order they were first wanted.
   const QByteArrayView *inOrder() const { return got_; }

@@ -25,9 +25,9 @@ struct LineList::Stream {
   QByteArray windows[2];
   qsizetype starts[2] = {-1, -1};
   int current = 0;
-  // The block a marked stream is walking (see stream() with a separator): its lines are read from it.
+  // The block a marked stream is walking (see stream() with a separator; LineList::block_ says which
+  // bytes of the file it holds).
   QByteArray block;
-  qsizetype blockStart = -1, blockSize = 0;
 
   bool holds(int w, qsizetype begin, qsizetype n) const {
     return starts[w] >= 0 && begin >= starts[w] && begin + n <= starts[w] + windows[w].size();
@@ -177,7 +177,7 @@ void LineList::Indexer::dropIndexed() {
   // A line that waits after more than a megabyte keeps no marks (its fields are read from its bytes),
   // so that the marks stay small beside any line.
   constexpr qsizetype kLongLine = 1 << 20;
-  const qsizetype base = scanned_ - begin_ > kLongLine ? scanned_ / 64 * 64 : begin_ / 64 * 64;
+  const qsizetype base = neededFrom(kLongLine) / 64 * 64;
   const std::size_t drop = std::size_t((base - base_) / 64);
   if (drop == 0)
     return;
@@ -273,13 +273,13 @@ bool LineList::stream(const QString &path, char separator, const MarkedLinesRead
   qsizetype read = 0; // bytes of the file read
   bool ended = false;
   while (!ended) {
-    const qsizetype keep = s.blockStart < 0 ? 0 : indexer.neededFrom(kStreamedLineMax);
-    const qsizetype kept = s.blockStart < 0 ? 0 : read - keep;
+    const qsizetype keep = indexer.neededFrom(kStreamedLineMax); // 0 before the first block
+    const qsizetype kept = read - keep;
     if (s.block.size() < kept + kBlock)
       s.block.resize(kept + kBlock);
     char *data = s.block.data();
     if (kept > 0)
-      std::memmove(data, data + (keep - s.blockStart), std::size_t(kept));
+      std::memmove(data, data + (keep - blockBegin_), std::size_t(kept));
     const qint64 got = s.file.readAt(read, data + kept, kBlock);
     if (got < 0 && read == 0) {
       *this = LineList();
@@ -287,11 +287,9 @@ bool LineList::stream(const QString &path, char separator, const MarkedLinesRead
     }
     read += qsizetype(qMax<qint64>(got, 0));
     ended = got < kBlock;
-    s.blockStart = read - kept - qsizetype(qMax<qint64>(got, 0));
-    s.blockSize = read - s.blockStart;
-    indexer.setBytes(data, s.blockStart);
+    indexer.setBytes(data, keep);
     block_ = data;
-    blockBegin_ = s.blockStart;
+    blockBegin_ = keep;
     blockEnd_ = read;
     const qsizetype first = size();
     indexer.advance(read, ended);
@@ -303,8 +301,6 @@ bool LineList::stream(const QString &path, char separator, const MarkedLinesRead
   }
   block_ = nullptr;
   s.block = QByteArray();
-  s.blockStart = -1;
-  s.blockSize = 0;
   shortened_ = shortened_ || expected > read;
   return true;
 }
@@ -420,8 +416,8 @@ void LineList::indexStream() {
 
 const char *LineList::streamed(qsizetype begin, qsizetype n) const {
   Stream &s = *stream_;
-  if (begin >= s.blockStart && begin + n <= s.blockStart + s.blockSize && s.blockStart >= 0)
-    return s.block.constData() + (begin - s.blockStart);
+  if (block_ && begin >= blockBegin_ && begin + n <= blockEnd_)
+    return block_ + (begin - blockBegin_);
   for (int w : {s.current, 1 - s.current})
     if (s.holds(w, begin, n)) {
       s.current = w; // the window read from last gives way last
