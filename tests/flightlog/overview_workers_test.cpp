@@ -3,6 +3,7 @@
 #include "flightlog/overview_workers.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -120,11 +121,15 @@ TEST(RunInOrder, BeginsNoJobBeyondTheBoundAheadOfTheTake) {
 }
 
 // A pool's threads do the jobs of run after run, in every run's order and bound, and none of them
-// is started for a run: a thread that begins a job for the first time does so in the first run.
+// is started for a run: the first run's first three jobs wait for each other, so each of the three
+// threads takes one and is marked; every job of a later run finds its thread marked.
 TEST(Workers, RunJobsOfSeveralRunsOnTheSameThreads) {
   Workers workers(3);
   ASSERT_EQ(workers.size(), 3);
   std::mutex mutex;
+  std::condition_variable arrivedSignal;
+  int arrived = 0;
+  static thread_local bool markedInFirstRun = false; // a thread started later is not, whatever its id
   std::set<std::thread::id> seen;
   for (int run = 0; run < 6; ++run) {
     const int ahead = run % 2 == 0 ? 0 : 2;
@@ -135,10 +140,17 @@ TEST(Workers, RunJobsOfSeveralRunsOnTheSameThreads) {
         [&](int i) {
           if (i % 4 == 0) // early jobs finish late
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-          const std::lock_guard lock(mutex);
+          std::unique_lock lock(mutex);
+          if (run == 0 && i < 3) {
+            ++arrived;
+            arrivedSignal.notify_all();
+            arrivedSignal.wait(lock, [&] { return arrived >= 3; });
+          }
           EXPECT_NE(std::this_thread::get_id(), std::thread::id());
-          const bool isNew = seen.insert(std::this_thread::get_id()).second;
-          EXPECT_TRUE(!isNew || run == 0) << "a thread new in run " << run;
+          seen.insert(std::this_thread::get_id());
+          if (run == 0)
+            markedInFirstRun = true;
+          EXPECT_TRUE(markedInFirstRun) << "a thread new in run " << run;
           furthest = std::max(furthest, i - takenCount);
           return i + run;
         },
