@@ -83,7 +83,7 @@ private:
     const auto use = [&](const auto &fields) {
       take(k, !fields.has(columns_[kLast]), [&](int which) { return fields.at(columns_[which]); });
     };
-    if (!WithMarkedLine<Bits>(marks, lines.offset(k), lines.line(k), use))
+    if (!model::WithMarkedLine<Bits>(marks, lines.offset(k), lines.line(k), use))
       record(lines, marks, k);
   }
 

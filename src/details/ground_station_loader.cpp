@@ -235,7 +235,7 @@ private:
           [&](int which, QByteArrayView value) { return fields.is(columns_[which], value, ','); });
     };
     if ((request_.source == model::DataSource::Telemetry && rules_->ctx.skipsE7Record(line)) ||
-        !WithMarkedLine<Bits>(marks, lines.offset(k), line, use))
+        !model::WithMarkedLine<Bits>(marks, lines.offset(k), line, use))
       record(lines, marks, k);
   }
 
@@ -245,7 +245,7 @@ private:
   void collectingRecord(const LineSource &lines, const model::SeparatorMarks &marks, int k) {
     const QByteArrayView line = lines.line(k);
     const auto use = [&](const auto &fields) { picked_.pick(fields); };
-    if (rules_->ctx.skipsE7Record(line) || !WithMarkedLine<Bits>(marks, lines.offset(k), line, use)) {
+    if (rules_->ctx.skipsE7Record(line) || !model::WithMarkedLine<Bits>(marks, lines.offset(k), line, use)) {
       record(lines, marks, k);
       return;
     }

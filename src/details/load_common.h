@@ -105,22 +105,6 @@ inline bool HasErrorFlags(QByteArrayView flags) {
   return value != 0 && value != 1;
 }
 
-// Calls use(fields) with the record's fields from its separator marks (a model::MarkedLine of two or
-// four words); false, without the call, when the marks do not hold the record or it is longer.
-template <class Bits, class Use>
-bool WithMarkedLine(const model::SeparatorMarks &marks, qsizetype begin, QByteArrayView line,
-                    const Use &use) {
-  using Short = model::MarkedLine<Bits, 2>;
-  using Long = model::MarkedLine<Bits, 4>;
-  if (!Long::fits(marks, begin, line))
-    return false;
-  if (line.size() <= Short::kMaxLength)
-    use(Short(marks, begin, line));
-  else
-    use(Long(marks, begin, line));
-  return true;
-}
-
 // Whether both coordinate fields read as numbers other than 0.
 bool bothNonZero(QByteArrayView lat, QByteArrayView lon);
 

@@ -258,21 +258,15 @@ private:
 
     template <class Bits>
     void read(const LineList &lines, qsizetype end, const model::SeparatorMarks &marks) {
-      using Short = model::MarkedLine<Bits, 2>;
-      using Long = model::MarkedLine<Bits, 4>;
+      const auto use = [this](const auto &fields) { record(fields); };
       for (; next_ < end; ++next_) {
         const QByteArrayView line = lines[next_];
         FirstTime(line, ',', stats_,
                   [this](QByteArrayView t) { return model::ZeitToDT(t, context_.vehicleType); });
         if (context_.skipsE7Record(line))
           continue;
-        const qsizetype begin = lines.offset(next_);
-        if (!Long::fits(marks, begin, line))
+        if (!model::WithMarkedLine<Bits>(marks, lines.offset(next_), line, use))
           record(split_.split(line));
-        else if (line.size() <= Short::kMaxLength)
-          record(Short(marks, begin, line));
-        else
-          record(Long(marks, begin, line));
       }
     }
 

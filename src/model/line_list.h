@@ -351,6 +351,21 @@ private:
   int separators_ = 0;
 };
 
+// Calls use(fields) with the record's fields from its separator marks (a MarkedLine of two or
+// four words); false, without the call, when the marks do not hold the record or it is longer.
+template <class Bits, class Use>
+bool WithMarkedLine(const SeparatorMarks &marks, qsizetype begin, QByteArrayView line, const Use &use) {
+  using Short = MarkedLine<Bits, 2>;
+  using Long = MarkedLine<Bits, 4>;
+  if (!Long::fits(marks, begin, line))
+    return false;
+  if (line.size() <= Short::kMaxLength)
+    use(Short(marks, begin, line));
+  else
+    use(Long(marks, begin, line));
+  return true;
+}
+
 // Field texts of a text line split by the same rule (for headers and table cells).
 QStringList SplitFields(QStringView line, QChar separator = u',');
 
