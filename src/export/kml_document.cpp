@@ -83,10 +83,14 @@ QString ColorToKMLColor(model::Rgb color, int alpha) {
   return model::HexDigits(std::uint32_t(std::clamp(alpha, 0, 255)), 2) + model::HexDigits(bgr, 6);
 }
 
-void KMLHeader(QXmlStreamWriter &xml, const QString &logPath, model::DateTime date,
-               const ExportSettings &settings) {
+void KMLFormatting(QXmlStreamWriter &xml) {
   xml.setAutoFormatting(true);
   xml.setAutoFormattingIndent(2);
+}
+
+void KMLHeader(QXmlStreamWriter &xml, const QString &logPath, model::DateTime date,
+               const ExportSettings &settings) {
+  KMLFormatting(xml);
   xml.writeStartDocument(QStringLiteral("1.0"));
   xml.writeStartElement(QStringLiteral("kml"));
   xml.writeDefaultNamespace(QLatin1String(kKmlNamespace));

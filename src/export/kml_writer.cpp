@@ -499,10 +499,9 @@ void KmlConversion::keepMarker(Marker marker) {
 }
 
 void KmlConversion::spoolMarkers() {
-  // Inside kml and Document, after the track placemark (KMLHeader's formatting).
+  // Inside kml and Document, after the track placemark.
   QXmlStreamWriter like;
-  like.setAutoFormatting(true);
-  like.setAutoFormattingIndent(2);
+  KMLFormatting(like);
   WriteSiblings(
       like, *markerSpool_, 2, qsizetype(markers_.size()),
       [&](QXmlStreamWriter &w, qsizetype i) {
