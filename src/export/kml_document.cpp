@@ -83,10 +83,14 @@ QString ColorToKMLColor(model::Rgb color, int alpha) {
   return model::HexDigits(std::uint32_t(std::clamp(alpha, 0, 255)), 2) + model::HexDigits(bgr, 6);
 }
 
-void KMLHeader(QXmlStreamWriter &xml, const QString &logPath, model::DateTime date,
-               const ExportSettings &settings) {
+void KMLFormatting(QXmlStreamWriter &xml) {
   xml.setAutoFormatting(true);
   xml.setAutoFormattingIndent(2);
+}
+
+void KMLHeader(QXmlStreamWriter &xml, const QString &logPath, model::DateTime date,
+               const ExportSettings &settings) {
+  KMLFormatting(xml);
   xml.writeStartDocument(QStringLiteral("1.0"));
   xml.writeStartElement(QStringLiteral("kml"));
   xml.writeDefaultNamespace(QLatin1String(kKmlNamespace));
@@ -142,9 +146,7 @@ bool AppendPointPlacemark(QByteArray &out, const QXmlStreamWriter &like, int dep
   return true;
 }
 
-namespace {
-// The track placemark up to its <gx:Track>'s <altitudeMode>.
-void StartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
+void KMLStartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   xml.writeStartElement(QStringLiteral("Placemark"));
   WriteXmlText(xml, QStringLiteral("name"), track.name);
   WriteXmlText(xml, QStringLiteral("description"), track.description);
@@ -155,19 +157,19 @@ void StartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
   xml.writeTextElement(QStringLiteral("altitudeMode"), track.altitudeMode);
 }
 
+void KMLEndTrackPlacemark(QXmlStreamWriter &xml) {
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+namespace {
 // The <when> of a UTC time as bytes after `indent`; false for a year UtcStamp writes otherwise.
 bool AppendWhen(QByteArray &out, QByteArrayView indent, model::DateTime utc, bool withMs) {
   char stamp[24];
   const qsizetype n = WriteUtcStamp(stamp, utc, withMs);
   return n >= 0 && AppendTextElement(out, indent, "when", QByteArrayView(stamp, n));
 }
-} // namespace
 
-void KMLStartTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
-  StartTrackPlacemark(xml, track);
-}
-
-namespace {
 // Where each piece's points begin among all of them, and the piece of a point.
 struct PieceIndex {
   explicit PieceIndex(const std::vector<KmlTrackPiece> &pieces) {
@@ -229,13 +231,8 @@ void KMLTrackCoords(const QXmlStreamWriter &like, QIODevice &device, std::vector
       });
 }
 
-void KMLEndTrackPlacemark(QXmlStreamWriter &xml) {
-  xml.writeEndElement();
-  xml.writeEndElement();
-}
-
 void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
-  StartTrackPlacemark(xml, track);
+  KMLStartTrackPlacemark(xml, track);
   // One run of every <when>, then every <gx:coord>, inside kml, Document, Placemark and gx:Track.
   // The gx prefix is the root's.
   const QString when = QStringLiteral("when"), coord = QStringLiteral("gx:coord");
@@ -260,8 +257,7 @@ void KMLTrackPlacemark(QXmlStreamWriter &xml, const KmlTrack &track) {
           return AppendTextElement(out, indent, "when", track.whens[i]);
         return AppendWhen(out, indent, utcAt(i), track.whensWithMs);
       });
-  xml.writeEndElement();
-  xml.writeEndElement();
+  KMLEndTrackPlacemark(xml);
 }
 
 namespace {

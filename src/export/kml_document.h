@@ -60,6 +60,8 @@ inline constexpr char16_t kStyleGroundStation[] = u"#GrndStn";
 // "landing", "alert", "waypoint" (only with settings.markers), "info" and "photo".
 void KMLHeader(QXmlStreamWriter &xml, const QString &logPath, model::DateTime date,
                const ExportSettings &settings);
+// The formatting KMLHeader gives the writer, for a writer that makes a part of a document apart from it.
+void KMLFormatting(QXmlStreamWriter &xml);
 // Closes <Document>, <kml> and the XML document.
 void KMLFooter(QXmlStreamWriter &xml);
 

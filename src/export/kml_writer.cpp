@@ -499,10 +499,9 @@ void KmlConversion::keepMarker(Marker marker) {
 }
 
 void KmlConversion::spoolMarkers() {
-  // Inside kml and Document, after the track placemark (KMLHeader's formatting).
+  // Inside kml and Document, after the track placemark.
   QXmlStreamWriter like;
-  like.setAutoFormatting(true);
-  like.setAutoFormattingIndent(2);
+  KMLFormatting(like);
   WriteSiblings(
       like, *markerSpool_, 2, qsizetype(markers_.size()),
       [&](QXmlStreamWriter &w, qsizetype i) {
@@ -621,14 +620,15 @@ WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings
   // What waits goes beside the output, not into memory.
   const QString folder = FolderOf(target);
   Spool coords(folder), markers(folder);
-  std::unique_ptr<model::AtomicFileStream> stream;
+  // Made with its first bytes: a flight of no track leaves nothing.
+  const std::unique_ptr<model::AtomicFileStream> stream =
+      files.stream(target, model::AtomicFileStream::Mode::Replace);
   QString error;
   bool ok = false;
   if (kmz) {
     Spool kml(folder);
     if (!conversion.write(kml, coords, markers))
       return WriteOutcome::NoFile;
-    stream = files.stream(target, model::AtomicFileStream::Mode::Replace);
     TellSpoolFailure(*stream, coords);
     TellSpoolFailure(*stream, markers);
     TellSpoolFailure(*stream, kml);
@@ -636,7 +636,6 @@ WriteOutcome MacheKML(const ExportFlight &flight, const ExportSettings &settings
     ok = (stream->failed() || WriteKMZ(*stream, QFileInfo(kmlName).fileName(), kml, &error)) &&
          stream->commit(&error);
   } else {
-    stream = files.stream(target, model::AtomicFileStream::Mode::Replace);
     StreamDevice out(*stream);
     if (!conversion.write(out, coords, markers))
       return WriteOutcome::NoFile;

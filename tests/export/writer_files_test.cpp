@@ -73,10 +73,9 @@ protected:
     if (f.format != kFormatCcc)
       return r.bytes;
     NullReporter quiet;
-    model::LogContext ctx;
-    ctx.vehicleType = flight().vehicleType;
-    return CCCDocument(
-        CCCWaypoints(model::LineList(readFile(flight().logPath)), ctx, settings(f.format).distWP, quiet));
+    const ExportSettings s = settings(f.format);
+    return CCCDocument(CCCWaypoints(model::LineList(readFile(flight().logPath)), WriterContext(flight(), s),
+                                    s.distWP, quiet));
   }
   // Every converter of a telemetry flight, with its output (beside the Telemetry folder) and the tag
   // of its failure.
